@@ -1,0 +1,13 @@
+# halvmark_add_test(NAME SOURCES ... [LIBS ...] [LABELS ...])
+# One GoogleTest executable; its tests are registered with CTest under the given labels.
+# Label "engine": runs in the AddressSanitizer build. Label "tsan": runs in the ThreadSanitizer build.
+function(halvmark_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_compile_definitions(${name} PRIVATE
+        HALVMARK_SHARED_DIR="${HALVMARK_SHARED_DIR}"
+        HALVMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 600)
+endfunction()
