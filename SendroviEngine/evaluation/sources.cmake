@@ -1,2 +1,5 @@
 target_sources(SendroviEngine PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/EvalWeights.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EvaluationTables.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PawnHashTable.cpp
 )
