@@ -265,16 +265,20 @@ std::int64_t pieceMaterial(const Board& board, int color) {
            500 * popcount(board.of(color, rook)) + 900 * popcount(board.of(color, queen));
 }
 
-// Shrinks White-view scores of material that rarely wins: a pawnless side at most a minor
-// piece ahead, and opposite-coloured bishops without other pieces.
+// A pawnless side at most a minor piece ahead rarely wins: divide its score by 8.
+std::int64_t scaledForDrawishMaterial(std::int64_t v, const Board& board) {
+    const int strong = v > 0 ? 0 : 1;
+    if (board.of(strong, pawn) != 0) return v;
+    if (pieceMaterial(board, strong) - pieceMaterial(board, 1 - strong) > 330) return v;
+    return v / 8;
+}
+
+// Endgame scaling of a White-view score: drawish material, then opposite-coloured bishops
+// without other pieces (shrunk by the favoured side's piece count). Never flips the sign.
 std::int64_t endgameScaled(std::int64_t v, const Board& board) {
     if (v == 0) return 0;
-    const int strong = v > 0 ? 0 : 1;
-    if (board.of(strong, pawn) == 0 &&
-        pieceMaterial(board, strong) - pieceMaterial(board, 1 - strong) <= 330) {
-        v /= 8;
-        if (v == 0) return 0;
-    }
+    v = scaledForDrawishMaterial(v, board);
+    if (v == 0) return 0;
     const Bitboard whiteBishops = board.of(0, bishop);
     const Bitboard blackBishops = board.of(1, bishop);
     const Bitboard others = board.of(0, knight) | board.of(0, rook) | board.of(0, queen) |
