@@ -9,5 +9,15 @@ function(halvmark_add_test name)
         HALVMARK_SHARED_DIR="${HALVMARK_SHARED_DIR}"
         HALVMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 600)
+        PROPERTIES TIMEOUT 600)
+    # Discovery flattens property values, which would drop every label after the first, so the
+    # labels are set on the discovered tests by a file that CTest reads after discovery.
+    if(ARG_LABELS)
+        set(labels_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
+        file(WRITE "${labels_file}"
+            "if(${name}_TESTS)\n"
+            "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABELS}\")\n"
+            "endif()\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
+    endif()
 endfunction()
