@@ -62,8 +62,11 @@ struct LegalityInfo {
 
 // MARK: attack tests
 
-Bitboard MoveGenerator::attackersOf(Square square, Color by, const Position& p, Bitboard occ) const {
-    const PrecomputedAttacks& a = *attacks_;
+namespace {
+
+// Inlined into the generators; the public members below wrap them.
+[[gnu::always_inline]] inline Bitboard attackersOfSquare(const PrecomputedAttacks& a, Square square,
+                                                         Color by, const Position& p, Bitboard occ) {
     const auto s = static_cast<std::size_t>(square.index());
     const Bitboard queens = p.pieceBoards[idx(by, PieceType::queen)];
     return (a.pawnAttacks(opposite(by), square) & p.pieceBoards[idx(by, PieceType::pawn)]) |
@@ -73,9 +76,32 @@ Bitboard MoveGenerator::attackersOf(Square square, Color by, const Position& p, 
            (a.rookAttacks(square, occ) & (p.pieceBoards[idx(by, PieceType::rook)] | queens));
 }
 
+[[gnu::always_inline]] inline Bitboard pinnedTo(const PrecomputedAttacks& a, const Position& p,
+                                                Color us, Square k) {
+    const Color them = opposite(us);
+    const Bitboard their = p.colorBitboards[static_cast<std::size_t>(rawValue(them))];
+    const Bitboard own = p.colorBitboards[static_cast<std::size_t>(rawValue(us))];
+    const Bitboard queens = p.pieceBoards[idx(them, PieceType::queen)];
+    Bitboard snipers =
+        (a.rookAttacks(k, their) & (p.pieceBoards[idx(them, PieceType::rook)] | queens)) |
+        (a.bishopAttacks(k, their) & (p.pieceBoards[idx(them, PieceType::bishop)] | queens));
+    Bitboard pinned = 0;
+    while (snipers) {
+        const Bitboard between = a.between(k, popLsbUnchecked(snipers)) & p.occupied;
+        if (bitCount(between) == 1 && (between & own)) pinned |= between;
+    }
+    return pinned;
+}
+
+} // namespace
+
+Bitboard MoveGenerator::attackersOf(Square square, Color by, const Position& p, Bitboard occ) const {
+    return attackersOfSquare(*attacks_, square, by, p, occ);
+}
+
 bool MoveGenerator::isSquareAttacked(Square square, Color by, const Position& p) const {
     if (!square.isValid()) return false;
-    return attackersOf(square, by, p, p.occupied) != 0;
+    return attackersOfSquare(*attacks_, square, by, p, p.occupied) != 0;
 }
 
 bool MoveGenerator::isInCheck(Color color, const Position& p) const {
@@ -83,20 +109,7 @@ bool MoveGenerator::isInCheck(Color color, const Position& p) const {
 }
 
 Bitboard MoveGenerator::pinnedPieces(const Position& p) const {
-    const Color us = p.sideToMove, them = opposite(us);
-    const Square k = p.kingSquare(us);
-    const Bitboard their = p.colorBitboards[static_cast<std::size_t>(rawValue(them))];
-    const Bitboard own = p.colorBitboards[static_cast<std::size_t>(rawValue(us))];
-    const Bitboard queens = p.pieceBoards[idx(them, PieceType::queen)];
-    Bitboard snipers =
-        (attacks_->rookAttacks(k, their) & (p.pieceBoards[idx(them, PieceType::rook)] | queens)) |
-        (attacks_->bishopAttacks(k, their) & (p.pieceBoards[idx(them, PieceType::bishop)] | queens));
-    Bitboard pinned = 0;
-    while (snipers) {
-        const Bitboard between = attacks_->between(k, popLsbUnchecked(snipers)) & p.occupied;
-        if (bitCount(between) == 1 && (between & own)) pinned |= between;
-    }
-    return pinned;
+    return pinnedTo(*attacks_, p, p.sideToMove, p.kingSquare(p.sideToMove));
 }
 
 // MARK: generation
@@ -104,7 +117,7 @@ Bitboard MoveGenerator::pinnedPieces(const Position& p) const {
 namespace {
 
 template <Color Us, bool CapturesOnly, bool Legal, typename Sink>
-void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const Position& p,
+void generateInto(const PrecomputedAttacks& a, const Position& p,
                   Sink& sink) {
     constexpr Color Them = opposite(Us);
     const Bitboard own = p.colorBitboards[static_cast<std::size_t>(rawValue(Us))];
@@ -115,14 +128,14 @@ void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const P
     LegalityInfo info;
     info.king = king;
     if constexpr (Legal) {
-        info.checkers = gen.attackersOf(king, Them, p, occ);
+        info.checkers = attackersOfSquare(a, king, Them, p, occ);
         if (info.checkers) {
             if (info.checkers & (info.checkers - 1))
                 info.checkMask = 0; // double check: only the king moves
             else
                 info.checkMask = info.checkers | a.between(king, lsbUnchecked(info.checkers));
         }
-        info.pinned = gen.pinnedPieces(p);
+        info.pinned = pinnedTo(a, p, Us, king);
     }
     // Targets a piece on `from` may legally reach, apart from king moves and en passant.
     auto legalMask = [&](Square from) -> Bitboard {
@@ -223,7 +236,7 @@ void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const P
             Bitboard candidates = targets;
             while (candidates) {
                 const Square to = popLsbUnchecked(candidates);
-                if (gen.attackersOf(to, Them, p, without)) targets &= ~to.bitboard();
+                if (attackersOfSquare(a, to, Them, p, without)) targets &= ~to.bitboard();
             }
         }
         sink.targets(king, targets);
@@ -233,8 +246,8 @@ void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const P
     if constexpr (!CapturesOnly) {
         const CastlingRights flags = p.castlingRights & p.possibleCastlingRights();
         if (flags.isEmpty()) return;
-        if (Legal ? info.checkers != 0 : gen.attackersOf(king, Them, p, occ) != 0) return;
-        auto safe = [&](int s) { return gen.attackersOf(Square(s), Them, p, occ) == 0; };
+        if (Legal ? info.checkers != 0 : attackersOfSquare(a, king, Them, p, occ) != 0) return;
+        auto safe = [&](int s) { return attackersOfSquare(a, Square(s), Them, p, occ) == 0; };
         auto empty = [&](Bitboard b) { return (occ & b) == 0; };
         constexpr int base = Us == Color::white ? 0 : 56;
         constexpr CastlingRights kingside =
@@ -252,11 +265,11 @@ void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const P
 }
 
 template <bool CapturesOnly, bool Legal, typename Sink>
-void generateFor(const MoveGenerator& gen, const PrecomputedAttacks& a, const Position& p, Sink& sink) {
+void generateFor(const PrecomputedAttacks& a, const Position& p, Sink& sink) {
     if (p.sideToMove == Color::white)
-        generateInto<Color::white, CapturesOnly, Legal>(gen, a, p, sink);
+        generateInto<Color::white, CapturesOnly, Legal>(a, p, sink);
     else
-        generateInto<Color::black, CapturesOnly, Legal>(gen, a, p, sink);
+        generateInto<Color::black, CapturesOnly, Legal>(a, p, sink);
 }
 
 } // namespace
@@ -264,19 +277,19 @@ void generateFor(const MoveGenerator& gen, const PrecomputedAttacks& a, const Po
 void MoveGenerator::generatePseudoLegalMoves(const Position& position, MoveList& out) const {
     out.clear();
     ListSink sink{out};
-    generateFor<false, false>(*this, *attacks_, position, sink);
+    generateFor<false, false>(*attacks_, position, sink);
 }
 
 void MoveGenerator::generatePseudoLegalCaptures(const Position& position, MoveList& out) const {
     out.clear();
     ListSink sink{out};
-    generateFor<true, false>(*this, *attacks_, position, sink);
+    generateFor<true, false>(*attacks_, position, sink);
 }
 
 void MoveGenerator::generateLegalMovesUnordered(const Position& position, MoveList& out) const {
     out.clear();
     ListSink sink{out};
-    generateFor<false, true>(*this, *attacks_, position, sink);
+    generateFor<false, true>(*attacks_, position, sink);
 }
 
 void MoveGenerator::generateLegalMoves(const Position& position, MoveList& out,
@@ -288,13 +301,13 @@ void MoveGenerator::generateLegalMoves(const Position& position, MoveList& out,
 void MoveGenerator::generateCaptures(const Position& position, MoveList& out) const {
     out.clear();
     ListSink sink{out};
-    generateFor<true, true>(*this, *attacks_, position, sink);
+    generateFor<true, true>(*attacks_, position, sink);
     orderMoves(out, position, std::nullopt);
 }
 
 int MoveGenerator::countLegalMoves(const Position& position) const {
     CountSink sink;
-    generateFor<false, true>(*this, *attacks_, position, sink);
+    generateFor<false, true>(*attacks_, position, sink);
     return sink.count;
 }
 

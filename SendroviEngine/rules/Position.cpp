@@ -81,12 +81,6 @@ std::optional<Piece> Position::piece(Square square) const {
     return std::nullopt;
 }
 
-Square Position::kingSquare(Color color) const {
-    const Bitboard kings = bitboard(color, PieceType::king);
-    if (!kings) return Square(color == Color::white ? 4 : 60);
-    return lsbUnchecked(kings);
-}
-
 Position::PieceBitboards Position::pieceBitboards() const {
     PieceBitboards boards{};
     for (int c = 0; c < 2; ++c)

@@ -106,7 +106,11 @@ struct Position {
         return pieceBoards[static_cast<std::size_t>(color * 6 + type)];
     }
     // Lowest square of the king board; e1 / e8 when there is no king.
-    Square kingSquare(Color color) const;
+    Square kingSquare(Color color) const {
+        const Bitboard kings = bitboard(color, PieceType::king);
+        if (!kings) return Square(color == Color::white ? 4 : 60);
+        return lsbUnchecked(kings);
+    }
     PieceBitboards pieceBitboards() const;
 
     bool isInsufficientMaterial() const;
