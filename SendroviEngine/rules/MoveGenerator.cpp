@@ -11,16 +11,13 @@ constexpr std::size_t idx(Color c, PieceType t) {
     return static_cast<std::size_t>(rawValue(c) * 6 + rawValue(t));
 }
 
-template <Color Us>
-constexpr int forward() {
+template <Color Us> constexpr int forward() {
     return Us == Color::white ? 8 : -8;
 }
-template <Color Us>
-constexpr Bitboard lastRank() {
+template <Color Us> constexpr Bitboard lastRank() {
     return Us == Color::white ? bitboard::rank8 : bitboard::rank1;
 }
-template <Color Us>
-constexpr Bitboard startRank() {
+template <Color Us> constexpr Bitboard startRank() {
     return Us == Color::white ? bitboard::rank2 : bitboard::rank7;
 }
 
@@ -31,7 +28,8 @@ constexpr std::array<PieceType, 4> promotionOrder{PieceType::queen, PieceType::r
 struct ListSink {
     MoveList& out;
     void targets(Square from, Bitboard targets) {
-        while (targets) out.push_back(Move(from, popLsbUnchecked(targets)));
+        while (targets)
+            out.push_back(Move(from, popLsbUnchecked(targets)));
     }
     void add(const Move& m) { out.push_back(m); }
     void promotions(Square from, Square to, bool queenOnly) {
@@ -39,7 +37,8 @@ struct ListSink {
             out.push_back(Move(from, to, PieceType::queen));
             return;
         }
-        for (PieceType p : promotionOrder) out.push_back(Move(from, to, p));
+        for (PieceType p : promotionOrder)
+            out.push_back(Move(from, to, p));
     }
 };
 
@@ -66,7 +65,8 @@ namespace {
 
 // Inlined into the generators; the public members below wrap them.
 [[gnu::always_inline]] inline Bitboard attackersOfSquare(const PrecomputedAttacks& a, Square square,
-                                                         Color by, const Position& p, Bitboard occ) {
+                                                         Color by, const Position& p,
+                                                         Bitboard occ) {
     const auto s = static_cast<std::size_t>(square.index());
     const Bitboard queens = p.pieceBoards[idx(by, PieceType::queen)];
     return (a.pawnAttacks(opposite(by), square) & p.pieceBoards[idx(by, PieceType::pawn)]) |
@@ -95,7 +95,8 @@ namespace {
 
 } // namespace
 
-Bitboard MoveGenerator::attackersOf(Square square, Color by, const Position& p, Bitboard occ) const {
+Bitboard MoveGenerator::attackersOf(Square square, Color by, const Position& p,
+                                    Bitboard occ) const {
     return attackersOfSquare(*attacks_, square, by, p, occ);
 }
 
@@ -117,8 +118,7 @@ Bitboard MoveGenerator::pinnedPieces(const Position& p) const {
 namespace {
 
 template <Color Us, bool CapturesOnly, bool Legal, typename Sink>
-void generateInto(const PrecomputedAttacks& a, const Position& p,
-                  Sink& sink) {
+void generateInto(const PrecomputedAttacks& a, const Position& p, Sink& sink) {
     constexpr Color Them = opposite(Us);
     const Bitboard own = p.colorBitboards[static_cast<std::size_t>(rawValue(Us))];
     const Bitboard their = p.colorBitboards[static_cast<std::size_t>(rawValue(Them))];
@@ -194,10 +194,13 @@ void generateInto(const PrecomputedAttacks& a, const Position& p,
                 const Bitboard after = (occ ^ from.bitboard() ^ victim.bitboard()) | epBit;
                 const Bitboard queens = p.pieceBoards[idx(Them, PieceType::queen)];
                 const auto k = static_cast<std::size_t>(king.index());
-                legal = !((a.pawnAttacks(Us, king) & p.pieceBoards[idx(Them, PieceType::pawn)] & ~victim.bitboard()) |
+                legal = !((a.pawnAttacks(Us, king) & p.pieceBoards[idx(Them, PieceType::pawn)] &
+                           ~victim.bitboard()) |
                           (a.knightAttacks[k] & p.pieceBoards[idx(Them, PieceType::knight)]) |
-                          (a.bishopAttacks(king, after) & (p.pieceBoards[idx(Them, PieceType::bishop)] | queens)) |
-                          (a.rookAttacks(king, after) & (p.pieceBoards[idx(Them, PieceType::rook)] | queens)));
+                          (a.bishopAttacks(king, after) &
+                           (p.pieceBoards[idx(Them, PieceType::bishop)] | queens)) |
+                          (a.rookAttacks(king, after) &
+                           (p.pieceBoards[idx(Them, PieceType::rook)] | queens)));
             }
             if (legal) sink.add(Move(from, epSquare, std::nullopt, true, false));
         }
@@ -207,7 +210,8 @@ void generateInto(const PrecomputedAttacks& a, const Position& p,
     Bitboard knights = p.pieceBoards[idx(Us, PieceType::knight)];
     while (knights) {
         const Square from = popLsbUnchecked(knights);
-        sink.targets(from, a.knightAttacks[static_cast<std::size_t>(from.index())] & pieceTargets & legalMask(from));
+        sink.targets(from, a.knightAttacks[static_cast<std::size_t>(from.index())] & pieceTargets &
+                               legalMask(from));
     }
     Bitboard bishops = p.pieceBoards[idx(Us, PieceType::bishop)];
     while (bishops) {
@@ -254,11 +258,13 @@ void generateInto(const PrecomputedAttacks& a, const Position& p,
             Us == Color::white ? CastlingRights::whiteKingside : CastlingRights::blackKingside;
         constexpr CastlingRights queenside =
             Us == Color::white ? CastlingRights::whiteQueenside : CastlingRights::blackQueenside;
-        if (flags.contains(kingside) && empty(Square(base + 5).bitboard() | Square(base + 6).bitboard()) &&
-            safe(base + 5) && safe(base + 6))
+        if (flags.contains(kingside) &&
+            empty(Square(base + 5).bitboard() | Square(base + 6).bitboard()) && safe(base + 5) &&
+            safe(base + 6))
             sink.add(Move(Square(base + 4), Square(base + 6), std::nullopt, false, true));
         if (flags.contains(queenside) &&
-            empty(Square(base + 1).bitboard() | Square(base + 2).bitboard() | Square(base + 3).bitboard()) &&
+            empty(Square(base + 1).bitboard() | Square(base + 2).bitboard() |
+                  Square(base + 3).bitboard()) &&
             safe(base + 2) && safe(base + 3))
             sink.add(Move(Square(base + 4), Square(base + 2), std::nullopt, false, true));
     }
@@ -362,7 +368,8 @@ int typeAt(const Position& p, Bitboard bit) {
 
 } // namespace
 
-void MoveGenerator::orderMoves(MoveList& moves, const Position& p, std::optional<Move> pvMove) const {
+void MoveGenerator::orderMoves(MoveList& moves, const Position& p,
+                               std::optional<Move> pvMove) const {
     const int n = moves.size();
     std::array<int, MoveList::capacity> scores;
     for (int i = 0; i < n; ++i) {
@@ -412,7 +419,8 @@ int MoveGenerator::staticExchange(const Move& move, const Position& p) const {
         occ &= ~Square(move.from.rank() * 8 + target.file()).bitboard();
         gain[0] = 100;
     } else if (occ & target.bitboard()) {
-        gain[0] = exchangeValue[static_cast<std::size_t>(std::max(0, typeAt(p, target.bitboard())))];
+        gain[0] =
+            exchangeValue[static_cast<std::size_t>(std::max(0, typeAt(p, target.bitboard())))];
     }
     int standing = exchangeValue[static_cast<std::size_t>(attackerType)];
     if (move.promotion) {
@@ -441,8 +449,10 @@ int MoveGenerator::staticExchange(const Move& move, const Position& p) const {
                                    p.pieceBoards[idx(Color::black, PieceType::knight)])) |
             (a.kingAttacks[t] & (p.pieceBoards[idx(Color::white, PieceType::king)] |
                                  p.pieceBoards[idx(Color::black, PieceType::king)])) |
-            (a.bishopAttacks(target, occ) & bishopsQueens) | (a.rookAttacks(target, occ) & rooksQueens);
-        const Bitboard attackers = all & occ & p.colorBitboards[static_cast<std::size_t>(rawValue(side))];
+            (a.bishopAttacks(target, occ) & bishopsQueens) |
+            (a.rookAttacks(target, occ) & rooksQueens);
+        const Bitboard attackers =
+            all & occ & p.colorBitboards[static_cast<std::size_t>(rawValue(side))];
         if (!attackers) break;
         int type = 0;
         Bitboard of = 0;
