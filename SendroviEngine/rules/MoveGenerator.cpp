@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace sendrovi {
 
@@ -158,7 +159,51 @@ void generateInto(const PrecomputedAttacks& a, const Position& p, Sink& sink) {
         epSquare = *p.enPassantSquare;
         epBit = epSquare.bitboard();
     }
+    auto enPassantIsLegal = [&](Square from) {
+        if constexpr (!Legal) {
+            return true;
+        } else {
+            // Replay the capture on the occupancy: it may uncover a line onto the king (both
+            // pawns leave the rank) or fail to answer a check.
+            const Square victim(from.rank() * 8 + epSquare.file());
+            const Bitboard after = (occ ^ from.bitboard() ^ victim.bitboard()) | epBit;
+            const Bitboard queens = p.pieceBoards[idx(Them, PieceType::queen)];
+            const auto k = static_cast<std::size_t>(king.index());
+            return !((a.pawnAttacks(Us, king) & p.pieceBoards[idx(Them, PieceType::pawn)] &
+                      ~victim.bitboard()) |
+                     (a.knightAttacks[k] & p.pieceBoards[idx(Them, PieceType::knight)]) |
+                     (a.bishopAttacks(king, after) &
+                      (p.pieceBoards[idx(Them, PieceType::bishop)] | queens)) |
+                     (a.rookAttacks(king, after) &
+                      (p.pieceBoards[idx(Them, PieceType::rook)] | queens)));
+        }
+    };
     Bitboard pawns = p.pieceBoards[idx(Us, PieceType::pawn)];
+    if constexpr (std::is_same_v<Sink, CountSink>) {
+        // Counting needs no order: unpinned pawns are counted a whole board at a time; the
+        // loop below handles only pinned pawns.
+        const Bitboard free = pawns & ~info.pinned;
+        pawns &= info.pinned;
+        constexpr Bitboard last = lastRank<Us>();
+        constexpr Bitboard doubleStepRank = Us == Color::white ? bitboard::rank3 : bitboard::rank6;
+        const auto up = [](Bitboard b) { return Us == Color::white ? b << 8 : b >> 8; };
+        Bitboard push1 = up(free) & ~occ;
+        const Bitboard push2 = up(push1 & doubleStepRank) & ~occ & info.checkMask;
+        push1 &= info.checkMask;
+        const Bitboard westward = free & bitboard::notFileA;
+        const Bitboard eastward = free & bitboard::notFileH;
+        const Bitboard targets = their & info.checkMask;
+        const Bitboard west = (Us == Color::white ? westward << 7 : westward >> 9) & targets;
+        const Bitboard east = (Us == Color::white ? eastward << 9 : eastward >> 7) & targets;
+        sink.count += bitCount(push1 & ~last) + bitCount(push2) + bitCount(west & ~last) +
+                      bitCount(east & ~last) +
+                      4 * (bitCount(push1 & last) + bitCount(west & last) + bitCount(east & last));
+        if (epBit) {
+            Bitboard capturers = a.pawnAttacks(Them, epSquare) & free;
+            while (capturers)
+                if (enPassantIsLegal(popLsbUnchecked(capturers))) ++sink.count;
+        }
+    }
     while (pawns) {
         const Square from = popLsbUnchecked(pawns);
         const Bitboard mask = legalMask(from);
@@ -186,23 +231,7 @@ void generateInto(const PrecomputedAttacks& a, const Position& p, Sink& sink) {
                 sink.add(Move(from, to));
         }
         if (a.pawnAttacks(Us, from) & epBit) {
-            bool legal = true;
-            if constexpr (Legal) {
-                // Replay the capture on the occupancy: it may uncover a line onto the king
-                // (both pawns leave the rank) or fail to answer a check.
-                const Square victim(from.rank() * 8 + epSquare.file());
-                const Bitboard after = (occ ^ from.bitboard() ^ victim.bitboard()) | epBit;
-                const Bitboard queens = p.pieceBoards[idx(Them, PieceType::queen)];
-                const auto k = static_cast<std::size_t>(king.index());
-                legal = !((a.pawnAttacks(Us, king) & p.pieceBoards[idx(Them, PieceType::pawn)] &
-                           ~victim.bitboard()) |
-                          (a.knightAttacks[k] & p.pieceBoards[idx(Them, PieceType::knight)]) |
-                          (a.bishopAttacks(king, after) &
-                           (p.pieceBoards[idx(Them, PieceType::bishop)] | queens)) |
-                          (a.rookAttacks(king, after) &
-                           (p.pieceBoards[idx(Them, PieceType::rook)] | queens)));
-            }
-            if (legal) sink.add(Move(from, epSquare, std::nullopt, true, false));
+            if (enPassantIsLegal(from)) sink.add(Move(from, epSquare, std::nullopt, true, false));
         }
     }
 
