@@ -279,6 +279,30 @@ TEST_F(EndgameProof, KBNK) {
     EXPECT_EQ(findings.longestWin.load(), 65);
 }
 
+// Only canonical indexes of legal positions carry values; everything else in the table is 0.
+TEST_F(EndgameProof, NonCanonicalAndIllegalIndexesReadZero) {
+    const ThreePieceTable krk = buildThreePieceTable(TablebaseMaterial::krk, nullptr, nullptr);
+    const ThreePieceTable kqk = buildThreePieceTable(TablebaseMaterial::kqk, nullptr, nullptr);
+    const auto table =
+        FourPieceBuilder(FourPieceMaterial::krkb,
+                         {{PieceType::rook, std::make_shared<const ThreePieceTable>(krk)},
+                          {PieceType::queen, std::make_shared<const ThreePieceTable>(kqk)}})
+            .build();
+    ASSERT_EQ(table.size(), std::size_t{fourPieceTableSize});
+    long nonCanonical = 0;
+    for (int index = 0; index < fourPieceTableSize; ++index) {
+        const std::array<int, 4> squares{BoardSymmetry::tables.triangleSquares[index >> 19],
+                                         (index >> 13) & 63, (index >> 7) & 63, (index >> 1) & 63};
+        const bool sameSquare = squares[0] == squares[1] || squares[0] == squares[2] ||
+                                squares[0] == squares[3] || squares[1] == squares[2] ||
+                                squares[1] == squares[3] || squares[2] == squares[3];
+        if (!sameSquare && canonicalFourPieceIndex(squares, index & 1) == index) continue;
+        ++nonCanonical;
+        ASSERT_EQ(table[index], 0) << index;
+    }
+    EXPECT_GT(nonCanonical, 100000);
+}
+
 TEST_F(EndgameProof, KRKB) {
     Findings findings;
     EXPECT_GT(provedFourPiece(FourPieceMaterial::krkb, findings), 2000000);
