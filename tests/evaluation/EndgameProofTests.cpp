@@ -296,7 +296,10 @@ TEST_F(EndgameProof, NonCanonicalAndIllegalIndexesReadZero) {
         const bool sameSquare = squares[0] == squares[1] || squares[0] == squares[2] ||
                                 squares[0] == squares[3] || squares[1] == squares[2] ||
                                 squares[1] == squares[3] || squares[2] == squares[3];
-        if (!sameSquare && canonicalFourPieceIndex(squares, index & 1) == index) continue;
+        const bool kingsAdjacent =
+            PrecomputedAttacks::shared().kingAttacks[squares[0]] >> squares[1] & 1;
+        if (!sameSquare && !kingsAdjacent && canonicalFourPieceIndex(squares, index & 1) == index)
+            continue;
         ++nonCanonical;
         ASSERT_EQ(table[index], 0) << index;
     }
