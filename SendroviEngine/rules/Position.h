@@ -40,8 +40,7 @@
 namespace sendrovi {
 
 class FENValidationError;
-template <typename T, typename E>
-class Result;
+template <typename T, typename E> class Result;
 
 struct Position {
     // One entry of the undo history; the network accumulators and repetition detection read it.
@@ -88,8 +87,8 @@ struct Position {
     Position();
     // Memberwise: colour boards taken as given, occupied and the key computed, empty history.
     Position(const PieceBitboards& pieceBitboards, const std::array<Bitboard, 2>& colorBitboards,
-             Color sideToMove, CastlingRights castlingRights,
-             std::optional<Square> enPassantSquare, int halfmoveClock, int fullmoveNumber);
+             Color sideToMove, CastlingRights castlingRights, std::optional<Square> enPassantSquare,
+             int halfmoveClock, int fullmoveNumber);
 
     // FEN (reader and checks in FEN.h).
     static std::optional<Position> fromFEN(std::string_view fen);
