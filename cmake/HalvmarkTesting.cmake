@@ -2,8 +2,12 @@
 # One GoogleTest executable; its tests are registered with CTest under the given labels.
 # OWN_MAIN: the sources bring their own main() (e.g. one that creates a QCoreApplication).
 # Label "engine": runs in the AddressSanitizer build. Label "tsan": runs in the ThreadSanitizer build.
+# With HALVMARK_TEST_LABEL set (the sanitizer builds), only suites carrying that label are built.
 function(halvmark_add_test name)
     cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    if(HALVMARK_TEST_LABEL AND NOT HALVMARK_TEST_LABEL IN_LIST ARG_LABELS)
+        return()
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
     if(NOT ARG_OWN_MAIN)

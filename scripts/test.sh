@@ -19,7 +19,7 @@ configure_and_test() {
 
 configure_and_test build "" -DCMAKE_BUILD_TYPE=Release
 configure_and_test build-asan engine -DCMAKE_BUILD_TYPE=Debug -DHALVMARK_SANITIZE=address,undefined \
-    -DHALVMARK_ENGINE_ONLY=ON -DHALVMARK_NATIVE=OFF
+    -DHALVMARK_ENGINE_ONLY=ON -DHALVMARK_NATIVE=OFF -DHALVMARK_TEST_LABEL=engine
 configure_and_test build-tsan tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVMARK_SANITIZE=thread \
-    -DHALVMARK_ENGINE_ONLY=ON -DHALVMARK_NATIVE=OFF
+    -DHALVMARK_ENGINE_ONLY=ON -DHALVMARK_NATIVE=OFF -DHALVMARK_TEST_LABEL=tsan
 exit $status
