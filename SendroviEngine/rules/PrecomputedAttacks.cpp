@@ -1,5 +1,6 @@
 #include "rules/PrecomputedAttacks.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 #include <vector>
@@ -126,9 +127,13 @@ Bitboard PrecomputedAttacks::slowAttacks(int square, bool bishop, Bitboard occup
 void PrecomputedAttacks::buildMagics() {
     XorShift64 rng;
     std::vector<Bitboard> occupancies(4096), references(4096);
-    std::vector<std::uint64_t> stamp(4096, 0);
-    std::vector<Bitboard> used(4096, 0);
-    std::uint64_t trial = 0;
+    // Scratch table by index: the trial that last wrote the entry and the subset it holds.
+    struct Entry {
+        std::uint32_t trial = 0;
+        std::uint32_t subset = 0;
+    };
+    std::vector<Entry> table(4096);
+    std::uint32_t trial = 0;
     std::int32_t offset = 0;
 
     for (int slot = 0; slot < 128; ++slot) {
@@ -149,20 +154,37 @@ void PrecomputedAttacks::buildMagics() {
             occ = (occ - mask) & mask;
         } while (occ != 0);
 
+        // Whether a candidate fits does not depend on the order the subsets are tried in, so
+        // the last 64 pairs that refuted a candidate are tried first: many candidates fail on one
+        // of them, which halves the work without changing the result.
+        std::array<std::pair<std::uint32_t, std::uint32_t>, 64> refuting{};
+        std::size_t refutingCount = 0, refutingNext = 0;
+        auto indexOf = [&](std::uint32_t subset, std::uint64_t factor) {
+            return (occupancies[subset] * factor) >> shift;
+        };
+
         std::uint64_t factor = 0;
         for (;;) {
             factor = rng.next() & rng.next() & rng.next();
             if (std::popcount((mask * factor) >> 56) < 6) continue;
+            bool refuted = false;
+            for (std::size_t r = 0; r < refutingCount && !refuted; ++r)
+                refuted = indexOf(refuting[r].first, factor) == indexOf(refuting[r].second, factor);
+            if (refuted) continue;
+
             ++trial;
             bool fits = true;
-            for (int i = 0; i < count && fits; ++i) {
-                auto index = static_cast<std::size_t>((occupancies[static_cast<std::size_t>(i)] * factor) >> shift);
-                Bitboard attack = references[static_cast<std::size_t>(i)];
-                if (stamp[index] == trial) {
-                    fits = used[index] == attack;
-                } else {
-                    stamp[index] = trial;
-                    used[index] = attack;
+            for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(count); ++i) {
+                Entry& e = table[indexOf(i, factor)];
+                if (e.trial != trial) {
+                    e.trial = trial;
+                    e.subset = i;
+                } else if (references[e.subset] != references[i]) {
+                    refuting[refutingNext] = {e.subset, i};
+                    refutingNext = (refutingNext + 1) % refuting.size();
+                    refutingCount = std::min(refutingCount + 1, refuting.size());
+                    fits = false;
+                    break;
                 }
             }
             if (fits) break;
