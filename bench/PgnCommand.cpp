@@ -1,5 +1,6 @@
 // halvmark-bench pgn FILE
-//     Reads every game of a PGN file -> games=N plies=P errors=E seconds=T mbps=R
+//     Reads every game of a PGN file (cut into games, then each game read) -> games=N plies=P
+//     errors=E seconds=T; the file size divided by T is the reading speed
 // halvmark-bench pgn-generate GAMES FILE
 //     Writes GAMES reproducible random games (tags, comments, clock commands, NAGs) to FILE,
 //     as input for the reading benchmark -> games=N bytes=B
@@ -54,8 +55,7 @@ int runPgn(const std::vector<std::string>& args) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("games=%lld plies=%lld errors=%lld seconds=%.3f mbps=%.1f\n", games, plies, errors,
-                seconds, static_cast<double>(text.size()) / 1e6 / std::max(seconds, 1e-9));
+    std::printf("games=%lld plies=%lld errors=%lld seconds=%.3f\n", games, plies, errors, seconds);
     return 0;
 }
 
