@@ -83,7 +83,10 @@ sendrovi::PGNGame randomGame(std::mt19937_64& random, int index) {
             std::snprintf(clock, sizeof clock, "[%%clk 0:%02d:%02d]", seconds / 60, seconds % 60);
             game.annotations.comments[key].push_back(clock);
         }
-        if (random() % 25 == 0) game.annotations.nags[key].push_back("$" + std::to_string(1 + random() % 6));
+        if (random() % 25 == 0) {
+            static constexpr const char* nags[] = {"$1", "$2", "$3", "$4", "$5", "$6"};
+            game.annotations.nags[key].emplace_back(nags[random() % 6]);
+        }
     }
     static constexpr const char* results[] = {"1-0", "0-1", "1/2-1/2", "*"};
     game.result = std::string(results[random() % 4]);

@@ -29,6 +29,18 @@ bool isPlainWordChar(char c) {
     return c > ' ' && c < 0x7F && !isStructural(c);
 }
 
+// Position of the first character at or after `from` for which `stop` holds, or npos.
+// (string_view::find_first_of calls memchr once per character.)
+template <typename Stop>
+std::size_t findFirst(std::string_view text, std::size_t from, Stop stop) {
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (stop(text[i])) return i;
+    return std::string_view::npos;
+}
+
+bool isBrace(char c) { return c == '{' || c == '}'; }
+bool isVariationMark(char c) { return c == '{' || c == '}' || c == '(' || c == ')'; }
+
 } // namespace
 
 void MovetextTokenizer::feedLine(std::string_view line) {
@@ -37,7 +49,7 @@ void MovetextTokenizer::feedLine(std::string_view line) {
     while (i < size) {
         if (commentDepth_ > 0) {
             // Inside a braced comment: copy up to the next brace in one go.
-            const std::size_t brace = line.find_first_of("{}", i);
+            const std::size_t brace = findFirst(line, i, isBrace);
             const std::size_t end = brace == std::string_view::npos ? size : brace;
             if (collect_) collected_.append(line.substr(i, end - i));
             if (brace == std::string_view::npos) break;
@@ -59,7 +71,7 @@ void MovetextTokenizer::feedLine(std::string_view line) {
         if (variationDepth_ > 0) {
             // Inside a variation: only parentheses and the braces of its comments matter.
             const std::size_t next = inVariationComment_ ? line.find('}', i)
-                                                         : line.find_first_of("{}()", i);
+                                                         : findFirst(line, i, isVariationMark);
             const std::size_t end = next == std::string_view::npos ? size : next;
             if (collect_) collected_.append(line.substr(i, end - i));
             if (next == std::string_view::npos) break;
@@ -82,6 +94,11 @@ void MovetextTokenizer::feedLine(std::string_view line) {
             // A "}" outside a comment of the variation is kept as text, like any character.
             if (collect_) collected_ += c;
             continue;
+        }
+        if (!collect_) {
+            // Only the comment state is followed: words and spaces do not matter.
+            i = findFirst(line, i, isStructural);
+            if (i == std::string_view::npos) break;
         }
         const char c = line[i];
         if (isPlainWordChar(c)) {
