@@ -181,6 +181,7 @@ std::optional<PGNParseError> walkTokens(std::vector<MovetextToken>& tokens, PGNG
     game.moves.reserve(tokens.size());
     game.sanMoves.reserve(tokens.size());
     const SANMatcher matcher;
+    bool inCheck = MoveGenerator().isInCheck(position.sideToMove, position);
     PGNAnnotations& notes = game.annotations;
     std::string scratch;
     std::optional<std::string> movetextResult;
@@ -218,12 +219,13 @@ std::optional<PGNParseError> walkTokens(std::vector<MovetextToken>& tokens, PGNG
 
         Move move;
         std::string san;
-        if (!matcher.match(normalizedMoveWord(rest), position, move, san)) {
+        if (!matcher.play(normalizedMoveWord(rest), position, inCheck, move, san)) {
             return PGNParseError::illegalMove(word, position.fullmoveNumber, position.sideToMove,
                                               position.fen());
         }
+        // The mark of the SAN tells whether the side now to move is in check.
+        inCheck = san.back() == '+' || san.back() == '#';
         game.sanMoves.push_back(std::move(san));
-        position.makeMove(move);
         game.moves.push_back(move);
         if (const auto nag = nagForGlyph(suffix))
             notes.nags[static_cast<int>(game.moves.size())].emplace_back(*nag);

@@ -8,16 +8,6 @@ namespace sendrovi {
 
 namespace {
 
-bool equalsWithoutMarks(std::string_view san, std::string_view word) {
-    std::size_t j = 0;
-    for (char c : san) {
-        if (c == '+' || c == '#') continue;
-        if (j >= word.size() || word[j] != c) return false;
-        ++j;
-    }
-    return j == word.size();
-}
-
 std::optional<PieceType> pieceForLetter(char c) {
     switch (c) {
     case 'N': return PieceType::knight;
@@ -44,28 +34,37 @@ void addPawnMove(MoveList& out, Square from, Square to, bool promotes, bool enPa
 
 } // namespace
 
-bool SANMatcher::matchAmong(const MoveList& legal, std::string_view word, Position& position,
-                            Move& move, std::string& san) const {
+bool SANMatcher::playAmong(const MoveList& legal, std::string_view word, Position& position,
+                           Move& move, std::string& san) const {
     for (const Move& candidate : legal) {
-        std::string text = notation_.moveToSAN(candidate, position, legal);
-        if (equalsWithoutMarks(text, word)) {
-            move = candidate;
-            san = std::move(text);
-            return true;
-        }
+        std::string text = notation_.sanWithoutMark(candidate, position, legal);
+        if (text != word) continue;
+        position.makeMove(candidate);
+        text += notation_.checkMark(position);
+        move = candidate;
+        san = std::move(text);
+        return true;
     }
     return false;
 }
 
 bool SANMatcher::match(std::string_view word, Position& position, Move& move,
                        std::string& san) const {
+    const bool inCheck = generator_.isInCheck(position.sideToMove, position);
+    if (!play(word, position, inCheck, move, san)) return false;
+    position.unmakeMove(move);
+    return true;
+}
+
+bool SANMatcher::play(std::string_view word, Position& position, bool inCheck, Move& move,
+                      std::string& san) const {
     if (word == "O-O" || word == "O-O-O") {
         MoveList legal;
         generator_.generateLegalMovesUnordered(position, legal);
         MoveList castling;
         for (const Move& m : legal)
             if (m.isCastling) castling.push_back(m);
-        return matchAmong(castling, word, position, move, san);
+        return playAmong(castling, word, position, move, san);
     }
 
     // The target square is the last square name of the word (before a promotion suffix).
@@ -118,7 +117,6 @@ bool SANMatcher::match(std::string_view word, Position& position, Move& move,
     // king moves, en-passant captures, pinned pieces and replies to check need to be tried.
     MoveList legal;
     if (candidates.empty()) return false;
-    const bool inCheck = generator_.isInCheck(us, position);
     const Bitboard pinned = inCheck ? 0 : generator_.pinnedPieces(position);
     const Bitboard king = position.bitboard(us, PieceType::king);
     for (const Move& candidate : candidates) {
@@ -131,7 +129,7 @@ bool SANMatcher::match(std::string_view word, Position& position, Move& move,
         if (!generator_.isInCheck(us, position)) legal.push_back(candidate);
         position.unmakeMove(candidate);
     }
-    return matchAmong(legal, word, position, move, san);
+    return playAmong(legal, word, position, move, san);
 }
 
 } // namespace sendrovi

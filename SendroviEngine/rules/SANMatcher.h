@@ -22,9 +22,14 @@ public:
     bool match(std::string_view normalizedWord, Position& position, Move& move,
                std::string& san) const;
 
+    // The same, but the matched move is left played on the position (the reader goes on from
+    // there). `inCheck` tells whether the side to move is in check before the move.
+    bool play(std::string_view normalizedWord, Position& position, bool inCheck, Move& move,
+              std::string& san) const;
+
 private:
-    bool matchAmong(const MoveList& legal, std::string_view word, Position& position, Move& move,
-                    std::string& san) const;
+    bool playAmong(const MoveList& legal, std::string_view word, Position& position, Move& move,
+                   std::string& san) const;
 
     MoveGenerator generator_;
     Notation notation_;
