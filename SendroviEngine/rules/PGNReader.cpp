@@ -1,7 +1,5 @@
 #include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
-#include "rules/MoveList.h"
-#include "rules/Notation.h"
 #include "rules/PGN.h"
 #include "rules/PGNText.h"
 #include "rules/PGNTokenizer.h"
@@ -21,9 +19,6 @@ using pgntext::startsWith;
 using pgntext::TokenizerError;
 using pgntext::trimSpaces;
 using pgntext::trimWhiteSpace;
-
-constexpr std::string_view standardStartFEN =
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // Annotation glyphs and the NAGs they stand for.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> suffixNAGs{{
