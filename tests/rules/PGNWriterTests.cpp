@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace sendrovi {
@@ -99,6 +100,45 @@ TEST(PGNWriterTest, CorpusRoundTripsThroughTheWriter) {
             }
         }
     }
+}
+
+// Damaged input never crashes the reader, and whatever still reads survives the writer.
+TEST(PGNWriterTest, DamagedCorpusReadsOrFailsCleanly) {
+    const std::string corpus = readFixture("corpus.pgn");
+    const std::string noise[] = {"{",    "}",  "(", ")",  ";",    "[",        "]",
+                                 "\"",   "\\", "%", "\r", "\n",   "\xC2\x85", "\xE2\x80\xA8",
+                                 "\xFF", " ",  "$", "!",  "e.p.", "="};
+    std::mt19937 random(11);
+    int read = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string text = corpus;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = random() % text.size();
+            if (random() % 3 == 0) {
+                text.erase(at, 1 + random() % 3);
+            } else {
+                text.insert(at, noise[random() % std::size(noise)]);
+            }
+        }
+        for (const std::string& game : PGN::splitGames(text)) {
+            const auto first = PGN::parseResult(game);
+            if (!first) {
+                EXPECT_FALSE(first.error().errorDescription().empty());
+                continue;
+            }
+            ++read;
+            const auto second = PGN::parseResult(PGN::exportGame(*first));
+            ASSERT_TRUE(second.ok()) << second.error().errorDescription() << "\n" << game;
+            EXPECT_EQ(second->moves, first->moves) << game;
+            EXPECT_EQ(second->annotations.nags, first->annotations.nags) << game;
+            EXPECT_EQ(second->result, first->result) << game;
+            EXPECT_EQ(second->annotations.variations, first->annotations.variations) << game;
+            EXPECT_EQ(second->annotations.comments, first->annotations.comments) << game;
+        }
+        (void)PGN::summarize(text);
+    }
+    EXPECT_GT(read, 100);
 }
 
 TEST(PGNWriterTest, CRLFAndByteOrderMarkReadLikePlainText) {
