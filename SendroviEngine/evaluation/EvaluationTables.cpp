@@ -1,7 +1,5 @@
 #include "evaluation/EvaluationTables.h"
 
-#include "evaluation/PestoTables.h"
-
 namespace sendrovi {
 
 const EvaluationTables& EvaluationTables::shared() {
@@ -10,12 +8,10 @@ const EvaluationTables& EvaluationTables::shared() {
 }
 
 EvaluationTables::EvaluationTables() {
-    const std::array<const pesto::SquareTable*, 6> mgTables = {
-        &pesto::mgPawn, &pesto::mgKnight, &pesto::mgBishop,
-        &pesto::mgRook, &pesto::mgQueen,  &pesto::mgKing};
-    const std::array<const pesto::SquareTable*, 6> egTables = {
-        &pesto::egPawn, &pesto::egKnight, &pesto::egBishop,
-        &pesto::egRook, &pesto::egQueen,  &pesto::egKing};
+    const std::array<const pesto::SquareTable*, 6> mgTables = {&mgPawn, &mgKnight, &mgBishop,
+                                                               &mgRook, &mgQueen,  &mgKing};
+    const std::array<const pesto::SquareTable*, 6> egTables = {&egPawn, &egKnight, &egBishop,
+                                                               &egRook, &egQueen,  &egKing};
 
     for (int type = 0; type < 6; ++type) {
         for (int square = 0; square < 64; ++square) {
@@ -27,7 +23,8 @@ EvaluationTables::EvaluationTables() {
         }
     }
 
-    for (int file = 0; file < 8; ++file) fileMask[file] = 0x0101010101010101ULL << file;
+    for (int file = 0; file < 8; ++file)
+        fileMask[file] = 0x0101010101010101ULL << file;
     adjacentFilesMask = {0x0202020202020202ULL, 0x0505050505050505ULL, 0x0A0A0A0A0A0A0A0AULL,
                          0x1414141414141414ULL, 0x2828282828282828ULL, 0x5050505050505050ULL,
                          0xA0A0A0A0A0A0A0A0ULL, 0x4040404040404040ULL};

@@ -2,10 +2,13 @@
 
 #include "rules/Position.h"
 
+#include <cassert>
+
 namespace sendrovi {
 
 NNUEAccumulatorStack::NNUEAccumulatorStack(std::shared_ptr<const NNUENetwork> network)
-    : network_(std::move(network)), entrySize_(2 * network_->chunks()) {
+    : network_(std::move(network)), entrySize_(network_ ? 2 * network_->chunks() : 0) {
+    assert(network_ && "an accumulator stack needs a network");
     // Every entry is allocated now so that evaluation never allocates. Contents stay
     // uninitialised; `valid_` says which entries may be read.
     storage_.reset(new nnue::Lanes[static_cast<std::size_t>(capacity) * entrySize_]);
@@ -30,20 +33,31 @@ void NNUEAccumulatorStack::applyMove(const Position& position, int historyIndex,
     const Move& move = undo.move;
     const int movedType = rawValue(*undo.movedType);
 
-    added[addedCount++] = {mover, move.promotion ? rawValue(*move.promotion) : movedType, move.to.index()};
+    added[addedCount++] = {mover, move.promotion ? rawValue(*move.promotion) : movedType,
+                           move.to.index()};
     removed[removedCount++] = {mover, movedType, move.from.index()};
     if (undo.capturedPiece) {
-        const int square = move.isEnPassant ? move.from.rank() * 8 + move.to.file() : move.to.index();
+        const int square =
+            move.isEnPassant ? move.from.rank() * 8 + move.to.file() : move.to.index();
         removed[removedCount++] = {1 - mover, rawValue(undo.capturedPiece->type), square};
     }
     if (move.isCastling) {
         int rookFrom = -1, rookTo = -1;
         switch (move.to.index()) {
-        case 6: rookFrom = 7, rookTo = 5; break;    // g1: h1 -> f1
-        case 2: rookFrom = 0, rookTo = 3; break;    // c1: a1 -> d1
-        case 62: rookFrom = 63, rookTo = 61; break; // g8: h8 -> f8
-        case 58: rookFrom = 56, rookTo = 59; break; // c8: a8 -> d8
-        default: break;
+        case 6:
+            rookFrom = 7, rookTo = 5;
+            break; // g1: h1 -> f1
+        case 2:
+            rookFrom = 0, rookTo = 3;
+            break; // c1: a1 -> d1
+        case 62:
+            rookFrom = 63, rookTo = 61;
+            break; // g8: h8 -> f8
+        case 58:
+            rookFrom = 56, rookTo = 59;
+            break; // c8: a8 -> d8
+        default:
+            break;
         }
         if (rookFrom >= 0) {
             // Castling captures nothing, so there is room for the rook in both lists.
@@ -93,7 +107,8 @@ int NNUEAccumulatorStack::evaluate(const Position& position) {
                     // plies separate it from now, else by the opponent.
                     const int mover = (plies - (ply - 1)) % 2 == 1 ? 1 - sideToMove : sideToMove;
                     applyMove<Chunks>(position, ply - 1, mover, entry(ply - 1), entry(ply));
-                    keys_[ply] = ply < plies ? position.history[ply].zobristKey : position.zobristKey;
+                    keys_[ply] =
+                        ply < plies ? position.history[ply].zobristKey : position.zobristKey;
                     valid_[ply] = true;
                 }
             });

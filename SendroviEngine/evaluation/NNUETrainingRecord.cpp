@@ -24,8 +24,9 @@ std::vector<std::string_view> splitAt(std::string_view text, std::string_view se
 }
 
 std::optional<std::int64_t> parseScore(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
+    const bool plus = !text.empty() && text.front() == '+';
+    if (plus) text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return std::nullopt;
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -33,8 +34,9 @@ std::optional<std::int64_t> parseScore(std::string_view text) {
 }
 
 std::optional<double> parseResult(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
+    const bool plus = !text.empty() && text.front() == '+';
+    if (plus) text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return std::nullopt;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -60,14 +62,16 @@ std::optional<Bytes> encode(std::string_view line) {
         for (int type = 0; type < 6; ++type) {
             for (std::uint64_t b = position->pieceBoards[color * 6 + type]; b; b &= b - 1) {
                 if (count == 32) return std::nullopt;
-                const int index = NNUENetwork::featureIndex(perspective, color, type, std::countr_zero(b));
+                const int index =
+                    NNUENetwork::featureIndex(perspective, color, type, std::countr_zero(b));
                 record[2 * count] = static_cast<std::uint8_t>(index);
                 record[2 * count + 1] = static_cast<std::uint8_t>(index >> 8);
                 ++count;
             }
         }
     }
-    for (int slot = count; slot < 32; ++slot) record[2 * slot] = record[2 * slot + 1] = 0xFF;
+    for (int slot = count; slot < 32; ++slot)
+        record[2 * slot] = record[2 * slot + 1] = 0xFF;
 
     std::int64_t stored = std::clamp<std::int64_t>(*score, -32000, 32000);
     if (blackToMove) stored = -stored;
