@@ -1,10 +1,14 @@
-# halvmark_add_test(NAME SOURCES ... [LIBS ...] [LABELS ...])
+# halvmark_add_test(NAME [OWN_MAIN] SOURCES ... [LIBS ...] [LABELS ...])
 # One GoogleTest executable; its tests are registered with CTest under the given labels.
+# OWN_MAIN: the sources bring their own main() (e.g. one that creates a QCoreApplication).
 # Label "engine": runs in the AddressSanitizer build. Label "tsan": runs in the ThreadSanitizer build.
 function(halvmark_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+    if(NOT ARG_OWN_MAIN)
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
     target_compile_definitions(${name} PRIVATE
         HALVMARK_SHARED_DIR="${HALVMARK_SHARED_DIR}"
         HALVMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -5,7 +5,7 @@
 
 #include "models/AppLanguage.h"
 #include "rules/Move.h"
-#include "search/SearchResult.h"
+#include "search/SearchTypes.h"
 
 #include <array>
 #include <functional>

@@ -5,6 +5,7 @@
 // the wrong kind gives an empty optional.
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QString>
 #include <QUuid>
 

@@ -34,6 +34,8 @@ struct LichessService::Request {
     bool finished = false;
 };
 
+LichessService::LichessService(QObject* parent) : LichessService(Configuration{}, parent) {}
+
 LichessService::LichessService(Configuration configuration, QObject* parent)
     : QObject(parent), configuration_(std::move(configuration)) {
     validator_.siteURL = configuration_.baseURL;

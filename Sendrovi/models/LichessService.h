@@ -43,7 +43,8 @@ public:
 
     using Completion = std::function<void(LichessFetchOutcome)>;
 
-    explicit LichessService(Configuration configuration = {}, QObject* parent = nullptr);
+    explicit LichessService(QObject* parent = nullptr);
+    explicit LichessService(Configuration configuration, QObject* parent = nullptr);
     ~LichessService() override;
 
     // The application's instance, made on first use on the GUI thread.

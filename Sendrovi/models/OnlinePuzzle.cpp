@@ -2,6 +2,7 @@
 
 #include "models/AppLanguage.h"
 #include "models/LichessTheme.h"
+#include "rules/Position.h"
 
 #include <algorithm>
 
@@ -98,6 +99,14 @@ std::optional<OnlinePuzzle> OnlinePuzzle::fromJson(const Json& value, DateCoding
     if (!optionalText("gamePGN", puzzle.gamePGN) || !optionalText("lastMoveUCI", puzzle.lastMoveUCI) ||
         !optionalText("clock", puzzle.clock) || !optionalText("gameId", puzzle.gameId))
         return std::nullopt;
+    // What comes from disk reaches the trainer only as a playable puzzle: the position
+    // loads and every solution move is legal in turn.
+    auto position = Position::fromFEN(utf8(*fen));
+    if (!position || puzzle.solutionMoves.size() != uci->size()) return std::nullopt;
+    for (const Move& move : puzzle.solutionMoves) {
+        if (Move::fromUCI(move.uci(), *position) != move) return std::nullopt;
+        position->makeMove(move);
+    }
     puzzle.id = *id;
     puzzle.provider = *provider;
     puzzle.initialFEN = *fen;

@@ -3,6 +3,7 @@
 // German sentences for screen readers: squares, pieces and SAN moves read aloud.
 
 #include "rules/ChessTypes.h"
+#include "rules/Square.h"
 
 #include <QString>
 

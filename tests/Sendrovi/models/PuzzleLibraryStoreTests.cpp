@@ -98,8 +98,8 @@ TEST(PuzzleLibraryStore, DeletedFolderIsCreatedAgainAndWriteFailuresAreReported)
     EXPECT_EQ(store.loadLibrary().size(), 1u);
 
     // A plain file where the folder should be: the save must fail and say so.
-    PuzzleLibraryStore blocked(temp.path() + "/datei/Sendrovi");
     writeFile(temp.path() + "/datei", "x");
+    PuzzleLibraryStore blocked(temp.path() + "/datei/Sendrovi");
     const auto error = blocked.saveTraining({});
     ASSERT_TRUE(error);
     EXPECT_FALSE(error->isEmpty());
