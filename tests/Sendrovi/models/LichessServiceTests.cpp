@@ -115,8 +115,12 @@ TEST(LichessService, StatusAnswers) {
         ASSERT_TRUE(outcome.wait());
         ASSERT_TRUE(outcome.error()) << c.response.status;
         EXPECT_EQ(outcome.error()->kind, c.kind) << c.response.status;
-        if (c.kind == LichessPuzzleError::Kind::notFound) EXPECT_EQ(outcome.error()->text, "daily");
-        if (c.kind == LichessPuzzleError::Kind::serverError) EXPECT_EQ(outcome.error()->number, 500);
+        if (c.kind == LichessPuzzleError::Kind::notFound) {
+            EXPECT_EQ(outcome.error()->text, "daily");
+        }
+        if (c.kind == LichessPuzzleError::Kind::serverError) {
+            EXPECT_EQ(outcome.error()->number, 500);
+        }
     }
 }
 
