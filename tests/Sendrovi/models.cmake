@@ -3,6 +3,7 @@ halvmark_add_test(app_models_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/AppTestMain.cpp
         ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp
         ${CMAKE_CURRENT_LIST_DIR}/models/AppLanguageTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/models/EngineStrengthTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/models/LibraryPuzzleTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/models/LichessPuzzleTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/models/LichessServiceTests.cpp
