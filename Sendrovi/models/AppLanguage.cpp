@@ -1,0 +1,129 @@
+#include "models/AppLanguage.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <QProcess>
+#include <QStringList>
+
+namespace sendrovi::app {
+
+QString localized(const char* germanKey) {
+    return QCoreApplication::translate("Sendrovi", germanKey);
+}
+
+QString localized(const QString& germanKey) {
+    const QByteArray key = germanKey.toUtf8();
+    return QCoreApplication::translate("Sendrovi", key.constData());
+}
+
+QString localizedFormat(const char* germanKey, std::initializer_list<QString> arguments) {
+    const QString format = localized(germanKey);
+    QString result;
+    auto next = arguments.begin();
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QStringView rest = QStringView(format).mid(i);
+        qsizetype placeholder = 0;
+        if (rest.startsWith(QLatin1String("%@")))
+            placeholder = 2;
+        else if (rest.startsWith(QLatin1String("%lld")))
+            placeholder = 4;
+        if (placeholder > 0) {
+            if (next != arguments.end()) result += *next++;
+            i += placeholder - 1;
+        } else {
+            result += format[i];
+        }
+    }
+    return result;
+}
+
+QString localizedFormat(const char* germanKey, qint64 number) {
+    QString format = localized(germanKey);
+    return format.replace(QStringLiteral("%lld"), QString::number(number));
+}
+
+namespace appLanguage {
+
+QString rawValue(AppLanguage language) {
+    switch (language) {
+    case AppLanguage::system: return {};
+    case AppLanguage::german: return QStringLiteral("de");
+    case AppLanguage::english: return QStringLiteral("en");
+    case AppLanguage::french: return QStringLiteral("fr");
+    case AppLanguage::dutch: return QStringLiteral("nl");
+    }
+    return {};
+}
+
+std::optional<AppLanguage> fromRawValue(const QString& text) {
+    for (AppLanguage language : allCases)
+        if (rawValue(language) == text) return language;
+    return std::nullopt;
+}
+
+QString displayName(AppLanguage language) {
+    switch (language) {
+    case AppLanguage::system: return localized("Wie das System");
+    case AppLanguage::german: return QStringLiteral("Deutsch");
+    case AppLanguage::english: return QStringLiteral("English");
+    case AppLanguage::french: return QStringLiteral("Français");
+    case AppLanguage::dutch: return QStringLiteral("Nederlands");
+    }
+    return {};
+}
+
+AppLanguage current(const QSettings& settings) {
+    const QVariant value = settings.value(kSettingsKey);
+    if (!value.isValid()) return AppLanguage::system;
+    // QSettings hands a one-element list back as a plain string from INI files.
+    const QStringList list = value.typeId() == QMetaType::QString ? QStringList{value.toString()}
+                                                                  : value.toStringList();
+    if (list.isEmpty()) return AppLanguage::system;
+    const QString& first = list.front();
+    for (AppLanguage language : {AppLanguage::german, AppLanguage::english, AppLanguage::french,
+                                 AppLanguage::dutch}) {
+        if (first.startsWith(rawValue(language))) return language;
+    }
+    return AppLanguage::system;
+}
+
+void choose(AppLanguage language, QSettings& settings) {
+    if (language == AppLanguage::system)
+        settings.remove(kSettingsKey);
+    else
+        settings.setValue(kSettingsKey, QStringList{rawValue(language)});
+    settings.sync();
+}
+
+bool relaunch(const QString& programPath, qint64 processId) {
+    // The pid is our own number; the path is passed as $0 so no quoting can break it.
+    const QString script =
+        QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 0.2; done; exec \"$0\"")
+            .arg(processId);
+    if (!QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, programPath}))
+        return false;
+    QCoreApplication::quit();
+    return true;
+}
+
+} // namespace appLanguage
+
+namespace puzzleCategory {
+
+QString displayName(const QString& category) {
+    static const QString prefix = QStringLiteral("Matt in ");
+    if (category.startsWith(prefix)) {
+        const QString rest = category.mid(prefix.size());
+        bool ok = false;
+        const qint64 number = rest.toLongLong(&ok);
+        const bool digitsOnly = !rest.isEmpty() && std::all_of(rest.begin(), rest.end(), [](QChar c) {
+            return c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+');
+        });
+        if (ok && digitsOnly) return localizedFormat("Matt in %lld", number);
+    }
+    return localized(category);
+}
+
+} // namespace puzzleCategory
+
+} // namespace sendrovi::app

@@ -1,0 +1,65 @@
+#pragma once
+
+// The interface language the user chose, category display names, and the rule that shows
+// German-labelled enumerations localized. Texts are looked up with the German text as key
+// and as fallback (QCoreApplication::translate without a loaded translation returns it).
+
+#include <QSettings>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace sendrovi::app {
+
+// Looks up a German key in the application's string table ("Sendrovi" context).
+QString localized(const char* germanKey);
+QString localized(const QString& germanKey);
+// Format keys with "%@" for texts and "%lld" for integers, filled in order (integers are
+// passed already written in decimal).
+QString localizedFormat(const char* germanKey, std::initializer_list<QString> arguments);
+QString localizedFormat(const char* germanKey, qint64 number);
+
+enum class AppLanguage { system, german, english, french, dutch };
+
+namespace appLanguage {
+
+inline constexpr std::array<AppLanguage, 5> allCases{AppLanguage::system, AppLanguage::german,
+                                                     AppLanguage::english, AppLanguage::french,
+                                                     AppLanguage::dutch};
+
+QString rawValue(AppLanguage language); // "", "de", "en", "fr", "nl"
+std::optional<AppLanguage> fromRawValue(const QString& text);
+QString displayName(AppLanguage language);
+
+// The settings key the choice lives under, read at start-up.
+inline constexpr const char* kSettingsKey = "AppleLanguages";
+
+// The application's own settings only; a missing, empty or unknown list reads as system.
+AppLanguage current(const QSettings& settings);
+void choose(AppLanguage language, QSettings& settings);
+
+// Starts a small shell that waits for this process to end and then starts `programPath`
+// again; the path travels as an argument ($0), never inside the script text. Returns false
+// when the shell could not be started (the caller beeps and keeps running).
+bool relaunch(const QString& programPath, qint64 processId);
+
+} // namespace appLanguage
+
+namespace puzzleCategory {
+// "Matt in 3" goes through the one format key "Matt in %lld"; other categories as they stand.
+QString displayName(const QString& category);
+} // namespace puzzleCategory
+
+// Enumerations whose raw value is their German label show that label localized.
+template <typename T>
+concept LocalizedRawName = requires(T value) {
+    { rawValue(value) } -> std::convertible_to<QString>;
+};
+
+template <LocalizedRawName T>
+QString localizedName(T value) {
+    return localized(rawValue(value));
+}
+
+} // namespace sendrovi::app

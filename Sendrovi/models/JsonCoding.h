@@ -1,0 +1,55 @@
+#pragma once
+
+// Shared pieces of the application's JSON records: date codings, checked field readers and
+// the atomic file writer the stores use. Readers never throw; a missing key or a value of
+// the wrong kind gives an empty optional.
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <QString>
+#include <QUuid>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <vector>
+
+namespace sendrovi::app {
+
+using Json = nlohmann::json;
+
+// How a record's dates are written: `saved_puzzles.json` and the saved play session count
+// seconds since 2001-01-01 UTC; the library and training files use ISO 8601 text.
+enum class DateCoding { secondsSince2001, iso8601 };
+
+Json encodeDate(const QDateTime& date, DateCoding coding);
+std::optional<QDateTime> decodeDate(const Json& value, DateCoding coding);
+
+// "2025-03-14T09:26:53Z": UTC, whole seconds.
+QString iso8601Text(const QDateTime& date);
+std::optional<QDateTime> parseIso8601(const QString& text);
+
+inline std::string utf8(const QString& text) { return text.toStdString(); }
+inline QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// Upper-case 36-character text without braces.
+QString uuidText(const QUuid& id);
+std::optional<QUuid> parseUuid(const QString& text);
+
+// Checked readers of one member of a JSON object.
+std::optional<QString> readString(const Json& object, const char* key);
+std::optional<qint64> readInteger(const Json& object, const char* key);
+std::optional<double> readNumber(const Json& object, const char* key);
+std::optional<bool> readBool(const Json& object, const char* key);
+std::optional<std::vector<QString>> readStringList(const Json& object, const char* key);
+// Present and null count as absent; any other kind than a number is an error (outer empty).
+std::optional<std::optional<qint64>> readOptionalInteger(const Json& object, const char* key);
+std::optional<std::optional<double>> readOptionalNumber(const Json& object, const char* key);
+
+Json stringList(const std::vector<QString>& values);
+
+// Pretty-printed text; nlohmann's object type keeps members sorted by key at every depth.
+QByteArray prettyJson(const Json& value);
+std::optional<Json> parseJson(const QByteArray& bytes);
+
+} // namespace sendrovi::app

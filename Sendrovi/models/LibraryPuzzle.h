@@ -1,0 +1,48 @@
+#pragma once
+
+// One entry of the user's own puzzle library.
+
+#include "models/JsonCoding.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+#include <vector>
+
+namespace sendrovi::app {
+
+struct LibraryPuzzle {
+    QUuid id;
+    QString title;
+    QString fen;
+    QString author;
+    QString source;
+    std::vector<QString> motifs;
+    std::optional<qint64> mateIn;
+    QString notes;
+    bool isFavorite = false;
+    QDateTime createdAt;
+
+    // "Taktik", or "Matt in N"; fixed text, not localized.
+    QString goalLabel() const;
+    // Case- and diacritic-insensitive substring search over title, author, source, notes,
+    // goal label and motifs, joined by blanks.
+    bool matches(const QString& query) const;
+    // "Gabel, Spieß;; Fesselung ," gives the three names in input order.
+    static std::vector<QString> parseMotifs(const QString& text);
+
+    Json toJson(DateCoding coding = DateCoding::iso8601) const;
+    static std::optional<LibraryPuzzle> fromJson(const Json& value,
+                                                 DateCoding coding = DateCoding::iso8601);
+
+    bool operator==(const LibraryPuzzle&) const = default;
+};
+
+// Blanks and tabs only (Unicode Zs and U+0009); line breaks stay.
+QString trimBlanks(const QString& text);
+// Lower case without diacritics, for searches that ignore both.
+QString searchFolded(const QString& text);
+
+} // namespace sendrovi::app

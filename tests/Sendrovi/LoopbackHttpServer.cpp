@@ -1,0 +1,75 @@
+#include "LoopbackHttpServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+QByteArray LoopbackRequest::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return {};
+}
+
+LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(handler)) {
+    server_.listen(QHostAddress::LocalHost, 0);
+    connect(&server_, &QTcpServer::newConnection, this, &LoopbackHttpServer::onNewConnection);
+}
+
+QUrl LoopbackHttpServer::baseURL() const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()));
+}
+
+void LoopbackHttpServer::onNewConnection() {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            const qsizetype end = buffer->indexOf("\r\n\r\n");
+            if (end < 0) return;
+            const QList<QByteArray> lines = buffer->left(end).split('\n');
+            buffer->remove(0, end + 4);
+            LoopbackRequest request;
+            const QList<QByteArray> first = lines.front().trimmed().split(' ');
+            if (first.size() >= 2) {
+                request.method = first[0];
+                request.target = first[1];
+            }
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const QByteArray line = lines[i].trimmed();
+                const qsizetype colon = line.indexOf(':');
+                if (colon > 0) request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+            }
+            requests_.append(request);
+            const LoopbackResponse response = handler_(request);
+            if (response.delayMs < 0) return;
+            QPointer<QTcpSocket> guarded(socket);
+            auto send = [guarded, response] {
+                if (!guarded) return;
+                QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
+                for (const auto& [key, value] : response.headers) out += key + ": " + value + "\r\n";
+                out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+                out += "Connection: close\r\n\r\n" + response.body;
+                guarded->write(out);
+                guarded->disconnectFromHost();
+            };
+            if (response.delayMs == 0)
+                send();
+            else
+                QTimer::singleShot(response.delayMs, socket, send);
+        });
+    }
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    return done();
+}

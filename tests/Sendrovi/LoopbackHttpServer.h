@@ -1,0 +1,49 @@
+#pragma once
+
+// A tiny HTTP/1.1 server on 127.0.0.1 for tests of network clients: each request is handed
+// to a handler that decides the answer, or leaves the connection hanging.
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+struct LoopbackRequest {
+    QByteArray method;
+    QByteArray target; // path and query as sent
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray header(const QByteArray& name) const;
+};
+
+struct LoopbackResponse {
+    int status = 200;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    int delayMs = 0; // answer later; -1: never answer
+};
+
+class LoopbackHttpServer final : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<LoopbackResponse(const LoopbackRequest&)>;
+
+    explicit LoopbackHttpServer(Handler handler);
+    QUrl baseURL() const;
+    const QList<LoopbackRequest>& requests() const { return requests_; }
+    void setHandler(Handler handler) { handler_ = std::move(handler); }
+
+private:
+    void onNewConnection();
+
+    QTcpServer server_;
+    Handler handler_;
+    QList<LoopbackRequest> requests_;
+};
+
+// Runs the event loop until `done` holds or the timeout passes; returns `done()`.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
