@@ -1,0 +1,7 @@
+halvmark_add_test(problems_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/ProblemSolverTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MateProverTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/GameAnalysisTests.cpp
+    LIBS SendroviEngine
+    LABELS engine)
