@@ -5,3 +5,10 @@ halvmark_add_test(problems_tests
         ${CMAKE_CURRENT_LIST_DIR}/GameAnalysisTests.cpp
     LIBS SendroviEngine
     LABELS engine)
+
+# The threaded parts: the tuner's parallel error sums, also run under ThreadSanitizer.
+halvmark_add_test(problems_threads_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/EvalTunerTests.cpp
+    LIBS SendroviEngine
+    LABELS engine tsan)
