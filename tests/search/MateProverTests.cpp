@@ -1,3 +1,4 @@
+#include "evaluation/EndgameTablebase.h"
 #include "search/MateProver.h"
 #include "search/SearchEngine.h"
 
@@ -124,6 +125,49 @@ INSTANTIATE_TEST_SUITE_P(
         // Two keys (a cook) in a mate in 2.
         MateCase{"MateInTwoCook", "k7/8/2K5/8/8/8/8/7R w - - 0 1", 2, 2, {"c6b6", "c6c7"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// The built-in endgame tables know the exact distance to mate: a second, independent method
+// for mates longer than the brute-force reference can afford.
+TEST(MateProver, MateLengthsAgreeWithTheEndgameTables) {
+    auto& tables = EndgameTablebase::shared();
+    tables.prepare();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!(tables.isReady(TablebaseMaterial::krk) && tables.isReady(TablebaseMaterial::kqk)) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(tables.isReady(TablebaseMaterial::krk) && tables.isReady(TablebaseMaterial::kqk));
+
+    const char* fens[] = {
+        "8/8/8/8/8/5K2/2R5/6k1 w - - 0 1", // mate in 3 with many keys
+        "8/8/8/8/1R2K3/8/8/k7 w - - 0 1",  // mate in 4
+        "8/8/Q7/8/8/8/8/K2k4 w - - 0 1",   // mate in 5
+        "8/8/8/7k/6R1/5K2/8/8 w - - 0 1",  // mate in 5
+    };
+    for (const char* fen : fens) {
+        SCOPED_TRACE(fen);
+        const Position position = positionFrom(fen);
+        const auto truth = tables.probe(position);
+        ASSERT_TRUE(truth && truth->pliesToMate);
+        const int moves = (*truth->pliesToMate + 1) / 2;
+
+        SearchEngine engine = makeEngine();
+        const auto proven = engine.solveMateIn(position, moves, std::nullopt);
+        ASSERT_TRUE(proven.status.isProven());
+        EXPECT_EQ(std::get<MateProven>(proven.status.value).mateInMoves, moves);
+        // Every key really keeps the table's distance.
+        for (const std::string& key : keysOf(proven.status)) {
+            Position after = position;
+            after.makeMove(*Move::fromUCI(key, after));
+            const auto reply = tables.probe(after);
+            ASSERT_TRUE(reply && reply->pliesToMate) << key;
+            EXPECT_EQ(*reply->pliesToMate, *truth->pliesToMate - 1) << key;
+        }
+
+        const auto shorter = engine.solveMateIn(position, moves - 1, std::nullopt);
+        EXPECT_TRUE(std::holds_alternative<MateRefuted>(shorter.status.value))
+            << shorter.status.summary();
+    }
+}
 
 TEST(MateProver, TwoKeySummaryNamesTheCook) {
     SearchEngine engine = makeEngine();
