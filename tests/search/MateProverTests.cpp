@@ -207,8 +207,10 @@ TEST(MateProver, NoMateIsRefutedAndTheFallbackSearchSuppliesAMove) {
 
 TEST(MateProver, NonPositiveNTriesMateInOneAndReportsTheRequestedNumber) {
     SearchEngine engine = makeEngine();
-    const auto result =
-        engine.solveMateIn(positionFrom("7k/8/5K2/8/8/8/8/6R1 w - - 0 1"), 0, std::nullopt);
+    // A mate in 3 for Black, so the single pass (mate in one) fails.
+    const auto result = engine.solveMateIn(
+        positionFrom("r1b1kb1r/pppp1ppp/5q2/4n3/3KP3/2N3PN/PPP4P/R1BQ1B1R b kq - 0 1"), 0,
+        std::nullopt);
     EXPECT_EQ(result.status.summary(), "Widerlegt: Kein forciertes Matt in 0 Zügen gefunden");
     EXPECT_LE(result.search.depthReached, 1);
 
