@@ -50,9 +50,8 @@ int runMate(const std::vector<std::string>& args) {
     } else if (std::holds_alternative<sendrovi::MateRefuted>(result.status.value)) {
         status = "refuted";
     }
-    // The proof's own node count; a fallback search reports its nodes instead.
     std::printf("status=%s keys=%s nodes=%llu seconds=%.3f\n", status.c_str(), keys.c_str(),
-                static_cast<unsigned long long>(result.search.nodesSearched), seconds);
+                static_cast<unsigned long long>(result.proofNodes), seconds);
     return 0;
 }
 

@@ -78,6 +78,7 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
                   : "Pattstellung: keine legalen Züge."};
         result.search = SearchResult(std::nullopt, {}, mated ? -kMateScore : 0, mated,
                                      std::nullopt, 0, 1, 0.001, {}, "", {});
+        result.proofNodes = 1;
         return result;
     }
 
@@ -113,6 +114,7 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
     }
     failedAttackerBudgets_.clear();
     engine_.nodeCounter() = nodes_;
+    result.proofNodes = nodes_;
 
     if (!keys.empty()) {
         const int plies = 2 * mateLength - 1;

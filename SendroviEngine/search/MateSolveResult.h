@@ -4,6 +4,8 @@
 #include "search/SearchTypes.h"
 #include "search/SolutionTreeNode.h"
 
+#include <cstdint>
+
 namespace sendrovi {
 
 // The answer of a mate-in-N proof: the verdict, the proof tree of the first key (absent when no
@@ -12,6 +14,9 @@ struct MateSolveResult {
     MateVerificationStatus status;
     SolutionTreeNode::Ptr tree;
     SearchResult search;
+    // Nodes of the proof itself; search.nodesSearched is the fallback search's count when one
+    // ran.
+    std::uint64_t proofNodes = 0;
 };
 
 } // namespace sendrovi

@@ -224,7 +224,7 @@ TEST(ProblemSolver, StopTokenAndDeadlineStopTheSolveAndKeepWhatWasFound) {
     // whole tree would have to be enumerated): undecided.
     ProblemSolver timed;
     const Position start = positionFrom("4k3/8/8/8/8/8/3N4/4K3 b - - 0 1");
-    const auto partial = timed.solve(ProblemType::helpmate, start, 6, 0.05);
+    const auto partial = timed.solve(ProblemType::helpmate, start, 8, 0.05);
     EXPECT_EQ(partial.status, ProblemSolution::Status::undecided);
     for (const auto& found : partial.lines) EXPECT_TRUE(playsLegally(start, found));
 }
