@@ -25,7 +25,9 @@ constexpr bool isIncreasing(PrecomputedAttacks::RayDirection d) {
     return d == D::north || d == D::east || d == D::northEast || d == D::northWest;
 }
 
-bool onBoard(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
+bool onBoard(int file, int rank) {
+    return file >= 0 && file < 8 && rank >= 0 && rank < 8;
+}
 
 template <std::size_t N>
 std::array<Bitboard, 64> leaperAttacks(const std::array<std::pair<int, int>, N>& offsets) {
@@ -102,7 +104,8 @@ Bitboard PrecomputedAttacks::rayAttack(Square from, RayDirection dir, Bitboard o
 }
 
 Bitboard PrecomputedAttacks::relevantMask(int square, bool bishop) const {
-    static constexpr std::array<std::pair<int, int>, 4> rookSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+    static constexpr std::array<std::pair<int, int>, 4> rookSteps{
+        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
     static constexpr std::array<std::pair<int, int>, 4> bishopSteps{
         {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
     Bitboard mask = 0;
@@ -117,10 +120,12 @@ Bitboard PrecomputedAttacks::relevantMask(int square, bool bishop) const {
 
 Bitboard PrecomputedAttacks::slowAttacks(int square, bool bishop, Bitboard occupied) const {
     using D = RayDirection;
-    const std::array<D, 4> dirs = bishop ? std::array<D, 4>{D::northEast, D::southEast, D::southWest, D::northWest}
-                                         : std::array<D, 4>{D::north, D::south, D::east, D::west};
+    const std::array<D, 4> dirs =
+        bishop ? std::array<D, 4>{D::northEast, D::southEast, D::southWest, D::northWest}
+               : std::array<D, 4>{D::north, D::south, D::east, D::west};
     Bitboard b = 0;
-    for (D d : dirs) b |= rayAttack(Square(square), d, occupied);
+    for (D d : dirs)
+        b |= rayAttack(Square(square), d, occupied);
     return b;
 }
 
@@ -197,8 +202,10 @@ void PrecomputedAttacks::buildMagics() {
         m.offset = offset;
         m.attacks = magicAttacks_.get() + offset;
         for (int i = 0; i < count; ++i) {
-            auto index = static_cast<std::size_t>((occupancies[static_cast<std::size_t>(i)] * factor) >> shift);
-            magicAttacks_[static_cast<std::size_t>(offset) + index] = references[static_cast<std::size_t>(i)];
+            auto index = static_cast<std::size_t>(
+                (occupancies[static_cast<std::size_t>(i)] * factor) >> shift);
+            magicAttacks_[static_cast<std::size_t>(offset) + index] =
+                references[static_cast<std::size_t>(i)];
         }
         offset += count;
     }

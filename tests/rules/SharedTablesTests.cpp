@@ -25,7 +25,8 @@ TEST(SharedTables, FirstUseFromManyThreads) {
                 if (attacks.rookAttacks(Square(0), 0) != 0x01010101010101FEULL)
                     wrong.fetch_add(1, std::memory_order_relaxed);
                 if (keys.hash(p) != p.zobristKey) wrong.fetch_add(1, std::memory_order_relaxed);
-                if (MoveGenerator().countLegalMoves(p) != 20) wrong.fetch_add(1, std::memory_order_relaxed);
+                if (MoveGenerator().countLegalMoves(p) != 20)
+                    wrong.fetch_add(1, std::memory_order_relaxed);
             });
         }
     }
