@@ -98,7 +98,8 @@ double EvalTuner::error(const EvalWeights& weights, double k) const {
         sums[chunk] = sum;
     });
     double total = 0.0;
-    for (std::size_t i = 0; i < chunks; ++i) total += sums[i];
+    for (std::size_t i = 0; i < chunks; ++i)
+        total += sums[i];
     return total / static_cast<double>(n);
 }
 
@@ -153,7 +154,8 @@ EvalWeights EvalTuner::tune(const EvalWeights& start, double k,
             }
         }
         if (report) report(pass, best, weights);
-        const bool finestSteps = std::all_of(steps.begin(), steps.end(), [](int s) { return s <= 1; });
+        const bool finestSteps =
+            std::all_of(steps.begin(), steps.end(), [](int s) { return s <= 1; });
         if (!accepted && finestSteps) break;
     }
     return weights;

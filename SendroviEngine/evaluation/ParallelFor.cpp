@@ -25,7 +25,8 @@ void parallelFor(std::size_t count, unsigned threads,
     if (count == 0) return;
     const std::size_t workers = std::min<std::size_t>(std::max(threads, 1u), count);
     if (workers == 1) {
-        for (std::size_t i = 0; i < count; ++i) body(i);
+        for (std::size_t i = 0; i < count; ++i)
+            body(i);
         return;
     }
 
@@ -47,7 +48,8 @@ void parallelFor(std::size_t count, unsigned threads,
     {
         std::vector<std::jthread> pool;
         pool.reserve(workers - 1);
-        for (std::size_t t = 1; t < workers; ++t) pool.emplace_back(work);
+        for (std::size_t t = 1; t < workers; ++t)
+            pool.emplace_back(work);
         work();
     } // the jthreads join here, which also publishes their slot writes to this thread
     if (failure) std::rethrow_exception(failure);

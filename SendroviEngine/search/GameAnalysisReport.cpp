@@ -15,9 +15,15 @@ GameAnalysisSideSummary GameAnalysisReport::summary(Color side) const {
         totalLoss += assessment.centipawnLoss;
         if (!assessment.judgement) continue;
         switch (*assessment.judgement) {
-        case MoveJudgement::inaccuracy: ++result.inaccuracies; break;
-        case MoveJudgement::mistake: ++result.mistakes; break;
-        case MoveJudgement::blunder: ++result.blunders; break;
+        case MoveJudgement::inaccuracy:
+            ++result.inaccuracies;
+            break;
+        case MoveJudgement::mistake:
+            ++result.mistakes;
+            break;
+        case MoveJudgement::blunder:
+            ++result.blunders;
+            break;
         }
     }
     if (count > 0) result.averageCentipawnLoss = static_cast<int>(totalLoss / count);
@@ -26,7 +32,7 @@ GameAnalysisSideSummary GameAnalysisReport::summary(Color side) const {
 
 PGNAnnotations GameAnalysisReport::annotations(const PGNAnnotations& keeping) const {
     static constexpr std::array<std::string_view, 6> moveQualityNags{"$1", "$2", "$3",
-                                                                      "$4", "$5", "$6"};
+                                                                     "$4", "$5", "$6"};
     PGNAnnotations result = keeping;
     for (const MoveAssessment& assessment : assessments) {
         const int key = assessment.ply + 1;

@@ -16,12 +16,10 @@ constexpr int kMateScore = 30000;
 
 } // namespace
 
-std::optional<GameAnalysisReport> GameAnalyzer::analyze(const Position& initialPosition,
-                                                        const std::vector<Move>& moves,
-                                                        const std::string& engineName,
-                                                        const Evaluator& evaluator,
-                                                        const Progress& progress,
-                                                        std::stop_token stopToken) const {
+std::optional<GameAnalysisReport>
+GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& moves,
+                      const std::string& engineName, const Evaluator& evaluator,
+                      const Progress& progress, std::stop_token stopToken) const {
     // Every position of the game is built before any evaluation.
     std::vector<Position> positions;
     positions.reserve(moves.size() + 1);
@@ -78,11 +76,10 @@ std::optional<GameAnalysisReport> GameAnalyzer::analyze(const Position& initialP
         assessment.bestMove = bestMoves[i];
         if (!(bestMoves[i] && *bestMoves[i] == move)) {
             const int sign = before.sideToMove == Color::white ? 1 : -1;
-            assessment.centipawnLoss =
-                std::max(0, sign * (assessment.before.clampedCentipawns() -
-                                    assessment.after.clampedCentipawns()));
-            const double drop = sign * (assessment.before.winningChances() -
-                                        assessment.after.winningChances());
+            assessment.centipawnLoss = std::max(0, sign * (assessment.before.clampedCentipawns() -
+                                                           assessment.after.clampedCentipawns()));
+            const double drop =
+                sign * (assessment.before.winningChances() - assessment.after.winningChances());
             assessment.judgement = moveJudgementForDrop(drop);
             if (bestMoves[i]) assessment.bestSAN = notation.moveToSAN(*bestMoves[i], before);
         }

@@ -27,9 +27,12 @@ std::string replaceHyphens(const std::string& text) {
 
 std::string_view rawValue(MoveJudgement judgement) {
     switch (judgement) {
-    case MoveJudgement::inaccuracy: return "?!";
-    case MoveJudgement::mistake: return "?";
-    case MoveJudgement::blunder: return "??";
+    case MoveJudgement::inaccuracy:
+        return "?!";
+    case MoveJudgement::mistake:
+        return "?";
+    case MoveJudgement::blunder:
+        return "??";
     }
     return "";
 }
@@ -43,18 +46,24 @@ std::optional<MoveJudgement> moveJudgementFromRawValue(std::string_view text) {
 
 std::string_view germanName(MoveJudgement judgement) {
     switch (judgement) {
-    case MoveJudgement::inaccuracy: return "Ungenauigkeit";
-    case MoveJudgement::mistake: return "Fehler";
-    case MoveJudgement::blunder: return "Patzer";
+    case MoveJudgement::inaccuracy:
+        return "Ungenauigkeit";
+    case MoveJudgement::mistake:
+        return "Fehler";
+    case MoveJudgement::blunder:
+        return "Patzer";
     }
     return "";
 }
 
 std::string_view nag(MoveJudgement judgement) {
     switch (judgement) {
-    case MoveJudgement::inaccuracy: return "$6";
-    case MoveJudgement::mistake: return "$2";
-    case MoveJudgement::blunder: return "$4";
+    case MoveJudgement::inaccuracy:
+        return "$6";
+    case MoveJudgement::mistake:
+        return "$2";
+    case MoveJudgement::blunder:
+        return "$4";
     }
     return "";
 }
@@ -67,7 +76,9 @@ std::optional<MoveJudgement> moveJudgementForDrop(double drop) {
     return std::nullopt;
 }
 
-bool GameEvaluation::isMate() const { return std::abs(score) >= kMateThreshold; }
+bool GameEvaluation::isMate() const {
+    return std::abs(score) >= kMateThreshold;
+}
 
 std::optional<int> GameEvaluation::mateInMoves() const {
     if (!isMate()) return std::nullopt;

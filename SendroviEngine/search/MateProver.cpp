@@ -17,11 +17,9 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::max(seconds, 0.0001);
 }
 
-template <typename Node>
-void sortLongestFirst(std::vector<Node>& nodes) {
-    std::stable_sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) {
-        return a.lineLength > b.lineLength;
-    });
+template <typename Node> void sortLongestFirst(std::vector<Node>& nodes) {
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const Node& a, const Node& b) { return a.lineLength > b.lineLength; });
 }
 
 } // namespace
@@ -73,11 +71,11 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
     MateSolveResult result;
     if (rootMoves.empty()) {
         const bool mated = gen.isInCheck(root.sideToMove, root);
-        result.status.value = MateVerificationStatus::Refuted{
-            mated ? "Die Partei am Zug steht bereits im Schachmatt."
-                  : "Pattstellung: keine legalen Züge."};
-        result.search = SearchResult(std::nullopt, {}, mated ? -kMateScore : 0, mated,
-                                     std::nullopt, 0, 1, 0.001, {}, "", {});
+        result.status.value =
+            MateVerificationStatus::Refuted{mated ? "Die Partei am Zug steht bereits im Schachmatt."
+                                                  : "Pattstellung: keine legalen Züge."};
+        result.search = SearchResult(std::nullopt, {}, mated ? -kMateScore : 0, mated, std::nullopt,
+                                     0, 1, 0.001, {}, "", {});
         result.proofNodes = 1;
         return result;
     }
@@ -145,7 +143,8 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
             proven.mateInMoves = mateLength;
             proven.keyMove = first.move;
             proven.isUnique = keys.size() == 1;
-            for (std::size_t i = 1; i < keys.size(); ++i) proven.duals.push_back(keys[i].move);
+            for (std::size_t i = 1; i < keys.size(); ++i)
+                proven.duals.push_back(keys[i].move);
             result.status.value = std::move(proven);
         }
         return result;
@@ -283,8 +282,7 @@ std::optional<MateProver::ProofNode> MateProver::proveAttacker(Position& pos, in
 
 std::optional<MateProver::ProofNode> MateProver::tryCandidate(Position& pos, const Move& move,
                                                               const Move* replies,
-                                                              const Move* repliesEnd,
-                                                              int budget) {
+                                                              const Move* repliesEnd, int budget) {
     pos.makeMove(move);
     std::vector<ProofNode> defences;
     defences.reserve(static_cast<std::size_t>(repliesEnd - replies));
@@ -315,7 +313,8 @@ SolutionTreeNode::Ptr MateProver::writeTree(const ProofNode& node, Position& pos
     pos.makeMove(node.move);
     std::vector<SolutionTreeNode::Ptr> children;
     children.reserve(node.children.size());
-    for (const ProofNode& child : node.children) children.push_back(writeTree(child, pos, depth + 1));
+    for (const ProofNode& child : node.children)
+        children.push_back(writeTree(child, pos, depth + 1));
     pos.unmakeMove(node.move);
     return std::make_shared<const SolutionTreeNode>(SolutionTreeNode::Id::random(idGenerator_),
                                                     node.move, std::move(san), mover,

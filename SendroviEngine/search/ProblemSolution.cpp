@@ -4,9 +4,12 @@ namespace sendrovi {
 
 std::string_view rawValue(ProblemType type) {
     switch (type) {
-    case ProblemType::helpmate: return "Hilfsmatt";
-    case ProblemType::selfmate: return "Selbstmatt";
-    case ProblemType::stalemate: return "Patt";
+    case ProblemType::helpmate:
+        return "Hilfsmatt";
+    case ProblemType::selfmate:
+        return "Selbstmatt";
+    case ProblemType::stalemate:
+        return "Patt";
     }
     return "";
 }
@@ -19,12 +22,15 @@ std::optional<ProblemType> problemTypeFromRawValue(std::string_view text) {
 }
 
 // The core has no translation tables: the German text is the shown text.
-std::string_view localizedName(ProblemType type) { return rawValue(type); }
+std::string_view localizedName(ProblemType type) {
+    return rawValue(type);
+}
 
 std::string ProblemSolution::summary() const {
     const std::string head = std::string(localizedName(type)) + " in " + std::to_string(moves);
     switch (status) {
-    case Status::noSolution: return head + ": keine Lösung";
+    case Status::noSolution:
+        return head + ": keine Lösung";
     case Status::undecided:
         if (lines.empty()) return head + ": Zeitlimit erreicht";
         return head + ": Zeitlimit erreicht, bisher " + std::to_string(lines.size()) + " gefunden";

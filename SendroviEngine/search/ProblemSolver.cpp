@@ -19,7 +19,9 @@ std::uint64_t memoKey(std::uint64_t positionKey, int depth, std::uint64_t salt) 
 
 ProblemSolver::ProblemSolver() = default;
 
-void ProblemSolver::cancel() { cancelRequested_.store(true, std::memory_order_relaxed); }
+void ProblemSolver::cancel() {
+    cancelRequested_.store(true, std::memory_order_relaxed);
+}
 
 bool ProblemSolver::shouldStop() {
     if (stopped_) return true;

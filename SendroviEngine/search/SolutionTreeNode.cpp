@@ -24,11 +24,12 @@ std::string SolutionTreeNode::Id::text() const {
     return buffer;
 }
 
-SolutionTreeNode::SolutionTreeNode(Id id, Move move, std::string san, Color color,
-                                   bool isCheckmate, int depth, std::vector<Ptr> children)
+SolutionTreeNode::SolutionTreeNode(Id id, Move move, std::string san, Color color, bool isCheckmate,
+                                   int depth, std::vector<Ptr> children)
     : id_(id), move_(move), san_(std::move(san)), color_(color), isCheckmate_(isCheckmate),
       depth_(depth), children_(std::move(children)), lineLength_(1) {
-    for (const Ptr& child : children_) lineLength_ = std::max(lineLength_, 1 + child->lineLength());
+    for (const Ptr& child : children_)
+        lineLength_ = std::max(lineLength_, 1 + child->lineLength());
 }
 
 std::vector<Move> SolutionTreeNode::principalVariation() const {

@@ -62,10 +62,10 @@ constexpr const char* kGames = R"([Event "Eins"]
 TEST(ParallelFor, VisitsEveryItemOnceOnAnyThreadCount) {
     for (unsigned threads : {1u, 3u, 8u}) {
         std::vector<std::atomic<int>> visits(100);
-        parallelFor(visits.size(), threads, [&](std::size_t i) {
-            visits[i].fetch_add(1, std::memory_order_relaxed);
-        });
-        for (const auto& v : visits) EXPECT_EQ(v.load(), 1) << threads << " threads";
+        parallelFor(visits.size(), threads,
+                    [&](std::size_t i) { visits[i].fetch_add(1, std::memory_order_relaxed); });
+        for (const auto& v : visits)
+            EXPECT_EQ(v.load(), 1) << threads << " threads";
     }
     parallelFor(0, 4, [](std::size_t) { ADD_FAILURE() << "no items, no calls"; });
     EXPECT_THROW(parallelFor(10, 4,
@@ -94,8 +94,8 @@ TEST(EvalTuner, SamplesComeFromQuietPositionsOfFinishedGamesOnly) {
 
     // The Fool's mate game alone: 1. f3 and 1... e5 are quiet, 2. g4 allows mate but the
     // position is still quiet, the final position is mate (no legal move).
-    const auto foolsMate = EvalTuner::samplesFromPGN(
-        "[Result \"0-1\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n", 0);
+    const auto foolsMate =
+        EvalTuner::samplesFromPGN("[Result \"0-1\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n", 0);
     ASSERT_EQ(foolsMate.size(), 3u);
     EXPECT_EQ(foolsMate[0].result, 0.0);
     EXPECT_EQ(foolsMate[0].position.fen(),
@@ -113,7 +113,8 @@ TEST(EvalTuner, PositionReachedByACaptureIsNeverASample) {
     const auto samples =
         EvalTuner::samplesFromPGN("[Result \"1-0\"]\n\n1. e4 d5 2. exd5 Nf6 1-0\n", 0);
     for (const auto& sample : samples)
-        EXPECT_NE(sample.position.fen(), "rnbqkbnr/ppp1pppp/8/3P4/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2");
+        EXPECT_NE(sample.position.fen(),
+                  "rnbqkbnr/ppp1pppp/8/3P4/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2");
     EXPECT_EQ(samples.size(), 3u);
 }
 
@@ -125,10 +126,10 @@ TEST(EvalTuner, QuietPositions) {
     const Case cases[] = {
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", true},
         {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", false}, // mated
-        {"4k3/8/8/8/8/8/4r3/4K3 w - - 0 1", false},                              // in check
-        {"4k3/8/8/3q4/4P3/8/8/4K3 w - - 0 1", false},                           // exd5 wins
-        {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", false},                            // promotion
-        {"4k3/8/8/3p4/4P3/5P2/8/4K3 b - - 0 1", true},                          // even trade
+        {"4k3/8/8/8/8/8/4r3/4K3 w - - 0 1", false},                               // in check
+        {"4k3/8/8/3q4/4P3/8/8/4K3 w - - 0 1", false},                             // exd5 wins
+        {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", false},                              // promotion
+        {"4k3/8/8/3p4/4P3/5P2/8/4K3 b - - 0 1", true},                            // even trade
     };
     const MoveGenerator generator;
     for (const Case& c : cases) {
@@ -183,11 +184,11 @@ TEST(EvalTuner, FitsKAndImprovesAPerturbedWeight) {
 TEST(EvalTuner, TuneWithoutParametersReportsOncePassesZeroRunsOne) {
     EvalTuner tuner(EvalTuner::samplesFromPGN(kGames, 0));
     int reports = 0;
-    const EvalWeights unchanged = tuner.tune(EvalWeights::standard(), 1.0, {}, 5,
-                                             [&](int pass, double, const EvalWeights&) {
-                                                 EXPECT_EQ(pass, 1);
-                                                 ++reports;
-                                             });
+    const EvalWeights unchanged =
+        tuner.tune(EvalWeights::standard(), 1.0, {}, 5, [&](int pass, double, const EvalWeights&) {
+            EXPECT_EQ(pass, 1);
+            ++reports;
+        });
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(unchanged, EvalWeights::standard());
 

@@ -38,10 +38,12 @@ TEST(GameEvaluation, TextClampAndWinningChances) {
         int clamped;
     };
     const Case cases[] = {
-        {0, "+0.00", 0},          {-5, "\u22120.05", -5},      {35, "+0.35", 35},
-        {-120, "\u22121.20", -120}, {27999, "+279.99", 1000}, {28000, "#1000", 1000},
-        {29999, "#1", 1000},      {-29998, "#\u22121", -1000}, {30000, "Matt", 1000},
-        {-30000, "Matt", -1000},  {1500, "+15.00", 1000},      {-27999, "\u2212279.99", -1000},
+        {0, "+0.00", 0},          {-5, "\u22120.05", -5},
+        {35, "+0.35", 35},        {-120, "\u22121.20", -120},
+        {27999, "+279.99", 1000}, {28000, "#1000", 1000},
+        {29999, "#1", 1000},      {-29998, "#\u22121", -1000},
+        {30000, "Matt", 1000},    {-30000, "Matt", -1000},
+        {1500, "+15.00", 1000},   {-27999, "\u2212279.99", -1000},
         {999, "+9.99", 999},      {-28000, "#\u22121000", -1000},
     };
     for (const Case& c : cases) {
@@ -121,8 +123,7 @@ TEST(GameAnalysisReport, AnnotationsAddEvaluationsAndOneQualityGlyph) {
     EXPECT_EQ(result.comments.at(1),
               (std::vector<std::string>{"[%eval -1.20] Fehler. Besser war exd5."}));
     EXPECT_EQ(result.nags.at(2), (std::vector<std::string>{"$1"})) << "unjudged keeps its NAGs";
-    EXPECT_EQ(result.comments.at(2),
-              (std::vector<std::string>{"alter Kommentar", "[%eval 0.35]"}));
+    EXPECT_EQ(result.comments.at(2), (std::vector<std::string>{"alter Kommentar", "[%eval 0.35]"}));
     EXPECT_EQ(result.nags.at(3), (std::vector<std::string>{"$4"}));
     EXPECT_EQ(result.comments.at(3), (std::vector<std::string>{"[%eval #-1]"}))
         << "judged without a better move: the evaluation alone";
@@ -206,10 +207,9 @@ TEST(GameAnalyzer, MateAtTheEndIsScoredWithoutAskingTheEvaluator) {
     ScriptedEvaluator evaluator{{0, 0, 0, 0}, {}};
     std::vector<std::pair<int, int>> progress;
     GameAnalyzer analyzer;
-    const auto report = analyzer.analyze(start, moves, "Test", evaluator.function(),
-                                         [&](int done, int total) {
-                                             progress.emplace_back(done, total);
-                                         });
+    const auto report =
+        analyzer.analyze(start, moves, "Test", evaluator.function(),
+                         [&](int done, int total) { progress.emplace_back(done, total); });
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(evaluator.calls, 4);
     ASSERT_EQ(report->evaluations.size(), 5u);

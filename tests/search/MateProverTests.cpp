@@ -24,7 +24,8 @@ std::set<std::string> keysOf(const MateVerificationStatus& status) {
     std::set<std::string> keys;
     if (const auto* proven = std::get_if<MateProven>(&status.value)) {
         keys.insert(proven->keyMove.uci());
-        for (const Move& dual : proven->duals) keys.insert(dual.uci());
+        for (const Move& dual : proven->duals)
+            keys.insert(dual.uci());
     }
     return keys;
 }
@@ -111,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     Problems, ProvenMates,
     ::testing::Values(
         // Back rank: Rd8# and Re8#, the d-rook first in generator order.
-        MateCase{"MateInOneTwoKeys", "7k/6pp/8/8/8/8/8/3RR1K1 w - - 0 1", 1, 1,
-                 {"d1d8", "e1e8"}},
+        MateCase{"MateInOneTwoKeys", "7k/6pp/8/8/8/8/8/3RR1K1 w - - 0 1", 1, 1, {"d1d8", "e1e8"}},
         // Rb7 stalemates the king in the corner and must not count as a key beside Ra1#.
         MateCase{"StalematingMoveIsNoKey", "k7/2K5/8/8/8/8/8/1R6 w - - 0 1", 1, 1, {"b1a1"}},
         // The quiet king move Kf7 is the only key; asked for 3 moves, mate in 2 is reported.
@@ -120,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         MateCase{"MateInThreeUniqueKey", "7k/8/8/5K2/8/8/8/6R1 w - - 0 1", 3, 3, {"f5g6"}},
         // Black to move: 1... Bc5+ 2. Kxc5 Qb6+ 3. Kd5 Qd6#.
         MateCase{"MateInThreeForBlack",
-                 "r1b1kb1r/pppp1ppp/5q2/4n3/3KP3/2N3PN/PPP4P/R1BQ1B1R b kq - 0 1", 3, 3,
+                 "r1b1kb1r/pppp1ppp/5q2/4n3/3KP3/2N3PN/PPP4P/R1BQ1B1R b kq - 0 1",
+                 3,
+                 3,
                  {"f8c5"}},
         // Two keys (a cook) in a mate in 2.
         MateCase{"MateInTwoCook", "k7/8/2K5/8/8/8/8/7R w - - 0 1", 2, 2, {"c6b6", "c6c7"}}),
@@ -197,8 +199,8 @@ TEST(MateProver, NoMateIsRefutedAndTheFallbackSearchSuppliesAMove) {
 
     SearchEngine engine = makeEngine();
     const auto result = engine.solveMateIn(start, 2, std::nullopt);
-    EXPECT_EQ(result.status, (MateVerificationStatus{MateRefuted{
-                                 "Kein forciertes Matt in 2 Zügen gefunden"}}));
+    EXPECT_EQ(result.status,
+              (MateVerificationStatus{MateRefuted{"Kein forciertes Matt in 2 Zügen gefunden"}}));
     EXPECT_EQ(result.status.summary(), "Widerlegt: Kein forciertes Matt in 2 Zügen gefunden");
     EXPECT_EQ(result.tree, nullptr);
     EXPECT_TRUE(result.search.bestMove.has_value());
@@ -268,7 +270,8 @@ TEST(MateProver, ACancelBeforeTheStartIsHonouredAndNoFallbackSearchRuns) {
 TEST(MateProver, ACancelFromAnotherThreadEndsALongProofAtOnce) {
     SearchEngine engine = makeEngine();
     // A deep request that cannot finish quickly: no mate for White here.
-    const Position position = positionFrom("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    const Position position =
+        positionFrom("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     std::jthread canceller([&engine] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         engine.cancel();
@@ -285,7 +288,8 @@ TEST(MateProver, ACancelFromAnotherThreadEndsALongProofAtOnce) {
 
 TEST(MateProver, ADeadlineBeforeAnyKeyFallsBackToAShortSearch) {
     SearchEngine engine = makeEngine();
-    const Position position = positionFrom("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    const Position position =
+        positionFrom("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     const auto result = engine.solveMateIn(position, 6, 0.05);
     EXPECT_EQ(result.status, (MateVerificationStatus{MateUndecided{
                                  "Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht"}}));
@@ -312,8 +316,8 @@ TEST(SolutionTreeNode, IdsAreFreshUuidsAndLineLengthFollowsTheChildren) {
     auto leaf = std::make_shared<const SolutionTreeNode>(SolutionTreeNode::Id::random(generator),
                                                          e7e5, "e5", Color::black, false, 2,
                                                          std::vector<SolutionTreeNode::Ptr>{});
-    const SolutionTreeNode root(SolutionTreeNode::Id::random(generator), e2e4, "e4",
-                                Color::white, false, 1, {leaf});
+    const SolutionTreeNode root(SolutionTreeNode::Id::random(generator), e2e4, "e4", Color::white,
+                                false, 1, {leaf});
     EXPECT_EQ(leaf->lineLength(), 1);
     EXPECT_EQ(root.lineLength(), 2);
     EXPECT_EQ(root.principalVariation(), (std::vector<Move>{e2e4, e7e5}));

@@ -14,13 +14,15 @@ using namespace sendrovi::testing;
 
 std::set<std::string> lineTexts(const ProblemSolution& solution) {
     std::set<std::string> texts;
-    for (const auto& line : solution.lines) texts.insert(uciText(line));
+    for (const auto& line : solution.lines)
+        texts.insert(uciText(line));
     return texts;
 }
 
 std::set<std::string> keyTexts(const ProblemSolution& solution) {
     std::set<std::string> texts;
-    for (const Move& key : solution.keyMoves) texts.insert(key.uci());
+    for (const Move& key : solution.keyMoves)
+        texts.insert(key.uci());
     return texts;
 }
 
@@ -78,7 +80,8 @@ TEST(ProblemSolver, HelpmateStopsCollectingAtTheCap) {
         ASSERT_EQ(found.size(), 4u);
         EXPECT_TRUE(playsLegally(position, found)) << uciText(found);
         Position end = position;
-        for (const Move& move : found) end.makeMove(move);
+        for (const Move& move : found)
+            end.makeMove(move);
         EXPECT_TRUE(isMated(end)) << uciText(found);
     }
 }
@@ -136,7 +139,8 @@ TEST(ProblemSolver, SelfmateKeysMatchTheReferenceAtTwoMoves) {
     EXPECT_EQ(solution.status, expectedKeys.empty() ? ProblemSolution::Status::noSolution
                                                     : ProblemSolution::Status::solved);
     EXPECT_EQ(solution.moves, length);
-    for (const auto& found : solution.lines) EXPECT_TRUE(playsLegally(position, found));
+    for (const auto& found : solution.lines)
+        EXPECT_TRUE(playsLegally(position, found));
 }
 
 TEST(ProblemSolver, StalemateProblems) {
@@ -174,7 +178,8 @@ TEST(ProblemSolver, StalemateProblems) {
             EXPECT_TRUE(playsLegally(position, found)) << uciText(found);
             EXPECT_EQ(found.size() % 2, 1u) << "ends on a solver move";
             Position end = position;
-            for (const Move& move : found) end.makeMove(move);
+            for (const Move& move : found)
+                end.makeMove(move);
             EXPECT_TRUE(isStalemated(end)) << uciText(found);
         }
     }
@@ -185,7 +190,8 @@ TEST(ProblemSolver, StalemateKeyThatStalematesAtOnceStoresOnlyTheKey) {
     ProblemSolver solver;
     const auto solution = solver.solve(ProblemType::stalemate, position, 1, std::nullopt);
     ASSERT_FALSE(solution.lines.empty());
-    for (const auto& found : solution.lines) EXPECT_EQ(found.size(), 1u);
+    for (const auto& found : solution.lines)
+        EXPECT_EQ(found.size(), 1u);
     EXPECT_TRUE(keyTexts(solution).contains("c1c7"));
 }
 
@@ -203,8 +209,8 @@ TEST(ProblemSolver, RootWithoutLegalMovesHasNoSolutionForEveryType) {
 TEST(ProblemSolver, CancelStopsTheSolveAndIsNotLostWhenItComesFirst) {
     ProblemSolver solver;
     solver.cancel();
-    const auto solution = solver.solve(ProblemType::helpmate,
-                                       positionFrom(std::string(Position::startFEN)), 4, 60.0);
+    const auto solution =
+        solver.solve(ProblemType::helpmate, positionFrom(std::string(Position::startFEN)), 4, 60.0);
     EXPECT_EQ(solution.status, ProblemSolution::Status::undecided);
     EXPECT_TRUE(solution.lines.empty());
     EXPECT_EQ(solution.summary(), "Hilfsmatt in 4: Zeitlimit erreicht");
@@ -214,9 +220,9 @@ TEST(ProblemSolver, StopTokenAndDeadlineStopTheSolveAndKeepWhatWasFound) {
     std::stop_source source;
     source.request_stop();
     ProblemSolver solver;
-    const auto stopped = solver.solve(ProblemType::selfmate,
-                                      positionFrom(std::string(Position::startFEN)), 3,
-                                      std::nullopt, source.get_token());
+    const auto stopped =
+        solver.solve(ProblemType::selfmate, positionFrom(std::string(Position::startFEN)), 3,
+                     std::nullopt, source.get_token());
     EXPECT_EQ(stopped.status, ProblemSolution::Status::undecided);
     EXPECT_EQ(stopped.moves, 3) << "the requested number when nothing was found";
 
@@ -226,14 +232,14 @@ TEST(ProblemSolver, StopTokenAndDeadlineStopTheSolveAndKeepWhatWasFound) {
     const Position start = positionFrom("4k3/8/8/8/8/8/3N4/4K3 b - - 0 1");
     const auto partial = timed.solve(ProblemType::helpmate, start, 8, 0.05);
     EXPECT_EQ(partial.status, ProblemSolution::Status::undecided);
-    for (const auto& found : partial.lines) EXPECT_TRUE(playsLegally(start, found));
+    for (const auto& found : partial.lines)
+        EXPECT_TRUE(playsLegally(start, found));
 }
 
 TEST(ProblemSolver, NonPositiveMoveCountsAsOne) {
     ProblemSolver solver;
-    const auto solution =
-        solver.solve(ProblemType::helpmate, positionFrom("7k/8/6K1/8/8/8/8/R7 b - - 0 1"), -2,
-                     std::nullopt);
+    const auto solution = solver.solve(
+        ProblemType::helpmate, positionFrom("7k/8/6K1/8/8/8/8/R7 b - - 0 1"), -2, std::nullopt);
     EXPECT_EQ(solution.moves, 1);
     EXPECT_EQ(solution.lines.size(), 1u);
 }
@@ -254,7 +260,8 @@ TEST(ProblemSolution, SummaryTexts) {
         {ProblemType::selfmate, S::undecided, 3, 2, 2,
          "Selbstmatt in 3: Zeitlimit erreicht, bisher 2 gefunden"},
         {ProblemType::stalemate, S::undecided, 2, 0, 0, "Patt in 2: Zeitlimit erreicht"},
-        {ProblemType::stalemate, S::solved, 2, 1, 1, "Patt in 2 bewiesen (eindeutiger Schlüsselzug)"},
+        {ProblemType::stalemate, S::solved, 2, 1, 1,
+         "Patt in 2 bewiesen (eindeutiger Schlüsselzug)"},
         {ProblemType::selfmate, S::solved, 2, 2, 2,
          "Selbstmatt in 2 bewiesen (Nebenlösung: 1 weitere(r) Schlüsselzug/-züge)"},
         {ProblemType::helpmate, S::solved, 2, 1, 0, "Hilfsmatt in 2: 1 Lösung"},
