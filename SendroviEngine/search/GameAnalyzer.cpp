@@ -3,6 +3,7 @@
 #include "evaluation/EvalWeights.h"
 #include "evaluation/NNUENetwork.h"
 #include "rules/MoveGenerator.h"
+#include "rules/MoveList.h"
 #include "rules/Notation.h"
 #include "search/SearchEngine.h"
 
@@ -51,7 +52,15 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
             const Verdict verdict = evaluator(position);
             if (stopToken.stop_requested()) return std::nullopt;
             evaluations.push_back(GameEvaluation{whiteToMove ? verdict.score : -verdict.score});
-            bestMoves.push_back(verdict.bestMove);
+            // An outside engine may name a move that is not legal here; it is treated as none
+            // rather than written as SAN (which would play it on the board).
+            std::optional<Move> best = verdict.bestMove;
+            if (best) {
+                MoveList legal;
+                gen.generateLegalMovesUnordered(position, legal);
+                if (!legal.contains(*best)) best.reset();
+            }
+            bestMoves.push_back(best);
         }
         if (progress) progress(k + 1, total);
     }

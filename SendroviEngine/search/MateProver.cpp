@@ -10,6 +10,7 @@ namespace sendrovi {
 namespace {
 
 constexpr int kMateScore = 30000;
+constexpr int kMaxMoves = 10000;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     const double seconds =
@@ -89,7 +90,8 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
     std::vector<Key> keys;
     bool interrupted = false;
     int mateLength = 0;
-    const int maxMoves = std::max(n, 1);
+    // Lengths beyond any real problem are cut so that 2 * moves - 1 plies cannot overflow.
+    const int maxMoves = std::clamp(n, 1, kMaxMoves);
     for (int m = 1; m <= maxMoves && !interrupted; ++m) {
         keys.clear();
         const int plies = 2 * m - 1;
@@ -170,8 +172,8 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
 
     // No mate: a short ordinary search still supplies a best move and a score.
     const double fallbackSeconds = interrupted ? 0.1 : 0.2;
-    result.search = engine_.solve(position, std::max(2 * n - 1, 1), fallbackSeconds, std::nullopt,
-                                  std::nullopt, 1, {}, stopToken_);
+    result.search = engine_.solve(position, std::max(2 * std::min(n, kMaxMoves) - 1, 1),
+                                  fallbackSeconds, std::nullopt, std::nullopt, 1, {}, stopToken_);
     return result;
 }
 

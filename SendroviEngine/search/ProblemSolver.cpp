@@ -10,6 +10,7 @@ namespace {
 constexpr std::uint64_t kHelpmateSalt = 0x9E3779B97F4A7C15ULL;
 constexpr std::uint64_t kSelfmateSalt = 0xC2B2AE3D27D4EB4FULL;
 constexpr std::uint64_t kStalemateSalt = 0xD6E8FEB86659FD93ULL;
+constexpr int kMaxMoves = 10000;
 
 std::uint64_t memoKey(std::uint64_t positionKey, int depth, std::uint64_t salt) {
     return positionKey ^ (static_cast<std::uint64_t>(depth) * salt);
@@ -43,7 +44,8 @@ ProblemSolution ProblemSolver::solve(ProblemType type, const Position& position,
     stopped_ = false;
     nodes_ = 0;
     failed_.clear();
-    const int length = std::max(moves, 1);
+    // Lengths beyond any real problem are cut so that 2 * moves plies cannot overflow.
+    const int length = std::clamp(moves, 1, kMaxMoves);
 
     ProblemSolution solution;
     solution.type = type;

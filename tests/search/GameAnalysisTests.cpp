@@ -280,6 +280,25 @@ TEST(GameAnalyzer, AgreementAndMissingBestMoves) {
     EXPECT_EQ(report->assessments[0].bestMove, std::nullopt);
 }
 
+TEST(GameAnalyzer, IllegalBestMoveFromAnOutsideEngineCountsAsNone) {
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4"});
+    GameAnalyzer analyzer;
+    const auto report = analyzer.analyze(
+        start, moves, "Test",
+        [](const Position& position) {
+            // e2e5 is no legal move anywhere in this game; a8a1 starts on a black rook.
+            const Move bogus = position.sideToMove == Color::white ? Move(Square(12), Square(36))
+                                                                   : Move(Square(56), Square(0));
+            return GameAnalyzer::Verdict{position.sideToMove == Color::white ? 0 : 500, bogus};
+        },
+        nullptr);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->assessments[0].bestMove, std::nullopt);
+    EXPECT_EQ(report->assessments[0].bestSAN, std::nullopt);
+    EXPECT_EQ(report->assessments[0].judgement, MoveJudgement::blunder);
+}
+
 TEST(GameAnalyzer, EvaluatorErrorEndsTheAnalysis) {
     const Position start;
     const auto moves = movesFrom(start, {"e2e4", "e7e5", "g1f3"});
