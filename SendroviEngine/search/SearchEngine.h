@@ -11,6 +11,7 @@
 #include "rules/Notation.h"
 #include "rules/Position.h"
 #include "search/MoveOrdering.h"
+#include "search/MateSolveResult.h"
 #include "search/SearchCancellation.h"
 #include "search/SearchTypes.h"
 #include "search/TranspositionTable.h"
@@ -61,6 +62,13 @@ public:
                        std::optional<double> softTimeLimit,
                        std::optional<std::uint64_t> softNodeLimit, int multiPV,
                        SearchProgressHandler onProgress = {}, std::stop_token stopToken = {});
+
+    // Proves a forced mate in n moves for the side to move, with every key of the shortest
+    // length and the proof tree (MateProver.h). Stopped by cancel() or the stop token;
+    // onProgress is accepted like that of solve() and never called.
+    MateSolveResult solveMateIn(const Position& position, int n, std::optional<double> timeLimit,
+                                SearchProgressHandler onProgress = {},
+                                std::stop_token stopToken = {});
 
     const std::shared_ptr<TranspositionTable>& tt() const { return tt_; }
     int threads() const { return threads_; }

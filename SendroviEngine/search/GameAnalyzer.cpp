@@ -1,0 +1,120 @@
+#include "search/GameAnalyzer.h"
+
+#include "evaluation/EvalWeights.h"
+#include "evaluation/NNUENetwork.h"
+#include "rules/MoveGenerator.h"
+#include "rules/MoveList.h"
+#include "rules/Notation.h"
+#include "search/SearchEngine.h"
+
+#include <algorithm>
+
+namespace sendrovi {
+
+namespace {
+
+constexpr int kMateScore = 30000;
+
+} // namespace
+
+std::optional<GameAnalysisReport>
+GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& moves,
+                      const std::string& engineName, const Evaluator& evaluator,
+                      const Progress& progress, std::stop_token stopToken) const {
+    // Every position of the game is built before any evaluation.
+    std::vector<Position> positions;
+    positions.reserve(moves.size() + 1);
+    positions.push_back(initialPosition);
+    for (const Move& move : moves) {
+        // Each position keeps its history, so an evaluator can see repetitions.
+        Position next = positions.back();
+        next.makeMove(move);
+        positions.push_back(std::move(next));
+    }
+
+    const MoveGenerator gen;
+    const int total = static_cast<int>(positions.size());
+    std::vector<GameEvaluation> evaluations;
+    std::vector<std::optional<Move>> bestMoves;
+    evaluations.reserve(positions.size());
+    bestMoves.reserve(positions.size());
+    for (int k = 0; k < total; ++k) {
+        if (stopToken.stop_requested()) return std::nullopt;
+        const Position& position = positions[static_cast<std::size_t>(k)];
+        const bool whiteToMove = position.sideToMove == Color::white;
+        if (!gen.hasLegalMove(position)) {
+            int score = 0;
+            if (gen.isInCheck(position.sideToMove, position))
+                score = whiteToMove ? -kMateScore : kMateScore;
+            evaluations.push_back(GameEvaluation{score});
+            bestMoves.push_back(std::nullopt);
+        } else {
+            const Verdict verdict = evaluator(position);
+            if (stopToken.stop_requested()) return std::nullopt;
+            evaluations.push_back(GameEvaluation{whiteToMove ? verdict.score : -verdict.score});
+            // An outside engine may name a move that is not legal here; it is treated as none
+            // rather than written as SAN (which would play it on the board).
+            std::optional<Move> best = verdict.bestMove;
+            if (best) {
+                MoveList legal;
+                gen.generateLegalMovesUnordered(position, legal);
+                if (!legal.contains(*best)) best.reset();
+            }
+            bestMoves.push_back(best);
+        }
+        if (progress) progress(k + 1, total);
+    }
+
+    GameAnalysisReport report;
+    report.initialPosition = initialPosition;
+    report.moves = moves;
+    report.engineName = engineName;
+    const Notation notation;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const Position& before = positions[i];
+        const Move& move = moves[i];
+        MoveAssessment assessment;
+        assessment.ply = static_cast<int>(i);
+        assessment.move = move;
+        assessment.san = notation.moveToSAN(move, before);
+        assessment.mover = before.sideToMove;
+        assessment.moveNumberText = std::to_string(before.fullmoveNumber) +
+                                    (before.sideToMove == Color::white ? "." : "\u2026");
+        assessment.before = evaluations[i];
+        assessment.after = evaluations[i + 1];
+        assessment.bestMove = bestMoves[i];
+        if (!(bestMoves[i] && *bestMoves[i] == move)) {
+            const int sign = before.sideToMove == Color::white ? 1 : -1;
+            assessment.centipawnLoss = std::max(0, sign * (assessment.before.clampedCentipawns() -
+                                                           assessment.after.clampedCentipawns()));
+            const double drop =
+                sign * (assessment.before.winningChances() - assessment.after.winningChances());
+            assessment.judgement = moveJudgementForDrop(drop);
+            if (bestMoves[i]) assessment.bestSAN = notation.moveToSAN(*bestMoves[i], before);
+        }
+        report.assessments.push_back(std::move(assessment));
+    }
+    report.evaluations = std::move(evaluations);
+    return report;
+}
+
+std::optional<GameAnalysisReport> GameAnalyzer::analyze(const Position& initialPosition,
+                                                        const std::vector<Move>& moves,
+                                                        const Progress& progress,
+                                                        std::stop_token stopToken) const {
+    const Evaluator builtIn = [this, stopToken](const Position& position) {
+        // A fresh engine per position: nothing learnt on one position carries over.
+        SearchEngine engine(true, std::max(threads, 1), EvalWeights::standard(),
+                            NNUENetwork::embedded(), nullptr, TimeTuning::standard);
+        const SearchResult result = engine.solve(position, maxDepth, secondsPerPosition,
+                                                 std::nullopt, std::nullopt, 1, {}, stopToken);
+        return Verdict{result.score, result.bestMove};
+    };
+    try {
+        return analyze(initialPosition, moves, "Halvmark", builtIn, progress, stopToken);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+} // namespace sendrovi

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "rules/MoveList.h"
+#include "rules/Position.h"
+#include "search/MateSolveResult.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <stop_token>
+#include <unordered_map>
+#include <vector>
+
+namespace sendrovi {
+
+class SearchEngine;
+
+// Decides whether the side to move forces mate within N of its own moves against every
+// defence, and builds the proof as an AND/OR tree. Every first move that mates in the shortest
+// length is collected, so cooks ("Nebenlösungen") are reported.
+//
+// One prover serves one SearchEngine::solveMateIn call. It uses the engine's move generator,
+// notation and cancellation flag, and the engine's ordinary search as a short fallback when no
+// mate is proven.
+class MateProver {
+public:
+    explicit MateProver(SearchEngine& engine);
+
+    MateSolveResult solveMateIn(const Position& position, int n, std::optional<double> timeLimit,
+                                std::stop_token stopToken = {});
+
+private:
+    // A proof node before it is written out: the SAN and identities are added only to the tree
+    // that is returned, not to the many sub-proofs that a failing sibling throws away.
+    struct ProofNode {
+        Move move;
+        bool isCheckmate = false;
+        int lineLength = 1;
+        std::vector<ProofNode> children;
+    };
+    enum class Stop { none, deadline, cancelled };
+
+    bool shouldStop();
+    std::optional<ProofNode> proveKeyMove(const Move& move, Position& root, int plies);
+    std::optional<std::vector<ProofNode>> proveDefenses(Position& pos, const MoveList& defMoves,
+                                                        int pliesRemaining);
+    std::optional<ProofNode> proveAttacker(Position& pos, int pliesRemaining);
+    std::optional<ProofNode> tryCandidate(Position& pos, const Move& move, const Move* replies,
+                                          const Move* repliesEnd, int budget);
+    SolutionTreeNode::Ptr writeTree(const ProofNode& node, Position& pos, int depth);
+
+    SearchEngine& engine_;
+    std::stop_token stopToken_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    Stop stop_ = Stop::none;
+    std::uint64_t nodes_ = 0;
+    // Largest ply budget known to fail, per position key (attacker to move).
+    std::unordered_map<std::uint64_t, int> failedAttackerBudgets_;
+    std::mt19937_64 idGenerator_;
+};
+
+} // namespace sendrovi

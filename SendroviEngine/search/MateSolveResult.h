@@ -1,0 +1,22 @@
+#pragma once
+
+#include "search/MateVerificationStatus.h"
+#include "search/SearchTypes.h"
+#include "search/SolutionTreeNode.h"
+
+#include <cstdint>
+
+namespace sendrovi {
+
+// The answer of a mate-in-N proof: the verdict, the proof tree of the first key (absent when no
+// key was proven) and a search result like that of any search.
+struct MateSolveResult {
+    MateVerificationStatus status;
+    SolutionTreeNode::Ptr tree;
+    SearchResult search;
+    // Nodes of the proof itself; search.nodesSearched is the fallback search's count when one
+    // ran.
+    std::uint64_t proofNodes = 0;
+};
+
+} // namespace sendrovi

@@ -1,0 +1,357 @@
+#include "search/GameAnalysisReport.h"
+#include "search/GameAnalyzer.h"
+#include "search/GameEvaluation.h"
+
+#include "ProblemTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <stop_token>
+
+namespace sendrovi {
+namespace {
+
+using namespace sendrovi::testing;
+
+// Plays UCI texts from the position and returns the generator's moves.
+std::vector<Move> movesFrom(const Position& start, const std::vector<std::string>& texts) {
+    Position position = start;
+    std::vector<Move> moves;
+    for (const std::string& text : texts) {
+        auto move = Move::fromUCI(text, position);
+        if (!move) {
+            ADD_FAILURE() << "illegal test move " << text;
+            break;
+        }
+        moves.push_back(*move);
+        position.makeMove(*move);
+    }
+    return moves;
+}
+
+TEST(GameEvaluation, TextClampAndWinningChances) {
+    struct Case {
+        int score;
+        const char* text;
+        int clamped;
+    };
+    const Case cases[] = {
+        {0, "+0.00", 0},          {-5, "\u22120.05", -5},
+        {35, "+0.35", 35},        {-120, "\u22121.20", -120},
+        {27999, "+279.99", 1000}, {28000, "#1000", 1000},
+        {29999, "#1", 1000},      {-29998, "#\u22121", -1000},
+        {30000, "Matt", 1000},    {-30000, "Matt", -1000},
+        {1500, "+15.00", 1000},   {-27999, "\u2212279.99", -1000},
+        {999, "+9.99", 999},      {-28000, "#\u22121000", -1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        const GameEvaluation evaluation{c.score};
+        EXPECT_EQ(evaluation.text(), c.text);
+        EXPECT_EQ(evaluation.clampedCentipawns(), c.clamped);
+    }
+    EXPECT_EQ(GameEvaluation{29998}.mateInMoves(), 1);
+    EXPECT_EQ(GameEvaluation{29997}.mateInMoves(), 2);
+    EXPECT_EQ(GameEvaluation{27999}.mateInMoves(), std::nullopt);
+    EXPECT_EQ(GameEvaluation{0}.winningChances(), 0.0);
+    EXPECT_EQ(GameEvaluation{27999}.winningChances(), 1.0);
+    EXPECT_EQ(GameEvaluation{-28000}.winningChances(), -1.0);
+    EXPECT_NEAR(GameEvaluation{100}.winningChances(), 0.182, 0.001);
+    EXPECT_NEAR(GameEvaluation{300}.winningChances(), 0.502, 0.001);
+    EXPECT_NEAR(GameEvaluation{1000}.winningChances(), 0.951, 0.001);
+}
+
+TEST(MoveJudgement, ThresholdsNamesAndGlyphs) {
+    EXPECT_EQ(moveJudgementForDrop(0.1), MoveJudgement::inaccuracy);
+    EXPECT_EQ(moveJudgementForDrop(0.0999), std::nullopt);
+    EXPECT_EQ(moveJudgementForDrop(0.2), MoveJudgement::mistake);
+    EXPECT_EQ(moveJudgementForDrop(0.3), MoveJudgement::blunder);
+    EXPECT_EQ(moveJudgementForDrop(-0.5), std::nullopt);
+    EXPECT_EQ(moveJudgementForDrop(std::nan("")), std::nullopt);
+    EXPECT_EQ(moveJudgementFromRawValue("??"), MoveJudgement::blunder);
+    EXPECT_EQ(moveJudgementFromRawValue("!!"), std::nullopt);
+    EXPECT_EQ(germanName(MoveJudgement::mistake), "Fehler");
+    EXPECT_EQ(nag(MoveJudgement::inaccuracy), "$6");
+    EXPECT_EQ(rawValue(MoveJudgement::inaccuracy), "?!");
+}
+
+MoveAssessment assessment(int ply, Color mover, int loss, std::optional<MoveJudgement> judgement,
+                          int after = 0, std::optional<std::string> bestSAN = std::nullopt) {
+    MoveAssessment a;
+    a.ply = ply;
+    a.mover = mover;
+    a.centipawnLoss = loss;
+    a.judgement = judgement;
+    a.after = GameEvaluation{after};
+    a.bestSAN = std::move(bestSAN);
+    return a;
+}
+
+TEST(GameAnalysisReport, SideSummariesCountAndTruncateTheAverage) {
+    GameAnalysisReport report;
+    report.assessments = {
+        assessment(0, Color::white, 10, MoveJudgement::mistake),
+        assessment(1, Color::black, 1, std::nullopt),
+        assessment(2, Color::white, 0, std::nullopt),
+        assessment(3, Color::black, 0, MoveJudgement::blunder),
+        assessment(4, Color::white, 5, MoveJudgement::inaccuracy),
+    };
+    EXPECT_EQ(report.summary(Color::white), (GameAnalysisSideSummary{1, 1, 0, 5}));
+    EXPECT_EQ(report.summary(Color::black), (GameAnalysisSideSummary{0, 0, 1, 0}));
+    EXPECT_EQ(GameAnalysisReport{}.summary(Color::white), (GameAnalysisSideSummary{}));
+}
+
+TEST(GameAnalysisReport, AnnotationsAddEvaluationsAndOneQualityGlyph) {
+    GameAnalysisReport report;
+    report.assessments = {
+        assessment(0, Color::white, 150, MoveJudgement::mistake, -120, "exd5"),
+        assessment(1, Color::black, 0, std::nullopt, 35),
+        assessment(2, Color::white, 300, MoveJudgement::blunder, -29998),
+        assessment(3, Color::black, 0, std::nullopt, -30000),
+    };
+    PGNAnnotations kept;
+    kept.nags[1] = {"$1", "$14"};
+    kept.nags[2] = {"$1"};
+    kept.comments[2] = {"alter Kommentar"};
+    kept.variations[1] = {"1. d4"};
+    kept.comments[0] = {"Vorwort"};
+
+    const PGNAnnotations result = report.annotations(kept);
+    EXPECT_EQ(result.nags.at(1), (std::vector<std::string>{"$14", "$2"}));
+    EXPECT_EQ(result.comments.at(1),
+              (std::vector<std::string>{"[%eval -1.20] Fehler. Besser war exd5."}));
+    EXPECT_EQ(result.nags.at(2), (std::vector<std::string>{"$1"})) << "unjudged keeps its NAGs";
+    EXPECT_EQ(result.comments.at(2), (std::vector<std::string>{"alter Kommentar", "[%eval 0.35]"}));
+    EXPECT_EQ(result.nags.at(3), (std::vector<std::string>{"$4"}));
+    EXPECT_EQ(result.comments.at(3), (std::vector<std::string>{"[%eval #-1]"}))
+        << "judged without a better move: the evaluation alone";
+    EXPECT_EQ(result.comments.at(4), (std::vector<std::string>{"[%eval #0]"}));
+    EXPECT_EQ(result.comments.at(0), (std::vector<std::string>{"Vorwort"}));
+    EXPECT_EQ(result.variations, kept.variations);
+
+    EXPECT_EQ(GameAnalysisReport{}.annotations(kept), kept);
+}
+
+// An evaluator that answers from a table of White-view scores, one per position in game
+// order, and records what it was asked.
+struct ScriptedEvaluator {
+    std::vector<int> whiteScores;
+    std::vector<std::optional<std::string>> bestMoves; // UCI text or none, per position
+    int calls = 0;
+
+    GameAnalyzer::Evaluator function() {
+        return [this](const Position& position) {
+            const std::size_t k = static_cast<std::size_t>(calls++);
+            const int white = whiteScores.at(k);
+            GameAnalyzer::Verdict verdict;
+            verdict.score = position.sideToMove == Color::white ? white : -white;
+            if (k < bestMoves.size() && bestMoves[k])
+                verdict.bestMove = Move::fromUCI(*bestMoves[k], position);
+            return verdict;
+        };
+    }
+};
+
+TEST(GameAnalyzer, JudgesByWinningChancesAndLosesByClampedCentipawns) {
+    // Each row: a White move and a Black move, with White-view evaluations before and after.
+    struct Case {
+        int before;
+        int after;
+        Color mover;
+        int loss;
+        std::optional<MoveJudgement> judgement;
+    };
+    const Case cases[] = {
+        {50, -150, Color::white, 200, MoveJudgement::blunder},
+        {500, 250, Color::white, 250, MoveJudgement::mistake},
+        {0, -60, Color::white, 60, MoveJudgement::inaccuracy},
+        {30, 0, Color::white, 30, std::nullopt},
+        {-50, 150, Color::black, 200, MoveJudgement::blunder},
+        {-100, -300, Color::black, 0, std::nullopt}, // improves Black's position
+    };
+    const Position start;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " -> " + std::to_string(c.after));
+        // Black's case starts after 1. e4 so that Black moves first in the analysed list.
+        Position initial = start;
+        std::vector<std::string> texts{"e2e4"};
+        if (c.mover == Color::black) {
+            initial.makeMove(*Move::fromUCI("e2e4", initial));
+            texts = {"e7e5"};
+        }
+        ScriptedEvaluator evaluator{{c.before, c.after}, {"a2a3"}};
+        if (c.mover == Color::black) evaluator.bestMoves = {"a7a6"};
+        GameAnalyzer analyzer;
+        const auto report = analyzer.analyze(initial, movesFrom(initial, texts), "Test",
+                                             evaluator.function(), nullptr);
+        ASSERT_TRUE(report.has_value());
+        ASSERT_EQ(report->assessments.size(), 1u);
+        const MoveAssessment& a = report->assessments[0];
+        EXPECT_EQ(a.mover, c.mover);
+        EXPECT_EQ(a.centipawnLoss, c.loss);
+        EXPECT_EQ(a.judgement, c.judgement);
+        EXPECT_EQ(a.bestSAN, c.mover == Color::white ? "a3" : "a6");
+        EXPECT_EQ(a.moveNumberText, c.mover == Color::white ? "1." : "1\u2026");
+        EXPECT_EQ(a.before, GameEvaluation{c.before});
+        EXPECT_EQ(a.after, GameEvaluation{c.after});
+        EXPECT_EQ(report->engineName, "Test");
+    }
+}
+
+TEST(GameAnalyzer, MateAtTheEndIsScoredWithoutAskingTheEvaluator) {
+    // Fool's mate: Black mates, so the final position is -30000 and never evaluated.
+    const Position start;
+    const auto moves = movesFrom(start, {"f2f3", "e7e5", "g2g4", "d8h4"});
+    ScriptedEvaluator evaluator{{0, 0, 0, 0}, {}};
+    std::vector<std::pair<int, int>> progress;
+    GameAnalyzer analyzer;
+    const auto report =
+        analyzer.analyze(start, moves, "Test", evaluator.function(),
+                         [&](int done, int total) { progress.emplace_back(done, total); });
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(evaluator.calls, 4);
+    ASSERT_EQ(report->evaluations.size(), 5u);
+    EXPECT_EQ(report->evaluations.back(), GameEvaluation{-30000});
+    EXPECT_EQ(report->assessments.back().san, "Qh4#");
+    EXPECT_EQ(report->assessments.back().after.text(), "Matt");
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+    for (std::size_t i = 0; i < report->assessments.size(); ++i) {
+        EXPECT_EQ(report->assessments[i].ply, static_cast<int>(i));
+        EXPECT_EQ(report->assessments[i].before, report->evaluations[i]);
+        EXPECT_EQ(report->assessments[i].after, report->evaluations[i + 1]);
+    }
+}
+
+TEST(GameAnalyzer, TerminalStartPositionsAndEmptyGames) {
+    struct Case {
+        const char* fen;
+        int score;
+        int calls;
+    };
+    const Case cases[] = {
+        {"R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", 30000, 0}, // Black is mated
+        {"k7/2Q5/1K6/8/8/8/8/8 b - - 0 1", 0, 0},        // stalemate
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 17, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        ScriptedEvaluator evaluator{{17}, {}};
+        int progressCalls = 0;
+        GameAnalyzer analyzer;
+        const auto report = analyzer.analyze(positionFrom(c.fen), {}, "Test", evaluator.function(),
+                                             [&](int done, int total) {
+                                                 ++progressCalls;
+                                                 EXPECT_EQ(done, 1);
+                                                 EXPECT_EQ(total, 1);
+                                             });
+        ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(report->evaluations, (std::vector<GameEvaluation>{{c.score}}));
+        EXPECT_TRUE(report->assessments.empty());
+        EXPECT_EQ(evaluator.calls, c.calls);
+        EXPECT_EQ(progressCalls, 1);
+    }
+}
+
+TEST(GameAnalyzer, AgreementAndMissingBestMoves) {
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4", "e7e5"});
+    // The engine names the played move each time: no judgement, no loss, no better move,
+    // even though the scores drop sharply.
+    ScriptedEvaluator agreeing{{300, -300, -300}, {"e2e4", "e7e5"}};
+    GameAnalyzer analyzer;
+    auto report = analyzer.analyze(start, moves, "Test", agreeing.function(), nullptr);
+    ASSERT_TRUE(report.has_value());
+    for (const auto& a : report->assessments) {
+        EXPECT_EQ(a.judgement, std::nullopt);
+        EXPECT_EQ(a.centipawnLoss, 0);
+        EXPECT_EQ(a.bestSAN, std::nullopt);
+        EXPECT_TRUE(a.bestMove.has_value());
+    }
+
+    // No best move at all: judged and charged, but no better move named.
+    ScriptedEvaluator silent{{300, -300, -300}, {}};
+    report = analyzer.analyze(start, moves, "Test", silent.function(), nullptr);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->assessments[0].judgement, MoveJudgement::blunder);
+    EXPECT_EQ(report->assessments[0].centipawnLoss, 600);
+    EXPECT_EQ(report->assessments[0].bestSAN, std::nullopt);
+    EXPECT_EQ(report->assessments[0].bestMove, std::nullopt);
+}
+
+TEST(GameAnalyzer, IllegalBestMoveFromAnOutsideEngineCountsAsNone) {
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4"});
+    GameAnalyzer analyzer;
+    const auto report = analyzer.analyze(
+        start, moves, "Test",
+        [](const Position& position) {
+            // e2e5 is no legal move anywhere in this game; a8a1 starts on a black rook.
+            const Move bogus = position.sideToMove == Color::white ? Move(Square(12), Square(36))
+                                                                   : Move(Square(56), Square(0));
+            return GameAnalyzer::Verdict{position.sideToMove == Color::white ? 0 : 500, bogus};
+        },
+        nullptr);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->assessments[0].bestMove, std::nullopt);
+    EXPECT_EQ(report->assessments[0].bestSAN, std::nullopt);
+    EXPECT_EQ(report->assessments[0].judgement, MoveJudgement::blunder);
+}
+
+TEST(GameAnalyzer, EvaluatorErrorEndsTheAnalysis) {
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4", "e7e5", "g1f3"});
+    int calls = 0;
+    std::vector<int> progress;
+    GameAnalyzer analyzer;
+    EXPECT_THROW(analyzer.analyze(
+                     start, moves, "Test",
+                     [&](const Position&) -> GameAnalyzer::Verdict {
+                         if (++calls == 3) throw std::runtime_error("Engine abgestürzt");
+                         return {};
+                     },
+                     [&](int done, int) { progress.push_back(done); }),
+                 std::runtime_error);
+    EXPECT_EQ(progress, (std::vector<int>{1, 2}));
+}
+
+TEST(GameAnalyzer, CancelledAnalysisAnswersNothing) {
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4", "e7e5"});
+    std::stop_source source;
+    int calls = 0;
+    GameAnalyzer analyzer;
+    const auto report = analyzer.analyze(
+        start, moves, "Test",
+        [&](const Position&) {
+            if (++calls == 2) source.request_stop(); // cancelled while this verdict is made
+            return GameAnalyzer::Verdict{};
+        },
+        nullptr, source.get_token());
+    EXPECT_FALSE(report.has_value());
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(GameAnalyzer, BuiltInEngineAnalysesAShortGame) {
+    const Position start;
+    // 1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6?? 4. Qxf7#: the built-in engine must call Nf6 a blunder.
+    const auto moves = movesFrom(start, {"e2e4", "e7e5", "d1h5", "b8c6", "f1c4", "g8f6", "h5f7"});
+    GameAnalyzer analyzer;
+    analyzer.secondsPerPosition = 2.0;
+    analyzer.maxDepth = 3;
+    int progressCalls = 0;
+    const auto report = analyzer.analyze(start, moves, [&](int, int) { ++progressCalls; });
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->engineName, "Halvmark");
+    EXPECT_EQ(progressCalls, 8);
+    EXPECT_EQ(report->evaluations.back(), GameEvaluation{30000});
+    const MoveAssessment& blunder = report->assessments[5];
+    EXPECT_EQ(blunder.san, "Nf6");
+    EXPECT_EQ(blunder.judgement, MoveJudgement::blunder);
+    EXPECT_TRUE(blunder.bestSAN.has_value());
+    EXPECT_EQ(report->summary(Color::black).blunders, 1);
+}
+
+} // namespace
+} // namespace sendrovi
