@@ -45,6 +45,13 @@ protected:
         return collector.take();
     }
 
+    // Runs the commands and leaves their output, which a search may still add to, in the collector.
+    void send(std::initializer_list<std::string> commands) {
+        collector.take();
+        for (const auto& command : commands)
+            EXPECT_TRUE(server.handle(command)) << command;
+    }
+
     std::string currentFEN() {
         const auto lines = run({"d"});
         EXPECT_EQ(lines.size(), 1u);
@@ -116,9 +123,10 @@ TEST_F(UCIServerTest, OptionValuesBoundsAndDefaults) {
         {"setoption name Threads value 200", [](auto& s) { EXPECT_EQ(s.threads, 64); }},
         {"setoption name threads value 7", [](auto& s) { EXPECT_EQ(s.threads, 7); }},
         {"setoption name Threads value abc", [](auto& s) { EXPECT_EQ(s.threads, 1); }},
-        {"setoption name Hash value 300", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 300); }},
+        // Hash sizes stay small: each new size allocates its table at once.
+        {"setoption name Hash value abc", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 256); }},
         {"setoption name HASH value 0", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 1); }},
-        {"setoption name Hash", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 256); }},
+        {"setoption name Hash value 3", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 3); }},
         {"setoption name Move Overhead value -20", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, -0.02); }},
         {"setoption name move   overhead value 12.5", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, 0.03); }},
         {"setoption name Move Overhead value 100", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, 0.1); }},
@@ -158,7 +166,7 @@ TEST_F(UCIServerTest, MalformedSetoptionLines) {
 }
 
 TEST_F(UCIServerTest, HashChangeReplacesTableOnlyForANewSize) {
-    run({"setoption name Hash value 1", "go depth 1"});
+    send({"setoption name Hash value 1", "go depth 1"});
     ASSERT_TRUE(collector.waitFor("bestmove"));
     EXPECT_TRUE(server.hasTable());
     run({"setoption name Hash value 1"});
@@ -282,7 +290,7 @@ bool isWellFormed(const std::string& line) {
 }
 
 TEST_F(UCIServerTest, GoDepthReportsEachIterationThenBestmove) {
-    run({"setoption name Hash value 1", "go depth 4"});
+    send({"setoption name Hash value 1", "go depth 4"});
     ASSERT_TRUE(collector.waitFor("bestmove"));
     server.waitForSearch();
     const auto lines = collector.take();
@@ -308,7 +316,7 @@ TEST_F(UCIServerTest, ScoreTextsForMates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fen);
-        run({"setoption name Hash value 1", "position fen " + c.fen, "go depth 4"});
+        send({"setoption name Hash value 1", "position fen " + c.fen, "go depth 4"});
         ASSERT_TRUE(collector.waitFor("bestmove"));
         server.waitForSearch();
         const auto lines = collector.take();
@@ -320,15 +328,32 @@ TEST_F(UCIServerTest, ScoreTextsForMates) {
     }
 }
 
+TEST_F(UCIServerTest, OwnBookAnswersKnownPositionsWithoutSearching) {
+    send({"setoption name Hash value 1", "setoption name OwnBook value true", "go depth 3"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    const auto lines = collector.take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "info string book move");
+    Position start;
+    EXPECT_TRUE(Move::fromUCI(lines[1].substr(9), start)) << lines[1];
+
+    // Outside the book the engine searches as usual.
+    send({"position fen 1r6/8/8/8/8/p7/P1k4P/K7 b - - 0 1", "go depth 2"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    EXPECT_EQ(collector.take().front().rfind("info depth 1 ", 0), 0u);
+}
+
 TEST_F(UCIServerTest, PositionWithoutMovesAnswersNullMove) {
-    run({"position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go depth 3"});
+    send({"setoption name Hash value 1", "position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go depth 3"});
     ASSERT_TRUE(collector.waitFor("bestmove"));
     server.waitForSearch();
     EXPECT_EQ(collector.lines(), std::vector<std::string>{"bestmove 0000"});
 }
 
 TEST_F(UCIServerTest, MultiPVReportsRankedLines) {
-    run({"setoption name Hash value 1", "setoption name MultiPV value 3", "go depth 2"});
+    send({"setoption name Hash value 1", "setoption name MultiPV value 3", "go depth 2"});
     ASSERT_TRUE(collector.waitFor("bestmove"));
     server.waitForSearch();
     const auto lines = collector.take();
@@ -339,7 +364,7 @@ TEST_F(UCIServerTest, MultiPVReportsRankedLines) {
 }
 
 TEST_F(UCIServerTest, IsReadyAnswersDuringASearchAndStopEndsIt) {
-    run({"setoption name Hash value 1", "go infinite"});
+    send({"setoption name Hash value 1", "go infinite"});
     EXPECT_TRUE(collector.waitFor("info depth 2"));
     EXPECT_TRUE(server.handle("isready"));
     EXPECT_TRUE(collector.waitFor("readyok"));
@@ -355,7 +380,7 @@ TEST_F(UCIServerTest, IsReadyAnswersDuringASearchAndStopEndsIt) {
 }
 
 TEST_F(UCIServerTest, QuitDuringASearchPrintsBestmoveFirst) {
-    run({"setoption name Hash value 1", "go infinite"});
+    send({"setoption name Hash value 1", "go infinite"});
     EXPECT_FALSE(server.handle("quit"));
     EXPECT_EQ(collector.count("bestmove"), 1u);
 }
@@ -397,7 +422,7 @@ TEST_F(UCIServerTest, GoGoCyclesGiveOneBestmovePerGo) {
 }
 
 TEST_F(UCIServerTest, SettingsChangesDuringASearchWaitForTheNextGo) {
-    run({"setoption name Hash value 1", "go infinite"});
+    send({"setoption name Hash value 1", "go infinite"});
     EXPECT_TRUE(collector.waitFor("info depth 1"));
     for (const auto& line : run({"setoption name MultiPV value 3", "setoption name Hash value 2"}))
         EXPECT_EQ(line.rfind("info string", 0), std::string::npos) << line;
