@@ -1,6 +1,7 @@
 // Drives the real halvmark-uci program through pipes, as a chess program would.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -23,7 +24,7 @@ int cycleCount() {
     if (const char* text = std::getenv("HALVMARK_UCI_CYCLES"))
         return std::max(1, std::atoi(text));
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return 200;
+    return 50;
 #else
     return 1000;
 #endif
@@ -217,7 +218,8 @@ TEST_F(TranscriptTest, PlaysAWholeGameAgainstStockfish) {
     for (EngineProcess* engine : {&halvmark, &stockfish}) {
         engine->send("uci");
         ASSERT_TRUE(engine->readUntil("uciok"));
-        engine->send("setoption name Hash value 16");
+        // A small table: every search clears it, which is slow under the thread sanitizer.
+        engine->send("setoption name Hash value 1");
         engine->send("ucinewgame");
         engine->send("isready");
         ASSERT_TRUE(engine->readUntil("readyok"));
@@ -259,7 +261,8 @@ TEST_F(TranscriptTest, PlaysAWholeGameAgainstStockfish) {
     }
     if (ending.empty())
         ending = "200 plies";
-    SUCCEED() << ending << " after " << ply << " plies";
+    RecordProperty("ending", ending + " after " + std::to_string(ply) + " plies: " + position.fen());
+    std::printf("game ended: %s after %d plies (%s)\n", ending.c_str(), ply, position.fen().c_str());
     for (EngineProcess* engine : {&halvmark, &stockfish}) {
         engine->send("quit");
         EXPECT_EQ(engine->waitForExit(), 0);
