@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <thread>
 
 #include "LineCollector.h"
+#include "UCILineFormat.h"
 #include "rules/MoveGenerator.h"
 #include "uci/UCIServer.h"
 
@@ -282,12 +282,20 @@ TEST_F(UCIServerTest, PositionCommand) {
     EXPECT_EQ(currentFEN(), startFEN);
 }
 
-// One well-formed line of the engine's output while searching.
-bool isWellFormed(const std::string& line) {
-    static const std::regex info(
-        R"(info depth \d+( multipv \d)? score (cp -?\d+|mate -?\d+) nodes \d+ nps \d+ time \d+ pv( [a-h][1-8][a-h][1-8][qrbn]?)*( )?)");
-    static const std::regex best(R"(bestmove ([a-h][1-8][a-h][1-8][qrbn]?|0000))");
-    return std::regex_match(line, info) || std::regex_match(line, best) || line == "readyok";
+using testing::isWellFormedSearchLine;
+
+TEST(UCILineFormat, TellsWholeLinesFromTornOnes) {
+    for (const auto& [line, whole] : std::vector<std::pair<std::string, bool>>{
+             {"info depth 3 score cp -10 nodes 5 nps 5 time 1 pv e2e4 e7e8q", true},
+             {"info depth 3 multipv 2 score mate -1 nodes 5 nps 5 time 1 pv ", true},
+             {"bestmove 0000", true},
+             {"readyok", true},
+             {"info depth 3 score cp 10 nodes 5 nps 5 time 1 pv e2e4bestmove e7e5", false},
+             {"info depth 3 score cp 10 nodes 5", false},
+             {"info depth 3 score cp 10 nodes 5 nps 5 time 1 pv e2e4 ", false},
+             {"bestmove e2e4readyok", false},
+             {"readyokinfo depth 1", false}})
+        EXPECT_EQ(isWellFormedSearchLine(line), whole) << line;
 }
 
 TEST_F(UCIServerTest, GoDepthReportsEachIterationThenBestmove) {
@@ -299,7 +307,7 @@ TEST_F(UCIServerTest, GoDepthReportsEachIterationThenBestmove) {
     for (int d = 1; d <= 4; ++d)
         EXPECT_EQ(lines[d - 1].rfind("info depth " + std::to_string(d) + " score cp ", 0), 0u) << lines[d - 1];
     for (const auto& line : lines)
-        EXPECT_TRUE(isWellFormed(line)) << line;
+        EXPECT_TRUE(isWellFormedSearchLine(line)) << line;
     Position start;
     EXPECT_TRUE(Move::fromUCI(lines.back().substr(9), start));
 }
@@ -398,7 +406,7 @@ TEST_F(UCIServerTest, StopRightAfterGoIsNeverLost) {
     server.waitForSearch();
     EXPECT_EQ(collector.count("bestmove"), static_cast<std::size_t>(cycles));
     for (const auto& line : collector.lines()) {
-        ASSERT_TRUE(isWellFormed(line)) << line;
+        ASSERT_TRUE(isWellFormedSearchLine(line)) << line;
     }
 }
 
@@ -418,7 +426,7 @@ TEST_F(UCIServerTest, GoGoCyclesGiveOneBestmovePerGo) {
     const auto lines = collector.lines();
     EXPECT_EQ(collector.count("bestmove"), static_cast<std::size_t>(cycles));
     for (const auto& line : lines) {
-        ASSERT_TRUE(isWellFormed(line)) << line;
+        ASSERT_TRUE(isWellFormedSearchLine(line)) << line;
     }
 }
 

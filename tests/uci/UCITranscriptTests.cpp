@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <regex>
 
 #include "EngineProcess.h"
+#include "UCILineFormat.h"
 #include "rules/MoveGenerator.h"
 #include "rules/Position.h"
 #include "uci/UCITokens.h"
@@ -30,12 +30,7 @@ int cycleCount() {
 #endif
 }
 
-bool isWellFormed(const std::string& line) {
-    static const std::regex info(
-        R"(info depth \d+( multipv \d)? score (cp -?\d+|mate -?\d+) nodes \d+ nps \d+ time \d+ pv( [a-h][1-8][a-h][1-8][qrbn]?)*( )?)");
-    static const std::regex best(R"(bestmove ([a-h][1-8][a-h][1-8][qrbn]?|0000))");
-    return std::regex_match(line, info) || std::regex_match(line, best) || line == "readyok";
-}
+using testing::isWellFormedSearchLine;
 
 // The lines a command prints, delimited by an "isready" sent after it.
 std::vector<std::string> reply(EngineProcess& engine, const std::string& command) {
@@ -158,7 +153,7 @@ TEST_F(TranscriptTest, GoStopAndGoGoCyclesAnswerEveryGoOnce) {
 
     std::size_t bestmoves = 0;
     for (const auto& line : lines) {
-        ASSERT_TRUE(isWellFormed(line)) << line;
+        ASSERT_TRUE(isWellFormedSearchLine(line)) << line;
         bestmoves += line.rfind("bestmove", 0) == 0 ? 1 : 0;
     }
     EXPECT_EQ(bestmoves, static_cast<std::size_t>(2 * cycles + 1));
@@ -204,7 +199,7 @@ TEST_F(TranscriptTest, HashThatCannotBeAllocatedKeepsTheOldTable) {
     engine.send("go depth 3");
     const auto lines = engine.readUntil("bestmove");
     ASSERT_TRUE(lines);
-    EXPECT_TRUE(isWellFormed(lines->back())) << lines->back();
+    EXPECT_TRUE(isWellFormedSearchLine(lines->back())) << lines->back();
     engine.send("quit");
     EXPECT_EQ(engine.waitForExit(), 0);
 }
@@ -250,7 +245,7 @@ TEST_F(TranscriptTest, PlaysAWholeGameAgainstStockfish) {
         ASSERT_TRUE(lines) << "no bestmove at ply " << ply << " from " << (ply % 2 == 0 ? "Halvmark" : "Stockfish");
         if (ply % 2 == 0) {
             for (const auto& line : *lines) {
-                ASSERT_TRUE(isWellFormed(line)) << line;
+                ASSERT_TRUE(isWellFormedSearchLine(line)) << line;
             }
         }
         const std::string text = splitUCITokens(lines->back()).at(1);
