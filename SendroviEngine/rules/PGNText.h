@@ -22,6 +22,9 @@ std::string_view trimSpaces(std::string_view text);
 // Leading and trailing white space and line breaks removed.
 std::string_view trimWhiteSpace(std::string_view text);
 
+// The lines of the text joined with single line feeds (every other line break replaced).
+std::string joinedLines(std::string_view text);
+
 // A leading UTF-8 byte-order mark removed.
 std::string_view withoutByteOrderMark(std::string_view text);
 

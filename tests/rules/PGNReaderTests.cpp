@@ -200,6 +200,17 @@ TEST(PGNReaderTest, ReadsByteOrderMarkCRLFAndEmptyLines) {
     EXPECT_EQ(game.result, "1-0");
 }
 
+TEST(PGNReaderTest, UnicodeSpacesAndLineSeparatorsDivideWords) {
+    // No-break space, ideographic space, line separator (U+2028) and next line (U+0085).
+    const PGNGame game = read(
+        "[Event\u00A0\"U\"]\u2028\u2028" "1.\u00A0e4\u3000e5\u2028" "2.\u0085Nf3 {\u00A0x\u00A0} *");
+    EXPECT_EQ(game.tags.at("Event"), "U");
+    EXPECT_EQ(game.sanMoves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
+    EXPECT_EQ(game.annotations.comments, (Notes{{3, {"x"}}}));
+    EXPECT_EQ(readError("[Event \"x\"]\u2028[Bad]\u2028\u2028" "1. e4"),
+              "Fehlerhaftes Tag-Format in Zeile 2: '[Bad]'");
+}
+
 TEST(PGNReaderTest, SplitsCollectionsAtTagsAfterMovetext) {
     const std::string two = "[Event \"A\"]\n\n1. e4 *\n[Event \"B\"]\n1. d4 *\n";
     EXPECT_EQ(PGN::splitGames(two),

@@ -187,6 +187,20 @@ TEST(PGNWriterTest, WrapsAtEightyColumnsWithoutSplittingTokens) {
     EXPECT_EQ(read(written).moves, game.moves);
 }
 
+TEST(PGNWriterTest, WrapCountsCharactersNotBytes) {
+    PGNGame game = read("1. e4 e5 2. Nf3 Nc6 *");
+    // 39 umlauts are 78 bytes but 39 characters: a comment fits on the line of its move.
+    const std::string umlauts = [] {
+        std::string s;
+        for (int i = 0; i < 39; ++i) s += "ä";
+        return s;
+    }();
+    for (int ply = 1; ply <= 4; ++ply) game.annotations.comments[ply] = {umlauts};
+    const std::string written = PGN::exportGame(game);
+    EXPECT_NE(written.find("\n1. e4 {" + umlauts + "} 1... e5\n"), std::string::npos) << written;
+    EXPECT_EQ(read(written).annotations, game.annotations);
+}
+
 TEST(PGNWriterTest, ExportLineWritesFixedTagsAndOneMovetextLine) {
     const Position start;
     const auto moves = uciLine(start, {"e2e4", "e7e5", "g1f3"});
