@@ -62,8 +62,10 @@ int runPgn(const std::vector<std::string>& args) {
 // A random legal game from the start position, annotated the way online exports are.
 sendrovi::PGNGame randomGame(std::mt19937_64& random, int index) {
     sendrovi::PGNGame game;
-    game.tags = {{"Event", "Zufallspartie"}, {"Site", "halvmark-bench"},
-                 {"Date", "2024.01.01"},     {"Round", std::to_string(index + 1)},
+    game.tags = {{"Event", "Zufallspartie"},
+                 {"Site", "halvmark-bench"},
+                 {"Date", "2024.01.01"},
+                 {"Round", std::to_string(index + 1)},
                  {"White", "Weiß " + std::to_string(index % 97)},
                  {"Black", "Schwarz " + std::to_string(index % 89)}};
     const sendrovi::MoveGenerator generator;

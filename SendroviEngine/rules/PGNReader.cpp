@@ -1,7 +1,5 @@
 #include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
-#include "rules/MoveList.h"
-#include "rules/Notation.h"
 #include "rules/PGN.h"
 #include "rules/PGNText.h"
 #include "rules/PGNTokenizer.h"
@@ -21,9 +19,6 @@ using pgntext::startsWith;
 using pgntext::TokenizerError;
 using pgntext::trimSpaces;
 using pgntext::trimWhiteSpace;
-
-constexpr std::string_view standardStartFEN =
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // Annotation glyphs and the NAGs they stand for.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> suffixNAGs{{
@@ -124,10 +119,14 @@ std::optional<PGNParseError> readTagLine(std::string_view trimmed, int lineNumbe
 
 PGNParseError tokenizerError(TokenizerError error) {
     switch (error) {
-    case TokenizerError::unclosedComment: return PGNParseError::unclosedComment();
-    case TokenizerError::unclosedVariation: return PGNParseError::unclosedVariation();
-    case TokenizerError::unexpectedClosingBracket: return PGNParseError::unexpectedClosingBracket();
-    case TokenizerError::unexpectedClosingParen: return PGNParseError::unexpectedClosingParen();
+    case TokenizerError::unclosedComment:
+        return PGNParseError::unclosedComment();
+    case TokenizerError::unclosedVariation:
+        return PGNParseError::unclosedVariation();
+    case TokenizerError::unexpectedClosingBracket:
+        return PGNParseError::unexpectedClosingBracket();
+    case TokenizerError::unexpectedClosingParen:
+        return PGNParseError::unexpectedClosingParen();
     }
     return PGNParseError::syntaxError("");
 }
@@ -164,7 +163,8 @@ std::string normalizedMoveWord(std::string_view word) {
 // capture itself is read rather than the whole word being dropped at its last ".".
 std::string_view withoutEnPassantSuffix(std::string_view word, std::string& scratch) {
     std::size_t end = word.size();
-    while (end > 0 && (word[end - 1] == '!' || word[end - 1] == '?')) --end;
+    while (end > 0 && (word[end - 1] == '!' || word[end - 1] == '?'))
+        --end;
     const std::string_view core = word.substr(0, end);
     constexpr std::string_view suffix = "e.p.";
     if (core.size() <= suffix.size() || core.substr(core.size() - suffix.size()) != suffix)
@@ -212,7 +212,8 @@ std::optional<PGNParseError> walkTokens(std::vector<MovetextToken>& tokens, PGNG
         if (const std::size_t dot = rest.rfind('.'); dot != std::string_view::npos)
             rest.remove_prefix(dot + 1);
         std::size_t end = rest.size();
-        while (end > 0 && (rest[end - 1] == '!' || rest[end - 1] == '?')) --end;
+        while (end > 0 && (rest[end - 1] == '!' || rest[end - 1] == '?'))
+            --end;
         const std::string_view suffix = rest.substr(end);
         rest = rest.substr(0, end);
         if (rest.empty()) continue;
@@ -285,7 +286,8 @@ Result<PGNGame, PGNParseError> PGN::parseResult(std::string_view text) {
 
     if (const auto fen = game.tags.find("FEN"); fen != game.tags.end()) {
         auto position = FENValidator::validate(fen->second);
-        if (!position) return Failure{PGNParseError::invalidFEN(position.error().errorDescription())};
+        if (!position)
+            return Failure{PGNParseError::invalidFEN(position.error().errorDescription())};
         game.initialPosition = std::move(position.value());
     }
 

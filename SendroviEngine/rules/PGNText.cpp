@@ -60,7 +60,8 @@ std::string_view trimWith(std::string_view text, Predicate isTrimmed) {
     while (end > begin) {
         // Step back to the start of the last character.
         std::size_t start = end - 1;
-        while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
         std::size_t length = 0;
         if (!isTrimmed(decode(text, start, length)) || start + length != end) break;
         end = start;
@@ -100,7 +101,8 @@ std::string joinedLines(std::string_view text) {
     bool onlyLineFeeds = true;
     for (std::size_t i = 0; i < text.size() && onlyLineFeeds; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\r' || c == '\v' || c == '\f' || ((c == 0xC2 || c == 0xE2) && lineBreakLength(text, i) > 0))
+        if (c == '\r' || c == '\v' || c == '\f' ||
+            ((c == 0xC2 || c == 0xE2) && lineBreakLength(text, i) > 0))
             onlyLineFeeds = false;
     }
     if (onlyLineFeeds) return std::string(text);
@@ -143,10 +145,12 @@ bool isWellFormedTagPair(std::string_view trimmed) {
                c == '_';
     };
     std::size_t i = 1;
-    while (i < trimmed.size() && isNameChar(trimmed[i])) ++i;
+    while (i < trimmed.size() && isNameChar(trimmed[i]))
+        ++i;
     if (i == 1) return false;
     const std::size_t nameEnd = i;
-    while (i < trimmed.size() && (trimmed[i] == ' ' || trimmed[i] == '\t')) ++i;
+    while (i < trimmed.size() && (trimmed[i] == ' ' || trimmed[i] == '\t'))
+        ++i;
     return i > nameEnd && i < trimmed.size() - 2 && trimmed[i] == '"' &&
            trimmed[trimmed.size() - 2] == '"';
 }

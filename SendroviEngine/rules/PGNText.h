@@ -39,7 +39,7 @@ public:
     // Next line without its break; false after the last line. A text ending in a break has an
     // empty last line, as has the empty text.
     bool next(std::string_view& line);
-    int lineNumber() const { return number_; } // of the line last returned, from 1
+    int lineNumber() const { return number_; }        // of the line last returned, from 1
     std::size_t offset() const { return lineStart_; } // byte offset of that line
 
 private:

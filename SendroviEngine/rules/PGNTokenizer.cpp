@@ -31,15 +31,18 @@ bool isPlainWordChar(char c) {
 
 // Position of the first character at or after `from` for which `stop` holds, or npos.
 // (string_view::find_first_of calls memchr once per character.)
-template <typename Stop>
-std::size_t findFirst(std::string_view text, std::size_t from, Stop stop) {
+template <typename Stop> std::size_t findFirst(std::string_view text, std::size_t from, Stop stop) {
     for (std::size_t i = from; i < text.size(); ++i)
         if (stop(text[i])) return i;
     return std::string_view::npos;
 }
 
-bool isBrace(char c) { return c == '{' || c == '}'; }
-bool isVariationMark(char c) { return c == '{' || c == '}' || c == '(' || c == ')'; }
+bool isBrace(char c) {
+    return c == '{' || c == '}';
+}
+bool isVariationMark(char c) {
+    return c == '{' || c == '}' || c == '(' || c == ')';
+}
 
 } // namespace
 
@@ -70,8 +73,8 @@ void MovetextTokenizer::feedLine(std::string_view line) {
         }
         if (variationDepth_ > 0) {
             // Inside a variation: only parentheses and the braces of its comments matter.
-            const std::size_t next = inVariationComment_ ? line.find('}', i)
-                                                         : findFirst(line, i, isVariationMark);
+            const std::size_t next =
+                inVariationComment_ ? line.find('}', i) : findFirst(line, i, isVariationMark);
             const std::size_t end = next == std::string_view::npos ? size : next;
             if (collect_) collected_.append(line.substr(i, end - i));
             if (next == std::string_view::npos) break;
@@ -85,8 +88,8 @@ void MovetextTokenizer::feedLine(std::string_view line) {
                 ++variationDepth_;
             } else if (c == ')' && --variationDepth_ == 0) {
                 if (collect_) {
-                    tokens_.push_back({MovetextToken::Kind::variation,
-                                       std::string(trimWhiteSpace(collected_))});
+                    tokens_.push_back(
+                        {MovetextToken::Kind::variation, std::string(trimWhiteSpace(collected_))});
                 }
                 collected_.clear();
                 continue;
@@ -103,7 +106,8 @@ void MovetextTokenizer::feedLine(std::string_view line) {
         const char c = line[i];
         if (isPlainWordChar(c)) {
             std::size_t end = i + 1;
-            while (end < size && isPlainWordChar(line[end])) ++end;
+            while (end < size && isPlainWordChar(line[end]))
+                ++end;
             if (collect_) word_.append(line.substr(i, end - i));
             i = end;
             continue;

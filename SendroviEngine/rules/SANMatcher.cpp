@@ -10,12 +10,18 @@ namespace {
 
 std::optional<PieceType> pieceForLetter(char c) {
     switch (c) {
-    case 'N': return PieceType::knight;
-    case 'B': return PieceType::bishop;
-    case 'R': return PieceType::rook;
-    case 'Q': return PieceType::queen;
-    case 'K': return PieceType::king;
-    default: break;
+    case 'N':
+        return PieceType::knight;
+    case 'B':
+        return PieceType::bishop;
+    case 'R':
+        return PieceType::rook;
+    case 'Q':
+        return PieceType::queen;
+    case 'K':
+        return PieceType::king;
+    default:
+        break;
     }
     if (c >= 'a' && c <= 'h') return PieceType::pawn;
     return std::nullopt;
@@ -29,7 +35,8 @@ void addPawnMove(MoveList& out, Square from, Square to, bool promotes, bool enPa
         out.push_back(Move(from, to, std::nullopt, enPassant));
         return;
     }
-    for (PieceType type : promotionOrder) out.push_back(Move(from, to, type));
+    for (PieceType type : promotionOrder)
+        out.push_back(Move(from, to, type));
 }
 
 } // namespace
@@ -101,16 +108,19 @@ bool SANMatcher::play(std::string_view word, Position& position, bool inCheck, M
             }
             if (position.enPassantSquare == target && position.isPlausibleEnPassantSquare(target)) {
                 Bitboard from = generator_.attacks().pawnAttacks(them, target) & pawns;
-                while (const auto s = popLsb(from)) addPawnMove(candidates, *s, target, false, true);
+                while (const auto s = popLsb(from))
+                    addPawnMove(candidates, *s, target, false, true);
             }
         } else if (their & target.bitboard()) {
             Bitboard from = generator_.attacks().pawnAttacks(them, target) & pawns;
-            while (const auto s = popLsb(from)) addPawnMove(candidates, *s, target, promotes);
+            while (const auto s = popLsb(from))
+                addPawnMove(candidates, *s, target, promotes);
         }
     } else {
         Bitboard from = generator_.attackersOf(target, us, position, position.occupied) &
                         position.bitboard(us, *type);
-        while (const auto s = popLsb(from)) candidates.push_back(Move(*s, target));
+        while (const auto s = popLsb(from))
+            candidates.push_back(Move(*s, target));
     }
 
     // Legal: the mover's king is not attacked afterwards. As in the generator's own filter, only
