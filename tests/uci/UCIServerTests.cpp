@@ -388,6 +388,21 @@ TEST_F(UCIServerTest, IsReadyAnswersDuringASearchAndStopEndsIt) {
     EXPECT_EQ(collector.lines().size(), before);
 }
 
+TEST_F(UCIServerTest, OnlyTheClockOfTheSideToMoveLimitsTheSearch) {
+    // White's clock is nearly gone, but Black is to move: no budget, the search runs on.
+    send({"setoption name Hash value 1", "position startpos moves e2e4", "go wtime 10 winc 0"});
+    EXPECT_FALSE(collector.waitFor("bestmove", 1, std::chrono::milliseconds(400)));
+    EXPECT_TRUE(server.handle("stop"));
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+
+    // Black's own clock ends the search by itself.
+    send({"go wtime 600000 btime 10"});
+    EXPECT_TRUE(collector.waitFor("bestmove", 1, std::chrono::seconds(10)));
+    send({"go movetime 30"});
+    EXPECT_TRUE(collector.waitFor("bestmove", 1, std::chrono::seconds(10)));
+}
+
 TEST_F(UCIServerTest, QuitDuringASearchPrintsBestmoveFirst) {
     send({"setoption name Hash value 1", "go infinite"});
     EXPECT_FALSE(server.handle("quit"));
