@@ -98,30 +98,47 @@ LichessPuzzleResponse::decode(const QByteArray& body) {
     return response;
 }
 
+namespace {
+
+LichessPuzzleError makeError(LichessPuzzleError::Kind kind, QString text = {}, qint64 number = 0,
+                             qint64 available = 0, QString fen = {}) {
+    LichessPuzzleError error;
+    error.kind = kind;
+    error.text = std::move(text);
+    error.number = number;
+    error.available = available;
+    error.fen = std::move(fen);
+    return error;
+}
+
+} // namespace
+
 LichessPuzzleError LichessPuzzleError::invalidFEN(QString description) {
-    return {Kind::invalidFEN, std::move(description)};
+    return makeError(Kind::invalidFEN, std::move(description));
 }
 LichessPuzzleError LichessPuzzleError::pgnParseFailed(QString description) {
-    return {Kind::pgnParseFailed, std::move(description)};
+    return makeError(Kind::pgnParseFailed, std::move(description));
 }
 LichessPuzzleError LichessPuzzleError::invalidInitialPly(qint64 ply, qint64 available) {
-    return {Kind::invalidInitialPly, {}, ply, available};
+    return makeError(Kind::invalidInitialPly, {}, ply, available);
 }
 LichessPuzzleError LichessPuzzleError::illegalSolutionMove(QString uci, qint64 step, QString fen) {
-    return {Kind::illegalSolutionMove, std::move(uci), step, 0, std::move(fen)};
+    return makeError(Kind::illegalSolutionMove, std::move(uci), step, 0, std::move(fen));
 }
 LichessPuzzleError LichessPuzzleError::rateLimited(qint64 retryAfterSeconds) {
-    return {Kind::rateLimited, {}, retryAfterSeconds};
+    return makeError(Kind::rateLimited, {}, retryAfterSeconds);
 }
 LichessPuzzleError LichessPuzzleError::networkError(QString text) {
-    return {Kind::networkError, std::move(text)};
+    return makeError(Kind::networkError, std::move(text));
 }
-LichessPuzzleError LichessPuzzleError::notFound(QString id) { return {Kind::notFound, std::move(id)}; }
+LichessPuzzleError LichessPuzzleError::notFound(QString id) {
+    return makeError(Kind::notFound, std::move(id));
+}
 LichessPuzzleError LichessPuzzleError::serverError(qint64 statusCode) {
-    return {Kind::serverError, {}, statusCode};
+    return makeError(Kind::serverError, {}, statusCode);
 }
-LichessPuzzleError LichessPuzzleError::emptySolution() { return {Kind::emptySolution}; }
-LichessPuzzleError LichessPuzzleError::missingFENAndPGN() { return {Kind::missingFENAndPGN}; }
+LichessPuzzleError LichessPuzzleError::emptySolution() { return makeError(Kind::emptySolution); }
+LichessPuzzleError LichessPuzzleError::missingFENAndPGN() { return makeError(Kind::missingFENAndPGN); }
 
 QString LichessPuzzleError::errorDescription() const {
     const QString n = QString::number(number);
