@@ -1,0 +1,7 @@
+halvmark_add_test(uciclient_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/UCIParsersTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UCILineChannelTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UCIEngineFakeTest.cpp
+    LIBS SendroviEngine
+    LABELS engine tsan)
