@@ -8,4 +8,5 @@ target_sources(SendroviEngine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/EngineProcess.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UCIEngine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UCIEngineRequests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SPRT.cpp
 )
