@@ -4,5 +4,6 @@ halvmark_add_test(uciclient_tests
         ${CMAKE_CURRENT_LIST_DIR}/UCILineChannelTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UCIEngineFakeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SPRTTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UCIEngineRealTest.cpp
     LIBS SendroviEngine
     LABELS engine tsan)
