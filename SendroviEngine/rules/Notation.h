@@ -1,0 +1,46 @@
+#pragma once
+
+// Standard Algebraic Notation (SAN) of moves and the numbered text of a line ("1. e4 e5 2. Nf3").
+// This is the one SAN writer of the system: PGN files store its text and the PGN reader and the
+// opening book recognise moves by comparing against it, so the exact characters matter.
+//
+//   Notation notation;
+//   std::string san = notation.moveToSAN(move, position);   // position comes back unchanged
+//   auto line = notation.formatPV(moves, position);          // line.sanMoves, line.formattedString
+
+#include "rules/Move.h"
+#include "rules/MoveGenerator.h"
+#include "rules/MoveList.h"
+#include "rules/Position.h"
+
+#include <string>
+#include <vector>
+
+namespace sendrovi {
+
+class Notation {
+public:
+    struct FormattedPV {
+        std::vector<std::string> sanMoves;
+        std::string formattedString;
+    };
+
+    Notation() = default;
+
+    // SAN of a move that is legal in the position, with "+" or "#". The move is made and taken
+    // back on the position. A move from an empty square gives its UCI text.
+    std::string moveToSAN(const Move& move, Position& position) const;
+    std::string moveToSAN(const Move& move, const Position& position) const;
+    // The same, for callers that already hold the position's legal moves (any order).
+    std::string moveToSAN(const Move& move, Position& position, const MoveList& legalMoves) const;
+
+    // SAN of each move of the line played from the position, and the numbered text.
+    FormattedPV formatPV(const std::vector<Move>& moves, const Position& position) const;
+
+private:
+    void appendCheckOrMate(std::string& text, const Move& move, Position& position) const;
+
+    MoveGenerator moveGen;
+};
+
+} // namespace sendrovi
