@@ -1,0 +1,91 @@
+#pragma once
+
+// Syzygy tablebases read through Fathom (Debian's libfathom).
+//
+// How to use it:
+//   auto& syzygy = SyzygyTablebase::shared();
+//   int pieces = syzygy.load("/path/to/syzygy");   // 0: nothing loaded; "" unloads
+//   if (syzygy.covers(position)) ...
+//   syzygy.probeWDL(position);       // in the tree: needs halfmove clock 0
+//   syzygy.score(position, ply);     // the same as a search score (win = 20000 - ply)
+//   syzygy.probeRoot(position);      // best root move with its distance to zeroing
+//   syzygy.rootOutcomes(position);   // every root move with its outcome
+//
+// Every failure is silent: a probe that cannot be answered gives std::nullopt, a failed load
+// gives 0 and leaves nothing loaded. Positions with castling rights or more pieces than the
+// loaded tables cover never reach Fathom.
+//
+// Thread safety: every function may be called from any thread. Debian's Fathom is built
+// without its own locking (two threads probing at once can crash it while it maps a table),
+// so every call into it is serialised by one mutex, which also keeps a load (or unload) from
+// freeing tables under a running probe. A WDL probe holds it for about a microsecond.
+// Fathom's messages never reach standard output, which carries the UCI protocol.
+
+#include "rules/Move.h"
+#include "rules/Position.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sendrovi {
+
+class SyzygyTablebase final {
+public:
+    // Ordered as listed; the case at position k stands for Fathom's WDL value 4 - k.
+    enum class Outcome : std::uint8_t { win, cursedWin, draw, blessedLoss, loss };
+
+    struct RootResult {
+        Outcome outcome = Outcome::draw;
+        Move move;
+        int distanceToZero = 0; // plies to the next capture or pawn move, as Syzygy counts them
+        friend bool operator==(const RootResult&, const RootResult&) = default;
+    };
+
+    struct RootOutcome {
+        Move move;
+        Outcome outcome;
+        friend bool operator==(const RootOutcome&, const RootOutcome&) = default;
+    };
+
+    // The search score of a tablebase win before the ply correction (below the mate scores).
+    static constexpr int winScore = 20000;
+
+    static SyzygyTablebase& shared();
+
+    SyzygyTablebase(const SyzygyTablebase&) = delete;
+    SyzygyTablebase& operator=(const SyzygyTablebase&) = delete;
+
+    // Loads a folder and returns the largest piece count its tables cover (0 when none).
+    // The folder already loaded is not loaded again; an empty path unloads.
+    int load(const std::string& path);
+    std::optional<std::string> path() const;
+    int largest() const { return largest_.load(std::memory_order_acquire); }
+
+    bool covers(const Position& position) const;
+    std::optional<Outcome> probeWDL(const Position& position) const;
+    std::optional<int> score(const Position& position, int ply) const;
+    std::optional<std::vector<RootOutcome>> rootOutcomes(const Position& position) const;
+    std::optional<RootResult> probeRoot(const Position& position) const;
+
+private:
+    SyzygyTablebase() = default;
+
+    std::optional<unsigned> wdl(const Position& position) const;
+
+    mutable std::mutex lock;        // loading, root probes and the path
+    mutable std::mutex fathomCalls; // every call into Fathom (taken after lock)
+    std::optional<std::string> loadedPath;
+    std::atomic<int> largest_{0};
+};
+
+bool isDecisive(SyzygyTablebase::Outcome outcome);
+std::string_view germanName(SyzygyTablebase::Outcome outcome);
+// The Outcome for one of Fathom's WDL values 0-4; nil for anything else.
+std::optional<SyzygyTablebase::Outcome> syzygyOutcomeFromWDL(unsigned wdl);
+
+} // namespace sendrovi

@@ -1,0 +1,18 @@
+halvmark_add_test(endgame_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/BoardSymmetryTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ThreePieceTableTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/EndgameTablebaseTests.cpp
+    LIBS SendroviEngine
+    LABELS engine)
+
+halvmark_add_test(syzygy_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SyzygyTablebaseTests.cpp
+    LIBS SendroviEngine
+    LABELS engine tsan)
+
+# Every legal position of every built-in table, checked move by move and against Syzygy.
+# Too slow for the sanitizer builds, so it carries no label and runs in the release build.
+halvmark_add_test(endgame_proof_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EndgameProofTests.cpp
+    LIBS SendroviEngine)
