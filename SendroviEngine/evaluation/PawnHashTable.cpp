@@ -1,0 +1,8 @@
+#include "evaluation/PawnHashTable.h"
+
+namespace sendrovi {
+
+PawnHashTable::PawnHashTable(int sizePowerOfTwo)
+    : mask_((std::size_t{1} << sizePowerOfTwo) - 1), entries_(new Entry[mask_ + 1]()) {}
+
+} // namespace sendrovi
