@@ -1,0 +1,111 @@
+#include "search/TranspositionTable.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace sendrovi {
+
+namespace {
+
+constexpr std::uint64_t movePresentBit = 1ULL << 17;
+constexpr int flagShift = 18;
+constexpr int depthShift = 20;
+constexpr int scoreShift = 32;
+constexpr int largestSizePower = 40;
+
+std::uint64_t packMove(const Move& move) {
+    std::uint64_t bits = static_cast<std::uint64_t>(move.from.rawValue & 63);
+    bits |= static_cast<std::uint64_t>(move.to.rawValue & 63) << 6;
+    if (move.promotion) bits |= static_cast<std::uint64_t>(static_cast<int>(*move.promotion) + 1) << 12;
+    if (move.isEnPassant) bits |= 1ULL << 15;
+    if (move.isCastling) bits |= 1ULL << 16;
+    return bits | movePresentBit;
+}
+
+std::optional<Move> unpackMove(std::uint64_t data) {
+    if ((data & movePresentBit) == 0) return std::nullopt;
+    Move move;
+    move.from = Square(static_cast<int>(data & 63));
+    move.to = Square(static_cast<int>((data >> 6) & 63));
+    const int promotion = static_cast<int>((data >> 12) & 7);
+    if (promotion != 0) move.promotion = static_cast<PieceType>(promotion - 1);
+    move.isEnPassant = ((data >> 15) & 1) != 0;
+    move.isCastling = ((data >> 16) & 1) != 0;
+    return move;
+}
+
+} // namespace
+
+TranspositionTable::TranspositionTable(int sizePowerOfTwo) {
+    assert(sizePowerOfTwo >= 0 && sizePowerOfTwo <= largestSizePower);
+    capacity_ = std::int64_t{1} << sizePowerOfTwo;
+    mask_ = static_cast<std::uint64_t>(capacity_ - 1);
+    // Value-initialised: every word starts at zero, so every entry is empty.
+    words_ = std::make_unique<std::atomic<std::uint64_t>[]>(static_cast<std::size_t>(capacity_) * 2);
+}
+
+TranspositionTable::TranspositionTable(Megabytes megabytes)
+    : TranspositionTable(sizePowerForMegabytes(megabytes.value)) {}
+
+int TranspositionTable::sizePowerForMegabytes(long long megabytes) {
+    const auto mb = static_cast<unsigned long long>(std::max(megabytes, 1LL));
+    const int power = 16 + (std::bit_width(mb) - 1);
+    return std::min(power, largestSizePower);
+}
+
+void TranspositionTable::clear() {
+    const std::size_t count = static_cast<std::size_t>(capacity_) * 2;
+    for (std::size_t i = 0; i < count; ++i) words_[i].store(0, std::memory_order_relaxed);
+}
+
+void TranspositionTable::store(std::uint64_t key, int depth, int score, int ply, TTFlag flag,
+                               std::optional<Move> bestMove) {
+    auto* slot = &words_[(key & mask_) * 2];
+    const std::uint64_t oldCheck = slot[0].load(std::memory_order_relaxed);
+    const std::uint64_t oldData = slot[1].load(std::memory_order_relaxed);
+    const bool sameKey = (oldCheck ^ oldData) == key;
+    const int oldDepth = static_cast<int>((oldData >> depthShift) & 0xFF);
+
+    // One slot per key: a different key is displaced only by an equal or deeper search.
+    if (!sameKey && depth < oldDepth) return;
+
+    // Mate distances are stored from this node, so the entry holds when reached at another ply.
+    if (score >= mateThreshold || score <= -mateThreshold) score += score > 0 ? ply : -ply;
+
+    std::uint64_t data = 0;
+    if (bestMove) {
+        data = packMove(*bestMove);
+    } else if (sameKey && (oldCheck | oldData) != 0 && (oldData & movePresentBit) != 0) {
+        // Keep the known best move when a later search of the position stores none.
+        data = oldData & ((movePresentBit << 1) - 1);
+    }
+    data |= static_cast<std::uint64_t>(flag) << flagShift;
+    data |= static_cast<std::uint64_t>(std::clamp(depth, 0, 255)) << depthShift;
+    const auto packedScore = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(score, -32767, 32767)));
+    data |= static_cast<std::uint64_t>(packedScore) << scoreShift;
+
+    slot[0].store(key ^ data, std::memory_order_relaxed);
+    slot[1].store(data, std::memory_order_relaxed);
+}
+
+TTProbe TranspositionTable::probe(std::uint64_t key, int ply) const {
+    const auto* slot = &words_[(key & mask_) * 2];
+    const std::uint64_t check = slot[0].load(std::memory_order_relaxed);
+    const std::uint64_t data = slot[1].load(std::memory_order_relaxed);
+    if ((check ^ data) != key || (check | data) == 0) return {};
+
+    TTProbe result;
+    result.hit = true;
+    int score = static_cast<std::int16_t>(static_cast<std::uint16_t>(data >> scoreShift));
+    if (score >= mateThreshold) score -= ply;
+    else if (score <= -mateThreshold) score += ply;
+    result.score = score;
+    result.depth = static_cast<int>((data >> depthShift) & 0xFF);
+    const auto rawFlag = static_cast<std::uint8_t>((data >> flagShift) & 3);
+    result.flag = ttFlagFromRaw(rawFlag).value_or(TTFlag::exact);
+    result.bestMove = unpackMove(data);
+    return result;
+}
+
+} // namespace sendrovi

@@ -1,0 +1,7 @@
+halvmark_add_test(search_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/TranspositionTableTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SearchTypesTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MoveOrderingTests.cpp
+    LIBS SendroviEngine
+    LABELS engine tsan)
