@@ -9,4 +9,8 @@ target_sources(SendroviEngine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/UCIEngine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UCIEngineRequests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SPRT.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExternalAnalysisLine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MatchConfiguration.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MatchGameResult.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EngineMatch.cpp
 )

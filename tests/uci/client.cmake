@@ -5,5 +5,7 @@ halvmark_add_test(uciclient_tests
         ${CMAKE_CURRENT_LIST_DIR}/UCIEngineFakeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SPRTTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UCIEngineRealTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ExternalAnalysisLineTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/EngineMatchTest.cpp
     LIBS SendroviEngine
     LABELS engine tsan)
