@@ -1,0 +1,160 @@
+#pragma once
+
+#include "evaluation/EvalWeights.h"
+#include "evaluation/Evaluation.h"
+#include "evaluation/NNUEAccumulatorStack.h"
+#include "evaluation/NNUENetwork.h"
+#include "evaluation/PawnHashTable.h"
+#include "rules/Move.h"
+#include "rules/MoveGenerator.h"
+#include "rules/MoveList.h"
+#include "rules/Notation.h"
+#include "rules/Position.h"
+#include "search/MoveOrdering.h"
+#include "search/SearchCancellation.h"
+#include "search/SearchTypes.h"
+#include "search/TranspositionTable.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+namespace sendrovi {
+
+// The chess engine proper: iterative deepening over a principal-variation alpha-beta search with
+// aspiration windows, several best lines on request, helper searches on further threads that
+// share the transposition table, endgame-table shortcuts at the root, and hard and soft limits.
+//
+// One engine per job. solve() runs on the calling thread and blocks until it has an answer;
+// cancel() may be called from any thread at any time, also before solve() has started.
+class SearchEngine {
+public:
+    static constexpr int maxPly = 256;
+    // The tree search polls clock, flags and node limit once per this many nodes.
+    static constexpr std::uint64_t pollInterval = 2048;
+
+    // threads below 1 count as 1; without a table the engine makes its own of 2^20 entries.
+    SearchEngine(bool selectiveSearch, int threads, const EvalWeights& weights,
+                 std::shared_ptr<const NNUENetwork> network,
+                 std::shared_ptr<TranspositionTable> table, TimeTuning timeTuning);
+    ~SearchEngine();
+
+    SearchEngine(const SearchEngine&) = delete;
+    SearchEngine& operator=(const SearchEngine&) = delete;
+
+    // Asks a running (or the next) search to stop; never waits.
+    void cancel() { cancellation_.cancel(); }
+
+    // timeLimit: hard limit in seconds; softTimeLimit: budget after which no new iteration
+    // starts; softNodeLimit: node count after which no new iteration starts (eight times it is a
+    // hard limit). Absent or non-positive limits count as none. multiPV is clamped to 1...5.
+    // onProgress is called on this thread after every completed iteration. stopToken, when
+    // given, ends the search like cancel() (the caller's task was cancelled).
+    SearchResult solve(const Position& position, int maxDepth, std::optional<double> timeLimit,
+                       std::optional<double> softTimeLimit,
+                       std::optional<std::uint64_t> softNodeLimit, int multiPV,
+                       SearchProgressHandler onProgress = {}, std::stop_token stopToken = {});
+
+    const std::shared_ptr<TranspositionTable>& tt() const { return tt_; }
+    int threads() const { return threads_; }
+    bool selectiveSearch() const { return selectiveSearch_; }
+    const TimeTuning& timeTuning() const { return timeTuning_; }
+
+    // Nodes the helper searches of the last solve() visited (the result counts only this
+    // engine's own nodes).
+    std::uint64_t helperNodesSearched() const { return helperNodes_; }
+
+    // --- Services for searches that live beside solve() on the same engine (the mate prover).
+    const MoveGenerator& moveGenerator() const { return moveGen_; }
+    const Notation& notation() const { return notation_; }
+    const Evaluation& evaluation() const { return evaluation_; }
+    SearchCancellation& cancellation() { return cancellation_; }
+    bool isCancelled() const { return cancellation_.isCancelled(); }
+    // True when cancelled or the task's stop was requested; past the deadline it also sets the
+    // cancellation flag and answers true.
+    bool isOutOfTime();
+    // Hard deadline as an absolute monotonicSeconds() value, 0 = none.
+    double searchEndTime() const { return searchEndTime_; }
+    void setSearchEndTime(double endTime) { searchEndTime_ = endTime; }
+    void setStopToken(std::stop_token token) { stopToken_ = std::move(token); }
+    std::uint64_t& nodeCounter() { return nodes_; }
+
+    // --- Move ordering (exposed for inspection and tests).
+    MoveOrdering& ordering() { return *ordering_; }
+    std::vector<Move> orderedForSearch(std::vector<Move> moves, const Position& position,
+                                       std::optional<Move> ttMove, int ply,
+                                       std::optional<Move> counterMove) const;
+    bool isKiller(const Move& move, int ply) const { return ordering_->isKiller(move, ply); }
+    void recordQuietCutoff(const Move& move, Color color, int depth, int ply);
+
+    // --- The tree search, public so that it can be exercised directly. Callers must have
+    // prepared a search (beginSearch) first; positions are restored before returning.
+    void beginSearch(std::optional<std::uint64_t> softNodeLimit, std::optional<double> timeLimit);
+    int alphaBetaRoot(Position& position, int depth, int alpha, int beta,
+                      std::optional<Move> pvHint, std::span<const Move> excludedMoves,
+                      std::vector<Move>& pvLine);
+    int alphaBeta(Position& position, int depth, int ply, int alpha, int beta,
+                  std::optional<Move> pvMove, bool allowNull);
+    int quiescence(Position& position, int alpha, int beta, int ply);
+    // The line the last alphaBeta call at this ply left behind.
+    std::span<const Move> lineAt(int ply) const;
+
+private:
+    struct HelperTag {};
+    SearchEngine(HelperTag, std::shared_ptr<TranspositionTable> table, int skew,
+                 const Evaluation& evaluation);
+
+    // A principal variation stored in place, one per ply (a triangular PV table).
+    struct PVLine {
+        std::array<Move, maxPly> moves;
+        int length = 0;
+        void clear() { length = 0; }
+    };
+
+    struct SearchBuffers {
+        std::array<PVLine, maxPly + 1> lines;
+        std::array<MoveList, maxPly + 1> moves;
+    };
+
+    int evaluate(const Position& position);
+    bool poll();
+    bool stopRequested();
+    void setLine(int ply, const Move& move);
+    void clearLine(int ply) { buffers_->lines[ply].clear(); }
+    std::span<Move> legalMoves(const Position& position, int ply, std::optional<Move> preferred,
+                               bool ordered);
+    SearchLine makeLine(int rank, std::vector<Move> line, int score, const Position& root) const;
+    std::vector<Move> legalPrefix(const std::vector<Move>& line, const Position& root) const;
+    bool isLegal(const Move& move, const Position& position) const;
+
+    std::optional<SearchResult> tablebaseResult(const Position& position, double startTime);
+    std::optional<SearchResult> syzygyRootResult(const Position& position, double startTime);
+
+    MoveGenerator moveGen_;
+    Evaluation evaluation_;
+    std::unique_ptr<NNUEAccumulatorStack> accumulators_;
+    std::unique_ptr<PawnHashTable> pawnTable_;
+    Notation notation_;
+    std::shared_ptr<TranspositionTable> tt_;
+    int threads_ = 1;
+    bool isHelper_ = false;
+    int depthSkew_ = 0;
+    std::uint64_t nodes_ = 0;
+    SearchCancellation cancellation_;
+    double searchEndTime_ = 0;
+    std::uint64_t hardNodeLimit_ = std::numeric_limits<std::uint64_t>::max();
+    bool selectiveSearch_ = true;
+    TimeTuning timeTuning_;
+    std::unique_ptr<MoveOrdering> ordering_;
+    std::unique_ptr<SearchBuffers> buffers_;
+    std::stop_token stopToken_;
+    bool stopped_ = false; // set at the poll that ended the search; read after every child
+    std::uint64_t helperNodes_ = 0;
+};
+
+} // namespace sendrovi

@@ -1,0 +1,296 @@
+#include "search/SearchEngine.h"
+
+#include "evaluation/SyzygyTablebase.h"
+
+#include "SearchTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace sendrovi {
+namespace {
+
+using testing::positionFromFEN;
+using testing::uciMove;
+
+std::unique_ptr<SearchEngine> makeEngine(int threads = 1, bool selective = true) {
+    return std::make_unique<SearchEngine>(selective, threads, EvalWeights::standard(), nullptr,
+                                          std::make_shared<TranspositionTable>(18),
+                                          TimeTuning::standard);
+}
+
+SearchResult search(SearchEngine& engine, const Position& position, int depth,
+                    int multiPV = 1) {
+    return engine.solve(position, depth, std::nullopt, std::nullopt, std::nullopt, multiPV);
+}
+
+const char* const middlegameFEN =
+    "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
+
+TEST(SearchEngineTest, FindsForcedBestMoves) {
+    struct Case {
+        const char* name;
+        const char* fen;
+        int depth;
+        const char* best;
+        std::optional<int> mateIn;
+    };
+    const Case cases[] = {
+        {"back-rank mate in 1", "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 3, "d1d8", 1},
+        {"mate in 2 through a rook sacrifice", "2r3k1/5ppp/8/8/8/8/3R1PPP/3R2K1 w - - 0 1", 5,
+         "d2d8", 2},
+        {"mate in 3 through a queen sacrifice", "1rr3k1/5ppp/8/8/8/3Q4/3R1PPP/3R2K1 w - - 0 1",
+         7, "d3d8", 3},
+        {"knight takes the loose queen",
+         "rnb1kbnr/pppp1ppp/8/4q3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 1", 4, "f3e5",
+         std::nullopt},
+        {"knight fork of king and rook", "r3k3/6pp/8/1N6/8/8/PP6/4K3 w - - 0 1", 5, "b5c7",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto engine = makeEngine();
+        const Position position = positionFromFEN(c.fen);
+        const SearchResult result = search(*engine, position, c.depth);
+        ASSERT_TRUE(result.bestMove) << c.name;
+        EXPECT_EQ(result.bestMove->uci(), c.best) << c.name;
+        EXPECT_EQ(result.mateInMoves, c.mateIn) << c.name;
+        EXPECT_EQ(result.principalVariation.front(), *result.bestMove) << c.name;
+        EXPECT_EQ(result.pvSAN.size(), result.principalVariation.size()) << c.name;
+        if (c.mateIn) {
+            EXPECT_TRUE(result.isMate);
+            // The search stops once the mate is proven: at iteration 2m - 1.
+            EXPECT_EQ(result.depthReached, 2 * *c.mateIn - 1) << c.name;
+        }
+    }
+}
+
+TEST(SearchEngineTest, PositionWithoutMovesAnswersAtOnceWithoutProgress) {
+    struct Case {
+        const char* fen;
+        int score;
+    };
+    const Case cases[] = {{"R5k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1", -30000},
+                          {"7k/p4Q2/P5K1/8/8/8/8/8 b - - 0 1", 0}};
+    for (const Case& c : cases) {
+        auto engine = makeEngine();
+        int reports = 0;
+        const SearchResult result =
+            engine->solve(positionFromFEN(c.fen), 10, std::nullopt, std::nullopt, std::nullopt, 1,
+                          [&](const SearchProgress&) { ++reports; });
+        EXPECT_FALSE(result.bestMove);
+        EXPECT_TRUE(result.principalVariation.empty());
+        EXPECT_TRUE(result.lines.empty());
+        EXPECT_FALSE(result.isMate);
+        EXPECT_EQ(result.depthReached, 0);
+        EXPECT_EQ(result.score, c.score);
+        EXPECT_EQ(reports, 0);
+        EXPECT_GE(result.duration, 0.0001);
+    }
+}
+
+TEST(SearchEngineTest, SingleLegalMoveWithSoftLimitStopsAfterFirstIteration) {
+    auto engine = makeEngine();
+    const Position position = positionFromFEN("7k/p7/P7/8/8/8/6R1/K5R1 b - - 0 1");
+    const SearchResult result =
+        engine->solve(position, 30, std::nullopt, 60.0, std::nullopt, 1);
+    EXPECT_EQ(result.depthReached, 1);
+    EXPECT_EQ(result.bestMove->uci(), "h8h7");
+}
+
+TEST(SearchEngineTest, SoftNodeLimitStopsAfterTheIterationThatReachesIt) {
+    auto engine = makeEngine();
+    std::vector<SearchProgress> reports;
+    const SearchResult result =
+        engine->solve(positionFromFEN(middlegameFEN), 64, std::nullopt, std::nullopt, 1000, 1,
+                      [&](const SearchProgress& progress) { reports.push_back(progress); });
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t i = 0; i + 1 < reports.size(); ++i) EXPECT_LT(reports[i].nodes, 1000u);
+    // Either the last completed iteration crossed the soft limit, or the next one was cut off
+    // at the first poll past eight times it.
+    if (reports.back().nodes < 1000) {
+        EXPECT_GE(result.nodesSearched, 8000u);
+        EXPECT_LT(result.nodesSearched, 8000u + SearchEngine::pollInterval);
+    }
+    EXPECT_EQ(result.depthReached, reports.back().depth);
+    EXPECT_LT(result.depthReached, 64);
+}
+
+TEST(SearchEngineTest, HardNodeLimitCutsAnIterationAndKeepsThePreviousAnswer) {
+    auto engine = makeEngine();
+    std::vector<SearchProgress> reports;
+    const SearchResult result =
+        engine->solve(positionFromFEN(middlegameFEN), 64, std::nullopt, std::nullopt, 1, 1,
+                      [&](const SearchProgress& progress) { reports.push_back(progress); });
+    // The first iteration already passes the soft limit of one node.
+    EXPECT_EQ(result.depthReached, 1);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(result.bestMove, reports.front().pv.front());
+}
+
+TEST(SearchEngineTest, CancelEndsTheSearchWithin2048NodesWithTheLastIteration) {
+    auto engine = makeEngine();
+    SearchProgress atCancel;
+    const SearchResult result = engine->solve(
+        positionFromFEN(middlegameFEN), 64, std::nullopt, std::nullopt, std::nullopt, 1,
+        [&](const SearchProgress& progress) {
+            if (progress.depth == 4) {
+                atCancel = progress;
+                engine->cancel();
+            }
+        });
+    EXPECT_EQ(result.depthReached, 4);
+    EXPECT_EQ(result.principalVariation, atCancel.pv);
+    EXPECT_LE(result.nodesSearched - atCancel.nodes, SearchEngine::pollInterval);
+}
+
+TEST(SearchEngineTest, CancelFromAnotherThreadStopsAMultiThreadedSearch) {
+    auto engine = makeEngine(4);
+    std::atomic<bool> started{false};
+    std::jthread canceller([&] {
+        while (!started.load()) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        engine->cancel();
+    });
+    const auto begin = std::chrono::steady_clock::now();
+    const SearchResult result = engine->solve(
+        positionFromFEN(middlegameFEN), 100, std::nullopt, std::nullopt, std::nullopt, 1,
+        [&](const SearchProgress&) { started.store(true); });
+    canceller.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));
+    EXPECT_TRUE(result.bestMove);
+    EXPECT_GE(result.depthReached, 1);
+    EXPECT_LT(result.depthReached, 100);
+}
+
+// "stop" right after "go": the cancel comes before the search has started and must not be lost.
+TEST(SearchEngineTest, CancelBeforeSolveIsLatchedAndConsumedOnce) {
+    auto engine = makeEngine();
+    const Position position = positionFromFEN(middlegameFEN);
+    engine->cancel();
+    const SearchResult stopped = search(*engine, position, 30);
+    EXPECT_EQ(stopped.depthReached, 0);
+    MoveGenerator generator;
+    EXPECT_EQ(stopped.bestMove, generator.generateLegalMoves(position).front());
+    ASSERT_EQ(stopped.lines.size(), 1u);
+    EXPECT_EQ(stopped.principalVariation.size(), 1u);
+
+    const SearchResult next = search(*engine, position, 3);
+    EXPECT_EQ(next.depthReached, 3);
+}
+
+TEST(SearchEngineTest, StopTokenEndsTheSearchLikeCancel) {
+    auto engine = makeEngine();
+    std::stop_source source;
+    source.request_stop();
+    const SearchResult result =
+        engine->solve(positionFromFEN(middlegameFEN), 30, std::nullopt, std::nullopt,
+                      std::nullopt, 1, {}, source.get_token());
+    EXPECT_EQ(result.depthReached, 0);
+    EXPECT_TRUE(result.bestMove);
+}
+
+TEST(SearchEngineTest, HardTimeLimitEndsTheSearch) {
+    auto engine = makeEngine();
+    const auto begin = std::chrono::steady_clock::now();
+    const SearchResult result = engine->solve(positionFromFEN(middlegameFEN), 100, 0.2,
+                                              std::nullopt, std::nullopt, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
+    EXPECT_TRUE(result.bestMove);
+    EXPECT_LT(result.depthReached, 100);
+}
+
+TEST(SearchEngineTest, MultiPVLineCounts) {
+    struct Case {
+        const char* fen;
+        int multiPV;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {middlegameFEN, 0, 1},
+        {middlegameFEN, -3, 1},
+        {middlegameFEN, 9, 5},
+        {middlegameFEN, 3, 3},
+        // Black king h8 with three moves and a blocked pawn.
+        {"7k/p7/P7/8/8/8/8/K7 b - - 0 1", 5, 3},
+    };
+    for (const Case& c : cases) {
+        auto engine = makeEngine(2);
+        const SearchResult result = search(*engine, positionFromFEN(c.fen), 3, c.multiPV);
+        ASSERT_EQ(result.lines.size(), c.lines) << c.fen << " multiPV " << c.multiPV;
+        for (std::size_t i = 0; i < result.lines.size(); ++i) {
+            EXPECT_EQ(result.lines[i].rank, static_cast<int>(i + 1));
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_NE(result.lines[i].bestMove, result.lines[j].bestMove);
+            }
+        }
+        // Several lines: no helpers run.
+        if (c.lines > 1) {
+            EXPECT_EQ(engine->helperNodesSearched(), 0u);
+        }
+    }
+}
+
+TEST(SearchEngineTest, HelpersShareTheTableAndAreJoinedBeforeReturn) {
+    auto engine = makeEngine(4);
+    const SearchResult result = search(*engine, positionFromFEN(middlegameFEN), 6);
+    EXPECT_EQ(result.depthReached, 6);
+    EXPECT_TRUE(result.bestMove);
+    EXPECT_GT(engine->helperNodesSearched(), 0u);
+    // Destroying the engine right away is safe: no helper is still running.
+    engine.reset();
+}
+
+TEST(SearchEngineTest, OneThreadSearchIsDeterministic) {
+    const Position position = positionFromFEN(middlegameFEN);
+    auto first = makeEngine();
+    auto second = makeEngine();
+    const SearchResult a = search(*first, position, 6);
+    const SearchResult b = search(*second, position, 6);
+    EXPECT_EQ(a.nodesSearched, b.nodesSearched);
+    EXPECT_EQ(a.principalVariation, b.principalVariation);
+    EXPECT_EQ(a.score, b.score);
+    // A second solve on the same engine starts afresh.
+    const SearchResult again = search(*first, position, 6);
+    EXPECT_EQ(again.nodesSearched, a.nodesSearched);
+}
+
+TEST(SearchEngineTest, SyzygyRootProbeAnswersLateInTheFiftyMoveCount) {
+    auto& syzygy = SyzygyTablebase::shared();
+    if (syzygy.load(std::string(HALVMARK_SHARED_DIR) + "/testdata/syzygy") < 4) {
+        GTEST_SKIP() << "Syzygy test tables not available";
+    }
+    // King and queen against king and rook: not one of the built-in tables.
+    const char* const fen60 = "8/8/8/8/3k4/8/6r1/KQ6 w - - 60 80";
+    const char* const fen59 = "8/8/8/8/3k4/8/6r1/KQ6 w - - 59 80";
+    auto engine = makeEngine();
+    const SearchResult probed = search(*engine, positionFromFEN(fen60), 10);
+    EXPECT_EQ(probed.depthReached, 1);
+    EXPECT_EQ(probed.nodesSearched, 1u);
+    EXPECT_TRUE(probed.bestMove);
+
+    const Position position = positionFromFEN(fen59);
+    const SearchResult searched = search(*engine, position, 4);
+    EXPECT_GT(searched.nodesSearched, 1u);
+    ASSERT_TRUE(searched.bestMove);
+    const auto outcomes = syzygy.rootOutcomes(position);
+    ASSERT_TRUE(outcomes);
+    // The search keeps to the moves with the best outcome (Outcome cases run best to worst).
+    auto best = SyzygyTablebase::Outcome::loss;
+    for (const auto& entry : *outcomes) best = std::min(best, entry.outcome);
+    bool found = false;
+    for (const auto& entry : *outcomes) {
+        if (entry.move == *searched.bestMove) {
+            found = true;
+            EXPECT_EQ(entry.outcome, best);
+        }
+    }
+    EXPECT_TRUE(found);
+    syzygy.load("");
+}
+
+} // namespace
+} // namespace sendrovi
