@@ -13,4 +13,5 @@ target_sources(SendroviEngine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/MatchConfiguration.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MatchGameResult.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EngineMatch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainingDataGenerator.cpp
 )
