@@ -1,7 +1,5 @@
 #include "evaluation/EvaluationTables.h"
 
-#include "evaluation/PestoTables.h"
-
 namespace sendrovi {
 
 const EvaluationTables& EvaluationTables::shared() {
@@ -10,12 +8,10 @@ const EvaluationTables& EvaluationTables::shared() {
 }
 
 EvaluationTables::EvaluationTables() {
-    const std::array<const pesto::SquareTable*, 6> mgTables = {
-        &pesto::mgPawn, &pesto::mgKnight, &pesto::mgBishop,
-        &pesto::mgRook, &pesto::mgQueen,  &pesto::mgKing};
-    const std::array<const pesto::SquareTable*, 6> egTables = {
-        &pesto::egPawn, &pesto::egKnight, &pesto::egBishop,
-        &pesto::egRook, &pesto::egQueen,  &pesto::egKing};
+    const std::array<const pesto::SquareTable*, 6> mgTables = {&mgPawn, &mgKnight, &mgBishop,
+                                                               &mgRook, &mgQueen,  &mgKing};
+    const std::array<const pesto::SquareTable*, 6> egTables = {&egPawn, &egKnight, &egBishop,
+                                                               &egRook, &egQueen,  &egKing};
 
     for (int type = 0; type < 6; ++type) {
         for (int square = 0; square < 64; ++square) {

@@ -3,6 +3,8 @@
 // Read-only tables of the classic evaluation: material plus PeSTO square values per piece
 // type, file masks and passed-pawn masks. One instance per process, built on first use.
 
+#include "evaluation/PestoTables.h"
+
 #include <array>
 #include <cstdint>
 
@@ -19,6 +21,20 @@ public:
     // By relative rank 0 ... 7.
     static constexpr std::array<int, 8> passedPawnMg = {0, 5, 10, 15, 25, 40, 60, 0};
     static constexpr std::array<int, 8> passedPawnEg = {0, 10, 20, 35, 60, 95, 140, 0};
+
+    // The published PeSTO square tables, rank 8 first (entry 0 = a8, entry 56 = a1).
+    static constexpr const pesto::SquareTable& mgPawn = pesto::mgPawn;
+    static constexpr const pesto::SquareTable& mgKnight = pesto::mgKnight;
+    static constexpr const pesto::SquareTable& mgBishop = pesto::mgBishop;
+    static constexpr const pesto::SquareTable& mgRook = pesto::mgRook;
+    static constexpr const pesto::SquareTable& mgQueen = pesto::mgQueen;
+    static constexpr const pesto::SquareTable& mgKing = pesto::mgKing;
+    static constexpr const pesto::SquareTable& egPawn = pesto::egPawn;
+    static constexpr const pesto::SquareTable& egKnight = pesto::egKnight;
+    static constexpr const pesto::SquareTable& egBishop = pesto::egBishop;
+    static constexpr const pesto::SquareTable& egRook = pesto::egRook;
+    static constexpr const pesto::SquareTable& egQueen = pesto::egQueen;
+    static constexpr const pesto::SquareTable& egKing = pesto::egKing;
 
     static const EvaluationTables& shared();
 

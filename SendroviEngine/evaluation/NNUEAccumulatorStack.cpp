@@ -2,10 +2,13 @@
 
 #include "rules/Position.h"
 
+#include <cassert>
+
 namespace sendrovi {
 
 NNUEAccumulatorStack::NNUEAccumulatorStack(std::shared_ptr<const NNUENetwork> network)
-    : network_(std::move(network)), entrySize_(2 * network_->chunks()) {
+    : network_(std::move(network)), entrySize_(network_ ? 2 * network_->chunks() : 0) {
+    assert(network_ && "an accumulator stack needs a network");
     // Every entry is allocated now so that evaluation never allocates. Contents stay
     // uninitialised; `valid_` says which entries may be read.
     storage_.reset(new nnue::Lanes[static_cast<std::size_t>(capacity) * entrySize_]);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Cache of pawn-structure scores keyed by the exact pair of pawn bitboards. One table per
-// search thread; no locking. Always-replace, no ageing.
+// search thread; no locking. Always-replace, no ageing. The cached scores depend on the
+// weights, so a table serves one set of weights (one Evaluation) only.
 
 #include <cstddef>
 #include <cstdint>

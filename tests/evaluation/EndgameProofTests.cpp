@@ -63,10 +63,10 @@ struct Findings {
     }
 };
 
-// Checks one legal position; returns false when it is not legal (the side not to move is
-// in check).
-bool checkPosition(const std::vector<PieceOn>& pieces, Color sideToMove, Findings& findings,
-                   const MoveGenerator& generator) {
+// Checks one legal position move by move (1); returns false when it is not legal (the side
+// not to move is in check).
+bool checkMoves(const std::vector<PieceOn>& pieces, Color sideToMove, Findings& findings,
+                const MoveGenerator& generator) {
     Position position = makePosition(pieces, sideToMove);
     if (generator.isInCheck(opposite(sideToMove), position)) return false;
     const auto& tablebase = EndgameTablebase::shared();
@@ -84,7 +84,6 @@ bool checkPosition(const std::vector<PieceOn>& pieces, Color sideToMove, Finding
     const auto mirrorValue = tablebase.value(makePosition(mirrored(pieces), opposite(sideToMove)));
     if (mirrorValue != value) findings.fail(position, "colour mirror differs");
 
-    // (1) Move by move.
     MoveList moves;
     generator.generateLegalMoves(position, moves);
     int expected = 0;
@@ -114,26 +113,32 @@ bool checkPosition(const std::vector<PieceOn>& pieces, Color sideToMove, Finding
     if (*value != expected)
         findings.fail(position, "value " + std::to_string(*value) + ", moves say " +
                                     std::to_string(expected));
-
-    // (2) Syzygy.
-    const auto outcome = SyzygyTablebase::shared().probeWDL(position);
-    if (!outcome) {
-        findings.fail(position, "Syzygy has no answer");
-    } else {
-        using Outcome = SyzygyTablebase::Outcome;
-        const int syzygySign =
-            *outcome == Outcome::win || *outcome == Outcome::cursedWin ? 1
-            : *outcome == Outcome::draw                                 ? 0
-                                                                        : -1;
-        const int sign = *value > 0 ? 1 : *value < 0 ? -1 : 0;
-        if (sign != syzygySign)
-            findings.fail(position, "value " + std::to_string(*value) + ", Syzygy " +
-                                        std::string(germanName(*outcome)));
-    }
     return true;
 }
 
-// Runs body(first, last) over [0, count) in slices on all cores.
+// Compares win, draw or loss of one legal position with Syzygy (2).
+void checkSyzygy(const std::vector<PieceOn>& pieces, Color sideToMove, Findings& findings,
+                 const MoveGenerator& generator) {
+    const Position position = makePosition(pieces, sideToMove);
+    if (generator.isInCheck(opposite(sideToMove), position)) return;
+    const int value = EndgameTablebase::shared().value(position).value_or(0);
+    const auto outcome = SyzygyTablebase::shared().probeWDL(position);
+    if (!outcome) {
+        findings.fail(position, "Syzygy has no answer");
+        return;
+    }
+    using Outcome = SyzygyTablebase::Outcome;
+    const int syzygySign = *outcome == Outcome::win || *outcome == Outcome::cursedWin ? 1
+                           : *outcome == Outcome::draw                                 ? 0
+                                                                                       : -1;
+    const int sign = value > 0 ? 1 : value < 0 ? -1 : 0;
+    if (sign != syzygySign)
+        findings.fail(position, "value " + std::to_string(value) + ", Syzygy " +
+                                    std::string(germanName(*outcome)));
+}
+
+// Runs body(first, last) over [0, count) in slices on all cores. (Syzygy probes are
+// serialised inside the wrapper, so they run on one thread, without contention.)
 void inParallel(int count, const std::function<void(int, int)>& body) {
     const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::jthread> workers;
@@ -160,7 +165,7 @@ int provedThreePiece(TablebaseMaterial material, Findings& findings) {
                            : material == TablebaseMaterial::krk ? PieceType::rook
                                                                 : PieceType::pawn;
     std::atomic<int> legal{0};
-    inParallel(64, [&](int first, int last) {
+    const auto forEachPosition = [&](int first, int last, auto&& check) {
         const MoveGenerator generator;
         for (int strongKing = first; strongKing < last; ++strongKing) {
             for (int weakKing = 0; weakKing < 64; ++weakKing) {
@@ -174,11 +179,18 @@ int provedThreePiece(TablebaseMaterial material, Findings& findings) {
                         {Piece(Color::white, PieceType::king), strongKing},
                         {Piece(Color::black, PieceType::king), weakKing},
                         {Piece(Color::white, type), piece}};
-                    for (Color side : allColors)
-                        if (checkPosition(pieces, side, findings, generator)) legal.fetch_add(1);
+                    for (Color side : allColors) check(pieces, side, generator);
                 }
             }
         }
+    };
+    inParallel(64, [&](int first, int last) {
+        forEachPosition(first, last, [&](const auto& pieces, Color side, const MoveGenerator& g) {
+            if (checkMoves(pieces, side, findings, g)) legal.fetch_add(1);
+        });
+    });
+    forEachPosition(0, 64, [&](const auto& pieces, Color side, const MoveGenerator& g) {
+        checkSyzygy(pieces, side, findings, g);
     });
     reportFindings(findings);
     return legal.load();
@@ -206,7 +218,7 @@ int provedFourPiece(FourPieceMaterial material, Findings& findings) {
     const auto extra = pieces(material);
     const auto& symmetry = BoardSymmetry::tables;
     std::atomic<int> legal{0};
-    inParallel(fourPieceTableSize / 2, [&](int first, int last) {
+    const auto forEachPosition = [&](int first, int last, auto&& check) {
         const MoveGenerator generator;
         for (int half = first; half < last; ++half) {
             const int index = half * 2;
@@ -224,11 +236,19 @@ int provedFourPiece(FourPieceMaterial material, Findings& findings) {
                                               {extra[1], squares[3]}};
             for (int weakToMove = 0; weakToMove < 2; ++weakToMove) {
                 if (canonicalFourPieceIndex(squares, weakToMove) != index + weakToMove) continue;
-                const Color side = weakToMove ? Color::black : Color::white;
-                if (checkPosition(pieces, side, findings, generator)) legal.fetch_add(1);
+                check(pieces, weakToMove ? Color::black : Color::white, generator);
             }
         }
+    };
+    inParallel(fourPieceTableSize / 2, [&](int first, int last) {
+        forEachPosition(first, last, [&](const auto& pieces, Color side, const MoveGenerator& g) {
+            if (checkMoves(pieces, side, findings, g)) legal.fetch_add(1);
+        });
     });
+    forEachPosition(0, fourPieceTableSize / 2,
+                    [&](const auto& pieces, Color side, const MoveGenerator& g) {
+                        checkSyzygy(pieces, side, findings, g);
+                    });
     reportFindings(findings);
     return legal.load();
 }

@@ -1,0 +1,98 @@
+#include "uci/UCIGoLimits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "uci/UCITokens.h"
+
+namespace sendrovi {
+
+namespace {
+
+// Depth and moves-to-go beyond this are meaningless; clamping first keeps "1e300" from
+// overflowing the conversion to int.
+constexpr double maxCount = 1000.0;
+// About 30 years in milliseconds: larger clocks are clamped so later arithmetic stays finite.
+constexpr double maxMilliseconds = 1e12;
+// No limit set by the budget falls below this.
+constexpr double minimumLimit = 0.005;
+
+std::optional<int> readCount(const std::vector<std::string>& tokens, std::size_t keyIndex) {
+    if (keyIndex + 1 >= tokens.size())
+        return std::nullopt;
+    const auto value = parseUCINumber(tokens[keyIndex + 1]);
+    if (!value || std::isnan(*value))
+        return std::nullopt;
+    return static_cast<int>(std::clamp(std::trunc(*value), -maxCount, maxCount));
+}
+
+std::optional<double> readSeconds(const std::vector<std::string>& tokens, std::size_t keyIndex) {
+    if (keyIndex + 1 >= tokens.size())
+        return std::nullopt;
+    const auto value = parseUCINumber(tokens[keyIndex + 1]);
+    if (!value || std::isnan(*value))
+        return std::nullopt;
+    return std::clamp(*value, -maxMilliseconds, maxMilliseconds) / 1000.0;
+}
+
+// The floor of every limit; also replaces a result that is not a number.
+double floored(double seconds) {
+    return (std::isnan(seconds) || seconds < minimumLimit) ? minimumLimit : seconds;
+}
+
+} // namespace
+
+UCIGoLimits UCIGoLimits::parse(const std::vector<std::string>& tokens) {
+    UCIGoLimits limits;
+    // Every token is tested as a key, also one that is the value of the key before it.
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string& key = tokens[i];
+        if (key == "depth")
+            limits.depth = readCount(tokens, i);
+        else if (key == "movetime")
+            limits.movetime = readSeconds(tokens, i);
+        else if (key == "wtime")
+            limits.whiteTime = readSeconds(tokens, i);
+        else if (key == "btime")
+            limits.blackTime = readSeconds(tokens, i);
+        else if (key == "winc")
+            limits.whiteIncrement = readSeconds(tokens, i).value_or(0.0);
+        else if (key == "binc")
+            limits.blackIncrement = readSeconds(tokens, i).value_or(0.0);
+        else if (key == "movestogo")
+            limits.movesToGo = readCount(tokens, i);
+        else if (key == "infinite")
+            limits.infinite = true;
+    }
+    return limits;
+}
+
+std::optional<std::pair<double, double>> UCIGoLimits::timeLimits(Color sideToMove, double overhead,
+                                                                 const TimeTuning& tuning) const {
+    if (infinite)
+        return std::nullopt;
+    if (movetime) {
+        const double limit = floored(*movetime - overhead);
+        return std::pair{limit, limit};
+    }
+    const bool white = sideToMove == Color::white;
+    const std::optional<double> clock = white ? whiteTime : blackTime;
+    if (!clock)
+        return std::nullopt;
+    const double t = *clock;
+    const double increment = white ? whiteIncrement : blackIncrement;
+    const double divisor = movesToGo ? std::max(*movesToGo, 1) : tuning.divisor;
+    const double base = 0.75 * increment + t / divisor;
+    const double soft = floored(std::min(0.4 * t, base) - overhead);
+    const double hard = floored(std::max(soft, std::min(0.5 * t - overhead, 4 * soft)));
+    return std::pair{soft, hard};
+}
+
+std::optional<double> UCIGoLimits::budget(Color sideToMove, double overhead) const {
+    const auto limits = timeLimits(sideToMove, overhead, TimeTuning::standard);
+    if (!limits)
+        return std::nullopt;
+    return limits->first;
+}
+
+} // namespace sendrovi

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "evaluation/EvalWeights.h"
+#include "evaluation/NNUENetwork.h"
+#include "rules/Position.h"
+#include "search/SearchTypes.h"
+#include "uci/UCIGoLimits.h"
+
+namespace sendrovi {
+
+class SearchEngine;
+class TranspositionTable;
+
+// The engine side of the UCI protocol. It is handed one command line at a time by its owner's
+// input thread, keeps the position and the settings that the options change, runs each "go" as
+// a search on its own thread and writes every reply through the output operation it was given.
+// It reads and writes nothing itself.
+//
+// Locking: `lock_` guards the position, the settings and the running search. It may be held
+// while a line is written (server lock before output lock, never the reverse); it is never held
+// while a search is waited for, and the search side never takes it.
+class UCIServer {
+public:
+    using GoLimits = UCIGoLimits;
+    // Writes one reply line (without its line end). Called from the input thread and from the
+    // search thread, possibly at once: it must write each line whole.
+    using Output = std::function<void(const std::string&)>;
+
+    static constexpr const char* engineName = "Halvmark 1.1.6";
+    static constexpr int defaultHashMegabytes = 256;
+
+    explicit UCIServer(Output output);
+    // Stops a running search without its "bestmove" line and waits for its thread.
+    ~UCIServer();
+    UCIServer(const UCIServer&) = delete;
+    UCIServer& operator=(const UCIServer&) = delete;
+
+    // Carries out one command line. False only after "quit". Never throws; blocks only where a
+    // command stops a running search and waits for it.
+    bool handle(std::string_view line);
+
+    // The position a whole "position" line describes (tokens[0] is the command word), or none
+    // when the line is not acceptable. Touches no server state.
+    static std::optional<Position> parsePosition(const std::vector<std::string>& tokens);
+
+    // The "info" lines for one finished iteration.
+    static std::vector<std::string> infoLines(const SearchProgress& progress, double elapsed, int multiPV);
+
+    // Waits until the last search started has finished; cancels nothing.
+    void waitForSearch();
+
+    // The end of input: a running search is stopped and dropped without its "bestmove" line,
+    // and its thread is joined, so nothing it uses is torn down under it.
+    void abandonSearch();
+
+    // The settings as the next "go" would copy them.
+    struct Settings {
+        bool ownBook = false;
+        double moveOverhead = 0.03;
+        int threads = 1;
+        EvalWeights weights = EvalWeights::standard();
+        std::shared_ptr<const NNUENetwork> network;
+        int multiPV = 1;
+        int hashMegabytes = defaultHashMegabytes;
+        bool useNetwork = true;
+        bool softTime = true;
+        TimeTuning timeTuning;
+    };
+    Settings settings() const;
+    // Whether a hash table is currently held (created by "go", dropped by a Hash change).
+    bool hasTable() const;
+
+private:
+    struct SearchTask;
+
+    void announce();
+    void setOption(const std::vector<std::string>& tokens);
+    void applyOptionLocked(const std::string& lowerName, const std::string& displayName,
+                           const std::string& value);
+    void setHash(std::int64_t requested);
+    void setNetworkFile(const std::string& path);
+    void setWeightsFile(const std::string& path);
+
+    void go(const GoLimits& limits);
+    void stop();
+    void stopAndWait();
+    void runSearch(const std::shared_ptr<SearchTask>& task, const std::shared_ptr<SearchEngine>& engine,
+                   const Position& position, const GoLimits& limits, double overhead, bool softTime,
+                   int multiPV, TimeTuning tuning);
+    void write(const std::string& line) const;
+    void writeFromSearch(SearchTask& task, const std::string& line) const;
+
+    Output output_;
+    mutable std::mutex lock_;
+    Position position_;
+    std::shared_ptr<SearchTask> searchTask_;
+    std::shared_ptr<SearchEngine> engine_;
+    bool ownBook_ = false;
+    double moveOverhead_ = 0.03;
+    int threads_ = 1;
+    EvalWeights weights_ = EvalWeights::standard();
+    std::shared_ptr<const NNUENetwork> network_;
+    int multiPV_ = 1;
+    int hashMegabytes_ = defaultHashMegabytes;
+    std::shared_ptr<TranspositionTable> table_;
+    bool useNetwork_ = true;
+    bool softTime_ = true;
+    TimeTuning timeTuning_;
+};
+
+} // namespace sendrovi

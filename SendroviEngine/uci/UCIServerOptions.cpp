@@ -1,0 +1,191 @@
+// The "setoption" command: reading the line, the option table and the file options.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <new>
+#include <span>
+
+#include "evaluation/SyzygyTablebase.h"
+#include "search/TranspositionTable.h"
+#include "uci/BoundedFileReader.h"
+#include "uci/UCIServer.h"
+#include "uci/UCITokens.h"
+
+namespace sendrovi {
+
+namespace {
+
+// A weights text is a few kilobytes; a network of the largest kind well under 2 MB.
+constexpr std::size_t maxWeightsFileBytes = 1u << 20;
+constexpr std::size_t maxNetworkFileBytes = 64u << 20;
+
+std::string lowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool isTrue(const std::string& value) { return lowercased(value) == "true"; }
+
+// A missing or malformed integer takes the option's default; the rest is clamped.
+std::int64_t clampedInteger(const std::string& value, std::int64_t fallback, std::int64_t low,
+                            std::int64_t high) {
+    return std::clamp(parseUCIInteger(value).value_or(fallback), low, high);
+}
+
+// Not-a-number gives the upper bound.
+double clampedNumber(const std::string& value, double fallback, double low, double high) {
+    const double number = parseUCINumber(value).value_or(fallback);
+    if (std::isnan(number))
+        return high;
+    return std::clamp(number, low, high);
+}
+
+bool isEmptyPath(const std::string& value) { return value.empty() || value == "<empty>"; }
+
+std::shared_ptr<TranspositionTable> makeTable(int megabytes) {
+    try {
+        return std::make_shared<TranspositionTable>(TranspositionTable::Megabytes{std::max(megabytes, 1)});
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    } catch (const std::length_error&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void UCIServer::setOption(const std::vector<std::string>& tokens) {
+    const auto nameIt = std::find(tokens.begin(), tokens.end(), "name");
+    if (nameIt == tokens.end())
+        return;
+    const auto valueIt = std::find(tokens.begin(), tokens.end(), "value");
+    const auto nameIndex = static_cast<std::size_t>(nameIt - tokens.begin());
+    const auto valueIndex = static_cast<std::size_t>(valueIt - tokens.begin());
+    if (valueIndex < nameIndex) {
+        // "value" before "name": no option is meant; quote what follows "name".
+        write("info string unknown option " + joinUCITokens(tokens, nameIndex + 1, tokens.size()));
+        return;
+    }
+    const std::string displayName = joinUCITokens(tokens, nameIndex + 1, valueIndex);
+    const std::string value = joinUCITokens(tokens, valueIndex + 1, tokens.size());
+    const std::string name = lowercased(displayName);
+
+    // These read files or allocate memory, which must not happen under the server lock.
+    if (name == "hash") {
+        setHash(parseUCIInteger(value).value_or(defaultHashMegabytes));
+        return;
+    }
+    if (name == "nnuefile") {
+        setNetworkFile(value);
+        return;
+    }
+    if (name == "evalfile") {
+        setWeightsFile(value);
+        return;
+    }
+    const std::lock_guard guard(lock_);
+    applyOptionLocked(name, displayName, value);
+}
+
+void UCIServer::applyOptionLocked(const std::string& name, const std::string& displayName,
+                                  const std::string& value) {
+    if (name == "ownbook") {
+        ownBook_ = isTrue(value);
+    } else if (name == "threads") {
+        threads_ = static_cast<int>(clampedInteger(value, 1, 1, 64));
+    } else if (name == "move overhead") {
+        // Not clamped: a negative overhead is used as given.
+        const auto milliseconds = parseUCIInteger(value).value_or(30);
+        moveOverhead_ = static_cast<double>(milliseconds) / 1000.0;
+    } else if (name == "softtime") {
+        softTime_ = isTrue(value);
+    } else if (name == "timedivisor") {
+        timeTuning_.divisor = clampedNumber(value, 16.0, 5.0, 60.0);
+    } else if (name == "timestability") {
+        timeTuning_.stability = clampedNumber(value, 1.0, 0.2, 1.5);
+    } else if (name == "timenextiteration") {
+        timeTuning_.nextIteration = clampedNumber(value, 0.75, 0.2, 1.0);
+    } else if (name == "multipv") {
+        multiPV_ = static_cast<int>(clampedInteger(value, 1, 1, 5));
+    } else if (name == "syzygypath") {
+        const std::string path = isEmptyPath(value) ? std::string() : value;
+        const int pieces = SyzygyTablebase::shared().load(path);
+        if (path.empty())
+            return;
+        if (pieces >= 1)
+            write("info string Syzygy: bis " + std::to_string(pieces) + " Steine");
+        else
+            write("info string Syzygy: keine Tabellen in " + path);
+    } else if (name == "usennue") {
+        useNetwork_ = isTrue(value);
+    } else {
+        write("info string unknown option " + displayName);
+    }
+}
+
+void UCIServer::setHash(std::int64_t requested) {
+    const int megabytes = static_cast<int>(std::clamp<std::int64_t>(requested, 1, 16384));
+    {
+        const std::lock_guard guard(lock_);
+        if (megabytes == hashMegabytes_)
+            return;
+    }
+    // The new table is made at once, outside the lock, so that a size the machine cannot give
+    // is refused here and the engine keeps searching with the table it has.
+    auto table = makeTable(megabytes);
+    const std::lock_guard guard(lock_);
+    if (!table) {
+        write("info string Hash: " + std::to_string(megabytes) +
+              " MB können nicht reserviert werden, es bleiben " + std::to_string(hashMegabytes_) + " MB");
+        return;
+    }
+    hashMegabytes_ = megabytes;
+    table_ = std::move(table);
+}
+
+void UCIServer::setNetworkFile(const std::string& value) {
+    if (isEmptyPath(value)) {
+        auto embedded = NNUENetwork::embedded();
+        const std::lock_guard guard(lock_);
+        network_ = std::move(embedded);
+        return;
+    }
+    const BoundedFileContents file = readBoundedRegularFile(value, maxNetworkFileBytes);
+    std::string failure = file.error;
+    std::shared_ptr<const NNUENetwork> network;
+    if (file.bytes) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(file.bytes->data());
+        auto loaded = NNUENetwork::fromData(std::span<const std::uint8_t>(data, file.bytes->size()));
+        if (loaded.network)
+            network = std::move(loaded.network);
+        else if (loaded.error)
+            failure = loaded.error->germanDescription();
+    }
+    const std::lock_guard guard(lock_);
+    if (!network) {
+        write("info string NNUEFile " + value + ": " + failure);
+        return;
+    }
+    network_ = std::move(network);
+}
+
+void UCIServer::setWeightsFile(const std::string& value) {
+    if (isEmptyPath(value)) {
+        const std::lock_guard guard(lock_);
+        weights_ = EvalWeights::standard();
+        return;
+    }
+    const BoundedFileContents file = readBoundedRegularFile(value, maxWeightsFileBytes);
+    std::optional<EvalWeights> weights;
+    if (file.bytes)
+        weights = EvalWeights::fromText(*file.bytes);
+    const std::lock_guard guard(lock_);
+    if (!weights) {
+        write("info string EvalFile " + value + " kann nicht gelesen werden");
+        return;
+    }
+    weights_ = *weights;
+}
+
+} // namespace sendrovi

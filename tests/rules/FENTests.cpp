@@ -1,0 +1,190 @@
+#include "rules/FEN.h"
+#include "rules/Position.h"
+
+#include <gtest/gtest.h>
+
+using namespace sendrovi;
+using namespace sendrovi::literals;
+
+namespace {
+
+using E = FENValidationError;
+
+struct BadFEN {
+    const char* fen;
+    E error;
+    const char* message;
+};
+
+const char* const startBoard = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
+
+} // namespace
+
+TEST(FENReader, RejectsBadInputWithTheFirstProblemAndGermanText) {
+    const BadFEN cases[] = {
+        {"   \t\n", E::invalidFieldCount(0),
+         "Ungültiges FEN-Format: 6 Felder erwartet (mind. 4), aber 0 gefunden."},
+        {"8/8/8 w -", E::invalidFieldCount(3),
+         "Ungültiges FEN-Format: 6 Felder erwartet (mind. 4), aber 3 gefunden."},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 x", E::invalidFieldCount(7),
+         "Ungültiges FEN-Format: 6 Felder erwartet (mind. 4), aber 7 gefunden."},
+        {"8/8/8/8/8/8/8 w - -", E::invalidRanksCount(7),
+         "Ungültiges FEN-Format: 8 Reihen erwartet, aber 7 gefunden."},
+        {"4k3/8//8/8/8/8/4K3 w - -", E::invalidRankSquareCount(6, 0),
+         "Reihe 6 enthält 0 Felder statt der erforderlichen 8."},
+        {"4k3/pppppppp1/8/8/8/8/8/4K3 w - -", E::invalidRankSquareCount(7, 9),
+         "Reihe 7 enthält 9 Felder statt der erforderlichen 8."},
+        {"4k3/8p/8/8/8/8/8/4K3 w - -", E::invalidRankSquareCount(7, 9),
+         "Reihe 7 enthält 9 Felder statt der erforderlichen 8."},
+        {"4k3/9/8/8/8/8/8/4K3 w - -", E::invalidCharacter("9", 7),
+         "Ungültiges Zeichen '9' in Reihe 7."},
+        {"4k3/8/8/3x4/8/8/8/4K3 w - -", E::invalidCharacter("x", 5),
+         "Ungültiges Zeichen 'x' in Reihe 5."},
+        {"4k3/8/8/3ä4/8/8/8/4K3 w - -", E::invalidCharacter("ä", 5),
+         "Ungültiges Zeichen 'ä' in Reihe 5."},
+        {"P3k3/8/8/8/8/8/8/4K3/x w - -", E::invalidRanksCount(9),
+         "Ungültiges FEN-Format: 8 Reihen erwartet, aber 9 gefunden."},
+        {"P3k3/8/8/8/8/8/8/4Kxx3 w - -", E::pawnOnEndRank(Color::white, 8),
+         "Weißer Bauer darf nicht auf Reihe 8 stehen."},
+        {"4k3/8/8/8/8/8/8/4K2p w - -", E::pawnOnEndRank(Color::black, 1),
+         "Schwarzer Bauer darf nicht auf Reihe 1 stehen."},
+        {"4k3/8/8/8/8/8/8/4K3 white - -", E::invalidActiveColor("white"),
+         "Ungültige Zugfarbe 'white' (erwartet: 'w' oder 'b')."},
+        {"8/8/8/8/8/8/8/8 w - -", E::missingKing(Color::white), "Weißer König fehlt."},
+        {"8/8/8/8/8/8/8/4K3 w - -", E::missingKing(Color::black), "Schwarzer König fehlt."},
+        {"4k3/8/8/8/8/8/8/K3K3 w - -", E::tooManyKings(Color::white, 2),
+         "Zu viele weiße Könige vorhanden (2, maximal 1 erlaubt)."},
+        {"kkk5/8/8/8/8/8/8/4K3 w - -", E::tooManyKings(Color::black, 3),
+         "Zu viele schwarze Könige vorhanden (3, maximal 1 erlaubt)."},
+        {"8/8/8/8/8/8/3k4/4K3 w - -", E::kingsAdjacent(), "Die Könige stehen direkt nebeneinander."},
+        {"4k3/8/8/8/8/8/8/4K3 w KX -", E::invalidCastlingRights("KX"),
+         "Ungültige Angabe für Rochaderechte 'KX'."},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w KQkq -",
+         E::castlingRightImpossible("K", "Weißer König nicht auf e1 oder Turm nicht auf h1"),
+         "Rochaderecht 'K' unmöglich: Weißer König nicht auf e1 oder Turm nicht auf h1."},
+        {"4k2r/8/8/8/8/8/8/4K3 w q -",
+         E::castlingRightImpossible("q", "Schwarzer König nicht auf e8 oder Turm nicht auf a8"),
+         "Rochaderecht 'q' unmöglich: Schwarzer König nicht auf e8 oder Turm nicht auf a8."},
+        {"4k3/8/8/8/8/8/8/4K3 w - e9", E::invalidEnPassantSquare("e9"),
+         "Ungültiges En-passant-Zielfeld 'e9'."},
+        {"4k3/8/4n3/4p3/8/8/8/4K3 w - e6",
+         E::enPassantSquareInvalidTarget("e6", "Zielfeld ist besetzt"),
+         "En-passant-Feld 'e6' ungültig: Zielfeld ist besetzt."},
+        {"4k3/8/8/8/4p3/8/8/4K3 w - e3",
+         E::enPassantSquareInvalidTarget("e3", "Wenn Weiß am Zug ist, muss En passant auf Reihe 6 liegen"),
+         "En-passant-Feld 'e3' ungültig: Wenn Weiß am Zug ist, muss En passant auf Reihe 6 liegen."},
+        {"4k3/8/8/8/4P3/8/8/4K3 b - e6",
+         E::enPassantSquareInvalidTarget("e6", "Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen"),
+         "En-passant-Feld 'e6' ungültig: Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen."},
+        {"4k3/8/8/8/8/8/8/4K3 w - E6",
+         E::enPassantSquareInvalidTarget("E6", "Kein schwarzer Bauer auf Feld e5"),
+         "En-passant-Feld 'E6' ungültig: Kein schwarzer Bauer auf Feld e5."},
+        {"4k3/8/8/8/8/8/8/4K3 b - c3",
+         E::enPassantSquareInvalidTarget("c3", "Kein weißer Bauer auf Feld c4"),
+         "En-passant-Feld 'c3' ungültig: Kein weißer Bauer auf Feld c4."},
+        {"4k3/4b3/8/4p3/8/8/8/4K3 w - e6",
+         E::enPassantSquareInvalidTarget("e6", "Das Ausgangsfeld e7 des Doppelschritts ist besetzt"),
+         "En-passant-Feld 'e6' ungültig: Das Ausgangsfeld e7 des Doppelschritts ist besetzt."},
+        {"4k3/8/8/8/8/8/8/4K3 w - - -1 1", E::invalidHalfmoveClock("-1"),
+         "Halbzugzähler '-1' ist keine gültige nicht-negative Zahl."},
+        {"4k3/8/8/8/8/8/8/4K3 w - - x 1", E::invalidHalfmoveClock("x"),
+         "Halbzugzähler 'x' ist keine gültige nicht-negative Zahl."},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", E::invalidFullmoveNumber("0"),
+         "Vollzugnummer '0' ist keine gültige Zahl >= 1."},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 99999999999999999999", E::invalidFullmoveNumber("99999999999999999999"),
+         "Vollzugnummer '99999999999999999999' ist keine gültige Zahl >= 1."},
+        {"4k3/8/8/8/8/8/8/4R1K1 w - -", E::inactiveKingInCheck(Color::black),
+         "Schwarzer König steht im Schach, ist aber nicht am Zug."},
+        {"4k3/8/8/8/8/8/3p4/4K3 b - -", E::inactiveKingInCheck(Color::white),
+         "Weißer König steht im Schach, ist aber nicht am Zug."},
+    };
+    for (const auto& c : cases) {
+        const auto result = FENValidator::validate(c.fen);
+        ASSERT_FALSE(result) << c.fen;
+        EXPECT_EQ(result.error(), c.error) << c.fen << ": " << result.error().errorDescription();
+        EXPECT_EQ(result.error().errorDescription(), c.message) << c.fen;
+        EXPECT_FALSE(Position::fromFEN(c.fen)) << c.fen;
+    }
+}
+
+TEST(FENReader, AcceptsLenientForms) {
+    struct Case {
+        const char* fen;
+        const char* written;
+    };
+    const Case cases[] = {
+        // Missing clock fields are filled in; a double step's square is kept.
+        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3",
+         "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},
+        {"  4k3/8/8/8/8/8/8/4K3   W  -\t- 5  \n", "4k3/8/8/8/8/8/8/4K3 w - - 5 1"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - +7 3", "4k3/8/8/8/8/8/8/4K3 w - - 7 3"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w qkQKk - 0 1", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"},
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - D6 0 9", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 9"},
+        // The side to move may be in check.
+        {"4k3/8/8/8/8/8/8/r3K3 w - - 0 1", "4k3/8/8/8/8/8/8/r3K3 w - - 0 1"},
+        // Digits of other scripts count like ASCII digits.
+        {"4k\u0663/8/8/8/8/8/8/4K3 w - -", "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+    };
+    for (const auto& c : cases) {
+        const auto result = FENValidator::validate(c.fen);
+        ASSERT_TRUE(result) << c.fen << ": " << result.error().errorDescription();
+        EXPECT_EQ(result->fen(), c.written);
+        EXPECT_TRUE(result->history.empty());
+    }
+}
+
+TEST(FENReader, StartPosition) {
+    EXPECT_EQ(Position().fen(), Position::startFEN);
+    const auto p = Position::fromFEN(Position::startFEN);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(*p, Position());
+    EXPECT_EQ(p->castlingRights, CastlingRights::all);
+    EXPECT_TRUE(Position::validateFEN(std::string(startBoard) + " w KQkq - 0 1"));
+}
+
+TEST(FENWriter, WritesUncapturableEnPassantSquares) {
+    Position p;
+    p.makeMove(Move("a2"_sq, "a4"_sq));
+    EXPECT_EQ(p.fen(), "rnbqkbnr/pppppppp/8/8/P7/8/1PPPPPPP/RNBQKBNR b KQkq a3 0 1");
+}
+
+TEST(FENPositionCheck, EditorPositions) {
+    Position p;
+    p.clearBoard();
+    EXPECT_EQ(Position::validatePosition(p).error(), E::missingKing(Color::white));
+    p.setPiece(Piece(Color::white, PieceType::king), "e1"_sq);
+    p.setPiece(Piece(Color::black, PieceType::king), "e8"_sq);
+    EXPECT_TRUE(Position::validatePosition(p));
+    p.setPiece(Piece(Color::black, PieceType::king), "h8"_sq);
+    EXPECT_EQ(Position::validatePosition(p).error(), E::tooManyKings(Color::black, 2));
+    p.setPiece(std::nullopt, "h8"_sq);
+
+    // Pawns: the first file that has one decides, white before black on rank 1.
+    p.setPiece(Piece(Color::black, PieceType::pawn), "h8"_sq);
+    p.setPiece(Piece(Color::white, PieceType::pawn), "a1"_sq);
+    const auto pawns = Position::validatePosition(p);
+    EXPECT_EQ(pawns.error(), E::pawnOnEndRank(Color::white, 1));
+    EXPECT_EQ(pawns.error().errorDescription(), "Weißer Bauer darf nicht auf Reihe 1 stehen.");
+    p.setPiece(std::nullopt, "a1"_sq);
+    p.setPiece(std::nullopt, "h8"_sq);
+
+    // Fields set directly (not through the editor) are checked too.
+    Position rights = p;
+    rights.castlingRights = CastlingRights({CastlingRights::whiteKingside, CastlingRights::blackQueenside});
+    EXPECT_EQ(Position::validatePosition(rights).error(),
+              E::castlingRightImpossible("Kq", "König oder Turm steht nicht mehr auf dem Ausgangsfeld"));
+
+    Position ep = p;
+    ep.enPassantSquare = "d6"_sq;
+    EXPECT_EQ(Position::validatePosition(ep).error(),
+              E::enPassantSquareInvalidTarget("d6", "Kein passender Bauer hat gerade einen Doppelschritt gemacht"));
+
+    p.setPiece(Piece(Color::white, PieceType::rook), "e4"_sq);
+    EXPECT_EQ(Position::validatePosition(p).error(), E::inactiveKingInCheck(Color::black));
+    p.setSideToMove(Color::black);
+    EXPECT_TRUE(Position::validatePosition(p));
+
+    p.setPiece(Piece(Color::black, PieceType::king), "d2"_sq);
+    p.setPiece(std::nullopt, "e8"_sq);
+    EXPECT_EQ(Position::validatePosition(p).error(), E::kingsAdjacent());
+}

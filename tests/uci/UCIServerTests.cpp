@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <thread>
+
+#include "LineCollector.h"
+#include "rules/MoveGenerator.h"
+#include "uci/UCIServer.h"
+
+namespace sendrovi {
+namespace {
+
+using testing::LineCollector;
+namespace fs = std::filesystem;
+
+constexpr const char* startFEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+// Sanitizer builds run the long go/stop loops shorter; HALVMARK_UCI_CYCLES overrides.
+int cycleCount() {
+    if (const char* text = std::getenv("HALVMARK_UCI_CYCLES"))
+        return std::max(1, std::atoi(text));
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return 200;
+#else
+    return 1000;
+#endif
+}
+
+class UCIServerTest : public ::testing::Test {
+protected:
+    UCIServerTest() : server(collector.output()) {}
+
+    // Runs the commands and returns what they printed.
+    std::vector<std::string> run(std::initializer_list<std::string> commands) {
+        collector.take();
+        for (const auto& command : commands)
+            EXPECT_TRUE(server.handle(command)) << command;
+        return collector.take();
+    }
+
+    std::string currentFEN() {
+        const auto lines = run({"d"});
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? "" : lines.front().substr(std::string("info string ").size());
+    }
+
+    fs::path tempDir() {
+        if (dir_.empty()) {
+            dir_ = fs::temp_directory_path() / ("halvmark-uci-test-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            fs::create_directories(dir_);
+        }
+        return dir_;
+    }
+
+    ~UCIServerTest() override {
+        if (!dir_.empty()) {
+            std::error_code ignored;
+            fs::remove_all(dir_, ignored);
+        }
+    }
+
+    LineCollector collector;
+    UCIServer server;
+
+private:
+    fs::path dir_;
+};
+
+const std::vector<std::string> announcement = {
+    "id name Halvmark 1.1.6",
+    "id author Ruvo",
+    "option name OwnBook type check default false",
+    "option name Threads type spin default 1 min 1 max 64",
+    "option name Move Overhead type spin default 30 min 0 max 5000",
+    "option name EvalFile type string default <empty>",
+    "option name SoftTime type check default true",
+    "option name Hash type spin default 256 min 1 max 16384",
+    "option name MultiPV type spin default 1 min 1 max 5",
+    "option name SyzygyPath type string default <empty>",
+    "option name UseNNUE type check default true",
+    "option name NNUEFile type string default <empty>",
+    "uciok",
+};
+
+TEST_F(UCIServerTest, BlankLinesPrintNothing) {
+    EXPECT_TRUE(run({"", "   ", " \t \r"}).empty());
+}
+
+TEST_F(UCIServerTest, AnnouncementShowsDefaultsAlways) {
+    EXPECT_EQ(run({"uci"}), announcement);
+    EXPECT_EQ(run({"setoption name Hash value 8", "setoption name Threads value 4", "uci"}), announcement);
+}
+
+TEST_F(UCIServerTest, UnknownCommands) {
+    EXPECT_EQ(run({"UCI"}), std::vector<std::string>{"info string unknown command: UCI"});
+    EXPECT_EQ(run({"foo bar"}), std::vector<std::string>{"info string unknown command: foo"});
+    EXPECT_EQ(run({"isready"}), std::vector<std::string>{"readyok"});
+}
+
+TEST_F(UCIServerTest, OptionValuesBoundsAndDefaults) {
+    using Check = std::function<void(const UCIServer::Settings&)>;
+    struct Case {
+        std::string line;
+        Check check;
+    };
+    const std::vector<Case> cases = {
+        {"setoption name Threads value 0", [](auto& s) { EXPECT_EQ(s.threads, 1); }},
+        {"setoption name Threads value 200", [](auto& s) { EXPECT_EQ(s.threads, 64); }},
+        {"setoption name threads value 7", [](auto& s) { EXPECT_EQ(s.threads, 7); }},
+        {"setoption name Threads value abc", [](auto& s) { EXPECT_EQ(s.threads, 1); }},
+        {"setoption name Hash value 300", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 300); }},
+        {"setoption name HASH value 0", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 1); }},
+        {"setoption name Hash", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 256); }},
+        {"setoption name Move Overhead value -20", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, -0.02); }},
+        {"setoption name move   overhead value 12.5", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, 0.03); }},
+        {"setoption name Move Overhead value 100", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, 0.1); }},
+        {"setoption name timedivisor value 100", [](auto& s) { EXPECT_EQ(s.timeTuning.divisor, 60.0); }},
+        {"setoption name timedivisor value 2", [](auto& s) { EXPECT_EQ(s.timeTuning.divisor, 5.0); }},
+        {"setoption name timedivisor value x", [](auto& s) { EXPECT_EQ(s.timeTuning.divisor, 16.0); }},
+        {"setoption name timedivisor value nan", [](auto& s) { EXPECT_EQ(s.timeTuning.divisor, 60.0); }},
+        {"setoption name timestability value 0.5", [](auto& s) { EXPECT_EQ(s.timeTuning.stability, 0.5); }},
+        {"setoption name timestability value 9", [](auto& s) { EXPECT_EQ(s.timeTuning.stability, 1.5); }},
+        {"setoption name timenextiteration value 0", [](auto& s) { EXPECT_EQ(s.timeTuning.nextIteration, 0.2); }},
+        {"setoption name timenextiteration", [](auto& s) { EXPECT_EQ(s.timeTuning.nextIteration, 0.75); }},
+        {"setoption name MultiPV value 9", [](auto& s) { EXPECT_EQ(s.multiPV, 5); }},
+        {"setoption name MultiPV value -3", [](auto& s) { EXPECT_EQ(s.multiPV, 1); }},
+        {"setoption name OwnBook value TRUE", [](auto& s) { EXPECT_TRUE(s.ownBook); }},
+        {"setoption name OwnBook value yes", [](auto& s) { EXPECT_FALSE(s.ownBook); }},
+        {"setoption name SoftTime value false", [](auto& s) { EXPECT_FALSE(s.softTime); }},
+        {"setoption name SoftTime value True", [](auto& s) { EXPECT_TRUE(s.softTime); }},
+        {"setoption name UseNNUE value 0", [](auto& s) { EXPECT_FALSE(s.useNetwork); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_TRUE(run({c.line}).empty());
+        c.check(server.settings());
+    }
+}
+
+TEST_F(UCIServerTest, MalformedSetoptionLines) {
+    EXPECT_EQ(run({"setoption name Foo  Bar value 3"}),
+              std::vector<std::string>{"info string unknown option Foo Bar"});
+    EXPECT_EQ(run({"setoption name"}), std::vector<std::string>{"info string unknown option "});
+    EXPECT_TRUE(run({"setoption value 3"}).empty());
+    EXPECT_TRUE(run({"setoption"}).empty());
+    // "value" before "name" changes nothing.
+    EXPECT_EQ(run({"setoption value 9 name Threads"}),
+              std::vector<std::string>{"info string unknown option Threads"});
+    EXPECT_EQ(server.settings().threads, 1);
+}
+
+TEST_F(UCIServerTest, HashChangeReplacesTableOnlyForANewSize) {
+    run({"setoption name Hash value 1", "go depth 1"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    EXPECT_TRUE(server.hasTable());
+    run({"setoption name Hash value 1"});
+    EXPECT_TRUE(server.hasTable());
+    EXPECT_EQ(server.settings().hashMegabytes, 1);
+    EXPECT_TRUE(run({"setoption name Hash value 2"}).empty());
+    EXPECT_EQ(server.settings().hashMegabytes, 2);
+}
+
+TEST_F(UCIServerTest, EvalFileLoadsWeightsAndKeepsThemOnFailure) {
+    EvalWeights changed = EvalWeights::standard();
+    changed[EvalWeights::Parameter::bishopPairMg] += 7;
+    // The path holds two blanks in a row: option values are rebuilt with single blanks.
+    const fs::path folder = tempDir() / "my weights";
+    fs::create_directories(folder);
+    std::ofstream(folder / "w.txt") << changed.description();
+    const std::string spaced = (tempDir() / "my   weights" / "w.txt").string();
+
+    EXPECT_TRUE(run({"setoption name EvalFile value " + spaced}).empty());
+    EXPECT_EQ(server.settings().weights, changed);
+
+    const std::string missing = (tempDir() / "missing.txt").string();
+    EXPECT_EQ(run({"setoption name EvalFile value " + missing}),
+              std::vector<std::string>{"info string EvalFile " + missing + " kann nicht gelesen werden"});
+    const std::string garbage = (tempDir() / "garbage.txt").string();
+    std::ofstream(garbage) << "das sind keine Gewichte";
+    EXPECT_EQ(run({"setoption name EvalFile value " + garbage}),
+              std::vector<std::string>{"info string EvalFile " + garbage + " kann nicht gelesen werden"});
+    EXPECT_EQ(server.settings().weights, changed);
+
+    EXPECT_TRUE(run({"setoption name EvalFile value <empty>"}).empty());
+    EXPECT_EQ(server.settings().weights, EvalWeights::standard());
+    run({"setoption name EvalFile value " + spaced});
+    EXPECT_TRUE(run({"setoption name EvalFile"}).empty());
+    EXPECT_EQ(server.settings().weights, EvalWeights::standard());
+}
+
+TEST_F(UCIServerTest, FileOptionsRefuseWhatIsNotARegularFile) {
+    // A FIFO without a writer would block a plain read forever; a huge file would fill memory.
+    const fs::path fifo = tempDir() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = tempDir() / "huge.bin";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, std::uintmax_t{200} << 20); // sparse: takes no disk space
+
+    struct Case {
+        std::string option;
+        fs::path path;
+        std::string reply;
+    };
+    const std::vector<Case> cases = {
+        {"EvalFile", fifo, " kann nicht gelesen werden"},
+        {"EvalFile", "/dev/zero", " kann nicht gelesen werden"},
+        {"EvalFile", huge, " kann nicht gelesen werden"},
+        {"EvalFile", tempDir(), " kann nicht gelesen werden"},
+        {"NNUEFile", fifo, ": Keine reguläre Datei."},
+        {"NNUEFile", "/dev/zero", ": Keine reguläre Datei."},
+        {"NNUEFile", tempDir(), ": Keine reguläre Datei."},
+        {"NNUEFile", huge, ": Datei ist größer als 64 MB."},
+        {"NNUEFile", tempDir() / "missing.nnue", ": Datei nicht gefunden."},
+    };
+    const auto network = server.settings().network;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option + " " + c.path.string());
+        EXPECT_EQ(run({"setoption name " + c.option + " value " + c.path.string()}),
+                  std::vector<std::string>{"info string " + c.option + " " + c.path.string() + c.reply});
+    }
+    EXPECT_EQ(server.settings().network, network);
+    EXPECT_EQ(server.settings().weights, EvalWeights::standard());
+}
+
+TEST_F(UCIServerTest, NNUEFileReportsRejectedFilesAndRestoresTheBuiltInNetwork) {
+    const fs::path bad = tempDir() / "bad.nnue";
+    std::ofstream(bad) << "XXXX not a network";
+    const auto lines = run({"setoption name NNUEFile value " + bad.string()});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "info string NNUEFile " + bad.string() +
+                            ": Keine Halvmark-Netzdatei (TBNN, Version 1, 256 oder 512 Neuronen).");
+    EXPECT_EQ(server.settings().network, NNUENetwork::embedded());
+    EXPECT_TRUE(run({"setoption name NNUEFile value <empty>"}).empty());
+    EXPECT_EQ(server.settings().network, NNUENetwork::embedded());
+}
+
+TEST_F(UCIServerTest, PositionCommand) {
+    EXPECT_EQ(currentFEN(), startFEN);
+    EXPECT_TRUE(run({"position startpos moves e2e4 e7e5"}).empty());
+    // The en-passant field depends on the FEN writer's rule; the rest is fixed.
+    const std::string afterE4E5 = currentFEN();
+    EXPECT_EQ(afterE4E5.rfind("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq ", 0), 0u) << afterE4E5;
+    EXPECT_EQ(afterE4E5.substr(afterE4E5.size() - 4), " 0 2");
+
+    // Unacceptable lines keep the old position and quote the line exactly.
+    for (const std::string line : {"position startpos moves e2e5", "position startpos moves e2e4 e2e4",
+                                   "position fen", "position fen 8/8/8/8/8/8/8/8 w - - 0 1",
+                                   "position  fen  nonsense", "position", "position kiwipete",
+                                   "position startpos moves e7e8q"}) {
+        const std::string before = currentFEN();
+        EXPECT_EQ(run({line}), std::vector<std::string>{"info string invalid position: " + line});
+        EXPECT_EQ(currentFEN(), before) << line;
+    }
+
+    EXPECT_TRUE(run({"position startpos e2e4"}).empty());
+    EXPECT_EQ(currentFEN(), startFEN);
+    EXPECT_TRUE(run({"position startpos moves"}).empty());
+    EXPECT_EQ(currentFEN(), startFEN);
+
+    const std::string kiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    EXPECT_TRUE(run({"position fen " + kiwipete + " moves e1g1 a6e2"}).empty());
+    EXPECT_EQ(currentFEN(), "r3k2r/p1ppqpb1/1n2pnp1/3PN3/1p2P3/2N2Q1p/PPPBbPPP/R4RK1 w kq - 0 2");
+
+    EXPECT_TRUE(run({"position startpos moves e2e4", "ucinewgame"}).empty());
+    EXPECT_EQ(currentFEN(), startFEN);
+}
+
+// One well-formed line of the engine's output while searching.
+bool isWellFormed(const std::string& line) {
+    static const std::regex info(
+        R"(info depth \d+( multipv \d)? score (cp -?\d+|mate -?\d+) nodes \d+ nps \d+ time \d+ pv( [a-h][1-8][a-h][1-8][qrbn]?)*( )?)");
+    static const std::regex best(R"(bestmove ([a-h][1-8][a-h][1-8][qrbn]?|0000))");
+    return std::regex_match(line, info) || std::regex_match(line, best) || line == "readyok";
+}
+
+TEST_F(UCIServerTest, GoDepthReportsEachIterationThenBestmove) {
+    run({"setoption name Hash value 1", "go depth 4"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    const auto lines = collector.take();
+    ASSERT_EQ(lines.size(), 5u);
+    for (int d = 1; d <= 4; ++d)
+        EXPECT_EQ(lines[d - 1].rfind("info depth " + std::to_string(d) + " score cp ", 0), 0u) << lines[d - 1];
+    for (const auto& line : lines)
+        EXPECT_TRUE(isWellFormed(line)) << line;
+    Position start;
+    EXPECT_TRUE(Move::fromUCI(lines.back().substr(9), start));
+}
+
+TEST_F(UCIServerTest, ScoreTextsForMates) {
+    struct Case {
+        std::string fen;
+        std::string score;
+        std::string bestmove;
+    };
+    // Black mates with Rb1; with White to move every move allows that mate.
+    const std::vector<Case> cases = {
+        {"1r6/8/8/8/8/p7/P1k4P/K7 b - - 0 1", "score mate 1 ", "bestmove b8b1"},
+        {"1r6/8/8/8/8/p7/P1k4P/K7 w - - 0 1", "score mate -1 ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        run({"setoption name Hash value 1", "position fen " + c.fen, "go depth 4"});
+        ASSERT_TRUE(collector.waitFor("bestmove"));
+        server.waitForSearch();
+        const auto lines = collector.take();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_NE(lines[lines.size() - 2].find(c.score), std::string::npos) << lines[lines.size() - 2];
+        if (!c.bestmove.empty()) {
+            EXPECT_EQ(lines.back(), c.bestmove);
+        }
+    }
+}
+
+TEST_F(UCIServerTest, PositionWithoutMovesAnswersNullMove) {
+    run({"position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go depth 3"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    EXPECT_EQ(collector.lines(), std::vector<std::string>{"bestmove 0000"});
+}
+
+TEST_F(UCIServerTest, MultiPVReportsRankedLines) {
+    run({"setoption name Hash value 1", "setoption name MultiPV value 3", "go depth 2"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    const auto lines = collector.take();
+    ASSERT_EQ(lines.size(), 7u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(lines[i].rfind("info depth " + std::to_string(i / 3 + 1) + " multipv " + std::to_string(i % 3 + 1) + " ", 0), 0u)
+            << lines[i];
+}
+
+TEST_F(UCIServerTest, IsReadyAnswersDuringASearchAndStopEndsIt) {
+    run({"setoption name Hash value 1", "go infinite"});
+    EXPECT_TRUE(collector.waitFor("info depth 2"));
+    EXPECT_TRUE(server.handle("isready"));
+    EXPECT_TRUE(collector.waitFor("readyok"));
+    EXPECT_EQ(collector.count("bestmove"), 0u);
+    EXPECT_TRUE(server.handle("stop"));
+    EXPECT_TRUE(collector.waitFor("bestmove"));
+    // Further stops after the end print nothing.
+    server.waitForSearch();
+    const auto before = collector.lines().size();
+    EXPECT_TRUE(server.handle("stop"));
+    EXPECT_TRUE(server.handle("stop"));
+    EXPECT_EQ(collector.lines().size(), before);
+}
+
+TEST_F(UCIServerTest, QuitDuringASearchPrintsBestmoveFirst) {
+    run({"setoption name Hash value 1", "go infinite"});
+    EXPECT_FALSE(server.handle("quit"));
+    EXPECT_EQ(collector.count("bestmove"), 1u);
+}
+
+TEST_F(UCIServerTest, StopRightAfterGoIsNeverLost) {
+    // Each "stop" may land before the search thread has begun; every "go" must still end.
+    run({"setoption name Hash value 1"});
+    const int cycles = cycleCount();
+    for (int i = 0; i < cycles; ++i) {
+        ASSERT_TRUE(server.handle("go infinite"));
+        ASSERT_TRUE(server.handle("stop"));
+        ASSERT_TRUE(collector.waitFor("bestmove", static_cast<std::size_t>(i + 1))) << "cycle " << i;
+    }
+    server.waitForSearch();
+    EXPECT_EQ(collector.count("bestmove"), static_cast<std::size_t>(cycles));
+    for (const auto& line : collector.lines()) {
+        ASSERT_TRUE(isWellFormed(line)) << line;
+    }
+}
+
+TEST_F(UCIServerTest, GoGoCyclesGiveOneBestmovePerGo) {
+    run({"setoption name Hash value 1", "setoption name Threads value 2"});
+    const int cycles = cycleCount();
+    for (int i = 0; i < cycles; ++i) {
+        ASSERT_TRUE(server.handle("go infinite"));
+        // The next "go" stops this one; its "bestmove" is written before the new search starts.
+        if (i % 7 == 0) {
+            ASSERT_TRUE(server.handle("isready"));
+        }
+    }
+    ASSERT_TRUE(server.handle("stop"));
+    ASSERT_TRUE(collector.waitFor("bestmove", static_cast<std::size_t>(cycles)));
+    server.waitForSearch();
+    const auto lines = collector.lines();
+    EXPECT_EQ(collector.count("bestmove"), static_cast<std::size_t>(cycles));
+    for (const auto& line : lines) {
+        ASSERT_TRUE(isWellFormed(line)) << line;
+    }
+}
+
+TEST_F(UCIServerTest, SettingsChangesDuringASearchWaitForTheNextGo) {
+    run({"setoption name Hash value 1", "go infinite"});
+    EXPECT_TRUE(collector.waitFor("info depth 1"));
+    for (const auto& line : run({"setoption name MultiPV value 3", "setoption name Hash value 2"}))
+        EXPECT_EQ(line.rfind("info string", 0), std::string::npos) << line;
+    EXPECT_TRUE(server.handle("stop"));
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    for (const auto& line : collector.lines())
+        EXPECT_EQ(line.find("multipv"), std::string::npos) << line;
+}
+
+} // namespace
+} // namespace sendrovi
