@@ -18,10 +18,11 @@ std::string positionCommand(const std::string& fen, const std::vector<std::strin
     return line;
 }
 
-// The move of a "bestmove" line: its second word, none for "(none)" or a missing word.
+// The move of a "bestmove" line: its second word, none for "(none)", the null move "0000"
+// (halvmark-uci's answer without a legal move) or a missing word.
 std::optional<std::string> bestMoveOf(std::string_view line) {
     const auto words = ucitext::splitWords(line);
-    if (words.size() < 2 || words[1] == "(none)") return std::nullopt;
+    if (words.size() < 2 || words[1] == "(none)" || words[1] == "0000") return std::nullopt;
     return std::string(words[1]);
 }
 

@@ -12,6 +12,7 @@ target_sources(SendroviEngine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ExternalAnalysisLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MatchConfiguration.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MatchGameResult.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MatchPlayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EngineMatch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainingDataGenerator.cpp
 )

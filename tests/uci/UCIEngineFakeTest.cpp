@@ -189,16 +189,21 @@ TEST(UCIEngineRequests, ThinkSendsTimeAndChoosesTheDeepestMainLine) {
 
 TEST(UCIEngineRequests, MoveAnswersWithoutScoreOrMove) {
     FakeEngines fakes;
-    auto engine = launched(fakes.uciEngine(
-        "fake", "echo 'info depth 3 pv e2e4'; echo 'info string x'; echo 'bestmove (none)'"));
-    ASSERT_TRUE(engine);
-    ASSERT_TRUE(engine->start());
-    auto answer = engine->think("8/8/8/8/8/8/8/K1k5 w - - 0 1", {}, 0.01, std::nullopt);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(*answer, UCIMoveAnswer{});
-    auto evaluation = engine->evaluate("8/8/8/8/8/8/8/K1k5 w - - 0 1", 0.01);
-    ASSERT_TRUE(evaluation);
-    EXPECT_EQ(*evaluation, UCIEvaluation{});
+    // "(none)" and the null move "0000" both mean that there is no move.
+    for (const char* noMove : {"bestmove (none)", "bestmove 0000", "bestmove"}) {
+        SCOPED_TRACE(noMove);
+        auto engine = launched(fakes.uciEngine(
+            "fake", std::string("echo 'info depth 3 pv e2e4'; echo 'info string x'; echo '") +
+                        noMove + "'"));
+        ASSERT_TRUE(engine);
+        ASSERT_TRUE(engine->start());
+        auto answer = engine->think("8/8/8/8/8/8/8/K1k5 w - - 0 1", {}, 0.01, std::nullopt);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(*answer, UCIMoveAnswer{});
+        auto evaluation = engine->evaluate("8/8/8/8/8/8/8/K1k5 w - - 0 1", 0.01);
+        ASSERT_TRUE(evaluation);
+        EXPECT_EQ(*evaluation, UCIEvaluation{});
+    }
 }
 
 TEST(UCIEngineRequests, AnalyzeKeepsDeepestLinePerNumberInOrder) {

@@ -7,6 +7,7 @@ halvmark_add_test(uciclient_tests
         ${CMAKE_CURRENT_LIST_DIR}/UCIEngineRealTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ExternalAnalysisLineTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EngineMatchTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MatchPlayerTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/TrainingDataGeneratorTest.cpp
     LIBS SendroviEngine
     LABELS engine tsan)
