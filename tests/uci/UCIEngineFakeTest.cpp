@@ -287,7 +287,7 @@ TEST(UCIEngineRequests, TimedOutMoveBringsEngineBackInStep) {
                 "done\n"));
     ASSERT_TRUE(engine);
     ASSERT_TRUE(engine->start());
-    engine->setTiming(quick(0.2));
+    engine->setTiming(quick(1.0)); // room for a slow shell to answer "isready"
     auto first = engine->think("fen-1", {}, 0.0, std::nullopt);
     ASSERT_FALSE(first);
     EXPECT_EQ(first.error(), UCIError::timeout());

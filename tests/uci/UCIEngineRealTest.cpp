@@ -15,6 +15,8 @@ std::unique_ptr<UCIEngine> startedEngine(const std::string& path, std::string& n
     if (::access(path.c_str(), X_OK) != 0) return nullptr;
     auto engine = UCIEngine::launch(path);
     if (!engine) return nullptr;
+    // Sanitizer builds of halvmark-uci on a busy machine can be far slower than their clocks.
+    (*engine)->setTiming({30.0, 120.0});
     auto started = (*engine)->start();
     if (!started) return nullptr;
     name = *started;
