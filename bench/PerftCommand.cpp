@@ -49,8 +49,8 @@ int runPerft(const std::vector<std::string>& args) {
     if (!parsed) return 2;
     const auto start = std::chrono::steady_clock::now();
     const std::uint64_t nodes = sendrovi::perft(parsed->position, parsed->depth);
-    const double seconds =
-        std::max(1e-6, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const double seconds = std::max(
+        1e-6, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     std::printf("nodes=%llu seconds=%.3f nps=%.0f\n", static_cast<unsigned long long>(nodes),
                 seconds, static_cast<double>(nodes) / seconds);
     return 0;
@@ -61,7 +61,8 @@ int runDivide(const std::vector<std::string>& args) {
     if (!parsed) return 2;
     std::uint64_t total = 0;
     for (const auto& entry : sendrovi::perftDivide(parsed->position, parsed->depth)) {
-        std::printf("%s: %llu\n", entry.move.uci().c_str(), static_cast<unsigned long long>(entry.nodes));
+        std::printf("%s: %llu\n", entry.move.uci().c_str(),
+                    static_cast<unsigned long long>(entry.nodes));
         total += entry.nodes;
     }
     std::printf("nodes=%llu\n", static_cast<unsigned long long>(total));

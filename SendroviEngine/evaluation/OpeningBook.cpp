@@ -85,7 +85,8 @@ std::optional<Move> OpeningBook::pick(const Position& position, bool uniform,
     const std::vector<Entry> candidates = moves(position);
     if (candidates.empty()) return std::nullopt;
     double total = 0.0;
-    for (const Entry& entry : candidates) total += uniform ? 1.0 : static_cast<double>(entry.weight);
+    for (const Entry& entry : candidates)
+        total += uniform ? 1.0 : static_cast<double>(entry.weight);
     double r = randomUnit() * total;
     for (const Entry& entry : candidates) {
         r -= uniform ? 1.0 : static_cast<double>(entry.weight);

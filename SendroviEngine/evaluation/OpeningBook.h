@@ -52,7 +52,9 @@ public:
                              const std::function<double()>& randomUnit) const;
 
     const std::vector<std::string>& lines() const { return lines_; }
-    const std::unordered_map<std::uint64_t, std::vector<Entry>>& entries() const { return entries_; }
+    const std::unordered_map<std::uint64_t, std::vector<Entry>>& entries() const {
+        return entries_;
+    }
     const std::vector<InvalidLine>& invalidLines() const { return invalidLines_; }
 
 private:

@@ -5,7 +5,8 @@ namespace sendrovi {
 std::vector<Square> squares(Bitboard b) {
     std::vector<Square> result;
     result.reserve(static_cast<std::size_t>(bitCount(b)));
-    while (b) result.push_back(popLsbUnchecked(b));
+    while (b)
+        result.push_back(popLsbUnchecked(b));
     return result;
 }
 

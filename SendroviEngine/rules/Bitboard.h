@@ -42,14 +42,28 @@ inline constexpr Bitboard rank8 = rank1 << 56;
 } // namespace bitboard
 
 // Checked operations: a square outside 0..63 never touches a bit.
-constexpr bool hasBit(Bitboard b, Square s) { return (b & s.bitboard()) != 0; }
-constexpr void setBit(Bitboard& b, Square s) { b |= s.bitboard(); }
-constexpr void clearBit(Bitboard& b, Square s) { b &= ~s.bitboard(); }
-constexpr Bitboard setting(Bitboard b, Square s) { return b | s.bitboard(); }
-constexpr Bitboard clearing(Bitboard b, Square s) { return b & ~s.bitboard(); }
+constexpr bool hasBit(Bitboard b, Square s) {
+    return (b & s.bitboard()) != 0;
+}
+constexpr void setBit(Bitboard& b, Square s) {
+    b |= s.bitboard();
+}
+constexpr void clearBit(Bitboard& b, Square s) {
+    b &= ~s.bitboard();
+}
+constexpr Bitboard setting(Bitboard b, Square s) {
+    return b | s.bitboard();
+}
+constexpr Bitboard clearing(Bitboard b, Square s) {
+    return b & ~s.bitboard();
+}
 
-constexpr int bitCount(Bitboard b) { return std::popcount(b); }
-constexpr bool isEmpty(Bitboard b) { return b == 0; }
+constexpr int bitCount(Bitboard b) {
+    return std::popcount(b);
+}
+constexpr bool isEmpty(Bitboard b) {
+    return b == 0;
+}
 
 constexpr std::optional<Square> lsb(Bitboard b) {
     if (b == 0) return std::nullopt;
@@ -64,8 +78,12 @@ constexpr std::optional<Square> popLsb(Bitboard& b) {
 }
 
 // Hot-path forms for loops that already know the board is not empty.
-constexpr Square lsbUnchecked(Bitboard b) { return Square(std::countr_zero(b)); }
-constexpr Square msbUnchecked(Bitboard b) { return Square(63 - std::countl_zero(b)); }
+constexpr Square lsbUnchecked(Bitboard b) {
+    return Square(std::countr_zero(b));
+}
+constexpr Square msbUnchecked(Bitboard b) {
+    return Square(63 - std::countl_zero(b));
+}
 constexpr Square popLsbUnchecked(Bitboard& b) {
     Square s(std::countr_zero(b));
     b &= b - 1;

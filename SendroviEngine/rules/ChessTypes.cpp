@@ -6,8 +6,12 @@
 
 namespace sendrovi {
 
-std::string_view name(Color c) { return c == Color::white ? "White" : "Black"; }
-std::string_view germanName(Color c) { return c == Color::white ? "Weiß" : "Schwarz"; }
+std::string_view name(Color c) {
+    return c == Color::white ? "White" : "Black";
+}
+std::string_view germanName(Color c) {
+    return c == Color::white ? "Weiß" : "Schwarz";
+}
 
 std::string_view sanLetter(PieceType t) {
     constexpr std::array<std::string_view, 6> letters{"", "N", "B", "R", "Q", "K"};
@@ -45,17 +49,22 @@ std::string CastlingRights::fenString() const {
     return s.empty() ? "-" : s;
 }
 
-void to_json(nlohmann::json& j, const Color& c) { j = rawValue(c); }
+void to_json(nlohmann::json& j, const Color& c) {
+    j = rawValue(c);
+}
 
 void from_json(const nlohmann::json& j, Color& c) {
     if (!j.is_number_integer())
         throw nlohmann::json::type_error::create(302, "colour must be an integer", &j);
-    auto parsed = colorFromRaw(static_cast<int>(std::clamp<std::int64_t>(j.get<std::int64_t>(), -1, 2)));
+    auto parsed =
+        colorFromRaw(static_cast<int>(std::clamp<std::int64_t>(j.get<std::int64_t>(), -1, 2)));
     if (!parsed) throw nlohmann::json::out_of_range::create(406, "unknown colour", &j);
     c = *parsed;
 }
 
-void to_json(nlohmann::json& j, const PieceType& t) { j = rawValue(t); }
+void to_json(nlohmann::json& j, const PieceType& t) {
+    j = rawValue(t);
+}
 
 void from_json(const nlohmann::json& j, PieceType& t) {
     if (!j.is_number_integer())

@@ -20,25 +20,44 @@ enum class Color : std::uint8_t { white = 0, black = 1 };
 
 inline constexpr std::array<Color, 2> allColors{Color::white, Color::black};
 
-constexpr int rawValue(Color c) { return static_cast<int>(c); }
-constexpr Color opposite(Color c) { return static_cast<Color>(static_cast<int>(c) ^ 1); }
+constexpr int rawValue(Color c) {
+    return static_cast<int>(c);
+}
+constexpr Color opposite(Color c) {
+    return static_cast<Color>(static_cast<int>(c) ^ 1);
+}
 constexpr std::optional<Color> colorFromRaw(int raw) {
     if (raw < 0 || raw > 1) return std::nullopt;
     return static_cast<Color>(raw);
 }
-constexpr int pawnDirection(Color c) { return c == Color::white ? 8 : -8; }
-constexpr int promotionRank(Color c) { return c == Color::white ? 7 : 0; }
-constexpr int pawnStartRank(Color c) { return c == Color::white ? 1 : 6; }
+constexpr int pawnDirection(Color c) {
+    return c == Color::white ? 8 : -8;
+}
+constexpr int promotionRank(Color c) {
+    return c == Color::white ? 7 : 0;
+}
+constexpr int pawnStartRank(Color c) {
+    return c == Color::white ? 1 : 6;
+}
 std::string_view name(Color c);       // "White", "Black"
 std::string_view germanName(Color c); // "Weiß", "Schwarz"
 
-enum class PieceType : std::uint8_t { pawn = 0, knight = 1, bishop = 2, rook = 3, queen = 4, king = 5 };
+enum class PieceType : std::uint8_t {
+    pawn = 0,
+    knight = 1,
+    bishop = 2,
+    rook = 3,
+    queen = 4,
+    king = 5
+};
 
-inline constexpr std::array<PieceType, 6> allPieceTypes{PieceType::pawn,  PieceType::knight,
+inline constexpr std::array<PieceType, 6> allPieceTypes{PieceType::pawn,   PieceType::knight,
                                                         PieceType::bishop, PieceType::rook,
-                                                        PieceType::queen, PieceType::king};
+                                                        PieceType::queen,  PieceType::king};
 
-constexpr int rawValue(PieceType t) { return static_cast<int>(t); }
+constexpr int rawValue(PieceType t) {
+    return static_cast<int>(t);
+}
 constexpr std::optional<PieceType> pieceTypeFromRaw(int raw) {
     if (raw < 0 || raw > 5) return std::nullopt;
     return static_cast<PieceType>(raw);
@@ -48,8 +67,10 @@ constexpr int baseValue(PieceType t) {
     constexpr std::array<int, 6> values{100, 320, 330, 500, 900, 20000};
     return values[static_cast<int>(t)];
 }
-constexpr char fenChar(PieceType t) { return "pnbrqk"[static_cast<int>(t)]; }
-std::string_view sanLetter(PieceType t); // "" for a pawn, else "N", "B", "R", "Q", "K"
+constexpr char fenChar(PieceType t) {
+    return "pnbrqk"[static_cast<int>(t)];
+}
+std::string_view sanLetter(PieceType t);  // "" for a pawn, else "N", "B", "R", "Q", "K"
 std::string_view name(PieceType t);       // "Pawn" ... "King"
 std::string_view germanName(PieceType t); // "Bauer" ... "König"
 
@@ -91,7 +112,8 @@ struct CastlingRights {
     constexpr CastlingRights() = default;
     constexpr explicit CastlingRights(std::uint8_t raw) : rawValue(raw) {}
     constexpr CastlingRights(std::initializer_list<CastlingRights> flags) {
-        for (CastlingRights f : flags) rawValue |= f.rawValue;
+        for (CastlingRights f : flags)
+            rawValue |= f.rawValue;
     }
 
     constexpr bool isEmpty() const { return rawValue == 0; }
@@ -113,9 +135,15 @@ struct CastlingRights {
     constexpr CastlingRights subtracting(CastlingRights o) const {
         return CastlingRights(static_cast<std::uint8_t>(rawValue & ~o.rawValue));
     }
-    friend constexpr CastlingRights operator|(CastlingRights a, CastlingRights b) { return a.unionWith(b); }
-    friend constexpr CastlingRights operator&(CastlingRights a, CastlingRights b) { return a.intersection(b); }
-    friend constexpr CastlingRights operator-(CastlingRights a, CastlingRights b) { return a.subtracting(b); }
+    friend constexpr CastlingRights operator|(CastlingRights a, CastlingRights b) {
+        return a.unionWith(b);
+    }
+    friend constexpr CastlingRights operator&(CastlingRights a, CastlingRights b) {
+        return a.intersection(b);
+    }
+    friend constexpr CastlingRights operator-(CastlingRights a, CastlingRights b) {
+        return a.subtracting(b);
+    }
 
     // "KQkq" order, "-" for the empty set: the castling field of a FEN.
     std::string fenString() const;
@@ -140,7 +168,6 @@ void from_json(const nlohmann::json& j, PieceType& t);
 
 } // namespace sendrovi
 
-template <>
-struct std::hash<sendrovi::Piece> {
+template <> struct std::hash<sendrovi::Piece> {
     std::size_t operator()(sendrovi::Piece p) const noexcept { return std::hash<int>{}(p.index()); }
 };

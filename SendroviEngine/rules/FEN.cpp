@@ -22,7 +22,9 @@ FENValidationError make(FENValidationError::Kind kind) {
     return e;
 }
 
-std::string rankText(int rank) { return std::to_string(rank); }
+std::string rankText(int rank) {
+    return std::to_string(rank);
+}
 
 } // namespace
 
@@ -110,7 +112,9 @@ FENValidationError FENValidationError::invalidFullmoveNumber(std::string field) 
     e.text = std::move(field);
     return e;
 }
-FENValidationError FENValidationError::kingsAdjacent() { return make(K::kingsAdjacent); }
+FENValidationError FENValidationError::kingsAdjacent() {
+    return make(K::kingsAdjacent);
+}
 
 std::string FENValidationError::errorDescription() const {
     const bool white = color == Color::white;
@@ -129,10 +133,12 @@ std::string FENValidationError::errorDescription() const {
     case K::missingKing:
         return white ? "Weißer König fehlt." : "Schwarzer König fehlt.";
     case K::tooManyKings:
-        return std::string(white ? "Zu viele weiße Könige vorhanden (" : "Zu viele schwarze Könige vorhanden (") +
+        return std::string(white ? "Zu viele weiße Könige vorhanden ("
+                                 : "Zu viele schwarze Könige vorhanden (") +
                std::to_string(count) + ", maximal 1 erlaubt).";
     case K::pawnOnEndRank:
-        return std::string(white ? "Weißer Bauer darf nicht auf Reihe " : "Schwarzer Bauer darf nicht auf Reihe ") +
+        return std::string(white ? "Weißer Bauer darf nicht auf Reihe "
+                                 : "Schwarzer Bauer darf nicht auf Reihe ") +
                rankText(rank) + " stehen.";
     case K::inactiveKingInCheck:
         return white ? "Weißer König steht im Schach, ist aber nicht am Zug."
@@ -172,7 +178,11 @@ struct CodePoint {
 
 CodePoint nextCodePoint(std::string_view s, std::size_t& i) {
     const auto c = static_cast<unsigned char>(s[i]);
-    int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    int length = c < 0x80           ? 1
+                 : (c >> 5) == 0x6  ? 2
+                 : (c >> 4) == 0xE  ? 3
+                 : (c >> 3) == 0x1E ? 4
+                                    : 0;
     if (length == 0 || i + static_cast<std::size_t>(length) > s.size()) {
         ++i;
         return {std::string(replacementCharacter), 0xFFFD};
@@ -228,9 +238,11 @@ std::vector<std::string_view> splitFields(std::string_view s) {
     std::vector<std::string_view> fields;
     std::size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+            ++i;
         std::size_t start = i;
-        while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t')
+            ++i;
         if (i > start) fields.push_back(s.substr(start, i - start));
     }
     return fields;
@@ -238,13 +250,20 @@ std::vector<std::string_view> splitFields(std::string_view s) {
 
 std::optional<PieceType> pieceTypeForLetter(char32_t lower) {
     switch (lower) {
-    case 'p': return PieceType::pawn;
-    case 'n': return PieceType::knight;
-    case 'b': return PieceType::bishop;
-    case 'r': return PieceType::rook;
-    case 'q': return PieceType::queen;
-    case 'k': return PieceType::king;
-    default: return std::nullopt;
+    case 'p':
+        return PieceType::pawn;
+    case 'n':
+        return PieceType::knight;
+    case 'b':
+        return PieceType::bishop;
+    case 'r':
+        return PieceType::rook;
+    case 'q':
+        return PieceType::queen;
+    case 'k':
+        return PieceType::king;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -312,7 +331,8 @@ Result<Position, FENValidationError> FENValidator::validate(std::string_view fen
         std::size_t start = 0;
         for (;;) {
             const std::size_t slash = board.find('/', start);
-            ranks.push_back(board.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+            ranks.push_back(board.substr(
+                start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
             if (slash == std::string_view::npos) break;
             start = slash + 1;
         }
@@ -330,7 +350,8 @@ Result<Position, FENValidationError> FENValidator::validate(std::string_view fen
         while (i < text.size()) {
             const CodePoint cp = nextCodePoint(text, i);
             if (auto digit = digitValue(cp.value)) {
-                if (*digit < 1 || *digit > 8) return Failure{E::invalidCharacter(cp.text, rankNumber)};
+                if (*digit < 1 || *digit > 8)
+                    return Failure{E::invalidCharacter(cp.text, rankNumber)};
                 file += *digit;
                 continue;
             }
@@ -343,7 +364,8 @@ Result<Position, FENValidationError> FENValidator::validate(std::string_view fen
             if (*type == PieceType::pawn && (rankNumber == 8 || rankNumber == 1))
                 return Failure{E::pawnOnEndRank(color, rankNumber)};
             const Bitboard bit = Bitboard{1} << (rankIndex * 8 + file);
-            boards[static_cast<std::size_t>(rawValue(color))][static_cast<std::size_t>(rawValue(*type))] |= bit;
+            boards[static_cast<std::size_t>(rawValue(color))]
+                  [static_cast<std::size_t>(rawValue(*type))] |= bit;
             colors[static_cast<std::size_t>(rawValue(color))] |= bit;
             ++file;
         }
@@ -374,8 +396,10 @@ Result<Position, FENValidationError> FENValidator::validate(std::string_view fen
         }
         for (const auto& req : castlingRequirements) {
             if (!rights.contains(req.right)) continue;
-            const bool kingHome = position.bitboard(req.color, PieceType::king) & Square(req.king).bitboard();
-            const bool rookHome = position.bitboard(req.color, PieceType::rook) & Square(req.rook).bitboard();
+            const bool kingHome =
+                position.bitboard(req.color, PieceType::king) & Square(req.king).bitboard();
+            const bool rookHome =
+                position.bitboard(req.color, PieceType::rook) & Square(req.rook).bitboard();
             if (!kingHome || !rookHome)
                 return Failure{E::castlingRightImpossible(std::string(1, req.letter), req.reason)};
         }
@@ -391,18 +415,23 @@ Result<Position, FENValidationError> FENValidator::validate(std::string_view fen
             return Failure{E::enPassantSquareInvalidTarget(field, "Zielfeld ist besetzt")};
         const bool whiteToMove = sideToMove == Color::white;
         if (whiteToMove && square->rank() != 5)
-            return Failure{E::enPassantSquareInvalidTarget(field, "Wenn Weiß am Zug ist, muss En passant auf Reihe 6 liegen")};
+            return Failure{E::enPassantSquareInvalidTarget(
+                field, "Wenn Weiß am Zug ist, muss En passant auf Reihe 6 liegen")};
         if (!whiteToMove && square->rank() != 2)
-            return Failure{E::enPassantSquareInvalidTarget(field, "Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen")};
+            return Failure{E::enPassantSquareInvalidTarget(
+                field, "Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen")};
         const Square pawnSquare(square->index() + (whiteToMove ? -8 : 8));
         const Color opponent = opposite(sideToMove);
         if (!(position.bitboard(opponent, PieceType::pawn) & pawnSquare.bitboard())) {
-            const std::string reason = std::string(whiteToMove ? "Kein schwarzer Bauer auf Feld " : "Kein weißer Bauer auf Feld ") + pawnSquare.name();
+            const std::string reason = std::string(whiteToMove ? "Kein schwarzer Bauer auf Feld "
+                                                               : "Kein weißer Bauer auf Feld ") +
+                                       pawnSquare.name();
             return Failure{E::enPassantSquareInvalidTarget(field, reason)};
         }
         const Square origin(square->index() + (whiteToMove ? 8 : -8));
         if (position.occupied & origin.bitboard())
-            return Failure{E::enPassantSquareInvalidTarget(field, "Das Ausgangsfeld " + origin.name() + " des Doppelschritts ist besetzt")};
+            return Failure{E::enPassantSquareInvalidTarget(
+                field, "Das Ausgangsfeld " + origin.name() + " des Doppelschritts ist besetzt")};
         enPassant = square;
     }
 
@@ -434,10 +463,14 @@ Result<void, FENValidationError> FENValidator::validate(const Position& position
     }
     const CastlingRights unfit = position.castlingRights - position.possibleCastlingRights();
     if (!unfit.isEmpty())
-        return Failure{E::castlingRightImpossible(unfit.fenString(), "König oder Turm steht nicht mehr auf dem Ausgangsfeld")};
+        return Failure{E::castlingRightImpossible(
+            unfit.fenString(), "König oder Turm steht nicht mehr auf dem Ausgangsfeld")};
     if (position.enPassantSquare && !position.isPlausibleEnPassantSquare(*position.enPassantSquare))
-        return Failure{E::enPassantSquareInvalidTarget(position.enPassantSquare->name(), "Kein passender Bauer hat gerade einen Doppelschritt gemacht")};
-    if (inactiveKingAttacked(position)) return Failure{E::inactiveKingInCheck(opposite(position.sideToMove))};
+        return Failure{E::enPassantSquareInvalidTarget(
+            position.enPassantSquare->name(),
+            "Kein passender Bauer hat gerade einen Doppelschritt gemacht")};
+    if (inactiveKingAttacked(position))
+        return Failure{E::inactiveKingInCheck(opposite(position.sideToMove))};
     return {};
 }
 

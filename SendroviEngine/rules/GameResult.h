@@ -32,14 +32,24 @@ public:
     constexpr GameResult() = default;
 
     static constexpr GameResult inProgress() { return GameResult(Kind::inProgress); }
-    static constexpr GameResult checkmate(Color winner) { return GameResult(Kind::checkmate, winner); }
+    static constexpr GameResult checkmate(Color winner) {
+        return GameResult(Kind::checkmate, winner);
+    }
     static constexpr GameResult stalemate() { return GameResult(Kind::stalemate); }
     static constexpr GameResult fiftyMoveRule() { return GameResult(Kind::fiftyMoveRule); }
-    static constexpr GameResult threefoldRepetition() { return GameResult(Kind::threefoldRepetition); }
-    static constexpr GameResult insufficientMaterial() { return GameResult(Kind::insufficientMaterial); }
+    static constexpr GameResult threefoldRepetition() {
+        return GameResult(Kind::threefoldRepetition);
+    }
+    static constexpr GameResult insufficientMaterial() {
+        return GameResult(Kind::insufficientMaterial);
+    }
     // The payload is the side that wins, not the one that resigned or lost on time.
-    static constexpr GameResult resigned(Color winner) { return GameResult(Kind::resigned, winner); }
-    static constexpr GameResult timeForfeit(Color winner) { return GameResult(Kind::timeForfeit, winner); }
+    static constexpr GameResult resigned(Color winner) {
+        return GameResult(Kind::resigned, winner);
+    }
+    static constexpr GameResult timeForfeit(Color winner) {
+        return GameResult(Kind::timeForfeit, winner);
+    }
     static constexpr GameResult drawAgreed() { return GameResult(Kind::drawAgreed); }
 
     constexpr Kind kind() const { return kind_; }
@@ -93,8 +103,7 @@ void from_json(const nlohmann::json& j, GameResult& result);
 
 } // namespace sendrovi
 
-template <>
-struct std::hash<sendrovi::GameResult> {
+template <> struct std::hash<sendrovi::GameResult> {
     std::size_t operator()(const sendrovi::GameResult& r) const noexcept {
         return std::hash<std::size_t>{}(r.hashValue());
     }

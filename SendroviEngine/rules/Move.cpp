@@ -12,7 +12,9 @@ std::string Move::uci() const {
     return s;
 }
 
-std::ostream& operator<<(std::ostream& out, const Move& move) { return out << move.uci(); }
+std::ostream& operator<<(std::ostream& out, const Move& move) {
+    return out << move.uci();
+}
 
 void to_json(nlohmann::json& j, const Move& move) {
     j = nlohmann::json::object();

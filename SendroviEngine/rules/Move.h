@@ -56,8 +56,7 @@ void from_json(const nlohmann::json& j, Move& move);
 
 } // namespace sendrovi
 
-template <>
-struct std::hash<sendrovi::Move> {
+template <> struct std::hash<sendrovi::Move> {
     std::size_t operator()(const sendrovi::Move& m) const noexcept {
         std::size_t v = static_cast<std::size_t>(static_cast<std::uint8_t>(m.from.rawValue));
         v = v << 8 | static_cast<std::uint8_t>(m.to.rawValue);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace sendrovi {
 
@@ -11,16 +12,13 @@ constexpr std::size_t idx(Color c, PieceType t) {
     return static_cast<std::size_t>(rawValue(c) * 6 + rawValue(t));
 }
 
-template <Color Us>
-constexpr int forward() {
+template <Color Us> constexpr int forward() {
     return Us == Color::white ? 8 : -8;
 }
-template <Color Us>
-constexpr Bitboard lastRank() {
+template <Color Us> constexpr Bitboard lastRank() {
     return Us == Color::white ? bitboard::rank8 : bitboard::rank1;
 }
-template <Color Us>
-constexpr Bitboard startRank() {
+template <Color Us> constexpr Bitboard startRank() {
     return Us == Color::white ? bitboard::rank2 : bitboard::rank7;
 }
 
@@ -31,7 +29,8 @@ constexpr std::array<PieceType, 4> promotionOrder{PieceType::queen, PieceType::r
 struct ListSink {
     MoveList& out;
     void targets(Square from, Bitboard targets) {
-        while (targets) out.push_back(Move(from, popLsbUnchecked(targets)));
+        while (targets)
+            out.push_back(Move(from, popLsbUnchecked(targets)));
     }
     void add(const Move& m) { out.push_back(m); }
     void promotions(Square from, Square to, bool queenOnly) {
@@ -39,7 +38,8 @@ struct ListSink {
             out.push_back(Move(from, to, PieceType::queen));
             return;
         }
-        for (PieceType p : promotionOrder) out.push_back(Move(from, to, p));
+        for (PieceType p : promotionOrder)
+            out.push_back(Move(from, to, p));
     }
 };
 
@@ -62,8 +62,12 @@ struct LegalityInfo {
 
 // MARK: attack tests
 
-Bitboard MoveGenerator::attackersOf(Square square, Color by, const Position& p, Bitboard occ) const {
-    const PrecomputedAttacks& a = *attacks_;
+namespace {
+
+// Inlined into the generators; the public members below wrap them.
+[[gnu::always_inline]] inline Bitboard attackersOfSquare(const PrecomputedAttacks& a, Square square,
+                                                         Color by, const Position& p,
+                                                         Bitboard occ) {
     const auto s = static_cast<std::size_t>(square.index());
     const Bitboard queens = p.pieceBoards[idx(by, PieceType::queen)];
     return (a.pawnAttacks(opposite(by), square) & p.pieceBoards[idx(by, PieceType::pawn)]) |
@@ -73,9 +77,33 @@ Bitboard MoveGenerator::attackersOf(Square square, Color by, const Position& p, 
            (a.rookAttacks(square, occ) & (p.pieceBoards[idx(by, PieceType::rook)] | queens));
 }
 
+[[gnu::always_inline]] inline Bitboard pinnedTo(const PrecomputedAttacks& a, const Position& p,
+                                                Color us, Square k) {
+    const Color them = opposite(us);
+    const Bitboard their = p.colorBitboards[static_cast<std::size_t>(rawValue(them))];
+    const Bitboard own = p.colorBitboards[static_cast<std::size_t>(rawValue(us))];
+    const Bitboard queens = p.pieceBoards[idx(them, PieceType::queen)];
+    Bitboard snipers =
+        (a.rookAttacks(k, their) & (p.pieceBoards[idx(them, PieceType::rook)] | queens)) |
+        (a.bishopAttacks(k, their) & (p.pieceBoards[idx(them, PieceType::bishop)] | queens));
+    Bitboard pinned = 0;
+    while (snipers) {
+        const Bitboard between = a.between(k, popLsbUnchecked(snipers)) & p.occupied;
+        if (bitCount(between) == 1 && (between & own)) pinned |= between;
+    }
+    return pinned;
+}
+
+} // namespace
+
+Bitboard MoveGenerator::attackersOf(Square square, Color by, const Position& p,
+                                    Bitboard occ) const {
+    return attackersOfSquare(*attacks_, square, by, p, occ);
+}
+
 bool MoveGenerator::isSquareAttacked(Square square, Color by, const Position& p) const {
     if (!square.isValid()) return false;
-    return attackersOf(square, by, p, p.occupied) != 0;
+    return attackersOfSquare(*attacks_, square, by, p, p.occupied) != 0;
 }
 
 bool MoveGenerator::isInCheck(Color color, const Position& p) const {
@@ -83,20 +111,7 @@ bool MoveGenerator::isInCheck(Color color, const Position& p) const {
 }
 
 Bitboard MoveGenerator::pinnedPieces(const Position& p) const {
-    const Color us = p.sideToMove, them = opposite(us);
-    const Square k = p.kingSquare(us);
-    const Bitboard their = p.colorBitboards[static_cast<std::size_t>(rawValue(them))];
-    const Bitboard own = p.colorBitboards[static_cast<std::size_t>(rawValue(us))];
-    const Bitboard queens = p.pieceBoards[idx(them, PieceType::queen)];
-    Bitboard snipers =
-        (attacks_->rookAttacks(k, their) & (p.pieceBoards[idx(them, PieceType::rook)] | queens)) |
-        (attacks_->bishopAttacks(k, their) & (p.pieceBoards[idx(them, PieceType::bishop)] | queens));
-    Bitboard pinned = 0;
-    while (snipers) {
-        const Bitboard between = attacks_->between(k, popLsbUnchecked(snipers)) & p.occupied;
-        if (bitCount(between) == 1 && (between & own)) pinned |= between;
-    }
-    return pinned;
+    return pinnedTo(*attacks_, p, p.sideToMove, p.kingSquare(p.sideToMove));
 }
 
 // MARK: generation
@@ -104,8 +119,7 @@ Bitboard MoveGenerator::pinnedPieces(const Position& p) const {
 namespace {
 
 template <Color Us, bool CapturesOnly, bool Legal, typename Sink>
-void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const Position& p,
-                  Sink& sink) {
+void generateInto(const PrecomputedAttacks& a, const Position& p, Sink& sink) {
     constexpr Color Them = opposite(Us);
     const Bitboard own = p.colorBitboards[static_cast<std::size_t>(rawValue(Us))];
     const Bitboard their = p.colorBitboards[static_cast<std::size_t>(rawValue(Them))];
@@ -115,14 +129,14 @@ void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const P
     LegalityInfo info;
     info.king = king;
     if constexpr (Legal) {
-        info.checkers = gen.attackersOf(king, Them, p, occ);
+        info.checkers = attackersOfSquare(a, king, Them, p, occ);
         if (info.checkers) {
             if (info.checkers & (info.checkers - 1))
                 info.checkMask = 0; // double check: only the king moves
             else
                 info.checkMask = info.checkers | a.between(king, lsbUnchecked(info.checkers));
         }
-        info.pinned = gen.pinnedPieces(p);
+        info.pinned = pinnedTo(a, p, Us, king);
     }
     // Targets a piece on `from` may legally reach, apart from king moves and en passant.
     auto legalMask = [&](Square from) -> Bitboard {
@@ -145,7 +159,51 @@ void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const P
         epSquare = *p.enPassantSquare;
         epBit = epSquare.bitboard();
     }
+    auto enPassantIsLegal = [&](Square from) {
+        if constexpr (!Legal) {
+            return true;
+        } else {
+            // Replay the capture on the occupancy: it may uncover a line onto the king (both
+            // pawns leave the rank) or fail to answer a check.
+            const Square victim(from.rank() * 8 + epSquare.file());
+            const Bitboard after = (occ ^ from.bitboard() ^ victim.bitboard()) | epBit;
+            const Bitboard queens = p.pieceBoards[idx(Them, PieceType::queen)];
+            const auto k = static_cast<std::size_t>(king.index());
+            return !((a.pawnAttacks(Us, king) & p.pieceBoards[idx(Them, PieceType::pawn)] &
+                      ~victim.bitboard()) |
+                     (a.knightAttacks[k] & p.pieceBoards[idx(Them, PieceType::knight)]) |
+                     (a.bishopAttacks(king, after) &
+                      (p.pieceBoards[idx(Them, PieceType::bishop)] | queens)) |
+                     (a.rookAttacks(king, after) &
+                      (p.pieceBoards[idx(Them, PieceType::rook)] | queens)));
+        }
+    };
     Bitboard pawns = p.pieceBoards[idx(Us, PieceType::pawn)];
+    if constexpr (std::is_same_v<Sink, CountSink>) {
+        // Counting needs no order: unpinned pawns are counted a whole board at a time; the
+        // loop below handles only pinned pawns.
+        const Bitboard free = pawns & ~info.pinned;
+        pawns &= info.pinned;
+        constexpr Bitboard last = lastRank<Us>();
+        constexpr Bitboard doubleStepRank = Us == Color::white ? bitboard::rank3 : bitboard::rank6;
+        const auto up = [](Bitboard b) { return Us == Color::white ? b << 8 : b >> 8; };
+        Bitboard push1 = up(free) & ~occ;
+        const Bitboard push2 = up(push1 & doubleStepRank) & ~occ & info.checkMask;
+        push1 &= info.checkMask;
+        const Bitboard westward = free & bitboard::notFileA;
+        const Bitboard eastward = free & bitboard::notFileH;
+        const Bitboard targets = their & info.checkMask;
+        const Bitboard west = (Us == Color::white ? westward << 7 : westward >> 9) & targets;
+        const Bitboard east = (Us == Color::white ? eastward << 9 : eastward >> 7) & targets;
+        sink.count += bitCount(push1 & ~last) + bitCount(push2) + bitCount(west & ~last) +
+                      bitCount(east & ~last) +
+                      4 * (bitCount(push1 & last) + bitCount(west & last) + bitCount(east & last));
+        if (epBit) {
+            Bitboard capturers = a.pawnAttacks(Them, epSquare) & free;
+            while (capturers)
+                if (enPassantIsLegal(popLsbUnchecked(capturers))) ++sink.count;
+        }
+    }
     while (pawns) {
         const Square from = popLsbUnchecked(pawns);
         const Bitboard mask = legalMask(from);
@@ -173,20 +231,7 @@ void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const P
                 sink.add(Move(from, to));
         }
         if (a.pawnAttacks(Us, from) & epBit) {
-            bool legal = true;
-            if constexpr (Legal) {
-                // Replay the capture on the occupancy: it may uncover a line onto the king
-                // (both pawns leave the rank) or fail to answer a check.
-                const Square victim(from.rank() * 8 + epSquare.file());
-                const Bitboard after = (occ ^ from.bitboard() ^ victim.bitboard()) | epBit;
-                const Bitboard queens = p.pieceBoards[idx(Them, PieceType::queen)];
-                const auto k = static_cast<std::size_t>(king.index());
-                legal = !((a.pawnAttacks(Us, king) & p.pieceBoards[idx(Them, PieceType::pawn)] & ~victim.bitboard()) |
-                          (a.knightAttacks[k] & p.pieceBoards[idx(Them, PieceType::knight)]) |
-                          (a.bishopAttacks(king, after) & (p.pieceBoards[idx(Them, PieceType::bishop)] | queens)) |
-                          (a.rookAttacks(king, after) & (p.pieceBoards[idx(Them, PieceType::rook)] | queens)));
-            }
-            if (legal) sink.add(Move(from, epSquare, std::nullopt, true, false));
+            if (enPassantIsLegal(from)) sink.add(Move(from, epSquare, std::nullopt, true, false));
         }
     }
 
@@ -194,7 +239,8 @@ void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const P
     Bitboard knights = p.pieceBoards[idx(Us, PieceType::knight)];
     while (knights) {
         const Square from = popLsbUnchecked(knights);
-        sink.targets(from, a.knightAttacks[static_cast<std::size_t>(from.index())] & pieceTargets & legalMask(from));
+        sink.targets(from, a.knightAttacks[static_cast<std::size_t>(from.index())] & pieceTargets &
+                               legalMask(from));
     }
     Bitboard bishops = p.pieceBoards[idx(Us, PieceType::bishop)];
     while (bishops) {
@@ -223,7 +269,7 @@ void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const P
             Bitboard candidates = targets;
             while (candidates) {
                 const Square to = popLsbUnchecked(candidates);
-                if (gen.attackersOf(to, Them, p, without)) targets &= ~to.bitboard();
+                if (attackersOfSquare(a, to, Them, p, without)) targets &= ~to.bitboard();
             }
         }
         sink.targets(king, targets);
@@ -233,30 +279,32 @@ void generateInto(const MoveGenerator& gen, const PrecomputedAttacks& a, const P
     if constexpr (!CapturesOnly) {
         const CastlingRights flags = p.castlingRights & p.possibleCastlingRights();
         if (flags.isEmpty()) return;
-        if (Legal ? info.checkers != 0 : gen.attackersOf(king, Them, p, occ) != 0) return;
-        auto safe = [&](int s) { return gen.attackersOf(Square(s), Them, p, occ) == 0; };
+        if (Legal ? info.checkers != 0 : attackersOfSquare(a, king, Them, p, occ) != 0) return;
+        auto safe = [&](int s) { return attackersOfSquare(a, Square(s), Them, p, occ) == 0; };
         auto empty = [&](Bitboard b) { return (occ & b) == 0; };
         constexpr int base = Us == Color::white ? 0 : 56;
         constexpr CastlingRights kingside =
             Us == Color::white ? CastlingRights::whiteKingside : CastlingRights::blackKingside;
         constexpr CastlingRights queenside =
             Us == Color::white ? CastlingRights::whiteQueenside : CastlingRights::blackQueenside;
-        if (flags.contains(kingside) && empty(Square(base + 5).bitboard() | Square(base + 6).bitboard()) &&
-            safe(base + 5) && safe(base + 6))
+        if (flags.contains(kingside) &&
+            empty(Square(base + 5).bitboard() | Square(base + 6).bitboard()) && safe(base + 5) &&
+            safe(base + 6))
             sink.add(Move(Square(base + 4), Square(base + 6), std::nullopt, false, true));
         if (flags.contains(queenside) &&
-            empty(Square(base + 1).bitboard() | Square(base + 2).bitboard() | Square(base + 3).bitboard()) &&
+            empty(Square(base + 1).bitboard() | Square(base + 2).bitboard() |
+                  Square(base + 3).bitboard()) &&
             safe(base + 2) && safe(base + 3))
             sink.add(Move(Square(base + 4), Square(base + 2), std::nullopt, false, true));
     }
 }
 
 template <bool CapturesOnly, bool Legal, typename Sink>
-void generateFor(const MoveGenerator& gen, const PrecomputedAttacks& a, const Position& p, Sink& sink) {
+void generateFor(const PrecomputedAttacks& a, const Position& p, Sink& sink) {
     if (p.sideToMove == Color::white)
-        generateInto<Color::white, CapturesOnly, Legal>(gen, a, p, sink);
+        generateInto<Color::white, CapturesOnly, Legal>(a, p, sink);
     else
-        generateInto<Color::black, CapturesOnly, Legal>(gen, a, p, sink);
+        generateInto<Color::black, CapturesOnly, Legal>(a, p, sink);
 }
 
 } // namespace
@@ -264,19 +312,19 @@ void generateFor(const MoveGenerator& gen, const PrecomputedAttacks& a, const Po
 void MoveGenerator::generatePseudoLegalMoves(const Position& position, MoveList& out) const {
     out.clear();
     ListSink sink{out};
-    generateFor<false, false>(*this, *attacks_, position, sink);
+    generateFor<false, false>(*attacks_, position, sink);
 }
 
 void MoveGenerator::generatePseudoLegalCaptures(const Position& position, MoveList& out) const {
     out.clear();
     ListSink sink{out};
-    generateFor<true, false>(*this, *attacks_, position, sink);
+    generateFor<true, false>(*attacks_, position, sink);
 }
 
 void MoveGenerator::generateLegalMovesUnordered(const Position& position, MoveList& out) const {
     out.clear();
     ListSink sink{out};
-    generateFor<false, true>(*this, *attacks_, position, sink);
+    generateFor<false, true>(*attacks_, position, sink);
 }
 
 void MoveGenerator::generateLegalMoves(const Position& position, MoveList& out,
@@ -288,13 +336,13 @@ void MoveGenerator::generateLegalMoves(const Position& position, MoveList& out,
 void MoveGenerator::generateCaptures(const Position& position, MoveList& out) const {
     out.clear();
     ListSink sink{out};
-    generateFor<true, true>(*this, *attacks_, position, sink);
+    generateFor<true, true>(*attacks_, position, sink);
     orderMoves(out, position, std::nullopt);
 }
 
 int MoveGenerator::countLegalMoves(const Position& position) const {
     CountSink sink;
-    generateFor<false, true>(*this, *attacks_, position, sink);
+    generateFor<false, true>(*attacks_, position, sink);
     return sink.count;
 }
 
@@ -349,7 +397,8 @@ int typeAt(const Position& p, Bitboard bit) {
 
 } // namespace
 
-void MoveGenerator::orderMoves(MoveList& moves, const Position& p, std::optional<Move> pvMove) const {
+void MoveGenerator::orderMoves(MoveList& moves, const Position& p,
+                               std::optional<Move> pvMove) const {
     const int n = moves.size();
     std::array<int, MoveList::capacity> scores;
     for (int i = 0; i < n; ++i) {
@@ -399,7 +448,8 @@ int MoveGenerator::staticExchange(const Move& move, const Position& p) const {
         occ &= ~Square(move.from.rank() * 8 + target.file()).bitboard();
         gain[0] = 100;
     } else if (occ & target.bitboard()) {
-        gain[0] = exchangeValue[static_cast<std::size_t>(std::max(0, typeAt(p, target.bitboard())))];
+        gain[0] =
+            exchangeValue[static_cast<std::size_t>(std::max(0, typeAt(p, target.bitboard())))];
     }
     int standing = exchangeValue[static_cast<std::size_t>(attackerType)];
     if (move.promotion) {
@@ -428,8 +478,10 @@ int MoveGenerator::staticExchange(const Move& move, const Position& p) const {
                                    p.pieceBoards[idx(Color::black, PieceType::knight)])) |
             (a.kingAttacks[t] & (p.pieceBoards[idx(Color::white, PieceType::king)] |
                                  p.pieceBoards[idx(Color::black, PieceType::king)])) |
-            (a.bishopAttacks(target, occ) & bishopsQueens) | (a.rookAttacks(target, occ) & rooksQueens);
-        const Bitboard attackers = all & occ & p.colorBitboards[static_cast<std::size_t>(rawValue(side))];
+            (a.bishopAttacks(target, occ) & bishopsQueens) |
+            (a.rookAttacks(target, occ) & rooksQueens);
+        const Bitboard attackers =
+            all & occ & p.colorBitboards[static_cast<std::size_t>(rawValue(side))];
         if (!attackers) break;
         int type = 0;
         Bitboard of = 0;

@@ -70,7 +70,8 @@ public:
     // The side to move's pieces pinned to their own king.
     Bitboard pinnedPieces(const Position& position) const;
     // Pieces of the colour `by` that attack the square, for the given occupancy.
-    Bitboard attackersOf(Square square, Color by, const Position& position, Bitboard occupied) const;
+    Bitboard attackersOf(Square square, Color by, const Position& position,
+                         Bitboard occupied) const;
 
     // Material balance in centipawns of the exchange the move starts on its target square,
     // for the side to move (also defined for quiet moves).
@@ -83,8 +84,7 @@ private:
     void generatePseudo(const Position& position, MoveList& out) const;
     template <Color Us, bool CapturesOnly>
     void generateLegal(const Position& position, MoveList& out) const;
-    template <Color Us>
-    int countLegal(const Position& position) const;
+    template <Color Us> int countLegal(const Position& position) const;
 
     void orderMoves(MoveList& moves, const Position& position, std::optional<Move> pvMove) const;
 

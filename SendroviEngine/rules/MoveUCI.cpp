@@ -17,11 +17,20 @@ std::optional<Move> Move::fromUCI(std::string_view text, const Position& positio
     std::optional<PieceType> promotion;
     if (t.size() >= 5) {
         switch (t[4]) {
-        case 'q': promotion = PieceType::queen; break;
-        case 'r': promotion = PieceType::rook; break;
-        case 'b': promotion = PieceType::bishop; break;
-        case 'n': promotion = PieceType::knight; break;
-        default: return std::nullopt;
+        case 'q':
+            promotion = PieceType::queen;
+            break;
+        case 'r':
+            promotion = PieceType::rook;
+            break;
+        case 'b':
+            promotion = PieceType::bishop;
+            break;
+        case 'n':
+            promotion = PieceType::knight;
+            break;
+        default:
+            return std::nullopt;
         }
     }
     MoveList moves;

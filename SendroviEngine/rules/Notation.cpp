@@ -18,17 +18,20 @@ std::string Notation::moveToSAN(const Move& move, const Position& position) cons
 
 std::string Notation::moveToSAN(const Move& move, Position& position,
                                 const MoveList& legalMoves) const {
+    if (!position.piece(move.from)) return move.uci();
+    std::string text = sanWithoutMark(move, position, legalMoves);
+    appendCheckOrMate(text, move, position);
+    return text;
+}
+
+std::string Notation::sanWithoutMark(const Move& move, const Position& position,
+                                     const MoveList& legalMoves) const {
     const auto piece = position.piece(move.from);
     if (!piece) return move.uci();
+    if (move.isCastling) return move.to.file() == 6 ? "O-O" : "O-O-O";
 
     std::string text;
     text.reserve(10);
-    if (move.isCastling) {
-        text = move.to.file() == 6 ? "O-O" : "O-O-O";
-        appendCheckOrMate(text, move, position);
-        return text;
-    }
-
     const bool capture = position.piece(move.to).has_value();
     if (piece->type == PieceType::pawn) {
         if (capture || move.isEnPassant) {
@@ -67,15 +70,18 @@ std::string Notation::moveToSAN(const Move& move, Position& position,
         text += '=';
         text += sanLetter(*move.promotion);
     }
-    appendCheckOrMate(text, move, position);
     return text;
 }
 
 void Notation::appendCheckOrMate(std::string& text, const Move& move, Position& position) const {
     position.makeMove(move);
-    if (moveGen.isInCheck(position.sideToMove, position))
-        text += moveGen.hasLegalMove(position) ? '+' : '#';
+    text += checkMark(position);
     position.unmakeMove(move);
+}
+
+std::string_view Notation::checkMark(const Position& position) const {
+    if (!moveGen.isInCheck(position.sideToMove, position)) return {};
+    return moveGen.hasLegalMove(position) ? "+" : "#";
 }
 
 Notation::FormattedPV Notation::formatPV(const std::vector<Move>& moves,

@@ -14,6 +14,7 @@
 #include "rules/Position.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sendrovi {
@@ -36,6 +37,12 @@ public:
 
     // SAN of each move of the line played from the position, and the numbered text.
     FormattedPV formatPV(const std::vector<Move>& moves, const Position& position) const;
+
+    // The pieces of moveToSAN for the PGN reader, which plays the move anyway: the SAN without
+    // its mark, and the mark ("+", "#" or nothing) of the position after the move.
+    std::string sanWithoutMark(const Move& move, const Position& position,
+                               const MoveList& legalMoves) const;
+    std::string_view checkMark(const Position& positionAfterMove) const;
 
 private:
     void appendCheckOrMate(std::string& text, const Move& move, Position& position) const;

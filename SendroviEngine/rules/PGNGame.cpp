@@ -87,7 +87,8 @@ PGNParseError PGNParseError::unexpectedClosingParen() {
 
 std::string PGNParseError::errorDescription() const {
     switch (kind) {
-    case Kind::invalidFEN: return "Ungültige FEN im SetUp-Tag: " + text;
+    case Kind::invalidFEN:
+        return "Ungültige FEN im SetUp-Tag: " + text;
     case Kind::unclosedTag:
         return "Nicht geschlossenes Tag '[' in Zeile " + std::to_string(line) + ".";
     case Kind::malformedTag:
@@ -95,13 +96,18 @@ std::string PGNParseError::errorDescription() const {
     case Kind::illegalMove:
         return "Ungültiger oder illegaler Zug '" + text + "' in Zug " + std::to_string(moveNumber) +
                " (" + std::string(germanName(color)) + ").";
-    case Kind::syntaxError: return "PGN-Syntaxfehler: " + text;
-    case Kind::emptyInput: return "Die PGN-Eingabe ist leer.";
-    case Kind::unclosedComment: return "Kommentar '{' wurde nicht mit '}' geschlossen.";
-    case Kind::unclosedVariation: return "Variante '(' wurde nicht mit ')' geschlossen.";
+    case Kind::syntaxError:
+        return "PGN-Syntaxfehler: " + text;
+    case Kind::emptyInput:
+        return "Die PGN-Eingabe ist leer.";
+    case Kind::unclosedComment:
+        return "Kommentar '{' wurde nicht mit '}' geschlossen.";
+    case Kind::unclosedVariation:
+        return "Variante '(' wurde nicht mit ')' geschlossen.";
     case Kind::unexpectedClosingBracket:
         return "Unerwartete schließende geschweifte Klammer '}' ohne Öffnung.";
-    case Kind::unexpectedClosingParen: return "Unerwartete schließende Klammer ')' ohne Öffnung.";
+    case Kind::unexpectedClosingParen:
+        return "Unerwartete schließende Klammer ')' ohne Öffnung.";
     }
     return {};
 }

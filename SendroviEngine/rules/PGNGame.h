@@ -59,11 +59,11 @@ struct PGNGameSummary {
 class PGNParseError {
 public:
     enum class Kind {
-        invalidFEN,               // text: the FEN reader's German description
-        unclosedTag,              // line
-        malformedTag,             // line, text: the trimmed line
-        illegalMove,              // text: the word as written, moveNumber, color, fen
-        syntaxError,              // text (not produced by the reader)
+        invalidFEN,   // text: the FEN reader's German description
+        unclosedTag,  // line
+        malformedTag, // line, text: the trimmed line
+        illegalMove,  // text: the word as written, moveNumber, color, fen
+        syntaxError,  // text (not produced by the reader)
         emptyInput,
         unclosedComment,
         unclosedVariation,
@@ -81,7 +81,8 @@ public:
     static PGNParseError invalidFEN(std::string description);
     static PGNParseError unclosedTag(int line);
     static PGNParseError malformedTag(int line, std::string text);
-    static PGNParseError illegalMove(std::string token, int moveNumber, Color color, std::string fen);
+    static PGNParseError illegalMove(std::string token, int moveNumber, Color color,
+                                     std::string fen);
     static PGNParseError syntaxError(std::string text);
     static PGNParseError emptyInput();
     static PGNParseError unclosedComment();

@@ -1,10 +1,9 @@
 #include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
-#include "rules/MoveList.h"
-#include "rules/Notation.h"
 #include "rules/PGN.h"
 #include "rules/PGNText.h"
 #include "rules/PGNTokenizer.h"
+#include "rules/SANMatcher.h"
 
 #include <array>
 #include <utility>
@@ -20,9 +19,6 @@ using pgntext::startsWith;
 using pgntext::TokenizerError;
 using pgntext::trimSpaces;
 using pgntext::trimWhiteSpace;
-
-constexpr std::string_view standardStartFEN =
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // Annotation glyphs and the NAGs they stand for.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> suffixNAGs{{
@@ -123,10 +119,14 @@ std::optional<PGNParseError> readTagLine(std::string_view trimmed, int lineNumbe
 
 PGNParseError tokenizerError(TokenizerError error) {
     switch (error) {
-    case TokenizerError::unclosedComment: return PGNParseError::unclosedComment();
-    case TokenizerError::unclosedVariation: return PGNParseError::unclosedVariation();
-    case TokenizerError::unexpectedClosingBracket: return PGNParseError::unexpectedClosingBracket();
-    case TokenizerError::unexpectedClosingParen: return PGNParseError::unexpectedClosingParen();
+    case TokenizerError::unclosedComment:
+        return PGNParseError::unclosedComment();
+    case TokenizerError::unclosedVariation:
+        return PGNParseError::unclosedVariation();
+    case TokenizerError::unexpectedClosingBracket:
+        return PGNParseError::unexpectedClosingBracket();
+    case TokenizerError::unexpectedClosingParen:
+        return PGNParseError::unexpectedClosingParen();
     }
     return PGNParseError::syntaxError("");
 }
@@ -159,65 +159,12 @@ std::string normalizedMoveWord(std::string_view word) {
     return s;
 }
 
-std::string withoutMarks(const std::string& san) {
-    std::string s;
-    s.reserve(san.size());
-    for (char c : san)
-        if (c != '+' && c != '#') s += c;
-    return s;
-}
-
-// Finds the legal move whose SAN (check marks removed) equals the normalized word. Only moves
-// to the square the word ends with can match, so the SAN is written for those alone.
-class MoveMatcher {
-public:
-    bool match(const std::string& normalized, Position& position, Move& move, std::string& san) {
-        MoveList legal;
-        generator_.generateLegalMovesUnordered(position, legal);
-        const bool castling = normalized == "O-O" || normalized == "O-O-O";
-        std::optional<Square> target;
-        std::optional<char> promotionLetter;
-        if (!castling) {
-            std::string_view square = normalized;
-            if (square.size() >= 4 && square[square.size() - 2] == '=') {
-                promotionLetter = square.back();
-                square.remove_suffix(2);
-            }
-            if (square.size() < 2) return false;
-            square = square.substr(square.size() - 2);
-            if (square[0] < 'a' || square[0] > 'h' || square[1] < '1' || square[1] > '8')
-                return false;
-            target = Square((square[1] - '1') * 8 + (square[0] - 'a'));
-        }
-        for (const Move& candidate : legal) {
-            if (castling) {
-                if (!candidate.isCastling) continue;
-            } else {
-                if (candidate.to != *target) continue;
-                if (candidate.promotion.has_value() != promotionLetter.has_value()) continue;
-                if (promotionLetter && sanLetter(*candidate.promotion) != std::string_view(&*promotionLetter, 1))
-                    continue;
-            }
-            std::string text = notation_.moveToSAN(candidate, position, legal);
-            if (withoutMarks(text) == normalized) {
-                move = candidate;
-                san = std::move(text);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    MoveGenerator generator_;
-    Notation notation_;
-};
-
 // Strips an "e.p." written straight after a capture ("exd6e.p.", also before glyphs), so the
 // capture itself is read rather than the whole word being dropped at its last ".".
 std::string_view withoutEnPassantSuffix(std::string_view word, std::string& scratch) {
     std::size_t end = word.size();
-    while (end > 0 && (word[end - 1] == '!' || word[end - 1] == '?')) --end;
+    while (end > 0 && (word[end - 1] == '!' || word[end - 1] == '?'))
+        --end;
     const std::string_view core = word.substr(0, end);
     constexpr std::string_view suffix = "e.p.";
     if (core.size() <= suffix.size() || core.substr(core.size() - suffix.size()) != suffix)
@@ -229,7 +176,12 @@ std::string_view withoutEnPassantSuffix(std::string_view word, std::string& scra
 
 std::optional<PGNParseError> walkTokens(std::vector<MovetextToken>& tokens, PGNGame& game) {
     Position position = game.initialPosition;
-    MoveMatcher matcher;
+    // At most one move per word token: reserve once instead of growing move by move.
+    position.history.reserve(tokens.size());
+    game.moves.reserve(tokens.size());
+    game.sanMoves.reserve(tokens.size());
+    const SANMatcher matcher;
+    bool inCheck = MoveGenerator().isInCheck(position.sideToMove, position);
     PGNAnnotations& notes = game.annotations;
     std::string scratch;
     std::optional<std::string> movetextResult;
@@ -260,19 +212,21 @@ std::optional<PGNParseError> walkTokens(std::vector<MovetextToken>& tokens, PGNG
         if (const std::size_t dot = rest.rfind('.'); dot != std::string_view::npos)
             rest.remove_prefix(dot + 1);
         std::size_t end = rest.size();
-        while (end > 0 && (rest[end - 1] == '!' || rest[end - 1] == '?')) --end;
+        while (end > 0 && (rest[end - 1] == '!' || rest[end - 1] == '?'))
+            --end;
         const std::string_view suffix = rest.substr(end);
         rest = rest.substr(0, end);
         if (rest.empty()) continue;
 
         Move move;
         std::string san;
-        if (!matcher.match(normalizedMoveWord(rest), position, move, san)) {
+        if (!matcher.play(normalizedMoveWord(rest), position, inCheck, move, san)) {
             return PGNParseError::illegalMove(word, position.fullmoveNumber, position.sideToMove,
                                               position.fen());
         }
+        // The mark of the SAN tells whether the side now to move is in check.
+        inCheck = san.back() == '+' || san.back() == '#';
         game.sanMoves.push_back(std::move(san));
-        position.makeMove(move);
         game.moves.push_back(move);
         if (const auto nag = nagForGlyph(suffix))
             notes.nags[static_cast<int>(game.moves.size())].emplace_back(*nag);
@@ -332,7 +286,8 @@ Result<PGNGame, PGNParseError> PGN::parseResult(std::string_view text) {
 
     if (const auto fen = game.tags.find("FEN"); fen != game.tags.end()) {
         auto position = FENValidator::validate(fen->second);
-        if (!position) return Failure{PGNParseError::invalidFEN(position.error().errorDescription())};
+        if (!position)
+            return Failure{PGNParseError::invalidFEN(position.error().errorDescription())};
         game.initialPosition = std::move(position.value());
     }
 
@@ -351,24 +306,27 @@ std::optional<PGNGame> PGN::parse(std::string_view text) {
 std::vector<std::string> PGN::splitGames(std::string_view text) {
     text = pgntext::withoutByteOrderMark(text);
     std::vector<std::string> games;
-    std::string current;
-    bool firstLine = true;
     GameLineScanner scanner(text, false);
     std::string_view line;
     std::string_view trimmed;
     GameLineScanner::Kind kind;
     bool startsNewGame = false;
+    // A game is the run of lines from `gameStart` to `gameEnd`, rejoined with line feeds.
+    std::size_t gameStart = 0;
+    std::size_t gameEnd = 0;
+    const auto closeGame = [&]() {
+        games.push_back(pgntext::joinedLines(text.substr(gameStart, gameEnd - gameStart)));
+    };
     while (scanner.next(line, trimmed, kind, startsNewGame)) {
+        const std::size_t lineStart = static_cast<std::size_t>(line.data() - text.data());
         if (startsNewGame) {
-            games.push_back(std::move(current));
-            current.clear();
-            firstLine = true;
+            closeGame();
+            gameStart = lineStart;
         }
-        if (!firstLine) current += '\n';
-        current.append(line);
-        firstLine = false;
+        gameEnd = lineStart + line.size();
     }
-    if (!trimWhiteSpace(current).empty()) games.push_back(std::move(current));
+    closeGame();
+    if (trimWhiteSpace(games.back()).empty()) games.pop_back();
     return games;
 }
 

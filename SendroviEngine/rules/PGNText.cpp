@@ -44,6 +44,12 @@ bool isLineBreak(char32_t c) {
 
 template <typename Predicate>
 std::string_view trimWith(std::string_view text, Predicate isTrimmed) {
+    // Most lines start and end with a visible ASCII character: nothing to trim.
+    if (!text.empty()) {
+        const unsigned char first = static_cast<unsigned char>(text.front());
+        const unsigned char last = static_cast<unsigned char>(text.back());
+        if (first > ' ' && first < 0x80 && last > ' ' && last < 0x80) return text;
+    }
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t length = 0;
@@ -54,7 +60,8 @@ std::string_view trimWith(std::string_view text, Predicate isTrimmed) {
     while (end > begin) {
         // Step back to the start of the last character.
         std::size_t start = end - 1;
-        while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
         std::size_t length = 0;
         if (!isTrimmed(decode(text, start, length)) || start + length != end) break;
         end = start;
@@ -89,6 +96,29 @@ std::string_view trimWhiteSpace(std::string_view text) {
     return trimWith(text, [](char32_t c) { return isSpaceSeparatorOrTab(c) || isLineBreak(c); });
 }
 
+std::string joinedLines(std::string_view text) {
+    // Most files break lines with a bare line feed: then the text is already in shape.
+    bool onlyLineFeeds = true;
+    for (std::size_t i = 0; i < text.size() && onlyLineFeeds; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' || c == '\v' || c == '\f' ||
+            ((c == 0xC2 || c == 0xE2) && lineBreakLength(text, i) > 0))
+            onlyLineFeeds = false;
+    }
+    if (onlyLineFeeds) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    LineCursor cursor(text);
+    std::string_view line;
+    bool first = true;
+    while (cursor.next(line)) {
+        if (!first) out += '\n';
+        out.append(line);
+        first = false;
+    }
+    return out;
+}
+
 std::string_view withoutByteOrderMark(std::string_view text) {
     return startsWith(text, "\xEF\xBB\xBF") ? text.substr(3) : text;
 }
@@ -115,10 +145,12 @@ bool isWellFormedTagPair(std::string_view trimmed) {
                c == '_';
     };
     std::size_t i = 1;
-    while (i < trimmed.size() && isNameChar(trimmed[i])) ++i;
+    while (i < trimmed.size() && isNameChar(trimmed[i]))
+        ++i;
     if (i == 1) return false;
     const std::size_t nameEnd = i;
-    while (i < trimmed.size() && (trimmed[i] == ' ' || trimmed[i] == '\t')) ++i;
+    while (i < trimmed.size() && (trimmed[i] == ' ' || trimmed[i] == '\t'))
+        ++i;
     return i > nameEnd && i < trimmed.size() - 2 && trimmed[i] == '"' &&
            trimmed[trimmed.size() - 2] == '"';
 }

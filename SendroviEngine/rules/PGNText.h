@@ -22,6 +22,9 @@ std::string_view trimSpaces(std::string_view text);
 // Leading and trailing white space and line breaks removed.
 std::string_view trimWhiteSpace(std::string_view text);
 
+// The lines of the text joined with single line feeds (every other line break replaced).
+std::string joinedLines(std::string_view text);
+
 // A leading UTF-8 byte-order mark removed.
 std::string_view withoutByteOrderMark(std::string_view text);
 
@@ -36,7 +39,7 @@ public:
     // Next line without its break; false after the last line. A text ending in a break has an
     // empty last line, as has the empty text.
     bool next(std::string_view& line);
-    int lineNumber() const { return number_; } // of the line last returned, from 1
+    int lineNumber() const { return number_; }        // of the line last returned, from 1
     std::size_t offset() const { return lineStart_; } // byte offset of that line
 
 private:

@@ -92,11 +92,14 @@ Token commentToken(std::string_view text, bool spacedBraces) {
 
 void appendAnnotations(std::vector<Token>& tokens, const PGNAnnotations& notes, int ply) {
     if (const auto it = notes.nags.find(ply); it != notes.nags.end())
-        for (const std::string& nag : it->second) tokens.push_back({nag});
+        for (const std::string& nag : it->second)
+            tokens.push_back({nag});
     if (const auto it = notes.comments.find(ply); it != notes.comments.end())
-        for (const std::string& comment : it->second) tokens.push_back(commentToken(comment, false));
+        for (const std::string& comment : it->second)
+            tokens.push_back(commentToken(comment, false));
     if (const auto it = notes.variations.find(ply); it != notes.variations.end())
-        for (const std::string& variation : it->second) tokens.push_back({"(" + variation + ")"});
+        for (const std::string& variation : it->second)
+            tokens.push_back({"(" + variation + ")"});
 }
 
 std::string todayDate() {
@@ -129,11 +132,14 @@ std::string PGN::exportGame(const PGNGame& game, const std::optional<std::string
     };
     for (std::string_view name : {"Event", "Site", "Date", "Round", "White", "Black", "Result"})
         list(name);
-    for (const std::string& name : game.tagOrder) list(name);
-    for (const auto& [name, value] : tags) list(name);
+    for (const std::string& name : game.tagOrder)
+        list(name);
+    for (const auto& [name, value] : tags)
+        list(name);
 
     std::string out;
-    for (std::string_view name : order) appendTagLine(out, name, tags.at(std::string(name)));
+    for (std::string_view name : order)
+        appendTagLine(out, name, tags.at(std::string(name)));
     out += '\n';
 
     std::vector<Token> tokens;

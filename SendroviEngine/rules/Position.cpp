@@ -19,7 +19,9 @@ namespace {
     std::abort();
 }
 
-constexpr std::size_t idx(int color, int type) { return static_cast<std::size_t>(color * 6 + type); }
+constexpr std::size_t idx(int color, int type) {
+    return static_cast<std::size_t>(color * 6 + type);
+}
 
 // Castling rights that a move from or to the square ends (rook corners; kings separately).
 constexpr std::array<std::uint8_t, 64> cornerRightsLost = [] {
@@ -81,17 +83,12 @@ std::optional<Piece> Position::piece(Square square) const {
     return std::nullopt;
 }
 
-Square Position::kingSquare(Color color) const {
-    const Bitboard kings = bitboard(color, PieceType::king);
-    if (!kings) return Square(color == Color::white ? 4 : 60);
-    return lsbUnchecked(kings);
-}
-
 Position::PieceBitboards Position::pieceBitboards() const {
     PieceBitboards boards{};
     for (int c = 0; c < 2; ++c)
         for (int t = 0; t < 6; ++t)
-            boards[static_cast<std::size_t>(c)][static_cast<std::size_t>(t)] = pieceBoards[idx(c, t)];
+            boards[static_cast<std::size_t>(c)][static_cast<std::size_t>(t)] =
+                pieceBoards[idx(c, t)];
     return boards;
 }
 
@@ -100,7 +97,8 @@ bool Position::isInsufficientMaterial() const {
         if (pieceBoards[idx(c, 0)] | pieceBoards[idx(c, 3)] | pieceBoards[idx(c, 4)]) return false;
     const Bitboard whiteBishops = pieceBoards[idx(0, 2)];
     const Bitboard blackBishops = pieceBoards[idx(1, 2)];
-    const Bitboard minors = pieceBoards[idx(0, 1)] | pieceBoards[idx(1, 1)] | whiteBishops | blackBishops;
+    const Bitboard minors =
+        pieceBoards[idx(0, 1)] | pieceBoards[idx(1, 1)] | whiteBishops | blackBishops;
     const int count = bitCount(minors);
     if (count < 2) return true;
     if (count == 2 && bitCount(whiteBishops) == 1 && bitCount(blackBishops) == 1) {
@@ -141,10 +139,12 @@ bool Position::hasEnPassantCapture() const {
     const Bitboard target = enPassantSquare->bitboard();
     if (sideToMove == Color::white) {
         // White pawns one rank below, one file to either side.
-        const Bitboard from = ((target >> 7) & bitboard::notFileA) | ((target >> 9) & bitboard::notFileH);
+        const Bitboard from =
+            ((target >> 7) & bitboard::notFileA) | ((target >> 9) & bitboard::notFileH);
         return (from & pieceBoards[idx(0, 0)]) != 0;
     }
-    const Bitboard from = ((target << 7) & bitboard::notFileH) | ((target << 9) & bitboard::notFileA);
+    const Bitboard from =
+        ((target << 7) & bitboard::notFileH) | ((target << 9) & bitboard::notFileA);
     return (from & pieceBoards[idx(1, 0)]) != 0;
 }
 
@@ -193,7 +193,8 @@ void Position::moveRook(Color color, Square from, Square to) {
 }
 
 void Position::updateCastlingRightsForSquare(Square square) {
-    castlingRights.remove(CastlingRights(cornerRightsLost[static_cast<std::size_t>(square.index())]));
+    castlingRights.remove(
+        CastlingRights(cornerRightsLost[static_cast<std::size_t>(square.index())]));
 }
 
 void Position::makeMove(const Move& move) {
@@ -201,20 +202,23 @@ void Position::makeMove(const Move& move) {
     const Color us = sideToMove;
     const Color them = opposite(us);
     const int u = rawValue(us), t = rawValue(them);
-    if (!move.from.isValid() || !move.to.isValid()) preconditionFailed("makeMove: square off the board");
+    if (!move.from.isValid() || !move.to.isValid())
+        preconditionFailed("makeMove: square off the board");
     const Bitboard fromBit = Bitboard{1} << move.from.index();
     const Bitboard toBit = Bitboard{1} << move.to.index();
 
     if (!(colorBitboards[static_cast<std::size_t>(u)] & fromBit))
         preconditionFailed("makeMove: no piece of the side to move on the from square");
     int movedType = 0;
-    while (!(pieceBoards[idx(u, movedType)] & fromBit)) ++movedType;
+    while (!(pieceBoards[idx(u, movedType)] & fromBit))
+        ++movedType;
 
     history.emplace_back(move, std::nullopt, castlingRights, enPassantSquare, halfmoveClock,
                          zobristKey, static_cast<PieceType>(movedType));
     UndoState& undo = history.back();
 
-    std::uint64_t key = zobristKey ^ keys.castling[castlingRights.rawValue & 15] ^ keys.enPassantKey(*this);
+    std::uint64_t key =
+        zobristKey ^ keys.castling[castlingRights.rawValue & 15] ^ keys.enPassantKey(*this);
 
     bool captured = false;
     if (move.isEnPassant) {
@@ -240,16 +244,26 @@ void Position::makeMove(const Move& move) {
     pieceBoards[idx(u, placedType)] |= toBit;
     colorBitboards[static_cast<std::size_t>(u)] ^= fromBit | toBit;
     occupied = (occupied & ~fromBit) | toBit;
-    key ^= keys.pieceKey(u, movedType, move.from.index()) ^ keys.pieceKey(u, placedType, move.to.index());
+    key ^= keys.pieceKey(u, movedType, move.from.index()) ^
+           keys.pieceKey(u, placedType, move.to.index());
 
     if (move.isCastling) {
         int rookFrom = -1, rookTo = -1;
         switch (move.to.index()) {
-        case 2: rookFrom = 0, rookTo = 3; break;
-        case 6: rookFrom = 7, rookTo = 5; break;
-        case 58: rookFrom = 56, rookTo = 59; break;
-        case 62: rookFrom = 63, rookTo = 61; break;
-        default: break;
+        case 2:
+            rookFrom = 0, rookTo = 3;
+            break;
+        case 6:
+            rookFrom = 7, rookTo = 5;
+            break;
+        case 58:
+            rookFrom = 56, rookTo = 59;
+            break;
+        case 62:
+            rookFrom = 63, rookTo = 61;
+            break;
+        default:
+            break;
         }
         if (rookFrom >= 0) {
             moveRook(us, Square(rookFrom), Square(rookTo));
@@ -257,7 +271,9 @@ void Position::makeMove(const Move& move) {
         }
     }
 
-    if (movedType == 5) castlingRights.remove(us == Color::white ? CastlingRights::whiteBoth : CastlingRights::blackBoth);
+    if (movedType == 5)
+        castlingRights.remove(us == Color::white ? CastlingRights::whiteBoth
+                                                 : CastlingRights::blackBoth);
     updateCastlingRightsForSquare(move.from);
     updateCastlingRightsForSquare(move.to);
 
@@ -301,11 +317,20 @@ void Position::unmakeMove(const Move& move) {
 
     if (move.isCastling) {
         switch (move.to.index()) {
-        case 2: moveRook(mover, Square(3), Square(0)); break;
-        case 6: moveRook(mover, Square(5), Square(7)); break;
-        case 58: moveRook(mover, Square(59), Square(56)); break;
-        case 62: moveRook(mover, Square(61), Square(63)); break;
-        default: break;
+        case 2:
+            moveRook(mover, Square(3), Square(0));
+            break;
+        case 6:
+            moveRook(mover, Square(5), Square(7));
+            break;
+        case 58:
+            moveRook(mover, Square(59), Square(56));
+            break;
+        case 62:
+            moveRook(mover, Square(61), Square(63));
+            break;
+        default:
+            break;
         }
     }
 
@@ -369,8 +394,10 @@ void Position::clearBoard() {
 void Position::setPiece(std::optional<Piece> newPiece, Square square) {
     if (!square.isValid()) return;
     const Bitboard bit = square.bitboard();
-    for (Bitboard& b : pieceBoards) b &= ~bit;
-    for (Bitboard& b : colorBitboards) b &= ~bit;
+    for (Bitboard& b : pieceBoards)
+        b &= ~bit;
+    for (Bitboard& b : colorBitboards)
+        b &= ~bit;
     occupied &= ~bit;
     if (newPiece) putPiece(newPiece->color, newPiece->type, square);
     normalizeAfterEdit();

@@ -40,8 +40,7 @@
 namespace sendrovi {
 
 class FENValidationError;
-template <typename T, typename E>
-class Result;
+template <typename T, typename E> class Result;
 
 struct Position {
     // One entry of the undo history; the network accumulators and repetition detection read it.
@@ -88,8 +87,8 @@ struct Position {
     Position();
     // Memberwise: colour boards taken as given, occupied and the key computed, empty history.
     Position(const PieceBitboards& pieceBitboards, const std::array<Bitboard, 2>& colorBitboards,
-             Color sideToMove, CastlingRights castlingRights,
-             std::optional<Square> enPassantSquare, int halfmoveClock, int fullmoveNumber);
+             Color sideToMove, CastlingRights castlingRights, std::optional<Square> enPassantSquare,
+             int halfmoveClock, int fullmoveNumber);
 
     // FEN (reader and checks in FEN.h).
     static std::optional<Position> fromFEN(std::string_view fen);
@@ -106,7 +105,11 @@ struct Position {
         return pieceBoards[static_cast<std::size_t>(color * 6 + type)];
     }
     // Lowest square of the king board; e1 / e8 when there is no king.
-    Square kingSquare(Color color) const;
+    Square kingSquare(Color color) const {
+        const Bitboard kings = bitboard(color, PieceType::king);
+        if (!kings) return Square(color == Color::white ? 4 : 60);
+        return lsbUnchecked(kings);
+    }
     PieceBitboards pieceBitboards() const;
 
     bool isInsufficientMaterial() const;

@@ -1,5 +1,6 @@
 #include "rules/PrecomputedAttacks.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 #include <vector>
@@ -24,7 +25,9 @@ constexpr bool isIncreasing(PrecomputedAttacks::RayDirection d) {
     return d == D::north || d == D::east || d == D::northEast || d == D::northWest;
 }
 
-bool onBoard(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
+bool onBoard(int file, int rank) {
+    return file >= 0 && file < 8 && rank >= 0 && rank < 8;
+}
 
 template <std::size_t N>
 std::array<Bitboard, 64> leaperAttacks(const std::array<std::pair<int, int>, N>& offsets) {
@@ -101,7 +104,8 @@ Bitboard PrecomputedAttacks::rayAttack(Square from, RayDirection dir, Bitboard o
 }
 
 Bitboard PrecomputedAttacks::relevantMask(int square, bool bishop) const {
-    static constexpr std::array<std::pair<int, int>, 4> rookSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+    static constexpr std::array<std::pair<int, int>, 4> rookSteps{
+        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
     static constexpr std::array<std::pair<int, int>, 4> bishopSteps{
         {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
     Bitboard mask = 0;
@@ -116,19 +120,25 @@ Bitboard PrecomputedAttacks::relevantMask(int square, bool bishop) const {
 
 Bitboard PrecomputedAttacks::slowAttacks(int square, bool bishop, Bitboard occupied) const {
     using D = RayDirection;
-    const std::array<D, 4> dirs = bishop ? std::array<D, 4>{D::northEast, D::southEast, D::southWest, D::northWest}
-                                         : std::array<D, 4>{D::north, D::south, D::east, D::west};
+    const std::array<D, 4> dirs =
+        bishop ? std::array<D, 4>{D::northEast, D::southEast, D::southWest, D::northWest}
+               : std::array<D, 4>{D::north, D::south, D::east, D::west};
     Bitboard b = 0;
-    for (D d : dirs) b |= rayAttack(Square(square), d, occupied);
+    for (D d : dirs)
+        b |= rayAttack(Square(square), d, occupied);
     return b;
 }
 
 void PrecomputedAttacks::buildMagics() {
     XorShift64 rng;
     std::vector<Bitboard> occupancies(4096), references(4096);
-    std::vector<std::uint64_t> stamp(4096, 0);
-    std::vector<Bitboard> used(4096, 0);
-    std::uint64_t trial = 0;
+    // Scratch table by index: the trial that last wrote the entry and the subset it holds.
+    struct Entry {
+        std::uint32_t trial = 0;
+        std::uint32_t subset = 0;
+    };
+    std::vector<Entry> table(4096);
+    std::uint32_t trial = 0;
     std::int32_t offset = 0;
 
     for (int slot = 0; slot < 128; ++slot) {
@@ -149,20 +159,37 @@ void PrecomputedAttacks::buildMagics() {
             occ = (occ - mask) & mask;
         } while (occ != 0);
 
+        // Whether a candidate fits does not depend on the order the subsets are tried in, so
+        // the last 64 pairs that refuted a candidate are tried first: many candidates fail on one
+        // of them, which halves the work without changing the result.
+        std::array<std::pair<std::uint32_t, std::uint32_t>, 64> refuting{};
+        std::size_t refutingCount = 0, refutingNext = 0;
+        auto indexOf = [&](std::uint32_t subset, std::uint64_t factor) {
+            return (occupancies[subset] * factor) >> shift;
+        };
+
         std::uint64_t factor = 0;
         for (;;) {
             factor = rng.next() & rng.next() & rng.next();
             if (std::popcount((mask * factor) >> 56) < 6) continue;
+            bool refuted = false;
+            for (std::size_t r = 0; r < refutingCount && !refuted; ++r)
+                refuted = indexOf(refuting[r].first, factor) == indexOf(refuting[r].second, factor);
+            if (refuted) continue;
+
             ++trial;
             bool fits = true;
-            for (int i = 0; i < count && fits; ++i) {
-                auto index = static_cast<std::size_t>((occupancies[static_cast<std::size_t>(i)] * factor) >> shift);
-                Bitboard attack = references[static_cast<std::size_t>(i)];
-                if (stamp[index] == trial) {
-                    fits = used[index] == attack;
-                } else {
-                    stamp[index] = trial;
-                    used[index] = attack;
+            for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(count); ++i) {
+                Entry& e = table[indexOf(i, factor)];
+                if (e.trial != trial) {
+                    e.trial = trial;
+                    e.subset = i;
+                } else if (references[e.subset] != references[i]) {
+                    refuting[refutingNext] = {e.subset, i};
+                    refutingNext = (refutingNext + 1) % refuting.size();
+                    refutingCount = std::min(refutingCount + 1, refuting.size());
+                    fits = false;
+                    break;
                 }
             }
             if (fits) break;
@@ -175,8 +202,10 @@ void PrecomputedAttacks::buildMagics() {
         m.offset = offset;
         m.attacks = magicAttacks_.get() + offset;
         for (int i = 0; i < count; ++i) {
-            auto index = static_cast<std::size_t>((occupancies[static_cast<std::size_t>(i)] * factor) >> shift);
-            magicAttacks_[static_cast<std::size_t>(offset) + index] = references[static_cast<std::size_t>(i)];
+            auto index = static_cast<std::size_t>(
+                (occupancies[static_cast<std::size_t>(i)] * factor) >> shift);
+            magicAttacks_[static_cast<std::size_t>(offset) + index] =
+                references[static_cast<std::size_t>(i)];
         }
         offset += count;
     }

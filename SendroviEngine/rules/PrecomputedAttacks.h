@@ -54,7 +54,9 @@ public:
                                      : blackPawnAttacks[static_cast<std::size_t>(s.index())];
     }
 
-    Bitboard rookAttacks(Square from, Bitboard occupied) const { return lookup(from.index(), occupied); }
+    Bitboard rookAttacks(Square from, Bitboard occupied) const {
+        return lookup(from.index(), occupied);
+    }
     Bitboard bishopAttacks(Square from, Bitboard occupied) const {
         return lookup(64 + from.index(), occupied);
     }
@@ -75,9 +77,15 @@ public:
 
     // Read-only views of the magic slots (slot s: rook on s, slot 64 + s: bishop on s).
     Bitboard magicMask(int slot) const { return slots_[static_cast<std::size_t>(slot)].mask; }
-    std::uint64_t magicFactor(int slot) const { return slots_[static_cast<std::size_t>(slot)].factor; }
-    std::uint64_t magicShift(int slot) const { return slots_[static_cast<std::size_t>(slot)].shift; }
-    std::int64_t magicOffset(int slot) const { return slots_[static_cast<std::size_t>(slot)].offset; }
+    std::uint64_t magicFactor(int slot) const {
+        return slots_[static_cast<std::size_t>(slot)].factor;
+    }
+    std::uint64_t magicShift(int slot) const {
+        return slots_[static_cast<std::size_t>(slot)].shift;
+    }
+    std::int64_t magicOffset(int slot) const {
+        return slots_[static_cast<std::size_t>(slot)].offset;
+    }
 
     static constexpr std::size_t magicTableSize = 107'648;
 

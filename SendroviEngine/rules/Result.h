@@ -9,15 +9,10 @@
 
 namespace sendrovi {
 
-template <typename E>
-struct Failure {
-    E error;
-};
-template <typename E>
-Failure(E) -> Failure<E>;
+template <typename E> struct Failure { E error; };
+template <typename E> Failure(E) -> Failure<E>;
 
-template <typename T, typename E>
-class Result {
+template <typename T, typename E> class Result {
 public:
     Result(T value) : data_(std::in_place_index<0>, std::move(value)) {}
     Result(Failure<E> failure) : data_(std::in_place_index<1>, std::move(failure.error)) {}
@@ -39,8 +34,7 @@ private:
     std::variant<T, E> data_;
 };
 
-template <typename E>
-class Result<void, E> {
+template <typename E> class Result<void, E> {
 public:
     Result() = default;
     Result(Failure<E> failure) : error_(std::move(failure.error)), failed_(true) {}

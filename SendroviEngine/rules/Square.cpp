@@ -28,9 +28,13 @@ std::string Square::name() const {
     return {static_cast<char>('a' + file()), static_cast<char>('1' + rank())};
 }
 
-std::ostream& operator<<(std::ostream& out, Square square) { return out << square.name(); }
+std::ostream& operator<<(std::ostream& out, Square square) {
+    return out << square.name();
+}
 
-void to_json(nlohmann::json& j, const Square& square) { j = static_cast<int>(square.rawValue); }
+void to_json(nlohmann::json& j, const Square& square) {
+    j = static_cast<int>(square.rawValue);
+}
 
 void from_json(const nlohmann::json& j, Square& square) {
     if (!j.is_number_integer())

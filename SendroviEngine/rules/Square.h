@@ -70,8 +70,7 @@ consteval Square operator""_sq(const char* text, std::size_t length) {
 
 } // namespace sendrovi
 
-template <>
-struct std::hash<sendrovi::Square> {
+template <> struct std::hash<sendrovi::Square> {
     std::size_t operator()(sendrovi::Square s) const noexcept {
         return std::hash<int>{}(s.rawValue);
     }

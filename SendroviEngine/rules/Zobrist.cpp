@@ -27,14 +27,18 @@ Zobrist::Zobrist() {
     SplitMix64 rng;
     for (auto& colour : pieces)
         for (auto& type : colour)
-            for (auto& key : type) key = rng.next();
-    for (auto& key : castling) key = rng.next();
-    for (auto& key : enPassant) key = rng.next();
+            for (auto& key : type)
+                key = rng.next();
+    for (auto& key : castling)
+        key = rng.next();
+    for (auto& key : enPassant)
+        key = rng.next();
     sideToMove = rng.next();
     std::size_t i = 0;
     for (const auto& colour : pieces)
         for (const auto& type : colour)
-            for (std::uint64_t key : type) pieceKeys[i++] = key;
+            for (std::uint64_t key : type)
+                pieceKeys[i++] = key;
 }
 
 const Zobrist& Zobrist::shared() {
@@ -52,7 +56,8 @@ std::uint64_t Zobrist::hash(const Position& position) const {
     std::uint64_t key = 0;
     for (int index = 0; index < 12; ++index) {
         Bitboard b = position.pieceBoards[static_cast<std::size_t>(index)];
-        while (b) key ^= pieceKeys[static_cast<std::size_t>(index * 64 + popLsbUnchecked(b).index())];
+        while (b)
+            key ^= pieceKeys[static_cast<std::size_t>(index * 64 + popLsbUnchecked(b).index())];
     }
     key ^= castling[position.castlingRights.rawValue & 15];
     key ^= enPassantKey(position);

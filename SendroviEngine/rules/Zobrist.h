@@ -17,9 +17,9 @@ public:
     static const Zobrist& shared();
 
     std::array<std::array<std::array<std::uint64_t, 64>, 6>, 2> pieces{}; // [colour][type][square]
-    std::array<std::uint64_t, 16> castling{};  // by castling-rights raw value
-    std::array<std::uint64_t, 9> enPassant{};  // files a..h, index 8: no capture possible
-    std::uint64_t sideToMove = 0;              // XORed in when black is to move
+    std::array<std::uint64_t, 16> castling{};   // by castling-rights raw value
+    std::array<std::uint64_t, 9> enPassant{};   // files a..h, index 8: no capture possible
+    std::uint64_t sideToMove = 0;               // XORed in when black is to move
     std::array<std::uint64_t, 768> pieceKeys{}; // flat: (colour * 6 + type) * 64 + square
 
     // The full key of a position, from scratch.

@@ -6,4 +6,5 @@ target_sources(SendroviEngine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PGNText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PGNTokenizer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PGNWriter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SANMatcher.cpp
 )

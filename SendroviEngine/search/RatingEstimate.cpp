@@ -83,8 +83,8 @@ std::optional<RatingEstimate> RatingEstimate::estimate(const std::vector<Result>
     for (const Tally& t : played) {
         const double e = expectedScore(t.opponentRating, rating);
         information += e * (1.0 - e) * t.games;
-        variance += (1.0 - e) * (1.0 - e) * t.wins + (0.5 - e) * (0.5 - e) * t.draws +
-                    e * e * t.losses;
+        variance +=
+            (1.0 - e) * (1.0 - e) * t.wins + (0.5 - e) * (0.5 - e) * t.draws + e * e * t.losses;
     }
     const double margin = 1.96 * std::sqrt(variance) / (kLogisticSlope * information);
     return RatingEstimate{rating, margin, totalGames};

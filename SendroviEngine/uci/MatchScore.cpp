@@ -21,8 +21,8 @@ double eloForRate(double rate) {
 // desktop application sets from the user's environment.
 std::string fixedOneDecimal(double value, bool withPlusSign) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
     std::string text(buffer, result.ptr);
     if (withPlusSign && !std::signbit(value)) text.insert(text.begin(), '+');
     return text;

@@ -20,7 +20,8 @@ Position after(std::initializer_list<const char*> uciMoves) {
 }
 
 // SAN and weight of each listed entry.
-std::vector<std::pair<std::string, int>> listing(const OpeningBook& book, const Position& position) {
+std::vector<std::pair<std::string, int>> listing(const OpeningBook& book,
+                                                 const Position& position) {
     const Notation notation;
     std::vector<std::pair<std::string, int>> out;
     for (const auto& entry : book.moves(position))
@@ -36,16 +37,22 @@ TEST(OpeningBookTest, BuiltInLinesReplayCompletely) {
     EXPECT_TRUE(book.invalidLines().empty());
     EXPECT_EQ(book.entries().size(), 590u);
     std::size_t entries = 0;
-    for (const auto& [key, list] : book.entries()) entries += list.size();
+    for (const auto& [key, list] : book.entries())
+        entries += list.size();
     EXPECT_EQ(entries, 654u);
 }
 
 TEST(OpeningBookTest, ListsMovesByWeightThenFirstAppearance) {
     const OpeningBook& book = OpeningBook::shared();
     EXPECT_EQ(listing(book, Position()), (Listing{{"e4", 39}, {"d4", 20}, {"c4", 3}, {"Nf3", 2}}));
-    EXPECT_EQ(listing(book, after({"e2e4"})),
-              (Listing{{"e5", 17}, {"c5", 11}, {"e6", 4}, {"c6", 3}, {"d6", 1}, {"g6", 1},
-                       {"d5", 1}, {"Nf6", 1}}));
+    EXPECT_EQ(listing(book, after({"e2e4"})), (Listing{{"e5", 17},
+                                                       {"c5", 11},
+                                                       {"e6", 4},
+                                                       {"c6", 3},
+                                                       {"d6", 1},
+                                                       {"g6", 1},
+                                                       {"d5", 1},
+                                                       {"Nf6", 1}}));
     EXPECT_EQ(listing(book, after({"d2d4"})), (Listing{{"Nf6", 11}, {"d5", 8}, {"f5", 1}}));
 }
 
@@ -68,10 +75,10 @@ TEST(OpeningBookTest, PickWalksTheWeightedRange) {
         return move ? notation.moveToSAN(*move, start) : std::string("-");
     };
     EXPECT_EQ(pickAt(0.0, false), "e4");
-    EXPECT_EQ(pickAt(0.6, false), "e4");   // r = 38.4
-    EXPECT_EQ(pickAt(0.61, false), "d4");  // r = 39.04
+    EXPECT_EQ(pickAt(0.6, false), "e4");  // r = 38.4
+    EXPECT_EQ(pickAt(0.61, false), "d4"); // r = 39.04
     EXPECT_EQ(pickAt(0.99, false), "Nf3");
-    EXPECT_EQ(pickAt(1.0, false), "Nf3");  // out of range: the last candidate
+    EXPECT_EQ(pickAt(1.0, false), "Nf3"); // out of range: the last candidate
     EXPECT_EQ(pickAt(0.24, true), "e4");
     EXPECT_EQ(pickAt(0.25, true), "d4");
     EXPECT_EQ(pickAt(0.74, true), "c4");
@@ -87,7 +94,8 @@ TEST(OpeningBookTest, UnknownPositionPicksNothingWithoutDrawing) {
     };
     EXPECT_FALSE(book.pick(after({"a2a3", "h7h6"}), false, count).has_value());
     // Same placement as after 1. e4, but White to move: a different position.
-    auto sideFlipped = Position::fromFEN("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 1");
+    auto sideFlipped =
+        Position::fromFEN("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 1");
     ASSERT_TRUE(sideFlipped.has_value());
     EXPECT_TRUE(book.moves(*sideFlipped).empty());
     EXPECT_FALSE(book.pick(*sideFlipped, true, count).has_value());

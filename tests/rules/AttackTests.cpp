@@ -11,7 +11,8 @@ namespace {
 
 Bitboard board(std::initializer_list<Square> squares) {
     Bitboard b = 0;
-    for (Square s : squares) b |= s.bitboard();
+    for (Square s : squares)
+        b |= s.bitboard();
     return b;
 }
 
@@ -47,7 +48,8 @@ TEST(Attacks, RayAttack) {
     const auto& a = PrecomputedAttacks::shared();
     EXPECT_EQ(a.rayAttack("e4"_sq, D::north, board({"e6"_sq})), board({"e5"_sq, "e6"_sq}));
     EXPECT_EQ(a.rayAttack("h4"_sq, D::east, bitboard::allSquares), 0u);
-    EXPECT_EQ(a.rayAttack("e4"_sq, D::southWest, board({"c2"_sq, "b1"_sq})), board({"d3"_sq, "c2"_sq}));
+    EXPECT_EQ(a.rayAttack("e4"_sq, D::southWest, board({"c2"_sq, "b1"_sq})),
+              board({"d3"_sq, "c2"_sq}));
     EXPECT_FALSE(PrecomputedAttacks::directionFromRaw(8));
 }
 
@@ -75,7 +77,8 @@ TEST(Attacks, MagicLookupsMatchRayWalks) {
         for (int s = 0; s < 64; ++s) {
             const Square sq(s);
             Bitboard rook = 0, bishop = 0;
-            for (D d : {D::north, D::south, D::east, D::west}) rook |= a.rayAttack(sq, d, occ);
+            for (D d : {D::north, D::south, D::east, D::west})
+                rook |= a.rayAttack(sq, d, occ);
             for (D d : {D::northEast, D::southEast, D::southWest, D::northWest})
                 bishop |= a.rayAttack(sq, d, occ);
             ASSERT_EQ(a.rookAttacks(sq, occ), rook) << s;

@@ -25,7 +25,8 @@ TEST(Bitboard, LowestBitOfEmptyBoardIsAbsentAndLeavesItEmpty) {
 TEST(Bitboard, SquaresAreAscending) {
     const std::vector<Square> rank2 = squares(bitboard::rank2);
     ASSERT_EQ(rank2.size(), 8u);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(rank2[static_cast<std::size_t>(i)], Square(8 + i));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(rank2[static_cast<std::size_t>(i)], Square(8 + i));
     EXPECT_TRUE(squares(0).empty());
 }
 
@@ -62,9 +63,9 @@ TEST(Square, ParsesNames) {
         std::optional<int> raw;
     };
     const Case cases[] = {
-        {"h8", 63}, {" A1 \n", 0}, {"E4", 28}, {"\te4\r\n", 28}, {"a0", std::nullopt},
-        {"a10", std::nullopt}, {"i1", std::nullopt}, {"", std::nullopt}, {"e", std::nullopt},
-        {"e44", std::nullopt}, {"e9", std::nullopt}, {"4e", std::nullopt},
+        {"h8", 63},           {" A1 \n", 0},         {"E4", 28},           {"\te4\r\n", 28},
+        {"a0", std::nullopt}, {"a10", std::nullopt}, {"i1", std::nullopt}, {"", std::nullopt},
+        {"e", std::nullopt},  {"e44", std::nullopt}, {"e9", std::nullopt}, {"4e", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto square = Square::fromName(c.text);
@@ -150,8 +151,8 @@ TEST(Move, JSONRoundTripAndForm) {
 
 TEST(Move, JSONDecodingRejectsBadInput) {
     const char* bad[] = {
-        R"({"from":12,"to":28,"isEnPassant":false})",                               // no isCastling
-        R"({"from":12,"isEnPassant":false,"isCastling":false})",                    // no to
+        R"({"from":12,"to":28,"isEnPassant":false})",            // no isCastling
+        R"({"from":12,"isEnPassant":false,"isCastling":false})", // no to
         R"({"from":12,"to":28,"promotion":6,"isEnPassant":false,"isCastling":false})",
         R"({"from":12,"to":28,"promotion":-1,"isEnPassant":false,"isCastling":false})",
         R"({"from":64,"to":28,"isEnPassant":false,"isCastling":false})",
@@ -164,4 +165,6 @@ TEST(Move, JSONDecodingRejectsBadInput) {
         EXPECT_THROW(nlohmann::json::parse(text).get<Move>(), nlohmann::json::exception) << text;
 }
 
-TEST(EngineVersion, Current) { EXPECT_EQ(EngineVersion::current, "1.1.6"); }
+TEST(EngineVersion, Current) {
+    EXPECT_EQ(EngineVersion::current, "1.1.6");
+}

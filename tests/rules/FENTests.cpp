@@ -56,7 +56,8 @@ TEST(FENReader, RejectsBadInputWithTheFirstProblemAndGermanText) {
          "Zu viele weiße Könige vorhanden (2, maximal 1 erlaubt)."},
         {"kkk5/8/8/8/8/8/8/4K3 w - -", E::tooManyKings(Color::black, 3),
          "Zu viele schwarze Könige vorhanden (3, maximal 1 erlaubt)."},
-        {"8/8/8/8/8/8/3k4/4K3 w - -", E::kingsAdjacent(), "Die Könige stehen direkt nebeneinander."},
+        {"8/8/8/8/8/8/3k4/4K3 w - -", E::kingsAdjacent(),
+         "Die Könige stehen direkt nebeneinander."},
         {"4k3/8/8/8/8/8/8/4K3 w KX -", E::invalidCastlingRights("KX"),
          "Ungültige Angabe für Rochaderechte 'KX'."},
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w KQkq -",
@@ -71,11 +72,15 @@ TEST(FENReader, RejectsBadInputWithTheFirstProblemAndGermanText) {
          E::enPassantSquareInvalidTarget("e6", "Zielfeld ist besetzt"),
          "En-passant-Feld 'e6' ungültig: Zielfeld ist besetzt."},
         {"4k3/8/8/8/4p3/8/8/4K3 w - e3",
-         E::enPassantSquareInvalidTarget("e3", "Wenn Weiß am Zug ist, muss En passant auf Reihe 6 liegen"),
-         "En-passant-Feld 'e3' ungültig: Wenn Weiß am Zug ist, muss En passant auf Reihe 6 liegen."},
+         E::enPassantSquareInvalidTarget(
+             "e3", "Wenn Weiß am Zug ist, muss En passant auf Reihe 6 liegen"),
+         "En-passant-Feld 'e3' ungültig: Wenn Weiß am Zug ist, muss En passant auf Reihe 6 "
+         "liegen."},
         {"4k3/8/8/8/4P3/8/8/4K3 b - e6",
-         E::enPassantSquareInvalidTarget("e6", "Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen"),
-         "En-passant-Feld 'e6' ungültig: Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen."},
+         E::enPassantSquareInvalidTarget(
+             "e6", "Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen"),
+         "En-passant-Feld 'e6' ungültig: Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 "
+         "liegen."},
         {"4k3/8/8/8/8/8/8/4K3 w - E6",
          E::enPassantSquareInvalidTarget("E6", "Kein schwarzer Bauer auf Feld e5"),
          "En-passant-Feld 'E6' ungültig: Kein schwarzer Bauer auf Feld e5."},
@@ -83,7 +88,8 @@ TEST(FENReader, RejectsBadInputWithTheFirstProblemAndGermanText) {
          E::enPassantSquareInvalidTarget("c3", "Kein weißer Bauer auf Feld c4"),
          "En-passant-Feld 'c3' ungültig: Kein weißer Bauer auf Feld c4."},
         {"4k3/4b3/8/4p3/8/8/8/4K3 w - e6",
-         E::enPassantSquareInvalidTarget("e6", "Das Ausgangsfeld e7 des Doppelschritts ist besetzt"),
+         E::enPassantSquareInvalidTarget("e6",
+                                         "Das Ausgangsfeld e7 des Doppelschritts ist besetzt"),
          "En-passant-Feld 'e6' ungültig: Das Ausgangsfeld e7 des Doppelschritts ist besetzt."},
         {"4k3/8/8/8/8/8/8/4K3 w - - -1 1", E::invalidHalfmoveClock("-1"),
          "Halbzugzähler '-1' ist keine gültige nicht-negative Zahl."},
@@ -91,7 +97,8 @@ TEST(FENReader, RejectsBadInputWithTheFirstProblemAndGermanText) {
          "Halbzugzähler 'x' ist keine gültige nicht-negative Zahl."},
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", E::invalidFullmoveNumber("0"),
          "Vollzugnummer '0' ist keine gültige Zahl >= 1."},
-        {"4k3/8/8/8/8/8/8/4K3 w - - 0 99999999999999999999", E::invalidFullmoveNumber("99999999999999999999"),
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 99999999999999999999",
+         E::invalidFullmoveNumber("99999999999999999999"),
          "Vollzugnummer '99999999999999999999' ist keine gültige Zahl >= 1."},
         {"4k3/8/8/8/8/8/8/4R1K1 w - -", E::inactiveKingInCheck(Color::black),
          "Schwarzer König steht im Schach, ist aber nicht am Zug."},
@@ -170,14 +177,17 @@ TEST(FENPositionCheck, EditorPositions) {
 
     // Fields set directly (not through the editor) are checked too.
     Position rights = p;
-    rights.castlingRights = CastlingRights({CastlingRights::whiteKingside, CastlingRights::blackQueenside});
-    EXPECT_EQ(Position::validatePosition(rights).error(),
-              E::castlingRightImpossible("Kq", "König oder Turm steht nicht mehr auf dem Ausgangsfeld"));
+    rights.castlingRights =
+        CastlingRights({CastlingRights::whiteKingside, CastlingRights::blackQueenside});
+    EXPECT_EQ(
+        Position::validatePosition(rights).error(),
+        E::castlingRightImpossible("Kq", "König oder Turm steht nicht mehr auf dem Ausgangsfeld"));
 
     Position ep = p;
     ep.enPassantSquare = "d6"_sq;
     EXPECT_EQ(Position::validatePosition(ep).error(),
-              E::enPassantSquareInvalidTarget("d6", "Kein passender Bauer hat gerade einen Doppelschritt gemacht"));
+              E::enPassantSquareInvalidTarget(
+                  "d6", "Kein passender Bauer hat gerade einen Doppelschritt gemacht"));
 
     p.setPiece(Piece(Color::white, PieceType::rook), "e4"_sq);
     EXPECT_EQ(Position::validatePosition(p).error(), E::inactiveKingInCheck(Color::black));

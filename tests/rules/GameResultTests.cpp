@@ -68,7 +68,8 @@ TEST(GameResultTest, EqualityAndHashTakeCaseAndWinner) {
     EXPECT_EQ(whiteMates, GameResult::checkmate(Color::white));
     EXPECT_NE(whiteMates, GameResult::resigned(Color::white));
     EXPECT_NE(whiteMates, GameResult::checkmate(Color::black));
-    EXPECT_EQ(std::hash<GameResult>{}(whiteMates), std::hash<GameResult>{}(GameResult::checkmate(Color::white)));
+    EXPECT_EQ(std::hash<GameResult>{}(whiteMates),
+              std::hash<GameResult>{}(GameResult::checkmate(Color::white)));
     const std::unordered_set<GameResult> set{whiteMates, GameResult::checkmate(Color::black),
                                              GameResult::resigned(Color::white),
                                              GameResult::stalemate(), GameResult::drawAgreed()};
@@ -76,8 +77,10 @@ TEST(GameResultTest, EqualityAndHashTakeCaseAndWinner) {
 }
 
 TEST(GameResultTest, DecodingIgnoresForeignMembersAndRejectsBadInput) {
-    EXPECT_EQ(json::parse(R"({"stalemate":{},"note":"x"})").get<GameResult>(), GameResult::stalemate());
-    EXPECT_EQ(json::parse(R"({"drawAgreed":{"winner":1}})").get<GameResult>(), GameResult::drawAgreed());
+    EXPECT_EQ(json::parse(R"({"stalemate":{},"note":"x"})").get<GameResult>(),
+              GameResult::stalemate());
+    EXPECT_EQ(json::parse(R"({"drawAgreed":{"winner":1}})").get<GameResult>(),
+              GameResult::drawAgreed());
     EXPECT_EQ(json::parse(R"({"checkmate":{"winner":1,"x":2}})").get<GameResult>(),
               GameResult::checkmate(Color::black));
 

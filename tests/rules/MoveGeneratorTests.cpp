@@ -18,7 +18,8 @@ Position fromFEN(std::string_view fen) {
 
 std::vector<std::string> uciList(const std::vector<Move>& moves) {
     std::vector<std::string> texts;
-    for (const Move& m : moves) texts.push_back(m.uci());
+    for (const Move& m : moves)
+        texts.push_back(m.uci());
     return texts;
 }
 
@@ -50,9 +51,9 @@ const char* const perftPositions[] = {
 } // namespace
 
 TEST(MoveGenerator, StartPositionOrder) {
-    const std::vector<std::string> expected{
-        "a2a3", "a2a4", "b2b3", "b2b4", "c2c3", "c2c4", "d2d3", "d2d4", "e2e3", "e2e4",
-        "f2f3", "f2f4", "g2g3", "g2g4", "h2h3", "h2h4", "b1a3", "b1c3", "g1f3", "g1h3"};
+    const std::vector<std::string> expected{"a2a3", "a2a4", "b2b3", "b2b4", "c2c3", "c2c4", "d2d3",
+                                            "d2d4", "e2e3", "e2e4", "f2f3", "f2f4", "g2g3", "g2g4",
+                                            "h2h3", "h2h4", "b1a3", "b1c3", "g1f3", "g1h3"};
     const MoveGenerator gen;
     const Position p;
     EXPECT_EQ(uciList(gen.generateLegalMoves(p)), expected);
@@ -72,8 +73,10 @@ TEST(MoveGenerator, PromotionOrderAndCaptureLists) {
         return texts;
     };
     EXPECT_EQ(pawnMoves(gen.generatePseudoLegalMoves(p)),
-              (std::vector<std::string>{"e7e8q", "e7e8r", "e7e8b", "e7e8n", "e7d8q", "e7d8r", "e7d8b", "e7d8n"}));
-    EXPECT_EQ(uciList(gen.generatePseudoLegalCaptures(p)), (std::vector<std::string>{"e7e8q", "e7d8q"}));
+              (std::vector<std::string>{"e7e8q", "e7e8r", "e7e8b", "e7e8n", "e7d8q", "e7d8r",
+                                        "e7d8b", "e7d8n"}));
+    EXPECT_EQ(uciList(gen.generatePseudoLegalCaptures(p)),
+              (std::vector<std::string>{"e7e8q", "e7d8q"}));
     // Ordered: the capturing promotion first, then the quiet queen promotion; no underpromotion.
     EXPECT_EQ(uciList(gen.generateCaptures(p)), (std::vector<std::string>{"e7d8q", "e7e8q"}));
 }
@@ -101,13 +104,13 @@ TEST(MoveGenerator, CastlingConditions) {
     const Case cases[] = {
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", true, true},
         {"r3k2r/8/8/8/8/8/8/R3K2R w - - 0 1", false, false},
-        {"r3k2r/8/8/8/8/8/4r3/R3K2R w KQ - 0 1", false, false},        // in check
+        {"r3k2r/8/8/8/8/8/4r3/R3K2R w KQ - 0 1", false, false}, // in check
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQ - 0 1", true, true},
-        {"4k3/8/8/8/8/8/6p1/R3K2R w KQ - 0 1", false, true},           // f1 attacked
-        {"4k3/8/8/8/8/8/8/R3K1NR w KQ - 0 1", false, true},            // g1 occupied
-        {"4k3/8/8/8/8/8/1n6/R3K2R w KQ - 0 1", true, false},           // d1 attacked
-        {"4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", true, false},            // b1 occupied
-        {"1r2k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", true, true},            // b1 attacked is fine
+        {"4k3/8/8/8/8/8/6p1/R3K2R w KQ - 0 1", false, true}, // f1 attacked
+        {"4k3/8/8/8/8/8/8/R3K1NR w KQ - 0 1", false, true},  // g1 occupied
+        {"4k3/8/8/8/8/8/1n6/R3K2R w KQ - 0 1", true, false}, // d1 attacked
+        {"4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", true, false},  // b1 occupied
+        {"1r2k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", true, true},  // b1 attacked is fine
         {"4k3/8/8/8/8/8/8/R3K2R w Q - 0 1", false, true},
     };
     for (const auto& c : cases) {
@@ -182,7 +185,8 @@ TEST(MoveGenerator, StaticExchange) {
         // A king capture into a defended square is never preferred.
         {"4k3/8/8/8/8/8/3q4/3rK3 w - - 0 1", Move("e1"_sq, "d2"_sq), -19100},
     };
-    for (const auto& c : cases) EXPECT_EQ(gen.staticExchange(c.move, fromFEN(c.fen)), c.value) << c.fen;
+    for (const auto& c : cases)
+        EXPECT_EQ(gen.staticExchange(c.move, fromFEN(c.fen)), c.value) << c.fen;
 }
 
 // The fast legality masks must give exactly the pseudo-legal list filtered by making each move,

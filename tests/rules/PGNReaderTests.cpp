@@ -31,27 +31,34 @@ struct ErrorCase {
 TEST(PGNReaderTest, ReportsEveryErrorWithItsGermanText) {
     const ErrorCase cases[] = {
         {"empty", " \n\t\r\n ", "Die PGN-Eingabe ist leer."},
-        {"unclosed tag", "[Event \"x\"]\n[White \"A\"\n\n1. e4 *", "Nicht geschlossenes Tag '[' in Zeile 2."},
-        {"malformed tag", "[Event x]\n\n1. e4 *", "Fehlerhaftes Tag-Format in Zeile 1: '[Event x]'"},
-        {"one quote", "  [Event \"x]  \n\n1. e4 *", "Fehlerhaftes Tag-Format in Zeile 1: '[Event \"x]'"},
+        {"unclosed tag", "[Event \"x\"]\n[White \"A\"\n\n1. e4 *",
+         "Nicht geschlossenes Tag '[' in Zeile 2."},
+        {"malformed tag", "[Event x]\n\n1. e4 *",
+         "Fehlerhaftes Tag-Format in Zeile 1: '[Event x]'"},
+        {"one quote", "  [Event \"x]  \n\n1. e4 *",
+         "Fehlerhaftes Tag-Format in Zeile 1: '[Event \"x]'"},
         {"clock line outside a comment is a tag line", "[Event \"x\"]\n[%clk 0:01:00]\n\n1. e4 *",
          "Fehlerhaftes Tag-Format in Zeile 2: '[%clk 0:01:00]'"},
         {"bad tag wins over bad movetext", "[Event \"x\"]\n\n% escape\n[Bad]\n1. e5 }\n",
          "Fehlerhaftes Tag-Format in Zeile 4: '[Bad]'"},
         {"invalid FEN without SetUp", "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n*",
          "Ungültige FEN im SetUp-Tag: Weißer König fehlt."},
-        {"illegal move", "1. e4 e5 2. Ke3 *", "Ungültiger oder illegaler Zug 'Ke3' in Zug 2 (Weiß)."},
+        {"illegal move", "1. e4 e5 2. Ke3 *",
+         "Ungültiger oder illegaler Zug 'Ke3' in Zug 2 (Weiß)."},
         {"illegal black move keeps prefix and glyphs", "1. e4 e5 2. Nf3 2...Nf5!? *",
          "Ungültiger oder illegaler Zug '2...Nf5!?' in Zug 2 (Schwarz)."},
         {"unclosed comment", "1. e4 {a", "Kommentar '{' wurde nicht mit '}' geschlossen."},
         {"unclosed variation", "1. e4 (1. d4", "Variante '(' wurde nicht mit ')' geschlossen."},
-        {"stray brace", "1. e4 a} e5", "Unerwartete schließende geschweifte Klammer '}' ohne Öffnung."},
+        {"stray brace", "1. e4 a} e5",
+         "Unerwartete schließende geschweifte Klammer '}' ohne Öffnung."},
         {"stray paren", "1. e4 ) e5", "Unerwartete schließende Klammer ')' ohne Öffnung."},
-        {"tokenizer before moves", "1. e9 e5 }", "Unerwartete schließende geschweifte Klammer '}' ohne Öffnung."},
+        {"tokenizer before moves", "1. e9 e5 }",
+         "Unerwartete schließende geschweifte Klammer '}' ohne Öffnung."},
         // Line numbers are the real ones with CR LF line ends.
         {"CR LF line numbers", "[Event \"x\"]\r\n[Site \"y\"]\r\n[Bad]\r\n\r\n1. e4 *",
          "Fehlerhaftes Tag-Format in Zeile 3: '[Bad]'"},
-        {"old Mac line ends", "[Event \"x\"]\r[Bad]\r\r1. e4 *", "Fehlerhaftes Tag-Format in Zeile 2: '[Bad]'"},
+        {"old Mac line ends", "[Event \"x\"]\r[Bad]\r\r1. e4 *",
+         "Fehlerhaftes Tag-Format in Zeile 2: '[Bad]'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +124,8 @@ TEST(PGNReaderTest, ReadsMoveWordsLeniently) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fen) + " | " + c.movetext);
-        std::string text = std::string(*c.fen ? "[FEN \"" + std::string(c.fen) + "\"]\n\n" : "") + c.movetext;
+        std::string text =
+            std::string(*c.fen ? "[FEN \"" + std::string(c.fen) + "\"]\n\n" : "") + c.movetext;
         const auto result = PGN::parseResult(text);
         if (c.rejected) {
             ASSERT_FALSE(result.ok());
@@ -138,13 +146,14 @@ TEST(PGNReaderTest, EnPassantSuffixPlaysTheCapture) {
 }
 
 TEST(PGNReaderTest, StoresCommentsNagsAndVariationsByPly) {
-    const PGNGame game = read(
-        "{opening} 1. e4 {a} {b} e5! $14 2. Nf3 (2. f4 exf4 (2... d5) 3. Nf3) (2. Bc4 {the (bishop}) "
-        "Nc6!? 3. Bb5 ?! ; rest of line {not a comment\n"
-        "a6 {a {b} c} *");
-    EXPECT_EQ(game.annotations.comments,
-              (Notes{{0, {"opening"}}, {1, {"a", "b"}}, {5, {"rest of line {not a comment"}},
-                     {6, {"a {b} c"}}}));
+    const PGNGame game = read("{opening} 1. e4 {a} {b} e5! $14 2. Nf3 (2. f4 exf4 (2... d5) 3. "
+                              "Nf3) (2. Bc4 {the (bishop}) "
+                              "Nc6!? 3. Bb5 ?! ; rest of line {not a comment\n"
+                              "a6 {a {b} c} *");
+    EXPECT_EQ(game.annotations.comments, (Notes{{0, {"opening"}},
+                                                {1, {"a", "b"}},
+                                                {5, {"rest of line {not a comment"}},
+                                                {6, {"a {b} c"}}}));
     EXPECT_EQ(game.annotations.nags, (Notes{{2, {"$1", "$14"}}, {4, {"$5"}}, {5, {"$6"}}}));
     EXPECT_EQ(game.annotations.variations,
               (Notes{{3, {"2. f4 exf4 (2... d5) 3. Nf3", "2. Bc4 {the (bishop}"}}}));
@@ -165,9 +174,9 @@ TEST(PGNReaderTest, ResultWordEndsTheGameAndBeatsTheTag) {
 }
 
 TEST(PGNReaderTest, TagsKeepFirstOrderLastValueAndUnescape) {
-    const PGNGame game = read(
-        "[Event \"First\"]\n[White \"Anna \\\"Die Dame\\\" K\\\\N\"]\n[Event \"Second\"]\n"
-        "[ Empty  \"\"]\n\n1. d4 *");
+    const PGNGame game =
+        read("[Event \"First\"]\n[White \"Anna \\\"Die Dame\\\" K\\\\N\"]\n[Event \"Second\"]\n"
+             "[ Empty  \"\"]\n\n1. d4 *");
     EXPECT_EQ(game.tagOrder, (std::vector<std::string>{"Event", "White", "Empty"}));
     EXPECT_EQ(game.tags.at("Event"), "Second");
     EXPECT_EQ(game.tags.at("White"), "Anna \"Die Dame\" K\\N");
@@ -192,12 +201,25 @@ TEST(PGNReaderTest, LinesInsideCommentsStayInTheComment) {
 }
 
 TEST(PGNReaderTest, ReadsByteOrderMarkCRLFAndEmptyLines) {
-    const PGNGame game = read(
-        "\xEF\xBB\xBF[Event \"BOM\"]\r\n[White \"W\"]\r\n\r\n1. e4 e5\r\n\r\n2. Nf3 {c\r\nd} Nc6 1-0\r\n");
+    const PGNGame game = read("\xEF\xBB\xBF[Event \"BOM\"]\r\n[White \"W\"]\r\n\r\n1. e4 "
+                              "e5\r\n\r\n2. Nf3 {c\r\nd} Nc6 1-0\r\n");
     EXPECT_EQ(game.tags.at("Event"), "BOM");
     EXPECT_EQ(game.moves.size(), 4u);
     EXPECT_EQ(game.annotations.comments, (Notes{{3, {"c\nd"}}}));
     EXPECT_EQ(game.result, "1-0");
+}
+
+TEST(PGNReaderTest, UnicodeSpacesAndLineSeparatorsDivideWords) {
+    // No-break space, ideographic space, line separator (U+2028) and next line (U+0085).
+    const PGNGame game = read("[Event\u00A0\"U\"]\u2028\u2028"
+                              "1.\u00A0e4\u3000e5\u2028"
+                              "2.\u0085Nf3 {\u00A0x\u00A0} *");
+    EXPECT_EQ(game.tags.at("Event"), "U");
+    EXPECT_EQ(game.sanMoves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
+    EXPECT_EQ(game.annotations.comments, (Notes{{3, {"x"}}}));
+    EXPECT_EQ(readError("[Event \"x\"]\u2028[Bad]\u2028\u2028"
+                        "1. e4"),
+              "Fehlerhaftes Tag-Format in Zeile 2: '[Bad]'");
 }
 
 TEST(PGNReaderTest, SplitsCollectionsAtTagsAfterMovetext) {
@@ -212,7 +234,8 @@ TEST(PGNReaderTest, SplitsCollectionsAtTagsAfterMovetext) {
     EXPECT_TRUE(PGN::splitGames(" \n\n").empty());
     // A clock line inside a comment does not start a game; a complete tag pair always does,
     // so an unclosed brace cannot swallow the games after it.
-    const std::string clock = "[Event \"A\"]\n\n1. e4 {\n[%clk 0:01:00]\n} *\n[Event \"B\"]\n1. d4 *";
+    const std::string clock =
+        "[Event \"A\"]\n\n1. e4 {\n[%clk 0:01:00]\n} *\n[Event \"B\"]\n1. d4 *";
     EXPECT_EQ(PGN::splitGames(clock).size(), 2u);
     const std::string broken = "[Event \"A\"]\n\n1. e4 {oops\n\n[Event \"B\"]\n\n1. d4 *";
     const auto games = PGN::splitGames(broken);
@@ -240,7 +263,8 @@ TEST(PGNReaderTest, TruncatedAnnotationsKeepKeysUpToLimit) {
     const PGNAnnotations zero = game.annotations.truncated(0);
     EXPECT_EQ(zero.comments, (Notes{{0, {"start"}}}));
     EXPECT_TRUE(zero.nags.empty());
-    EXPECT_EQ(game.annotations.truncated(2).comments, (Notes{{0, {"start"}}, {1, {"one"}}, {2, {"two"}}}));
+    EXPECT_EQ(game.annotations.truncated(2).comments,
+              (Notes{{0, {"start"}}, {1, {"one"}}, {2, {"two"}}}));
     EXPECT_TRUE(game.annotations.truncated(1).variations.empty());
     EXPECT_EQ(game.annotations.truncated(2).variations, (Notes{{2, {"1... c5"}}}));
     EXPECT_TRUE(game.annotations.truncated(-1).isEmpty());

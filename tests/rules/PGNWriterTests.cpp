@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace sendrovi {
@@ -45,7 +46,8 @@ void expectSameGame(const PGNGame& a, const PGNGame& b) {
     EXPECT_EQ(a.sanMoves, b.sanMoves);
     EXPECT_EQ(a.result, b.result);
     EXPECT_EQ(a.annotations, b.annotations);
-    for (const auto& [name, value] : a.tags) EXPECT_EQ(b.tags.count(name) ? b.tags.at(name) : "<missing>", value) << name;
+    for (const auto& [name, value] : a.tags)
+        EXPECT_EQ(b.tags.count(name) ? b.tags.at(name) : "<missing>", value) << name;
 }
 
 TEST(PGNWriterTest, CorpusReadsAsExpected) {
@@ -100,6 +102,45 @@ TEST(PGNWriterTest, CorpusRoundTripsThroughTheWriter) {
     }
 }
 
+// Damaged input never crashes the reader, and whatever still reads survives the writer.
+TEST(PGNWriterTest, DamagedCorpusReadsOrFailsCleanly) {
+    const std::string corpus = readFixture("corpus.pgn");
+    const std::string noise[] = {"{",    "}",  "(", ")",  ";",    "[",        "]",
+                                 "\"",   "\\", "%", "\r", "\n",   "\xC2\x85", "\xE2\x80\xA8",
+                                 "\xFF", " ",  "$", "!",  "e.p.", "="};
+    std::mt19937 random(11);
+    int read = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string text = corpus;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = random() % text.size();
+            if (random() % 3 == 0) {
+                text.erase(at, 1 + random() % 3);
+            } else {
+                text.insert(at, noise[random() % std::size(noise)]);
+            }
+        }
+        for (const std::string& game : PGN::splitGames(text)) {
+            const auto first = PGN::parseResult(game);
+            if (!first) {
+                EXPECT_FALSE(first.error().errorDescription().empty());
+                continue;
+            }
+            ++read;
+            const auto second = PGN::parseResult(PGN::exportGame(*first));
+            ASSERT_TRUE(second.ok()) << second.error().errorDescription() << "\n" << game;
+            EXPECT_EQ(second->moves, first->moves) << game;
+            EXPECT_EQ(second->annotations.nags, first->annotations.nags) << game;
+            EXPECT_EQ(second->result, first->result) << game;
+            EXPECT_EQ(second->annotations.variations, first->annotations.variations) << game;
+            EXPECT_EQ(second->annotations.comments, first->annotations.comments) << game;
+        }
+        (void)PGN::summarize(text);
+    }
+    EXPECT_GT(read, 100);
+}
+
 TEST(PGNWriterTest, CRLFAndByteOrderMarkReadLikePlainText) {
     const std::string plain = readFixture("corpus.pgn");
     std::string windows = "\xEF\xBB\xBF";
@@ -117,13 +158,15 @@ TEST(PGNWriterTest, CRLFAndByteOrderMarkReadLikePlainText) {
     ASSERT_EQ(summaries.size(), 4u);
     EXPECT_EQ(summaries[1].white, "Paul Morphy");
     EXPECT_EQ(summaries[3].moveCount, 81);
-    for (const auto& summary : summaries) EXPECT_FALSE(summary.error.has_value()) << *summary.error;
+    for (const auto& summary : summaries)
+        EXPECT_FALSE(summary.error.has_value()) << *summary.error;
 }
 
 TEST(PGNWriterTest, OrdersTagsRosterFirstThenTextOrderThenSorted) {
     PGNGame game = read("[ECO \"A00\"]\n[White \"W\"]\n[Event \"E\"]\n[Zeta \"z\"]\n\n1. e4 *");
-    EXPECT_EQ(PGN::exportGame(game),
-              "[Event \"E\"]\n[White \"W\"]\n[Result \"*\"]\n[ECO \"A00\"]\n[Zeta \"z\"]\n\n1. e4 *\n");
+    EXPECT_EQ(
+        PGN::exportGame(game),
+        "[Event \"E\"]\n[White \"W\"]\n[Result \"*\"]\n[ECO \"A00\"]\n[Zeta \"z\"]\n\n1. e4 *\n");
 
     // A game built in code from another position gets SetUp and FEN, sorted at the end.
     PGNGame built;
@@ -132,14 +175,16 @@ TEST(PGNWriterTest, OrdersTagsRosterFirstThenTextOrderThenSorted) {
     built.tagOrder = {"White"};
     built.moves = uciLine(built.initialPosition, {"e8d7", "e2e4"});
     built.result = "1/2-1/2";
-    EXPECT_EQ(PGN::exportGame(built, std::string("1-0")),
-              "[White \"A\"]\n[Result \"1-0\"]\n[Annotator \"x\"]\n"
-              "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]\n[SetUp \"1\"]\n\n30... Kd7 31. e4 1-0\n");
+    EXPECT_EQ(
+        PGN::exportGame(built, std::string("1-0")),
+        "[White \"A\"]\n[Result \"1-0\"]\n[Annotator \"x\"]\n"
+        "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]\n[SetUp \"1\"]\n\n30... Kd7 31. e4 1-0\n");
 
     // Read from text with both, the text's order stays.
     game = read("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e3 *");
-    EXPECT_EQ(PGN::exportGame(game),
-              "[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e3 *\n");
+    EXPECT_EQ(
+        PGN::exportGame(game),
+        "[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e3 *\n");
 }
 
 TEST(PGNWriterTest, EscapesTagValuesAndCommentsTheReaderWouldMisread) {
@@ -160,20 +205,23 @@ TEST(PGNWriterTest, EscapesTagValuesAndCommentsTheReaderWouldMisread) {
 
 TEST(PGNWriterTest, NumbersBlackMovesAfterInterruptions) {
     PGNGame game = read("{vorher} $10 (1. d4) 1. e4 $1 e5 2. Nf3 {k} Nc6 3. Bb5 (3. Bc4) a6 *");
-    EXPECT_EQ(PGN::exportGame(game),
-              "[Result \"*\"]\n\n$10 {vorher} (1. d4) 1. e4 $1 e5 2. Nf3 {k} 2... Nc6 3. Bb5 (3. Bc4) "
-              "3... a6 *\n");
+    EXPECT_EQ(
+        PGN::exportGame(game),
+        "[Result \"*\"]\n\n$10 {vorher} (1. d4) 1. e4 $1 e5 2. Nf3 {k} 2... Nc6 3. Bb5 (3. Bc4) "
+        "3... a6 *\n");
 }
 
 TEST(PGNWriterTest, WrapsAtEightyColumnsWithoutSplittingTokens) {
     std::string movetext;
-    for (int i = 0; i < 8; ++i) movetext += "Nf3 Nc6 Ng1 Nb8 ";
+    for (int i = 0; i < 8; ++i)
+        movetext += "Nf3 Nc6 Ng1 Nb8 ";
     PGNGame game = read(movetext + "*");
     game.annotations.comments[3] = {std::string(100, 'x')};
     const std::string written = PGN::exportGame(game);
     std::istringstream lines(written);
     std::vector<std::string> all;
-    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    for (std::string line; std::getline(lines, line);)
+        all.push_back(line);
     bool sawLongComment = false;
     for (const std::string& line : all) {
         if (line == "{" + std::string(100, 'x') + "}") {
@@ -187,6 +235,22 @@ TEST(PGNWriterTest, WrapsAtEightyColumnsWithoutSplittingTokens) {
     EXPECT_EQ(read(written).moves, game.moves);
 }
 
+TEST(PGNWriterTest, WrapCountsCharactersNotBytes) {
+    PGNGame game = read("1. e4 e5 2. Nf3 Nc6 *");
+    // 39 umlauts are 78 bytes but 39 characters: a comment fits on the line of its move.
+    const std::string umlauts = [] {
+        std::string s;
+        for (int i = 0; i < 39; ++i)
+            s += "ä";
+        return s;
+    }();
+    for (int ply = 1; ply <= 4; ++ply)
+        game.annotations.comments[ply] = {umlauts};
+    const std::string written = PGN::exportGame(game);
+    EXPECT_NE(written.find("\n1. e4 {" + umlauts + "} 1... e5\n"), std::string::npos) << written;
+    EXPECT_EQ(read(written).annotations, game.annotations);
+}
+
 TEST(PGNWriterTest, ExportLineWritesFixedTagsAndOneMovetextLine) {
     const Position start;
     const auto moves = uciLine(start, {"e2e4", "e7e5", "g1f3"});
@@ -198,26 +262,27 @@ TEST(PGNWriterTest, ExportLineWritesFixedTagsAndOneMovetextLine) {
 
     const Position black = *Position::fromFEN("6k1/5ppp/8/8/8/8/5PPP/3R2K1 b - - 0 20");
     const auto blackMoves = uciLine(black, {"h7h6", "d1d8"});
-    const std::string line = PGN::exportLine(black, blackMoves, "Lösung", "?", std::string("?"),
-                                             "-", std::nullopt, std::string("Ich \"x\""), "1-0",
-                                             std::string("+M1"));
-    EXPECT_EQ(line,
-              "[Event \"Lösung\"]\n[Site \"?\"]\n[Date \"?\"]\n[Round \"-\"]\n[White \"Gegner\"]\n"
-              "[Black \"Ich \\\"x\\\"\"]\n[Result \"1-0\"]\n[SetUp \"1\"]\n"
-              "[FEN \"6k1/5ppp/8/8/8/8/5PPP/3R2K1 b - - 0 20\"]\n\n20... h6 21. Rd8+ { +M1 } 1-0\n");
+    const std::string line =
+        PGN::exportLine(black, blackMoves, "Lösung", "?", std::string("?"), "-", std::nullopt,
+                        std::string("Ich \"x\""), "1-0", std::string("+M1"));
+    EXPECT_EQ(
+        line,
+        "[Event \"Lösung\"]\n[Site \"?\"]\n[Date \"?\"]\n[Round \"-\"]\n[White \"Gegner\"]\n"
+        "[Black \"Ich \\\"x\\\"\"]\n[Result \"1-0\"]\n[SetUp \"1\"]\n"
+        "[FEN \"6k1/5ppp/8/8/8/8/5PPP/3R2K1 b - - 0 20\"]\n\n20... h6 21. Rd8+ { +M1 } 1-0\n");
     EXPECT_EQ(read(line).tags.at("Black"), "Ich \"x\"");
 
-    const std::string empty = PGN::exportLine(start, {}, "E", "S", std::string("D"), "R",
-                                              std::string("W"), std::string("B"), "*",
-                                              std::string("0.00"));
+    const std::string empty =
+        PGN::exportLine(start, {}, "E", "S", std::string("D"), "R", std::string("W"),
+                        std::string("B"), "*", std::string("0.00"));
     EXPECT_EQ(empty.substr(empty.find("\n\n") + 2), " { 0.00 } *\n");
-    const std::string noComment = PGN::exportLine(start, {}, "E", "S", std::string("D"), "R",
-                                                  std::string("W"), std::string("B"), "*",
-                                                  std::string());
+    const std::string noComment =
+        PGN::exportLine(start, {}, "E", "S", std::string("D"), "R", std::string("W"),
+                        std::string("B"), "*", std::string());
     EXPECT_EQ(noComment.substr(noComment.find("\n\n") + 2), "*\n");
     // A date is filled in when none is given.
-    const std::string dated = PGN::exportLine(start, {}, "E", "S", std::nullopt, "R",
-                                              std::nullopt, std::nullopt, "*", std::nullopt);
+    const std::string dated = PGN::exportLine(start, {}, "E", "S", std::nullopt, "R", std::nullopt,
+                                              std::nullopt, "*", std::nullopt);
     const auto game = read(dated);
     EXPECT_EQ(game.tags.at("Date").size(), 10u);
     EXPECT_EQ(game.tags.at("Date")[4], '.');
@@ -225,9 +290,9 @@ TEST(PGNWriterTest, ExportLineWritesFixedTagsAndOneMovetextLine) {
 
 TEST(PGNWriterTest, ExportLineKeepsAnEvaluationCommentWithBraces) {
     const Position start;
-    const std::string text = PGN::exportLine(start, uciLine(start, {"d2d4"}), "E", "S",
-                                             std::string("D"), "R", std::nullopt, std::nullopt,
-                                             "*", std::string("Bewertung } 0.3"));
+    const std::string text =
+        PGN::exportLine(start, uciLine(start, {"d2d4"}), "E", "S", std::string("D"), "R",
+                        std::nullopt, std::nullopt, "*", std::string("Bewertung } 0.3"));
     const PGNGame game = read(text);
     EXPECT_EQ(game.annotations.comments, (Notes{{1, {"Bewertung } 0.3"}}}));
     EXPECT_EQ(game.result, "*");

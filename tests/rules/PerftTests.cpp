@@ -24,9 +24,11 @@ void runCases(std::initializer_list<PerftCase> cases) {
 }
 
 constexpr const char* start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-constexpr const char* kiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+constexpr const char* kiwipete =
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 constexpr const char* endgame = "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1";
-constexpr const char* promotions = "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1";
+constexpr const char* promotions =
+    "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1";
 constexpr const char* talkchess = "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8";
 
 } // namespace
@@ -51,7 +53,8 @@ TEST(Perft, DividesSumToTheTotal) {
     ASSERT_EQ(entries.size(), 20u);
     EXPECT_EQ(entries.front().move.uci(), "a2a3");
     std::uint64_t total = 0;
-    for (const auto& e : entries) total += e.nodes;
+    for (const auto& e : entries)
+        total += e.nodes;
     EXPECT_EQ(total, 8902u);
     EXPECT_EQ(perft(p, 0), 1u);
 }

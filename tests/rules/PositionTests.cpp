@@ -23,7 +23,9 @@ void play(Position& p, std::string_view uci) {
     p.makeMove(*move);
 }
 
-std::optional<Piece> at(const Position& p, Square s) { return p.piece(s); }
+std::optional<Piece> at(const Position& p, Square s) {
+    return p.piece(s);
+}
 
 } // namespace
 
@@ -78,18 +80,21 @@ TEST(Position, CastlingMovesTheRookAndEndsBothRights) {
 TEST(Position, CornerRuleForRookMovesAndCaptures) {
     Position p = fromFEN("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     play(p, "h1h8");
-    EXPECT_EQ(p.castlingRights, CastlingRights({CastlingRights::whiteQueenside, CastlingRights::blackQueenside}));
+    EXPECT_EQ(p.castlingRights,
+              CastlingRights({CastlingRights::whiteQueenside, CastlingRights::blackQueenside}));
     EXPECT_EQ(p.history.back().capturedPiece, Piece(Color::black, PieceType::rook));
     EXPECT_EQ(p.halfmoveClock, 0);
 
     Position q = fromFEN("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     play(q, "a1b1");
-    EXPECT_EQ(q.castlingRights, CastlingRights({CastlingRights::whiteKingside, CastlingRights::blackBoth}));
+    EXPECT_EQ(q.castlingRights,
+              CastlingRights({CastlingRights::whiteKingside, CastlingRights::blackBoth}));
 }
 
 TEST(Position, EnPassantRemovesThePassedPawnAndUnmakePutsItBack) {
     Position p;
-    for (const char* m : {"e2e4", "a7a6", "e4e5", "d7d5"}) play(p, m);
+    for (const char* m : {"e2e4", "a7a6", "e4e5", "d7d5"})
+        play(p, m);
     const Position before = p;
     const auto ep = Move::fromUCI("e5d6", p);
     ASSERT_TRUE(ep);
@@ -119,12 +124,14 @@ TEST(Position, PromotionAndUnmake) {
 
 TEST(Position, Repetition) {
     Position p;
-    for (const char* m : {"g1f3", "g8f6", "f3g1", "f6g8"}) play(p, m);
+    for (const char* m : {"g1f3", "g8f6", "f3g1", "f6g8"})
+        play(p, m);
     EXPECT_EQ(p.halfmoveClock, 4);
     EXPECT_TRUE(p.isRepetition());
 
     Position q;
-    for (const char* m : {"g1f3", "g8f6", "f3g1", "f6g8", "e2e4"}) play(q, m);
+    for (const char* m : {"g1f3", "g8f6", "f3g1", "f6g8", "e2e4"})
+        play(q, m);
     EXPECT_FALSE(q.isRepetition());
 }
 
@@ -145,7 +152,8 @@ TEST(Position, InsufficientMaterial) {
         {"4k3/8/8/8/8/8/P7/4K3 w - - 0 1", false},
         {"4k3/8/8/8/8/8/8/3RK3 w - - 0 1", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(fromFEN(c.fen).isInsufficientMaterial(), c.insufficient) << c.fen;
+    for (const auto& c : cases)
+        EXPECT_EQ(fromFEN(c.fen).isInsufficientMaterial(), c.insufficient) << c.fen;
 }
 
 TEST(Position, EditorDropsRightsThatNoLongerFit) {

@@ -17,7 +17,7 @@ TEST(MoveFromUCI, ReadsAgainstTheLegalMoves) {
         {"  E7E8Q \n", Move("e7"_sq, "e8"_sq, PieceType::queen)},
         {"e7e8n", Move("e7"_sq, "e8"_sq, PieceType::knight)},
         {"e7e8qq", Move("e7"_sq, "e8"_sq, PieceType::queen)},
-        {"e7e8", std::nullopt},  // the promotion letter is required
+        {"e7e8", std::nullopt}, // the promotion letter is required
         {"e7e8x", std::nullopt},
         {"e1g1", Move("e1"_sq, "g1"_sq, std::nullopt, false, true)},
         {"e1c1", Move("e1"_sq, "c1"_sq, std::nullopt, false, true)},
@@ -30,7 +30,8 @@ TEST(MoveFromUCI, ReadsAgainstTheLegalMoves) {
         {"z1e2", std::nullopt},
         {"e2e4", std::nullopt}, // no piece there
     };
-    for (const auto& c : cases) EXPECT_EQ(Move::fromUCI(c.text, *p), c.move) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(Move::fromUCI(c.text, *p), c.move) << c.text;
 
     // Short castling is absent when it is not legal.
     const auto blocked = Position::fromFEN("4k3/8/8/8/8/8/8/R3K1NR w KQ - 0 1");

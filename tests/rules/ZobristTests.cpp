@@ -26,8 +26,8 @@ std::uint64_t splitMixDraw(int n) {
 
 TEST(Zobrist, KeysFollowTheFixedStream) {
     const Zobrist& z = Zobrist::shared();
-    EXPECT_EQ(z.pieces[0][0][0], splitMixDraw(1));      // white pawn on a1
-    EXPECT_EQ(z.pieces[1][5][63], splitMixDraw(768));   // black king on h8
+    EXPECT_EQ(z.pieces[0][0][0], splitMixDraw(1));    // white pawn on a1
+    EXPECT_EQ(z.pieces[1][5][63], splitMixDraw(768)); // black king on h8
     EXPECT_EQ(z.castling[0], splitMixDraw(769));
     EXPECT_EQ(z.enPassant[8], splitMixDraw(793));
     EXPECT_EQ(z.sideToMove, splitMixDraw(794));

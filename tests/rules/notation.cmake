@@ -4,6 +4,7 @@ halvmark_add_test(notation_tests
         ${CMAKE_CURRENT_LIST_DIR}/GameResultTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PGNReaderTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PGNWriterTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SANMatcherTests.cpp
     LIBS SendroviEngine
     LABELS engine)
 target_compile_definitions(notation_tests PRIVATE

@@ -14,3 +14,8 @@ halvmark_add_test(rules_tests
 if(NOT HALVMARK_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
     target_compile_definitions(rules_tests PRIVATE HALVMARK_DEEP_PERFT=1)
 endif()
+
+halvmark_add_test(rules_shared_tables_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SharedTablesTests.cpp
+    LIBS SendroviEngine
+    LABELS engine tsan)

@@ -23,7 +23,8 @@ TEST(MatchScoreTest, SummaryCoversEvenPerfectAndSparseScores) {
         {{5, 5, 5}, "-0.0 ± 152.7 Elo (S 5 · R 5 · N 5)"},
         {{0, 0, 4}, "-1199.8 ± 0.0 Elo (S 0 · R 0 · N 4)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.score.summary(), c.summary);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.score.summary(), c.summary);
 }
 
 TEST(MatchScoreTest, EloOfNoGamesIsNegativeZeroWithInfiniteMargin) {
