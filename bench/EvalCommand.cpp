@@ -47,9 +47,18 @@ std::shared_ptr<const NNUENetwork> benchNetwork(const char*& origin) {
     std::mt19937 random(2026);
     std::uniform_int_distribution<int> small(-64, 64);
     const int hidden = NNUENetwork::defaultHidden;
-    std::vector<std::uint8_t> bytes = {'T', 'B', 'N', 'N', 1, 0, 0, 0,
+    std::vector<std::uint8_t> bytes = {'T',
+                                       'B',
+                                       'N',
+                                       'N',
+                                       1,
+                                       0,
+                                       0,
+                                       0,
                                        static_cast<std::uint8_t>(hidden & 0xFF),
-                                       static_cast<std::uint8_t>(hidden >> 8), 0, 0};
+                                       static_cast<std::uint8_t>(hidden >> 8),
+                                       0,
+                                       0};
     const std::size_t values = 768 * hidden + hidden + 2 * hidden;
     for (std::size_t i = 0; i < values; ++i) {
         const auto value = static_cast<std::uint16_t>(small(random));
@@ -85,8 +94,8 @@ void run(const char* name, const char* networkOrigin, long long target, Evaluate
             }
         }
     }
-    const double seconds =
-        std::max(1e-9, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const double seconds = std::max(
+        1e-9, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     std::printf("evaluator=%s network=%s evals=%lld seconds=%.3f nps=%.0f checksum=%lld\n", name,
                 networkOrigin, evals, seconds, static_cast<double>(evals) / seconds, checksum);
     std::fflush(stdout);
@@ -109,7 +118,8 @@ int evalCommand(const std::vector<std::string>& args) {
     const Evaluation classic;
     run("classic", "none", target, [&](const Position& p) { return classic.evaluate(p); });
     PawnHashTable pawns;
-    run("classic-pawnhash", "none", target, [&](const Position& p) { return classic.evaluate(p, &pawns); });
+    run("classic-pawnhash", "none", target,
+        [&](const Position& p) { return classic.evaluate(p, &pawns); });
 
     const char* origin = "none";
     const std::shared_ptr<const NNUENetwork> network = benchNetwork(origin);

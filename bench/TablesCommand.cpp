@@ -8,6 +8,7 @@
 
 #include "evaluation/FourPieceBuilder.h"
 #include "evaluation/ThreePieceBuilder.h"
+#include "rules/PrecomputedAttacks.h"
 
 #include <chrono>
 #include <cstdio>
@@ -39,6 +40,7 @@ void report(std::string_view name, const Table& table, Clock::time_point start, 
 }
 
 int runTables(const std::vector<std::string>&) {
+    (void)PrecomputedAttacks::shared(); // built once per process; not part of any table's time
     Totals totals;
     auto start = Clock::now();
     auto kqk = std::make_shared<const ThreePieceTable>(

@@ -8,28 +8,45 @@ namespace sendrovi {
 namespace {
 
 constexpr std::array<std::string_view, EvalWeights::parameterCount> parameterNames = {
-    "knightMobilityMg",   "knightMobilityEg",
-    "bishopMobilityMg",   "bishopMobilityEg",
-    "rookMobilityMg",     "rookMobilityEg",
-    "queenMobilityMg",    "queenMobilityEg",
-    "knightOutpostMg",    "knightOutpostEg",
-    "bishopOutpostMg",    "bishopOutpostEg",
-    "threatByPawnMg",     "threatByPawnEg",
-    "threatByMinorMg",    "threatByMinorEg",
-    "passedFreeMg",       "passedFreeEg",
-    "passedEnemyKingDistanceEg", "passedOwnKingDistanceEg",
-    "bishopPairMg",       "bishopPairEg",
-    "rookOpenFileMg",     "rookOpenFileEg",
-    "rookSemiOpenFileMg", "rookSemiOpenFileEg",
-    "doubledPawnMg",      "doubledPawnEg",
-    "isolatedPawnMg",     "isolatedPawnEg",
-    "shieldPawnAdvanced", "shieldPawnMissing",
-    "openFileNearKing",   "semiOpenFileNearKing",
+    "knightMobilityMg",
+    "knightMobilityEg",
+    "bishopMobilityMg",
+    "bishopMobilityEg",
+    "rookMobilityMg",
+    "rookMobilityEg",
+    "queenMobilityMg",
+    "queenMobilityEg",
+    "knightOutpostMg",
+    "knightOutpostEg",
+    "bishopOutpostMg",
+    "bishopOutpostEg",
+    "threatByPawnMg",
+    "threatByPawnEg",
+    "threatByMinorMg",
+    "threatByMinorEg",
+    "passedFreeMg",
+    "passedFreeEg",
+    "passedEnemyKingDistanceEg",
+    "passedOwnKingDistanceEg",
+    "bishopPairMg",
+    "bishopPairEg",
+    "rookOpenFileMg",
+    "rookOpenFileEg",
+    "rookSemiOpenFileMg",
+    "rookSemiOpenFileEg",
+    "doubledPawnMg",
+    "doubledPawnEg",
+    "isolatedPawnMg",
+    "isolatedPawnEg",
+    "shieldPawnAdvanced",
+    "shieldPawnMissing",
+    "openFileNearKing",
+    "semiOpenFileNearKing",
 };
 
 constexpr EvalWeights::Values standardValues = {
-    4,  4,  5,  5,  2,  4,  1,  2,  25, 15, 12, 6,  45, 35, 30, 25, 3,
-    8,  5,  2,  30, 50, 25, 10, 12, 5,  10, 20, 12, 15, 10, 25, 20, 10,
+    4, 4, 5, 5,  2,  4,  1,  2,  25, 15, 12, 6,  45, 35, 30, 25, 3,
+    8, 5, 2, 30, 50, 25, 10, 12, 5,  10, 20, 12, 15, 10, 25, 20, 10,
 };
 
 // --- Unicode helpers: the text may come from any editor, so blanks and line breaks are the
@@ -43,8 +60,11 @@ struct CodePoint {
 CodePoint decodeAt(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                     : (lead >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
     if (length == 0 || i + length > text.size()) return {0xFFFD, 1};
     char32_t value = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t k = 1; k < length; ++k) {
@@ -73,10 +93,11 @@ bool isNewline(char32_t c) {
     return (c >= 0x0A && c <= 0x0D) || c == 0x0085 || c == 0x2028 || c == 0x2029;
 }
 
-bool isWhitespaceOrNewline(char32_t c) { return isBlank(c) || isNewline(c); }
+bool isWhitespaceOrNewline(char32_t c) {
+    return isBlank(c) || isNewline(c);
+}
 
-template <typename Predicate>
-std::string_view trim(std::string_view text, Predicate drop) {
+template <typename Predicate> std::string_view trim(std::string_view text, Predicate drop) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end) {
@@ -184,7 +205,8 @@ const std::array<EvalWeights::Parameter, EvalWeights::parameterCount>&
 EvalWeights::allParameters() {
     static constexpr auto all = [] {
         std::array<Parameter, parameterCount> result{};
-        for (int i = 0; i < parameterCount; ++i) result[i] = static_cast<Parameter>(i);
+        for (int i = 0; i < parameterCount; ++i)
+            result[i] = static_cast<Parameter>(i);
         return result;
     }();
     return all;

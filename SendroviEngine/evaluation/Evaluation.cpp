@@ -3,8 +3,8 @@
 #include "evaluation/EvaluationTables.h"
 #include "evaluation/NNUEAccumulatorStack.h"
 #include "evaluation/PawnHashTable.h"
-#include "rules/PrecomputedAttacks.h"
 #include "rules/Position.h"
+#include "rules/PrecomputedAttacks.h"
 
 #include <algorithm>
 #include <bit>
@@ -43,10 +43,16 @@ struct Board {
     Bitboard of(int color, int type) const { return pieces[color * 6 + type]; }
 };
 
-int popcount(Bitboard b) { return std::popcount(b); }
-int squareOf(Bitboard b) { return std::countr_zero(b); }
+int popcount(Bitboard b) {
+    return std::popcount(b);
+}
+int squareOf(Bitboard b) {
+    return std::countr_zero(b);
+}
 
-int relativeRank(int color, int square) { return color == 0 ? square / 8 : 7 - square / 8; }
+int relativeRank(int color, int square) {
+    return color == 0 ? square / 8 : 7 - square / 8;
+}
 
 int distance(int a, int b) {
     return std::max(std::abs(a % 8 - b % 8), std::abs(a / 8 - b / 8));
@@ -110,7 +116,7 @@ std::int64_t kingDanger(int color, const Board& board, const PrecomputedAttacks&
         count(attacks.rookAttacks(Square(squareOf(b)), board.occupied), 3);
     for (Bitboard b = board.of(enemy, queen); b; b &= b - 1) {
         const int s = squareOf(b);
-        count(attacks.rookAttacks(Square(s), board.occupied) | attacks.bishopAttacks(Square(s), board.occupied), 5);
+        count(attacks.queenAttacks(Square(s), board.occupied), 5);
     }
     if (attackers >= 2) penalty += std::min<std::int64_t>(weight * weight / 2, 500);
     return penalty;
@@ -141,7 +147,8 @@ SideScore sideScore(int color, Bitboard ownPawnAttacks, Bitboard theirPawnAttack
         score.eg += count * w[eg];
     };
 
-    if (popcount(board.of(color, bishop)) >= 2) add(1, Parameter::bishopPairMg, Parameter::bishopPairEg);
+    if (popcount(board.of(color, bishop)) >= 2)
+        add(1, Parameter::bishopPairMg, Parameter::bishopPairEg);
 
     for (Bitboard b = board.of(color, rook); b; b &= b - 1) {
         const Bitboard file = tables.fileMask[squareOf(b) % 8];
@@ -168,14 +175,16 @@ SideScore sideScore(int color, Bitboard ownPawnAttacks, Bitboard theirPawnAttack
     for (Bitboard b = board.of(color, knight); b; b &= b - 1) {
         const int s = squareOf(b);
         const Bitboard set = attacks.knightAttacks[s];
-        add(popcount(set & mobilityArea) - 4, Parameter::knightMobilityMg, Parameter::knightMobilityEg);
+        add(popcount(set & mobilityArea) - 4, Parameter::knightMobilityMg,
+            Parameter::knightMobilityEg);
         if (isOutpost(s)) add(1, Parameter::knightOutpostMg, Parameter::knightOutpostEg);
         minorAttacks |= set;
     }
     for (Bitboard b = board.of(color, bishop); b; b &= b - 1) {
         const int s = squareOf(b);
         const Bitboard set = attacks.bishopAttacks(Square(s), board.occupied);
-        add(popcount(set & mobilityArea) - 6, Parameter::bishopMobilityMg, Parameter::bishopMobilityEg);
+        add(popcount(set & mobilityArea) - 6, Parameter::bishopMobilityMg,
+            Parameter::bishopMobilityEg);
         if (isOutpost(s)) add(1, Parameter::bishopOutpostMg, Parameter::bishopOutpostEg);
         minorAttacks |= set;
     }
@@ -185,14 +194,17 @@ SideScore sideScore(int color, Bitboard ownPawnAttacks, Bitboard theirPawnAttack
     }
     for (Bitboard b = board.of(color, queen); b; b &= b - 1) {
         const int s = squareOf(b);
-        const Bitboard set = attacks.rookAttacks(Square(s), board.occupied) | attacks.bishopAttacks(Square(s), board.occupied);
-        add(popcount(set & mobilityArea) - 13, Parameter::queenMobilityMg, Parameter::queenMobilityEg);
+        const Bitboard set = attacks.queenAttacks(Square(s), board.occupied);
+        add(popcount(set & mobilityArea) - 13, Parameter::queenMobilityMg,
+            Parameter::queenMobilityEg);
     }
 
     const Bitboard enemyMajors = board.of(enemy, rook) | board.of(enemy, queen);
     const Bitboard enemyPieces = board.of(enemy, knight) | board.of(enemy, bishop) | enemyMajors;
-    add(popcount(ownPawnAttacks & enemyPieces), Parameter::threatByPawnMg, Parameter::threatByPawnEg);
-    add(popcount(minorAttacks & enemyMajors), Parameter::threatByMinorMg, Parameter::threatByMinorEg);
+    add(popcount(ownPawnAttacks & enemyPieces), Parameter::threatByPawnMg,
+        Parameter::threatByPawnEg);
+    add(popcount(minorAttacks & enemyMajors), Parameter::threatByMinorMg,
+        Parameter::threatByMinorEg);
 
     const Bitboard ownKing = board.of(color, king);
     const Bitboard enemyKing = board.of(enemy, king);
@@ -208,9 +220,10 @@ SideScore sideScore(int color, Bitboard ownPawnAttacks, Bitboard theirPawnAttack
             const std::int64_t advancement = rank - 2;
             if ((board.occupied & (Bitboard{1} << stop)) == 0)
                 add(advancement, Parameter::passedFreeMg, Parameter::passedFreeEg);
-            score.eg += advancement *
-                        (w[Parameter::passedEnemyKingDistanceEg] * distance(squareOf(enemyKing), stop) -
-                         w[Parameter::passedOwnKingDistanceEg] * distance(squareOf(ownKing), stop));
+            score.eg +=
+                advancement *
+                (w[Parameter::passedEnemyKingDistanceEg] * distance(squareOf(enemyKing), stop) -
+                 w[Parameter::passedOwnKingDistanceEg] * distance(squareOf(ownKing), stop));
         }
     }
 
@@ -265,16 +278,20 @@ std::int64_t pieceMaterial(const Board& board, int color) {
            500 * popcount(board.of(color, rook)) + 900 * popcount(board.of(color, queen));
 }
 
-// Shrinks White-view scores of material that rarely wins: a pawnless side at most a minor
-// piece ahead, and opposite-coloured bishops without other pieces.
+// A pawnless side at most a minor piece ahead rarely wins: divide its score by 8.
+std::int64_t scaledForDrawishMaterial(std::int64_t v, const Board& board) {
+    const int strong = v > 0 ? 0 : 1;
+    if (board.of(strong, pawn) != 0) return v;
+    if (pieceMaterial(board, strong) - pieceMaterial(board, 1 - strong) > 330) return v;
+    return v / 8;
+}
+
+// Endgame scaling of a White-view score: drawish material, then opposite-coloured bishops
+// without other pieces (shrunk by the favoured side's piece count). Never flips the sign.
 std::int64_t endgameScaled(std::int64_t v, const Board& board) {
     if (v == 0) return 0;
-    const int strong = v > 0 ? 0 : 1;
-    if (board.of(strong, pawn) == 0 &&
-        pieceMaterial(board, strong) - pieceMaterial(board, 1 - strong) <= 330) {
-        v /= 8;
-        if (v == 0) return 0;
-    }
+    v = scaledForDrawishMaterial(v, board);
+    if (v == 0) return 0;
     const Bitboard whiteBishops = board.of(0, bishop);
     const Bitboard blackBishops = board.of(1, bishop);
     const Bitboard others = board.of(0, knight) | board.of(0, rook) | board.of(0, queen) |
@@ -318,11 +335,13 @@ int Evaluation::classicWhiteView(const Position& position, PawnHashTable* pawnTa
     const Bitboard whiteAttacks = whitePawnAttacks(whitePawns);
     const Bitboard blackAttacks = blackPawnAttacks(blackPawns);
 
-    const SideScore white = sideScore(0, whiteAttacks, blackAttacks, board, attacks, tables, weights_);
-    const SideScore black = sideScore(1, blackAttacks, whiteAttacks, board, attacks, tables, weights_);
-    const PawnScore pawns = pawnTable
-                                ? cachedPawnStructure(whitePawns, blackPawns, *pawnTable, tables, weights_)
-                                : pawnStructure(whitePawns, blackPawns, tables, weights_);
+    const SideScore white =
+        sideScore(0, whiteAttacks, blackAttacks, board, attacks, tables, weights_);
+    const SideScore black =
+        sideScore(1, blackAttacks, whiteAttacks, board, attacks, tables, weights_);
+    const PawnScore pawns =
+        pawnTable ? cachedPawnStructure(whitePawns, blackPawns, *pawnTable, tables, weights_)
+                  : pawnStructure(whitePawns, blackPawns, tables, weights_);
 
     const std::int64_t phase = std::min(white.phase + black.phase, 24);
     const std::int64_t mg = white.mg - black.mg + pawns.mg;

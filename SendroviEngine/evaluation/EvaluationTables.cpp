@@ -23,7 +23,8 @@ EvaluationTables::EvaluationTables() {
         }
     }
 
-    for (int file = 0; file < 8; ++file) fileMask[file] = 0x0101010101010101ULL << file;
+    for (int file = 0; file < 8; ++file)
+        fileMask[file] = 0x0101010101010101ULL << file;
     adjacentFilesMask = {0x0202020202020202ULL, 0x0505050505050505ULL, 0x0A0A0A0A0A0A0A0AULL,
                          0x1414141414141414ULL, 0x2828282828282828ULL, 0x5050505050505050ULL,
                          0xA0A0A0A0A0A0A0A0ULL, 0x4040404040404040ULL};

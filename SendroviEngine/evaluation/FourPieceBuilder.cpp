@@ -229,7 +229,9 @@ void FourPieceBuilder::levelPass(std::stop_token& stop) {
         }
         if (level == 127) break;
         auto& next = frontier[level + 1];
+        std::size_t expanded = 0;
         for (int index : frontier[level]) {
+            if ((++expanded & 0xFFFF) == 0 && stop.stop_requested()) return;
             const bool lost = values[index] < 0;
             forEachPredecessor(decode(index), index & 1, [&](int predecessor) {
                 if (values[predecessor] != unknown) return;

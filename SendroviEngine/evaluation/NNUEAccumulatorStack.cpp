@@ -33,20 +33,31 @@ void NNUEAccumulatorStack::applyMove(const Position& position, int historyIndex,
     const Move& move = undo.move;
     const int movedType = rawValue(*undo.movedType);
 
-    added[addedCount++] = {mover, move.promotion ? rawValue(*move.promotion) : movedType, move.to.index()};
+    added[addedCount++] = {mover, move.promotion ? rawValue(*move.promotion) : movedType,
+                           move.to.index()};
     removed[removedCount++] = {mover, movedType, move.from.index()};
     if (undo.capturedPiece) {
-        const int square = move.isEnPassant ? move.from.rank() * 8 + move.to.file() : move.to.index();
+        const int square =
+            move.isEnPassant ? move.from.rank() * 8 + move.to.file() : move.to.index();
         removed[removedCount++] = {1 - mover, rawValue(undo.capturedPiece->type), square};
     }
     if (move.isCastling) {
         int rookFrom = -1, rookTo = -1;
         switch (move.to.index()) {
-        case 6: rookFrom = 7, rookTo = 5; break;    // g1: h1 -> f1
-        case 2: rookFrom = 0, rookTo = 3; break;    // c1: a1 -> d1
-        case 62: rookFrom = 63, rookTo = 61; break; // g8: h8 -> f8
-        case 58: rookFrom = 56, rookTo = 59; break; // c8: a8 -> d8
-        default: break;
+        case 6:
+            rookFrom = 7, rookTo = 5;
+            break; // g1: h1 -> f1
+        case 2:
+            rookFrom = 0, rookTo = 3;
+            break; // c1: a1 -> d1
+        case 62:
+            rookFrom = 63, rookTo = 61;
+            break; // g8: h8 -> f8
+        case 58:
+            rookFrom = 56, rookTo = 59;
+            break; // c8: a8 -> d8
+        default:
+            break;
         }
         if (rookFrom >= 0) {
             // Castling captures nothing, so there is room for the rook in both lists.
@@ -96,7 +107,8 @@ int NNUEAccumulatorStack::evaluate(const Position& position) {
                     // plies separate it from now, else by the opponent.
                     const int mover = (plies - (ply - 1)) % 2 == 1 ? 1 - sideToMove : sideToMove;
                     applyMove<Chunks>(position, ply - 1, mover, entry(ply - 1), entry(ply));
-                    keys_[ply] = ply < plies ? position.history[ply].zobristKey : position.zobristKey;
+                    keys_[ply] =
+                        ply < plies ? position.history[ply].zobristKey : position.zobristKey;
                     valid_[ply] = true;
                 }
             });

@@ -44,7 +44,9 @@ public:
     int lastReplayedMoves() const { return lastReplayedMoves_; }
 
 private:
-    nnue::Lanes* entry(int ply) { return storage_.get() + static_cast<std::size_t>(ply) * entrySize_; }
+    nnue::Lanes* entry(int ply) {
+        return storage_.get() + static_cast<std::size_t>(ply) * entrySize_;
+    }
 
     template <int Chunks>
     void applyMove(const Position& position, int historyIndex, int mover, nnue::Lanes* from,

@@ -40,9 +40,13 @@ std::optional<int> hiddenSizeFromHeader(std::span<const std::uint8_t> data) {
     return static_cast<int>(hidden);
 }
 
-NNUENetwork::LoadResult failure(NNUENetwork::LoadError error) { return {nullptr, std::move(error)}; }
+NNUENetwork::LoadResult failure(NNUENetwork::LoadError error) {
+    return {nullptr, std::move(error)};
+}
 
-NNUENetwork::LoadError badHeader() { return {NNUENetwork::LoadError::Kind::badHeader, 0, 0, {}}; }
+NNUENetwork::LoadError badHeader() {
+    return {NNUENetwork::LoadError::Kind::badHeader, 0, 0, {}};
+}
 
 NNUENetwork::LoadError readFailed(int error) {
     return {NNUENetwork::LoadError::Kind::readFailed, 0, 0,
@@ -157,7 +161,8 @@ NNUENetwork::LoadResult NNUENetwork::fromFile(const std::filesystem::path& path)
     if (file.fd < 0) return failure(readFailed(errno));
     struct stat status {};
     if (::fstat(file.fd, &status) != 0) return failure(readFailed(errno));
-    if (!S_ISREG(status.st_mode)) return failure(readFailed(S_ISDIR(status.st_mode) ? EISDIR : EINVAL));
+    if (!S_ISREG(status.st_mode))
+        return failure(readFailed(S_ISDIR(status.st_mode) ? EISDIR : EINVAL));
     const std::size_t size = static_cast<std::size_t>(status.st_size);
 
     // Judge the header and the size before reading the rest, so a huge file is never
@@ -195,7 +200,8 @@ void NNUENetwork::refreshAccumulator(const std::array<std::uint64_t, 12>& pieceB
         nnue::copy<Chunks>(accumulator, featureBias_.get());
         for (int color = 0; color < 2; ++color) {
             for (int type = 0; type < 6; ++type) {
-                for (std::uint64_t board = pieceBoards[color * 6 + type]; board; board &= board - 1) {
+                for (std::uint64_t board = pieceBoards[color * 6 + type]; board;
+                     board &= board - 1) {
                     const int square = std::countr_zero(board);
                     nnue::add<Chunks>(accumulator,
                                       featureRow(featureIndex(perspective, color, type, square)));

@@ -74,7 +74,8 @@ public:
     static std::shared_ptr<const NNUENetwork> fromBase64(std::string_view text);
 
     static constexpr int featureIndex(int perspective, int color, int type, int square) {
-        return (color == perspective ? 0 : 384) + 64 * type + (perspective == 0 ? square : square ^ 56);
+        return (color == perspective ? 0 : 384) + 64 * type +
+               (perspective == 0 ? square : square ^ 56);
     }
 
     // Full evaluation in centipawns from the side to move's view. Allocates nothing.
@@ -83,7 +84,9 @@ public:
 
     int hidden() const { return hidden_; }
     int chunks() const { return chunks_; }
-    const nnue::Lanes* featureRow(int index) const { return featureWeights_.get() + index * chunks_; }
+    const nnue::Lanes* featureRow(int index) const {
+        return featureWeights_.get() + index * chunks_;
+    }
     const nnue::Lanes* featureBias() const { return featureBias_.get(); }
     const nnue::Lanes* outputWeights() const { return outputWeights_.get(); }
     std::int32_t outputBias() const { return outputBias_; }

@@ -62,14 +62,16 @@ std::optional<Bytes> encode(std::string_view line) {
         for (int type = 0; type < 6; ++type) {
             for (std::uint64_t b = position->pieceBoards[color * 6 + type]; b; b &= b - 1) {
                 if (count == 32) return std::nullopt;
-                const int index = NNUENetwork::featureIndex(perspective, color, type, std::countr_zero(b));
+                const int index =
+                    NNUENetwork::featureIndex(perspective, color, type, std::countr_zero(b));
                 record[2 * count] = static_cast<std::uint8_t>(index);
                 record[2 * count + 1] = static_cast<std::uint8_t>(index >> 8);
                 ++count;
             }
         }
     }
-    for (int slot = count; slot < 32; ++slot) record[2 * slot] = record[2 * slot + 1] = 0xFF;
+    for (int slot = count; slot < 32; ++slot)
+        record[2 * slot] = record[2 * slot + 1] = 0xFF;
 
     std::int64_t stored = std::clamp<std::int64_t>(*score, -32000, 32000);
     if (blackToMove) stored = -stored;

@@ -18,19 +18,18 @@ inline constexpr int laneCount = 16;
 static_assert(sizeof(Lanes) == laneCount * sizeof(std::uint16_t));
 
 // destination = source (chunks vectors).
-template <int Chunks>
-inline void copy(Lanes* destination, const Lanes* source) {
+template <int Chunks> inline void copy(Lanes* destination, const Lanes* source) {
     if (destination != source) std::memcpy(destination, source, Chunks * sizeof(Lanes));
 }
 
-template <int Chunks>
-inline void add(Lanes* accumulator, const Lanes* row) {
-    for (int i = 0; i < Chunks; ++i) accumulator[i] += row[i];
+template <int Chunks> inline void add(Lanes* accumulator, const Lanes* row) {
+    for (int i = 0; i < Chunks; ++i)
+        accumulator[i] += row[i];
 }
 
-template <int Chunks>
-inline void subtract(Lanes* accumulator, const Lanes* row) {
-    for (int i = 0; i < Chunks; ++i) accumulator[i] -= row[i];
+template <int Chunks> inline void subtract(Lanes* accumulator, const Lanes* row) {
+    for (int i = 0; i < Chunks; ++i)
+        accumulator[i] -= row[i];
 }
 
 // destination = source + the added rows - the removed rows, in one pass over the lanes.
@@ -39,8 +38,10 @@ inline void update(Lanes* destination, const Lanes* source, const Lanes* const* 
                    int addedCount, const Lanes* const* removed, int removedCount) {
     for (int i = 0; i < Chunks; ++i) {
         Lanes v = source[i];
-        for (int a = 0; a < addedCount; ++a) v += added[a][i];
-        for (int r = 0; r < removedCount; ++r) v -= removed[r][i];
+        for (int a = 0; a < addedCount; ++a)
+            v += added[a][i];
+        for (int r = 0; r < removedCount; ++r)
+            v -= removed[r][i];
         destination[i] = v;
     }
 }
@@ -65,7 +66,8 @@ inline std::int64_t outputSum(const Lanes* us, const Lanes* them, const Lanes* w
         }
     }
     std::int64_t sum = 0;
-    for (int lane = 0; lane < laneCount; ++lane) sum += total[lane];
+    for (int lane = 0; lane < laneCount; ++lane)
+        sum += total[lane];
     return sum;
 }
 
@@ -77,8 +79,7 @@ inline int outputValue(std::int64_t sum, std::int32_t bias) {
 
 // Run f.template operator()<Chunks>() with the chunk count as a compile-time constant: the
 // two supported hidden sizes get their own unrolled code.
-template <typename F>
-inline decltype(auto) withChunks(int chunks, F&& f) {
+template <typename F> inline decltype(auto) withChunks(int chunks, F&& f) {
     if (chunks == 32) return f.template operator()<32>();
     return f.template operator()<16>();
 }

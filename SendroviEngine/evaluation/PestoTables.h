@@ -8,6 +8,8 @@
 
 namespace sendrovi::pesto {
 
+// clang-format off
+
 using SquareTable = std::array<int, 64>;
 
 inline constexpr SquareTable mgPawn = {
@@ -141,5 +143,7 @@ inline constexpr SquareTable egKing = {
      -27,  -11,    4,   13,   14,    4,   -5,  -17,
      -53,  -34,  -21,  -11,  -28,  -14,  -24,  -43,
 };
+
+// clang-format on
 
 } // namespace sendrovi::pesto

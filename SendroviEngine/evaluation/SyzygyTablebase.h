@@ -18,7 +18,7 @@
 // Thread safety: every function may be called from any thread. Debian's Fathom is built
 // without its own locking (two threads probing at once can crash it while it maps a table),
 // so every call into it is serialised by one mutex, which also keeps a load (or unload) from
-// freeing tables under a running probe. A WDL probe holds it for about a microsecond.
+// freeing tables under a running probe. A WDL probe holds it for a fraction of a microsecond.
 // Fathom's messages never reach standard output, which carries the UCI protocol.
 
 #include "rules/Move.h"

@@ -30,7 +30,7 @@ public:
     }
 
     ThreePieceTable run(std::stop_token& stop) {
-        const int largestPromotion = generateSuccessors();
+        const int largestPromotion = generateSuccessors(stop);
         if (stop.stop_requested()) return {};
         const int passLimit = largestPromotion + 2;
         std::vector<std::int32_t> pending;
@@ -65,10 +65,11 @@ private:
 
     // Fills the successor lists; decides stalemates and checkmates at once. Returns the largest
     // absolute promotion value met (0 without promotions).
-    int generateSuccessors() {
+    int generateSuccessors(std::stop_token& stop) {
         int largest = 0;
         const bool pawn = material == TablebaseMaterial::kpk;
         for (int index = 0; index < threePieceTableSize; ++index) {
+            if ((index & 0xFFFF) == 0 && stop.stop_requested()) return 0;
             offsets[index] = static_cast<std::int32_t>(successors.size());
             const int strongKing = index >> 13;
             const int weakKing = (index >> 7) & 63;

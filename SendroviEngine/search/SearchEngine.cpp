@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <system_error>
 #include <thread>
 
 namespace sendrovi {
@@ -196,10 +197,16 @@ SearchResult SearchEngine::solve(const Position& rootPosition, int maxDepth,
             auto helper = std::unique_ptr<SearchEngine>(
                 new SearchEngine(HelperTag{}, tt_, i % 2, evaluation_));
             SearchEngine* engine = helper.get();
-            std::jthread thread([engine, rootPosition, maxDepth, timeLimit](std::stop_token token) {
-                engine->solve(rootPosition, maxDepth, timeLimit, std::nullopt, std::nullopt, 1, {},
-                              std::move(token));
-            });
+            std::jthread thread;
+            try {
+                thread = std::jthread([engine, rootPosition, maxDepth,
+                                       timeLimit](std::stop_token token) {
+                    engine->solve(rootPosition, maxDepth, timeLimit, std::nullopt, std::nullopt,
+                                  1, {}, std::move(token));
+                });
+            } catch (const std::system_error&) {
+                break; // no more threads to be had: search with the helpers already running
+            }
             helpers.add(std::move(helper), std::move(thread));
         }
     }

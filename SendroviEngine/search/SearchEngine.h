@@ -31,7 +31,9 @@ namespace sendrovi {
 // share the transposition table, endgame-table shortcuts at the root, and hard and soft limits.
 //
 // One engine per job. solve() runs on the calling thread and blocks until it has an answer;
-// cancel() may be called from any thread at any time, also before solve() has started.
+// searches on one engine run one after another, never overlapping (the engine's own state is
+// not locked). cancel() may be called from any thread at any time, also before solve() has
+// started.
 class SearchEngine {
 public:
     static constexpr int maxPly = 256;

@@ -22,10 +22,11 @@ namespace {
 
 TEST(ScoreConvention, MateInMoves) {
     const std::vector<std::pair<int, std::optional<int>>> cases = {
-        {30000 - 1, 1},  {30000 - 3, 2},    {30000 - 5, 3}, {-(30000 - 2), -1},
-        {-(30000 - 4), -2}, {-30000, 0},    {28000, 1000},  {27999, std::nullopt},
+        {30000 - 1, 1},         {30000 - 3, 2},   {30000 - 5, 3}, {-(30000 - 2), -1},
+        {-(30000 - 4), -2},     {-30000, 0},      {28000, 1000},  {27999, std::nullopt},
         {-27999, std::nullopt}, {0, std::nullopt}};
-    for (const auto& [score, moves] : cases) EXPECT_EQ(Evaluation::mateInMoves(score), moves) << score;
+    for (const auto& [score, moves] : cases)
+        EXPECT_EQ(Evaluation::mateInMoves(score), moves) << score;
     EXPECT_TRUE(Evaluation::isCheckmateScore(28000));
     EXPECT_TRUE(Evaluation::isCheckmateScore(-28000));
     EXPECT_FALSE(Evaluation::isCheckmateScore(27999));
@@ -75,8 +76,8 @@ const WorkedCase workedCases[] = {
     {"r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", -5},
     {"r1b2rk1/ppq2ppp/2n1pn2/3p4/3P4/2PBPN2/P1Q2PPP/R1B2RK1 w - - 0 1", 40},
     {"6k1/5ppp/8/3N4/4P3/8/5PPP/6K1 w - - 0 1", 421},
-    {"8/8/4k3/8/8/2B5/4K3/8 w - - 0 1", 39},   // pawnless minor-piece lead: divided by 8
-    {"8/8/4k3/8/8/2R5/4K3/8 w - - 0 1", 521},  // a rook ahead is not scaled
+    {"8/8/4k3/8/8/2B5/4K3/8 w - - 0 1", 39},         // pawnless minor-piece lead: divided by 8
+    {"8/8/4k3/8/8/2R5/4K3/8 w - - 0 1", 521},        // a rook ahead is not scaled
     {"8/5pk1/6p1/2b5/8/1B4P1/5PKP/8 w - - 0 1", 35}, // opposite-coloured bishops: x 37/64
     {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 0},
     {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1", 0},
@@ -108,7 +109,9 @@ TEST(ClassicEvaluation, ColourMirrorGivesTheSameScore) {
         "6k1/8/8/8/8/8/1P6/1R4K1 w - - 0 1",
     };
     for (const char* fen : more)
-        EXPECT_EQ(evaluation.evaluate(fromFEN(fen)), evaluation.evaluate(fromFEN(colourMirror(fen)))) << fen;
+        EXPECT_EQ(evaluation.evaluate(fromFEN(fen)),
+                  evaluation.evaluate(fromFEN(colourMirror(fen))))
+            << fen;
 }
 
 TEST(ClassicEvaluation, DrawishMaterialRule) {
@@ -214,7 +217,8 @@ TEST(ClassicEvaluation, SingleTermsCountWhereTheyShould) {
 TEST(PawnHashTable, CreatesZeroedSlotsOfTheRequestedCount) {
     PawnHashTable table(4);
     EXPECT_EQ(table.mask(), 15u);
-    for (std::uint64_t pawns = 0; pawns < 64; ++pawns) EXPECT_FALSE(table.slot(pawns, 0).used);
+    for (std::uint64_t pawns = 0; pawns < 64; ++pawns)
+        EXPECT_FALSE(table.slot(pawns, 0).used);
     EXPECT_EQ(PawnHashTable().mask(), 16383u);
 }
 
@@ -234,7 +238,8 @@ TEST(PawnHashTable, StoresPawnStructureOfBothSides) {
 
 TEST(PawnHashTable, SlotIsTrustedOnlyWhenUsedAndMatching) {
     const Evaluation evaluation;
-    const Position position = fromFEN("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4");
+    const Position position =
+        fromFEN("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4");
     const std::uint64_t white = position.pieceBoards[0], black = position.pieceBoards[6];
     PawnHashTable table;
     auto& slot = table.slot(white, black);
@@ -262,7 +267,8 @@ TEST(PawnHashTable, CachedScoresEqualDirectOnesAlongRandomGames) {
             const std::vector<Move> moves = generator.generateLegalMoves(position);
             if (moves.empty()) break;
             position.makeMove(moves[random() % moves.size()]);
-            ASSERT_EQ(evaluation.evaluate(position, &table), evaluation.evaluate(position)) << position.fen();
+            ASSERT_EQ(evaluation.evaluate(position, &table), evaluation.evaluate(position))
+                << position.fen();
         }
     }
 }

@@ -113,6 +113,22 @@ bool checkMoves(const std::vector<PieceOn>& pieces, Color sideToMove, Findings& 
     if (*value != expected)
         findings.fail(position, "value " + std::to_string(*value) + ", moves say " +
                                     std::to_string(expected));
+
+    // On a sample, the probe's best move keeps the verdict: a win steps to a child lost one
+    // ply sooner, a loss to the child that resists longest.
+    if (*value != 0 && !moves.empty() && (position.zobristKey & 15) == 0) {
+        const auto result = tablebase.probe(position);
+        if (!result || !result->bestMove) {
+            findings.fail(position, "probe without best move");
+        } else {
+            position.makeMove(*result->bestMove);
+            const int child = tablebase.value(position).value_or(0);
+            position.unmakeMove(*result->bestMove);
+            if (child != (*value > 0 ? -*value : -*value - 2))
+                findings.fail(position, "best move " + result->bestMove->uci() + " leads to " +
+                                            std::to_string(child));
+        }
+    }
     return true;
 }
 

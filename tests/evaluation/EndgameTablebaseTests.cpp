@@ -14,7 +14,6 @@ namespace {
 
 using testing::colourMirrored;
 using testing::positionFromFEN;
-using testing::waitForAllTables;
 using testing::waitForTable;
 using Outcome = TablebaseResult::Outcome;
 
@@ -50,6 +49,15 @@ TEST(EndgameTablebase, BuildsTheFiveTablesOneByOneInOrder) {
     EXPECT_EQ(names, allNames);
     EXPECT_TRUE(tablebase.isReady(FourPieceMaterial::krkb));
     EXPECT_TRUE(tablebase.isReady(TablebaseMaterial::kpk));
+
+    // With every table built, four-piece materials other than KBNK and KRKB stay uncovered.
+    for (const char* fen : {"4k3/8/8/8/8/8/8/2B1KB2 w - - 0 1", "4k3/8/8/8/8/8/8/1N2K1N1 w - - 0 1",
+                            "1n2k3/8/8/8/8/8/8/4K2R w - - 0 1", "3qk3/8/8/8/8/8/8/3QK3 w - - 0 1"}) {
+        EXPECT_FALSE(tablebase.value(positionFromFEN(fen))) << fen;
+        EXPECT_FALSE(tablebase.probe(positionFromFEN(fen))) << fen;
+    }
+    EXPECT_TRUE(tablebase.value(positionFromFEN("8/8/8/3k4/8/8/1N6/1K1B4 w - - 0 1")));
+    EXPECT_TRUE(tablebase.value(positionFromFEN("8/8/3k4/8/8/3r4/1B6/1K6 b - - 0 1")));
 }
 
 TEST(EndgameTablebase, CheckmateStalemateAndCaptureOfTheUndefendedPiece) {
@@ -104,7 +112,7 @@ TEST(EndgameTablebase, ScoresFollowTheMateConvention) {
 }
 
 TEST(EndgameTablebase, UncoveredPositionsGiveNothing) {
-    waitForAllTables();
+    waitForTable(TablebaseMaterial::kpk);
     auto& tablebase = EndgameTablebase::shared();
     const char* uncovered[] = {
         "4k3/8/8/8/8/8/8/4K2R w K - 0 1",     // KRK, but with a castling right
@@ -112,10 +120,6 @@ TEST(EndgameTablebase, UncoveredPositionsGiveNothing) {
         "4k3/8/8/8/8/8/8/4K3 w - - 0 1",      // bare kings
         "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1",    // bishop
         "4k3/8/8/8/8/8/8/1N2K3 b - - 0 1",    // knight
-        "4k3/8/8/8/8/8/8/2B1KB2 w - - 0 1",   // KBBK
-        "4k3/8/8/8/8/8/8/1N2K1N1 w - - 0 1",  // KNNK
-        "1n2k3/8/8/8/8/8/8/4K2R w - - 0 1",   // KRKN
-        "3qk3/8/8/8/8/8/8/3QK3 w - - 0 1",    // KQKQ
     };
     for (const char* fen : uncovered) {
         const Position position = positionFromFEN(fen);
@@ -127,9 +131,10 @@ TEST(EndgameTablebase, UncoveredPositionsGiveNothing) {
 
 // Black as the strong side reads the table of the colour-mirrored position, and every probe's
 // best move keeps the verdict: a win moves to a child lost one ply sooner, a loss to the child
-// that resists longest.
+// that resists longest. (The four-piece tables get the same checks, position by position, in
+// the proof tests.)
 TEST(EndgameTablebase, MirrorsAgreeAndBestMovesKeepTheVerdict) {
-    waitForAllTables();
+    waitForTable(TablebaseMaterial::kpk);
     auto& tablebase = EndgameTablebase::shared();
     const MoveGenerator generator;
     std::mt19937 random(2024);
@@ -137,8 +142,6 @@ TEST(EndgameTablebase, MirrorsAgreeAndBestMovesKeepTheVerdict) {
         {Piece(Color::white, PieceType::queen)},
         {Piece(Color::white, PieceType::rook)},
         {Piece(Color::white, PieceType::pawn)},
-        {Piece(Color::white, PieceType::bishop), Piece(Color::white, PieceType::knight)},
-        {Piece(Color::white, PieceType::rook), Piece(Color::black, PieceType::bishop)},
     };
     int checked = 0;
     for (const auto& extra : materials) {
@@ -179,7 +182,7 @@ TEST(EndgameTablebase, MirrorsAgreeAndBestMovesKeepTheVerdict) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, 500);
+    EXPECT_GT(checked, 300);
 }
 
 TEST(EndgameTablebase, StopEndsTheBuildAndKeepsFinishedTables) {

@@ -85,7 +85,8 @@ std::string listWithout(char last) {
     return text;
 }
 
-const std::string list33 = "[4,4,5,5,2,4,1,2,25,15,12,6,45,35,30,25,3,8,5,2,30,50,25,10,12,5,10,20,12,15,10,25,20]";
+const std::string list33 =
+    "[4,4,5,5,2,4,1,2,25,15,12,6,45,35,30,25,3,8,5,2,30,50,25,10,12,5,10,20,12,15,10,25,20]";
 const std::string list35 = list33.substr(0, list33.size() - 1) + ",10,10]";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,24 +94,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextCase{"standardList", standardList, EvalWeights::standard()},
         TextCase{"blanksAfterCommas", withBlanksAfterCommas(), EvalWeights::standard()},
-        TextCase{"surroundedByWhitespace", "\n  " + standardList + " \r\n", EvalWeights::standard()},
-        TextCase{"doubleAndTrailingCommas", "[4,,4,5,5,2,4,1,2,25,15,12,6,45,35,30,25,3,8,5,2,30,50,25,10,12,5,10,20,12,15,10,25,20,10,]",
+        TextCase{"surroundedByWhitespace", "\n  " + standardList + " \r\n",
                  EvalWeights::standard()},
-        TextCase{"wordAmongNumbers", "[4,4,5,x,5,2,4,1,2,25,15,12,6,45,35,30,25,3,8,5,2,30,50,25,10,12,5,10,20,12,15,10,25,20,10]",
+        TextCase{"doubleAndTrailingCommas",
+                 "[4,,4,5,5,2,4,1,2,25,15,12,6,45,35,30,25,3,8,5,2,30,50,25,10,12,5,10,20,12,15,10,"
+                 "25,20,10,]",
                  EvalWeights::standard()},
-        TextCase{"list33", list33, std::nullopt},
-        TextCase{"list35", list35, std::nullopt},
+        TextCase{"wordAmongNumbers",
+                 "[4,4,5,x,5,2,4,1,2,25,15,12,6,45,35,30,25,3,8,5,2,30,50,25,10,12,5,10,20,12,15,"
+                 "10,25,20,10]",
+                 EvalWeights::standard()},
+        TextCase{"list33", list33, std::nullopt}, TextCase{"list35", list35, std::nullopt},
         // A list must be closed; the last number is never cut short.
         TextCase{"missingClosingBracket", listWithout(']'), std::nullopt},
-        TextCase{"listOverLines", "[4,4,5,5,2,4,1,2,25,15,12,6,45,35,30,25,3,8,\n5,2,30,50,25,10,12,5,10,20,12,15,10,25,20,10]",
+        TextCase{"listOverLines",
+                 "[4,4,5,5,2,4,1,2,25,15,12,6,45,35,30,25,3,8,\n5,2,30,50,25,10,12,5,10,20,12,15,"
+                 "10,25,20,10]",
                  std::nullopt},
-        TextCase{"listValueOutOfRange", "[4,4,5,5,2,4,1,2,25,15,12,6,45,35,30,25,3,8,5,2,30,50,25,10,12,5,10,20,12,15,10,25,20,10001]",
+        TextCase{"listValueOutOfRange",
+                 "[4,4,5,5,2,4,1,2,25,15,12,6,45,35,30,25,3,8,5,2,30,50,25,10,12,5,10,20,12,15,10,"
+                 "25,20,10001]",
                  std::nullopt},
         TextCase{"oneAssignment", "bishopPairMg = 40", standardWith(Parameter::bishopPairMg, 40)},
         TextCase{"negative", "bishopPairMg = -15", standardWith(Parameter::bishopPairMg, -15)},
         TextCase{"explicitPlus", "bishopPairMg = +15", standardWith(Parameter::bishopPairMg, 15)},
-        TextCase{"doubledEqualsSign", "bishopPairMg == 40", standardWith(Parameter::bishopPairMg, 40)},
-        TextCase{"laterLineWins", "bishopPairMg = 40\r\nbishopPairMg = 41", standardWith(Parameter::bishopPairMg, 41)},
+        TextCase{"doubledEqualsSign", "bishopPairMg == 40",
+                 standardWith(Parameter::bishopPairMg, 40)},
+        TextCase{"laterLineWins", "bishopPairMg = 40\r\nbishopPairMg = 41",
+                 standardWith(Parameter::bishopPairMg, 41)},
         TextCase{"emptyLineBetween", "bishopPairMg = 40\n\nrookOpenFileEg = 3",
                  [] {
                      EvalWeights w = standardWith(Parameter::bishopPairMg, 40);
@@ -118,13 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                      return w;
                  }()},
         // U+00A0 no-break space around the value, U+2028 line separator between lines.
-        TextCase{"unicodeBlanksAndSeparators", "bishopPairMg =\u00A040\u00A0\u2028rookOpenFileEg\t= 3",
+        TextCase{"unicodeBlanksAndSeparators",
+                 "bishopPairMg =\u00A040\u00A0\u2028rookOpenFileEg\t= 3",
                  [] {
                      EvalWeights w = standardWith(Parameter::bishopPairMg, 40);
                      w[Parameter::rookOpenFileEg] = 3;
                      return w;
                  }()},
-        TextCase{"edgeOfRange", "bishopPairMg = -10000", standardWith(Parameter::bishopPairMg, -10000)},
+        TextCase{"edgeOfRange", "bishopPairMg = -10000",
+                 standardWith(Parameter::bishopPairMg, -10000)},
         TextCase{"beyondRange", "bishopPairMg = 10001", std::nullopt},
         TextCase{"beyond64Bits", "bishopPairMg = 99999999999999999999", std::nullopt},
         TextCase{"capitalisedName", "BishopPairMg = 40", std::nullopt},
@@ -135,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"secondAssignmentOnLine", "bishopPairMg = 40 = 41", std::nullopt},
         TextCase{"unknownName", "queenPairMg = 40", std::nullopt},
         // Nothing to read is an error, not a silent request for the standard set.
-        TextCase{"empty", "", std::nullopt},
-        TextCase{"allBlank", " \n\t ", std::nullopt}),
+        TextCase{"empty", "", std::nullopt}, TextCase{"allBlank", " \n\t ", std::nullopt}),
     [](const ::testing::TestParamInfo<TextCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -2,12 +2,12 @@
 // accumulator stack; the shared tables are first built while the threads race to them.
 // Its own executable, so that these really are the first uses in the process.
 
+#include "SyntheticNetwork.h"
 #include "evaluation/Evaluation.h"
 #include "evaluation/NNUEAccumulatorStack.h"
 #include "evaluation/PawnHashTable.h"
 #include "rules/MoveGenerator.h"
 #include "rules/Position.h"
-#include "SyntheticNetwork.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ using namespace sendrovi;
 namespace {
 
 // Scores along a fixed random game, classic and network, from one thread's own caches.
-std::vector<int> scoresAlongGame(const Evaluation& classic, const Evaluation& network, unsigned seed) {
+std::vector<int> scoresAlongGame(const Evaluation& classic, const Evaluation& network,
+                                 unsigned seed) {
     PawnHashTable pawns(8);
     NNUEAccumulatorStack stack(network.network());
     MoveGenerator generator;
@@ -54,7 +55,8 @@ TEST(EvaluationThreads, SharedEvaluationGivesEveryThreadTheSameScores) {
     }
     const std::vector<int> expected = scoresAlongGame(classic, network, 5);
     ASSERT_FALSE(expected.empty());
-    for (const auto& result : results) EXPECT_EQ(result, expected);
+    for (const auto& result : results)
+        EXPECT_EQ(result, expected);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
+#include "SyntheticNetwork.h"
+#include "TestPositions.h"
 #include "evaluation/Evaluation.h"
 #include "evaluation/NNUEAccumulatorStack.h"
 #include "rules/MoveGenerator.h"
 #include "rules/Position.h"
-#include "SyntheticNetwork.h"
-#include "TestPositions.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ std::shared_ptr<const NNUENetwork> randomNetwork(int hidden, std::uint32_t seed)
 }
 
 // The first legal move that satisfies the predicate; fails the test when there is none.
-template <typename Predicate>
-Move findMove(const Position& position, Predicate predicate) {
+template <typename Predicate> Move findMove(const Position& position, Predicate predicate) {
     for (const Move& move : MoveGenerator().generateLegalMoves(position))
         if (predicate(move)) return move;
     ADD_FAILURE() << "no such move in " << position.fen();
@@ -76,8 +75,10 @@ TEST(NNUEAccumulatorStack, EqualsTheFullEvaluationOnRandomWalks) {
                 const int choice = random() % 10;
                 std::vector<Move> moves = generator.generateLegalMoves(position);
                 if (choice < 3 && !made.empty()) {
-                    if (made.back()) position.unmakeMove(*made.back());
-                    else position.unmakeNullMove();
+                    if (made.back())
+                        position.unmakeMove(*made.back());
+                    else
+                        position.unmakeNullMove();
                     made.pop_back();
                 } else if (choice == 3 && !generator.isInCheck(position.sideToMove, position)) {
                     position.makeNullMove();
@@ -87,8 +88,10 @@ TEST(NNUEAccumulatorStack, EqualsTheFullEvaluationOnRandomWalks) {
                     position.makeMove(move);
                     made.push_back(move);
                 } else if (!made.empty()) {
-                    if (made.back()) position.unmakeMove(*made.back());
-                    else position.unmakeNullMove();
+                    if (made.back())
+                        position.unmakeMove(*made.back());
+                    else
+                        position.unmakeNullMove();
                     made.pop_back();
                 }
                 // Evaluate only now and then, so replays over several plies happen too.
@@ -151,7 +154,8 @@ TEST(NNUEAccumulatorStack, ReplaysUpTo24PliesAndRefreshesBeyond) {
         NNUEAccumulatorStack stack(network);
         Position position;
         stack.evaluate(position); // only entry 0 is valid
-        for (const Move& move : quietLine(position, plies)) position.makeMove(move);
+        for (const Move& move : quietLine(position, plies))
+            position.makeMove(move);
         EXPECT_EQ(stack.evaluate(position), network->evaluate(position));
         if (plies == 24) {
             EXPECT_EQ(stack.lastPath(), Path::replayed);
@@ -190,10 +194,12 @@ TEST(NNUEAccumulatorStack, LongHistoriesUseTheLastEntryThenTheFullEvaluation) {
     Position position;
     const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
     for (int ply = 0; ply < 1023; ++ply)
-        position.makeMove(findMove(position, [&](const Move& m) { return m.uci() == shuffle[ply % 4]; }));
+        position.makeMove(
+            findMove(position, [&](const Move& m) { return m.uci() == shuffle[ply % 4]; }));
     EXPECT_EQ(stack.evaluate(position), network->evaluate(position));
     EXPECT_EQ(stack.lastPath(), Path::refreshed);
-    position.makeMove(findMove(position, [&](const Move& m) { return m.uci() == shuffle[1023 % 4]; }));
+    position.makeMove(
+        findMove(position, [&](const Move& m) { return m.uci() == shuffle[1023 % 4]; }));
     EXPECT_EQ(stack.evaluate(position), network->evaluate(position));
     EXPECT_EQ(stack.lastPath(), Path::fullEvaluation);
 }

@@ -1,9 +1,9 @@
+#include "SyntheticNetwork.h"
+#include "TestPositions.h"
 #include "evaluation/Evaluation.h"
 #include "evaluation/NNUENetwork.h"
 #include "evaluation/NNUETrainingRecord.h"
 #include "rules/Position.h"
-#include "SyntheticNetwork.h"
-#include "TestPositions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include <unistd.h>
 
 using namespace sendrovi;
-using sendrovi::evaltest::NetworkSpec;
-using sendrovi::evaltest::makeNetwork;
-using sendrovi::evaltest::networkBytes;
 using sendrovi::evaltest::colourMirror;
 using sendrovi::evaltest::fromFEN;
+using sendrovi::evaltest::makeNetwork;
+using sendrovi::evaltest::networkBytes;
+using sendrovi::evaltest::NetworkSpec;
 
 namespace {
 
@@ -75,12 +75,15 @@ TEST(NNUENetwork, RejectsWrongSizes) {
 
 class TemporaryFile {
 public:
-    TemporaryFile() : path_(std::filesystem::temp_directory_path() /
-                            ("halvmark-net-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {}
+    TemporaryFile()
+        : path_(std::filesystem::temp_directory_path() /
+                ("halvmark-net-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
+    }
     ~TemporaryFile() { std::filesystem::remove(path_); }
     const std::filesystem::path& path() const { return path_; }
     void write(const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(path_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
 private:
@@ -104,7 +107,8 @@ TEST(NNUENetwork, LoadsFromFileAndChecksTheSizeFirst) {
     std::filesystem::resize_file(file.path(), std::uintmax_t{1} << 34);
     const auto huge = NNUENetwork::fromFile(file.path());
     ASSERT_TRUE(huge.error.has_value());
-    EXPECT_EQ(*huge.error, (LoadError{LoadError::Kind::wrongSize, 394768, std::size_t{1} << 34, {}}));
+    EXPECT_EQ(*huge.error,
+              (LoadError{LoadError::Kind::wrongSize, 394768, std::size_t{1} << 34, {}}));
 
     file.write({'T', 'B'});
     EXPECT_EQ(NNUENetwork::fromFile(file.path()).error->kind, LoadError::Kind::badHeader);
@@ -112,7 +116,8 @@ TEST(NNUENetwork, LoadsFromFileAndChecksTheSizeFirst) {
     const auto missing = NNUENetwork::fromFile(file.path().string() + "-missing");
     ASSERT_TRUE(missing.error.has_value());
     EXPECT_EQ(missing.error->kind, LoadError::Kind::readFailed);
-    EXPECT_EQ(missing.error->germanDescription().rfind("Netzdatei konnte nicht gelesen werden: ", 0), 0u);
+    EXPECT_EQ(
+        missing.error->germanDescription().rfind("Netzdatei konnte nicht gelesen werden: ", 0), 0u);
     EXPECT_EQ(NNUENetwork::fromFile(std::filesystem::temp_directory_path()).error->kind,
               LoadError::Kind::readFailed);
 }
@@ -127,7 +132,8 @@ TEST(NNUENetwork, EmbeddedNetworkIsAbsentAndBase64Decodes) {
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::uint32_t group = bytes[i] << 16 | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) |
+        const std::uint32_t group = bytes[i] << 16 |
+                                    (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) |
                                     (i + 2 < bytes.size() ? bytes[i + 2] : 0);
         text += alphabet[group >> 18 & 63];
         text += alphabet[group >> 12 & 63];
@@ -145,11 +151,13 @@ TEST(NNUENetwork, SyntheticNetworksGiveTheirKnownValues) {
     const Position start;
     NetworkSpec zero;
     EXPECT_EQ(makeNetwork(zero)->evaluate(start), 0);
-    for (const char* fen : samplePositions) EXPECT_EQ(makeNetwork(zero)->evaluate(fromFEN(fen)), 0);
+    for (const char* fen : samplePositions)
+        EXPECT_EQ(makeNetwork(zero)->evaluate(fromFEN(fen)), 0);
 
     NetworkSpec bias;
     bias.outputBias = 16320;
-    for (const char* fen : samplePositions) EXPECT_EQ(makeNetwork(bias)->evaluate(fromFEN(fen)), 400);
+    for (const char* fen : samplePositions)
+        EXPECT_EQ(makeNetwork(bias)->evaluate(fromFEN(fen)), 400);
 
     for (int hidden : {256, 512}) {
         NetworkSpec ones;
@@ -176,7 +184,8 @@ TEST(NNUENetwork, MatchesTheScalarFormulaWithWrapAround) {
         for (const char* fen : samplePositions) {
             const Position position = fromFEN(fen);
             EXPECT_EQ(network->evaluate(position),
-                      evaltest::referenceEvaluate(bytes, position.pieceBoards, static_cast<int>(position.sideToMove)))
+                      evaltest::referenceEvaluate(bytes, position.pieceBoards,
+                                                  static_cast<int>(position.sideToMove)))
                 << fen;
         }
     }
@@ -198,7 +207,8 @@ TEST(NNUENetwork, AccumulatorLanesWrapAroundBeforeClamping) {
     spec.featureWeight = [](int input, int lane) { return input < 64 && lane == 0 ? 20000 : 0; };
     spec.outputWeight = [](int lane) { return lane == 0 ? 64 : 0; };
     const auto network = makeNetwork(spec);
-    EXPECT_EQ(network->evaluate(fromFEN("4k3/8/8/8/8/8/PPPPPPPP/4K3 w - - 0 1")), 255 * 64 * 400 / 16320);
+    EXPECT_EQ(network->evaluate(fromFEN("4k3/8/8/8/8/8/PPPPPPPP/4K3 w - - 0 1")),
+              255 * 64 * 400 / 16320);
     EXPECT_EQ(network->evaluate(fromFEN("4k3/8/8/8/8/8/PPP5/4K3 w - - 0 1")), 0);
     EXPECT_EQ(network->evaluate(fromFEN("4k3/8/8/8/8/8/P7/4K3 w - - 0 1")), 255 * 64 * 400 / 16320);
 }
@@ -223,9 +233,9 @@ TEST(NNUETrainingRecord, EncodesTheStartPosition) {
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 | 35 | 1");
     ASSERT_TRUE(record.has_value());
     const auto slot = [&](int i) { return (*record)[2 * i] | (*record)[2 * i + 1] << 8; };
-    EXPECT_EQ(slot(0), 8);               // white pawn a2, own piece
-    EXPECT_EQ(slot(8), 64 + 1);          // white knight b1
-    EXPECT_EQ(slot(16), 384 + 48);       // black pawn a7, opponent's piece
+    EXPECT_EQ(slot(0), 8);                  // white pawn a2, own piece
+    EXPECT_EQ(slot(8), 64 + 1);             // white knight b1
+    EXPECT_EQ(slot(16), 384 + 48);          // black pawn a7, opponent's piece
     EXPECT_EQ(slot(31), 384 + 5 * 64 + 60); // black king e8
     EXPECT_EQ((*record)[64], 0x23);
     EXPECT_EQ((*record)[65], 0x00);
@@ -254,18 +264,14 @@ TEST(NNUETrainingRecord, FewPiecesClampedScoresAndDraws) {
 
 TEST(NNUETrainingRecord, RejectsMalformedLines) {
     const char* lines[] = {
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | 35",
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | 35 | 1 | 1",
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 1|35|1",
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 |  35 | 1",
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | 3.5 | 1",
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | +-35 | 1",
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | 35 | 1 ",
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 |  | 1",
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | 35 | draw",
-        "4k3/8/8/8/8/8/8/4K4 w - - 0 1 | 35 | 1",
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | 35",        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | 35 | 1 | 1",
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 1|35|1",        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 |  35 | 1",
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | 3.5 | 1",   "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | +-35 | 1",
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | 35 | 1 ",   "4k3/8/8/8/8/8/8/4K3 w - - 0 1 |  | 1",
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 1 | 35 | draw", "4k3/8/8/8/8/8/8/4K4 w - - 0 1 | 35 | 1",
     };
-    for (const char* line : lines) EXPECT_FALSE(NNUETrainingRecord::encode(line).has_value()) << line;
+    for (const char* line : lines)
+        EXPECT_FALSE(NNUETrainingRecord::encode(line).has_value()) << line;
 }
 
 } // namespace

@@ -24,11 +24,12 @@ struct NetworkSpec {
 };
 
 inline void putLE(std::vector<std::uint8_t>& bytes, std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-inline std::vector<std::uint8_t> networkBytes(const NetworkSpec& spec, std::uint32_t headerHidden = 0,
-                                              std::uint32_t version = 1) {
+inline std::vector<std::uint8_t>
+networkBytes(const NetworkSpec& spec, std::uint32_t headerHidden = 0, std::uint32_t version = 1) {
     std::vector<std::uint8_t> bytes = {'T', 'B', 'N', 'N'};
     putLE(bytes, version, 4);
     putLE(bytes, headerHidden ? headerHidden : static_cast<std::uint32_t>(spec.hidden), 4);
@@ -55,7 +56,8 @@ inline std::vector<std::uint8_t> randomNetworkBytes(int hidden, std::uint32_t se
     putLE(bytes, static_cast<std::uint32_t>(hidden), 4);
     std::uniform_int_distribution<int> any(-32768, 32767);
     const std::size_t values = 768 * hidden + hidden + 2 * hidden;
-    for (std::size_t i = 0; i < values; ++i) putLE(bytes, static_cast<std::uint16_t>(any(random)), 2);
+    for (std::size_t i = 0; i < values; ++i)
+        putLE(bytes, static_cast<std::uint16_t>(any(random)), 2);
     putLE(bytes, static_cast<std::uint32_t>(any(random) * 1000), 4);
     return bytes;
 }
@@ -71,9 +73,10 @@ inline int referenceEvaluate(const std::vector<std::uint8_t>& file,
     const std::size_t biasOffset = 12 + 1536 * static_cast<std::size_t>(hidden);
     const std::size_t outputOffset = biasOffset + 2 * hidden;
     const std::size_t outputBiasOffset = outputOffset + 4 * hidden;
-    const std::int32_t outputBias = static_cast<std::int32_t>(
-        file[outputBiasOffset] | file[outputBiasOffset + 1] << 8 | file[outputBiasOffset + 2] << 16 |
-        static_cast<std::uint32_t>(file[outputBiasOffset + 3]) << 24);
+    const std::int32_t outputBias =
+        static_cast<std::int32_t>(file[outputBiasOffset] | file[outputBiasOffset + 1] << 8 |
+                                  file[outputBiasOffset + 2] << 16 |
+                                  static_cast<std::uint32_t>(file[outputBiasOffset + 3]) << 24);
     std::int64_t sum = 0;
     for (int half = 0; half < 2; ++half) {
         const int perspective = half == 0 ? sideToMove : 1 - sideToMove;
@@ -83,10 +86,13 @@ inline int referenceEvaluate(const std::vector<std::uint8_t>& file,
                 for (int type = 0; type < 6; ++type)
                     for (int square = 0; square < 64; ++square)
                         if (boards[color * 6 + type] >> square & 1) {
-                            const int input = NNUENetwork::featureIndex(perspective, color, type, square);
-                            value += read16(12 + 2 * (static_cast<std::size_t>(input) * hidden + lane));
+                            const int input =
+                                NNUENetwork::featureIndex(perspective, color, type, square);
+                            value +=
+                                read16(12 + 2 * (static_cast<std::size_t>(input) * hidden + lane));
                         }
-            const std::int16_t wrapped = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+            const std::int16_t wrapped =
+                static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
             const std::int64_t clamped = wrapped < 0 ? 0 : wrapped > 255 ? 255 : wrapped;
             sum += clamped * read16(outputOffset + 2 * (half * hidden + lane));
         }

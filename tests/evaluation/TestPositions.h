@@ -27,7 +27,8 @@ inline std::string colourMirror(const std::string& fen) {
     in >> placement >> side >> castling >> enPassant >> halfmove >> fullmove;
     std::vector<std::string> ranks;
     std::stringstream rankStream(placement);
-    for (std::string rank; std::getline(rankStream, rank, '/');) ranks.push_back(rank);
+    for (std::string rank; std::getline(rankStream, rank, '/');)
+        ranks.push_back(rank);
     std::string mirrored;
     for (auto it = ranks.rbegin(); it != ranks.rend(); ++it) {
         if (!mirrored.empty()) mirrored += '/';

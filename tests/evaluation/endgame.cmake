@@ -16,3 +16,8 @@ halvmark_add_test(syzygy_tests
 halvmark_add_test(endgame_proof_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/EndgameProofTests.cpp
     LIBS SendroviEngine)
+
+halvmark_add_test(endgame_thread_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EndgameTablebaseThreadTests.cpp
+    LIBS SendroviEngine
+    LABELS engine tsan)

@@ -1,5 +1,6 @@
 #include "search/SearchEngine.h"
 
+#include "evaluation/EndgameTablebase.h"
 #include "evaluation/SyzygyTablebase.h"
 
 #include "SearchTestSupport.h"
@@ -256,6 +257,33 @@ TEST(SearchEngineTest, OneThreadSearchIsDeterministic) {
     // A second solve on the same engine starts afresh.
     const SearchResult again = search(*first, position, 6);
     EXPECT_EQ(again.nodesSearched, a.nodesSearched);
+}
+
+TEST(SearchEngineTest, BuiltInTablesAnswerSmallEndingsWithoutSearch) {
+    auto& tables = EndgameTablebase::shared();
+    tables.prepare();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+    while (!tables.isReady(TablebaseMaterial::kqk) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(tables.isReady(TablebaseMaterial::kqk));
+
+    auto engine = makeEngine(2);
+    int reports = 0;
+    const SearchResult result =
+        engine->solve(positionFromFEN("8/8/8/4k3/8/8/8/KQ6 w - - 0 1"), 20, std::nullopt,
+                      std::nullopt, std::nullopt, 1, [&](const SearchProgress&) { ++reports; });
+    ASSERT_TRUE(result.bestMove);
+    EXPECT_TRUE(result.isMate);
+    ASSERT_TRUE(result.mateInMoves);
+    EXPECT_GT(*result.mateInMoves, 0);
+    const auto plies = static_cast<int>(result.principalVariation.size());
+    EXPECT_EQ(result.depthReached, plies);
+    EXPECT_EQ(result.nodesSearched, static_cast<std::uint64_t>(plies));
+    EXPECT_EQ(result.score, 30000 - plies); // the line is played out to mate
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(engine->helperNodesSearched(), 0u);
+    ASSERT_EQ(result.lines.size(), 1u);
 }
 
 TEST(SearchEngineTest, SyzygyRootProbeAnswersLateInTheFiftyMoveCount) {
