@@ -19,11 +19,16 @@ using Clock = std::chrono::steady_clock;
 
 const char* token(SyzygyTablebase::Outcome outcome) {
     switch (outcome) {
-    case SyzygyTablebase::Outcome::win: return "win";
-    case SyzygyTablebase::Outcome::cursedWin: return "cursed-win";
-    case SyzygyTablebase::Outcome::draw: return "draw";
-    case SyzygyTablebase::Outcome::blessedLoss: return "blessed-loss";
-    case SyzygyTablebase::Outcome::loss: return "loss";
+    case SyzygyTablebase::Outcome::win:
+        return "win";
+    case SyzygyTablebase::Outcome::cursedWin:
+        return "cursed-win";
+    case SyzygyTablebase::Outcome::draw:
+        return "draw";
+    case SyzygyTablebase::Outcome::blessedLoss:
+        return "blessed-loss";
+    case SyzygyTablebase::Outcome::loss:
+        return "loss";
     }
     return "none";
 }
@@ -47,14 +52,14 @@ int runSyzygy(const std::vector<std::string>& args) {
     constexpr int repetitions = 10000;
     std::optional<SyzygyTablebase::Outcome> wdl;
     start = Clock::now();
-    for (int i = 0; i < repetitions; ++i) wdl = syzygy.probeWDL(*position);
+    for (int i = 0; i < repetitions; ++i)
+        wdl = syzygy.probeWDL(*position);
     const double micro =
         std::chrono::duration<double, std::micro>(Clock::now() - start).count() / repetitions;
-    std::printf("wdl=%s probe_microseconds=%.2f\n",
-                wdl ? token(*wdl) : "none", micro);
+    std::printf("wdl=%s probe_microseconds=%.2f\n", wdl ? token(*wdl) : "none", micro);
     if (const auto root = syzygy.probeRoot(*position)) {
-        std::printf("root=%s outcome=%s dtz=%d\n", root->move.uci().c_str(),
-                    token(root->outcome), root->distanceToZero);
+        std::printf("root=%s outcome=%s dtz=%d\n", root->move.uci().c_str(), token(root->outcome),
+                    root->distanceToZero);
     } else {
         std::printf("root=none\n");
     }

@@ -50,7 +50,7 @@ private:
 int takeOverStandardStreams() {
     const int protocol = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
     if (protocol < 0)
-        return STDOUT_FILENO;
+        return STDOUT_FILENO; // keep writing where we can; nothing is redirected then
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (devNull >= 0) {
         ::dup2(devNull, STDOUT_FILENO);

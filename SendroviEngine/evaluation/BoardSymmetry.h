@@ -45,8 +45,10 @@ constexpr Tables makeTables() {
     }
     constexpr std::array<std::uint8_t, 10> triangle{0, 1, 2, 3, 9, 10, 11, 18, 19, 27};
     t.triangleSquares = triangle;
-    for (auto& entry : t.triangleIndex) entry = -1;
-    for (int i = 0; i < 10; ++i) t.triangleIndex[triangle[i]] = static_cast<std::int8_t>(i);
+    for (auto& entry : t.triangleIndex)
+        entry = -1;
+    for (int i = 0; i < 10; ++i)
+        t.triangleIndex[triangle[i]] = static_cast<std::int8_t>(i);
     for (int q = 0; q < 64; ++q) {
         for (int s = 0; s < 8; ++s) {
             if (t.triangleIndex[t.maps[s][q]] >= 0) {

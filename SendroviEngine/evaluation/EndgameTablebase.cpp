@@ -15,10 +15,16 @@ namespace {
 // The mate score of the evaluation: a mate at ply p from the root scores 30000 - p.
 constexpr int mateScore = 30000;
 
-int lowestSquare(Bitboard board) { return std::countr_zero(board); }
+int lowestSquare(Bitboard board) {
+    return std::countr_zero(board);
+}
 
-std::size_t slot(TablebaseMaterial material) { return static_cast<std::size_t>(material); }
-std::size_t slot(FourPieceMaterial material) { return static_cast<std::size_t>(material); }
+std::size_t slot(TablebaseMaterial material) {
+    return static_cast<std::size_t>(material);
+}
+std::size_t slot(FourPieceMaterial material) {
+    return static_cast<std::size_t>(material);
+}
 
 // The build is background work: let searches and the user interface go first.
 void lowerThreadPriority() {
@@ -40,9 +46,13 @@ EndgameTablebase& EndgameTablebase::shared() {
     return *instance;
 }
 
-EndgameTablebase::EndgameTablebase() { (void)PrecomputedAttacks::shared(); }
+EndgameTablebase::EndgameTablebase() {
+    (void)PrecomputedAttacks::shared();
+}
 
-EndgameTablebase::~EndgameTablebase() { stop(); }
+EndgameTablebase::~EndgameTablebase() {
+    stop();
+}
 
 void EndgameTablebase::prepare() {
     std::lock_guard guard(lock);
@@ -132,11 +142,11 @@ std::optional<std::int16_t> EndgameTablebase::value(const Position& position) co
     if (!position.castlingRights.isEmpty()) return std::nullopt;
     const int pieceCount = std::popcount(position.occupied);
     if (pieceCount == 3) {
-        const Color strong =
-            std::popcount(position.colorBitboards[rawValue(Color::white)]) == 2 ? Color::white
-                                                                                : Color::black;
-        const Bitboard strongPieces = position.colorBitboards[rawValue(strong)] &
-                                      ~position.bitboard(strong, PieceType::king);
+        const Color strong = std::popcount(position.colorBitboards[rawValue(Color::white)]) == 2
+                                 ? Color::white
+                                 : Color::black;
+        const Bitboard strongPieces =
+            position.colorBitboards[rawValue(strong)] & ~position.bitboard(strong, PieceType::king);
         if (strongPieces == 0) return std::nullopt;
         const int piece = lowestSquare(strongPieces);
         TablebaseMaterial material;
@@ -148,13 +158,14 @@ std::optional<std::int16_t> EndgameTablebase::value(const Position& position) co
             material = TablebaseMaterial::kqk;
         else
             return std::nullopt;
-        const ThreePieceTable* stored = threePieceView[slot(material)].load(std::memory_order_acquire);
+        const ThreePieceTable* stored =
+            threePieceView[slot(material)].load(std::memory_order_acquire);
         if (!stored) return std::nullopt;
         const int flip = strong == Color::black ? 56 : 0;
         const int index = threePieceIndex(
             lowestSquare(position.bitboard(strong, PieceType::king)) ^ flip,
-            lowestSquare(position.bitboard(opposite(strong), PieceType::king)) ^ flip,
-            piece ^ flip, position.sideToMove != strong);
+            lowestSquare(position.bitboard(opposite(strong), PieceType::king)) ^ flip, piece ^ flip,
+            position.sideToMove != strong);
         return (*stored)[static_cast<std::size_t>(index)];
     }
     if (pieceCount == 4) {
@@ -192,7 +203,7 @@ std::optional<TablebaseResult> EndgameTablebase::probe(const Position& position)
         if (std::popcount(board.occupied) > 2) {
             if (const auto w = value(board)) {
                 if (*w < 0) rating = 100000 - (-*w - 1); // the fastest mate first
-                if (*w > 0) rating = *w - 100000;         // the longest resistance first
+                if (*w > 0) rating = *w - 100000;        // the longest resistance first
             }
         }
         board.unmakeMove(move);

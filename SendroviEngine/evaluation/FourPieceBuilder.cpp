@@ -13,7 +13,9 @@ namespace {
 constexpr std::int8_t unknown = -128;
 constexpr int levels = 129;
 
-constexpr Bitboard bit(int square) { return Bitboard{1} << square; }
+constexpr Bitboard bit(int square) {
+    return Bitboard{1} << square;
+}
 
 // The a1-h8 and a8-h1 diagonals: a position with all four pieces on one of them is its own
 // mirror image, so move counts and predecessor notifications can differ there.
@@ -39,8 +41,7 @@ int threePieceIndex(int strongKing, int weakKing, int piece, int weakToMove) {
 
 FourPieceBuilder::FourPieceBuilder(FourPieceMaterial material_, ThreePieceTables threePiece_)
     : material(material_), attacks(PrecomputedAttacks::shared()),
-      threePiece(std::move(threePiece_)),
-      values(new std::int8_t[fourPieceTableSize]),
+      threePiece(std::move(threePiece_)), values(new std::int8_t[fourPieceTableSize]),
       counters(new std::uint8_t[fourPieceTableSize]) {
     const auto extra = pieces(material);
     colors = {0, 1, rawValue(extra[0].color), rawValue(extra[1].color)};
@@ -55,14 +56,19 @@ FourPieceBuilder::FourPieceBuilder(FourPieceMaterial material_, ThreePieceTables
 
 Bitboard FourPieceBuilder::moves(int piece, int square, Bitboard occupied) const {
     switch (types[piece]) {
-    case PieceType::king: return king[square];
-    case PieceType::knight: return knight[square];
-    case PieceType::bishop: return attacks.bishopAttacks(Square(square), occupied);
-    case PieceType::rook: return attacks.rookAttacks(Square(square), occupied);
+    case PieceType::king:
+        return king[square];
+    case PieceType::knight:
+        return knight[square];
+    case PieceType::bishop:
+        return attacks.bishopAttacks(Square(square), occupied);
+    case PieceType::rook:
+        return attacks.rookAttacks(Square(square), occupied);
     case PieceType::queen:
         return attacks.bishopAttacks(Square(square), occupied) |
                attacks.rookAttacks(Square(square), occupied);
-    case PieceType::pawn: return 0;
+    case PieceType::pawn:
+        return 0;
     }
     return 0;
 }
@@ -84,8 +90,7 @@ template <typename Body>
 void FourPieceBuilder::forEachPredecessor(const Squares& squares, int sideToMove,
                                           Body&& body) const {
     const int mover = 1 - sideToMove;
-    const Bitboard occupied =
-        bit(squares[0]) | bit(squares[1]) | bit(squares[2]) | bit(squares[3]);
+    const Bitboard occupied = bit(squares[0]) | bit(squares[1]) | bit(squares[2]) | bit(squares[3]);
     for (int piece = 0; piece < 4; ++piece) {
         if (colors[piece] != mover) continue;
         Bitboard origins = moves(piece, squares[piece], occupied) & ~occupied;
@@ -113,8 +118,7 @@ std::optional<int> FourPieceBuilder::captureValue(const Squares& after, int capt
 }
 
 int FourPieceBuilder::exactEdgeCount(int index, const Squares& squares, int sideToMove) const {
-    const Bitboard occupied =
-        bit(squares[0]) | bit(squares[1]) | bit(squares[2]) | bit(squares[3]);
+    const Bitboard occupied = bit(squares[0]) | bit(squares[1]) | bit(squares[2]) | bit(squares[3]);
     Bitboard own = 0;
     for (int piece = 0; piece < 4; ++piece) {
         if (colors[piece] == sideToMove) own |= bit(squares[piece]);
@@ -206,8 +210,7 @@ void FourPieceBuilder::positionPass(std::stop_token& stop) {
             }
             continue;
         }
-        const int count =
-            needsExactCount ? exactEdgeCount(index, squares, sideToMove) : moveCount;
+        const int count = needsExactCount ? exactEdgeCount(index, squares, sideToMove) : moveCount;
         counters[index] = static_cast<std::uint8_t>(std::clamp(count, 0, 255));
     }
 }

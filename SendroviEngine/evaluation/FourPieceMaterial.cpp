@@ -29,7 +29,9 @@ int count(const Position& position, Color color, PieceType type) {
     return std::popcount(position.bitboard(color, type));
 }
 
-int lowestSquare(Bitboard board) { return std::countr_zero(board); }
+int lowestSquare(Bitboard board) {
+    return std::countr_zero(board);
+}
 
 } // namespace
 

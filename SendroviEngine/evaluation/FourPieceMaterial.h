@@ -31,8 +31,9 @@ inline constexpr std::array<FourPieceMaterial, 2> allFourPieceMaterials{FourPiec
 
 inline constexpr int fourPieceTableSize = 10 << 19;
 
-std::string_view rawValue(FourPieceMaterial material);   // "KBNK", "KRKB"
-std::string_view germanName(FourPieceMaterial material); // "König, Läufer und Springer gegen König", ...
+std::string_view rawValue(FourPieceMaterial material); // "KBNK", "KRKB"
+std::string_view
+germanName(FourPieceMaterial material); // "König, Läufer und Springer gegen König", ...
 
 // The two non-king pieces, as if White were strong.
 std::array<Piece, 2> pieces(FourPieceMaterial material);

@@ -16,7 +16,9 @@ namespace {
 constexpr unsigned probeFailed = 0xFFFFFFFFu;
 
 // Fathom's TB_LARGEST after tb_init: the largest piece count of the loaded tables.
-int fathom_largest() { return static_cast<int>(TB_LARGEST); }
+int fathom_largest() {
+    return static_cast<int>(TB_LARGEST);
+}
 
 struct Boards {
     std::uint64_t white, black, kings, queens, rooks, bishops, knights, pawns;
@@ -36,17 +38,23 @@ Boards boards(const Position& position) {
             both(PieceType::bishop),
             both(PieceType::knight),
             both(PieceType::pawn),
-            position.enPassantSquare ? static_cast<unsigned>(position.enPassantSquare->index()) : 0u,
+            position.enPassantSquare ? static_cast<unsigned>(position.enPassantSquare->index())
+                                     : 0u,
             position.sideToMove == Color::white};
 }
 
 std::optional<PieceType> promotionOf(unsigned packed) {
     switch (TB_GET_PROMOTES(packed)) {
-    case TB_PROMOTES_NONE: return std::nullopt;
-    case TB_PROMOTES_QUEEN: return PieceType::queen;
-    case TB_PROMOTES_ROOK: return PieceType::rook;
-    case TB_PROMOTES_BISHOP: return PieceType::bishop;
-    default: return PieceType::knight;
+    case TB_PROMOTES_NONE:
+        return std::nullopt;
+    case TB_PROMOTES_QUEEN:
+        return PieceType::queen;
+    case TB_PROMOTES_ROOK:
+        return PieceType::rook;
+    case TB_PROMOTES_BISHOP:
+        return PieceType::bishop;
+    default:
+        return PieceType::knight;
     }
 }
 
@@ -122,11 +130,16 @@ bool isDecisive(SyzygyTablebase::Outcome outcome) {
 
 std::string_view germanName(SyzygyTablebase::Outcome outcome) {
     switch (outcome) {
-    case SyzygyTablebase::Outcome::win: return "gewonnen";
-    case SyzygyTablebase::Outcome::cursedWin: return "gewonnen, aber Remis durch die 50-Züge-Regel";
-    case SyzygyTablebase::Outcome::draw: return "Remis";
-    case SyzygyTablebase::Outcome::blessedLoss: return "verloren, aber Remis durch die 50-Züge-Regel";
-    case SyzygyTablebase::Outcome::loss: return "verloren";
+    case SyzygyTablebase::Outcome::win:
+        return "gewonnen";
+    case SyzygyTablebase::Outcome::cursedWin:
+        return "gewonnen, aber Remis durch die 50-Züge-Regel";
+    case SyzygyTablebase::Outcome::draw:
+        return "Remis";
+    case SyzygyTablebase::Outcome::blessedLoss:
+        return "verloren, aber Remis durch die 50-Züge-Regel";
+    case SyzygyTablebase::Outcome::loss:
+        return "verloren";
     }
     return "";
 }
@@ -196,11 +209,16 @@ std::optional<int> SyzygyTablebase::score(const Position& position, int ply) con
     const auto result = wdl(position);
     if (!result) return std::nullopt;
     switch (*result) {
-    case TB_WIN: return winScore - ply;
-    case TB_CURSED_WIN: return 1;
-    case TB_DRAW: return 0;
-    case TB_BLESSED_LOSS: return -1;
-    default: return ply - winScore;
+    case TB_WIN:
+        return winScore - ply;
+    case TB_CURSED_WIN:
+        return 1;
+    case TB_DRAW:
+        return 0;
+    case TB_BLESSED_LOSS:
+        return -1;
+    default:
+        return ply - winScore;
     }
 }
 
@@ -226,7 +244,8 @@ SyzygyTablebase::rootOutcomes(const Position& position) const {
     return outcomes;
 }
 
-std::optional<SyzygyTablebase::RootResult> SyzygyTablebase::probeRoot(const Position& position) const {
+std::optional<SyzygyTablebase::RootResult>
+SyzygyTablebase::probeRoot(const Position& position) const {
     if (!covers(position)) return std::nullopt;
     unsigned packed = probeFailed;
     {

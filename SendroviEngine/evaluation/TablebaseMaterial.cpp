@@ -4,18 +4,24 @@ namespace sendrovi {
 
 std::string_view rawValue(TablebaseMaterial material) {
     switch (material) {
-    case TablebaseMaterial::kqk: return "KQK";
-    case TablebaseMaterial::krk: return "KRK";
-    case TablebaseMaterial::kpk: return "KPK";
+    case TablebaseMaterial::kqk:
+        return "KQK";
+    case TablebaseMaterial::krk:
+        return "KRK";
+    case TablebaseMaterial::kpk:
+        return "KPK";
     }
     return "";
 }
 
 std::string_view germanName(TablebaseMaterial material) {
     switch (material) {
-    case TablebaseMaterial::kqk: return "König und Dame gegen König";
-    case TablebaseMaterial::krk: return "König und Turm gegen König";
-    case TablebaseMaterial::kpk: return "König und Bauer gegen König";
+    case TablebaseMaterial::kqk:
+        return "König und Dame gegen König";
+    case TablebaseMaterial::krk:
+        return "König und Turm gegen König";
+    case TablebaseMaterial::kpk:
+        return "König und Bauer gegen König";
     }
     return "";
 }
@@ -39,7 +45,8 @@ std::string mateText(Color winner, int moves) {
 
 std::string TablebaseResult::summary(Color sideToMove) const {
     switch (outcome) {
-    case Outcome::draw: return "Remis";
+    case Outcome::draw:
+        return "Remis";
     case Outcome::win: {
         const int plies = pliesToMate.value_or(1);
         return mateText(sideToMove, plies <= 2 ? 1 : (plies + 1) / 2);

@@ -13,12 +13,18 @@ namespace {
 constexpr std::int16_t unknown = -32768;
 constexpr int maxPasses = 400;
 
-constexpr Bitboard bit(int square) { return Bitboard{1} << square; }
+constexpr Bitboard bit(int square) {
+    return Bitboard{1} << square;
+}
 
 // Successor entries: a value >= 0 is an index into the table being built; a value known in
 // advance (a promotion read from KQK or KRK, or a draw by capture) is stored as -2000 - value.
-constexpr std::int32_t fixedEntry(int value) { return -2000 - value; }
-constexpr int fixedValue(std::int32_t entry) { return -2000 - entry; }
+constexpr std::int32_t fixedEntry(int value) {
+    return -2000 - value;
+}
+constexpr int fixedValue(std::int32_t entry) {
+    return -2000 - entry;
+}
 
 class ThreePieceBuild {
 public:
@@ -57,8 +63,10 @@ private:
         case TablebaseMaterial::kqk:
             return attacks.rookAttacks(Square(square), occupied) |
                    attacks.bishopAttacks(Square(square), occupied);
-        case TablebaseMaterial::krk: return attacks.rookAttacks(Square(square), occupied);
-        case TablebaseMaterial::kpk: return attacks.whitePawnAttacks[square];
+        case TablebaseMaterial::krk:
+            return attacks.rookAttacks(Square(square), occupied);
+        case TablebaseMaterial::kpk:
+            return attacks.whitePawnAttacks[square];
         }
         return 0;
     }
@@ -177,7 +185,8 @@ private:
     bool store(const std::vector<std::int32_t>& decided, std::int16_t value,
                std::vector<std::int32_t>& pending) {
         if (decided.empty()) return false;
-        for (std::int32_t index : decided) values[index] = value;
+        for (std::int32_t index : decided)
+            values[index] = value;
         std::erase_if(pending, [&](std::int32_t index) { return values[index] != unknown; });
         return true;
     }

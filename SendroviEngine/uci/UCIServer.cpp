@@ -82,8 +82,9 @@ bool UCIServer::handle(std::string_view line) {
             write("info string unknown command: " + command);
         }
     } catch (const std::exception&) {
-        // Only resource exhaustion gets here; the command is dropped and the engine goes on.
-        write("info string Befehl konnte nicht ausgeführt werden (zu wenig Speicher)");
+        // Only exhausted resources (memory, threads) get here; the command is dropped and the
+        // engine goes on.
+        write("info string Befehl konnte nicht ausgeführt werden (Systemressourcen erschöpft)");
     }
     return true;
 }

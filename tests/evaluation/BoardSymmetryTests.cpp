@@ -35,7 +35,8 @@ TEST(BoardSymmetry, CanonicalIndexIsTheSameForAllImages) {
         std::array<int, 4> squares{square(random), square(random), square(random), square(random)};
         // Bias towards the long diagonals, where two transforms compete.
         if (trial % 4 == 0)
-            for (auto& s : squares) s = (s % 8) * 9;
+            for (auto& s : squares)
+                s = (s % 8) * 9;
         const int bit = trial & 1;
         const int canonical = canonicalFourPieceIndex(squares, bit);
         ASSERT_GE(canonical, 0);

@@ -90,14 +90,15 @@ bool checkMoves(const std::vector<PieceOn>& pieces, Color sideToMove, Findings& 
     if (moves.empty()) {
         expected = generator.isInCheck(sideToMove, position) ? -1 : 0;
     } else {
-        int fastestWin = 0;   // smallest v with a child lost after v - 1 plies
-        int slowestLoss = 0;  // largest win of a child
+        int fastestWin = 0;  // smallest v with a child lost after v - 1 plies
+        int slowestLoss = 0; // largest win of a child
         bool allChildrenWin = true;
         for (const Move& move : moves) {
             position.makeMove(move);
             auto child = tablebase.value(position);
             if (!child) {
-                if (!position.isInsufficientMaterial()) findings.fail(position, "child not covered");
+                if (!position.isInsufficientMaterial())
+                    findings.fail(position, "child not covered");
                 child = 0;
             }
             position.unmakeMove(move);
@@ -145,8 +146,8 @@ void checkSyzygy(const std::vector<PieceOn>& pieces, Color sideToMove, Findings&
     }
     using Outcome = SyzygyTablebase::Outcome;
     const int syzygySign = *outcome == Outcome::win || *outcome == Outcome::cursedWin ? 1
-                           : *outcome == Outcome::draw                                 ? 0
-                                                                                       : -1;
+                           : *outcome == Outcome::draw                                ? 0
+                                                                                      : -1;
     const int sign = value > 0 ? 1 : value < 0 ? -1 : 0;
     if (sign != syzygySign)
         findings.fail(position, "value " + std::to_string(value) + ", Syzygy " +
@@ -167,7 +168,8 @@ void inParallel(int count, const std::function<void(int, int)>& body) {
 }
 
 void reportFindings(Findings& findings) {
-    for (const auto& failure : findings.failures) ADD_FAILURE() << failure;
+    for (const auto& failure : findings.failures)
+        ADD_FAILURE() << failure;
 }
 
 class EndgameProof : public ::testing::Test {
@@ -195,7 +197,8 @@ int provedThreePiece(TablebaseMaterial material, Findings& findings) {
                         {Piece(Color::white, PieceType::king), strongKing},
                         {Piece(Color::black, PieceType::king), weakKing},
                         {Piece(Color::white, type), piece}};
-                    for (Color side : allColors) check(pieces, side, generator);
+                    for (Color side : allColors)
+                        check(pieces, side, generator);
                 }
             }
         }
@@ -243,7 +246,8 @@ int provedFourPiece(FourPieceMaterial material, Findings& findings) {
                                              (index >> 1) & 63};
             bool distinct = true;
             for (int a = 0; a < 4; ++a)
-                for (int b = a + 1; b < 4; ++b) distinct &= squares[a] != squares[b];
+                for (int b = a + 1; b < 4; ++b)
+                    distinct &= squares[a] != squares[b];
             if (!distinct) continue;
             if (PrecomputedAttacks::shared().kingAttacks[squares[0]] >> squares[1] & 1) continue;
             const std::vector<PieceOn> pieces{{Piece(Color::white, PieceType::king), squares[0]},
@@ -273,6 +277,33 @@ TEST_F(EndgameProof, KBNK) {
     Findings findings;
     EXPECT_GT(provedFourPiece(FourPieceMaterial::kbnk, findings), 2000000);
     EXPECT_EQ(findings.longestWin.load(), 65);
+}
+
+// Only canonical indexes of legal positions carry values; everything else in the table is 0.
+TEST_F(EndgameProof, NonCanonicalAndIllegalIndexesReadZero) {
+    const ThreePieceTable krk = buildThreePieceTable(TablebaseMaterial::krk, nullptr, nullptr);
+    const ThreePieceTable kqk = buildThreePieceTable(TablebaseMaterial::kqk, nullptr, nullptr);
+    const auto table =
+        FourPieceBuilder(FourPieceMaterial::krkb,
+                         {{PieceType::rook, std::make_shared<const ThreePieceTable>(krk)},
+                          {PieceType::queen, std::make_shared<const ThreePieceTable>(kqk)}})
+            .build();
+    ASSERT_EQ(table.size(), std::size_t{fourPieceTableSize});
+    long nonCanonical = 0;
+    for (int index = 0; index < fourPieceTableSize; ++index) {
+        const std::array<int, 4> squares{BoardSymmetry::tables.triangleSquares[index >> 19],
+                                         (index >> 13) & 63, (index >> 7) & 63, (index >> 1) & 63};
+        const bool sameSquare = squares[0] == squares[1] || squares[0] == squares[2] ||
+                                squares[0] == squares[3] || squares[1] == squares[2] ||
+                                squares[1] == squares[3] || squares[2] == squares[3];
+        const bool kingsAdjacent =
+            PrecomputedAttacks::shared().kingAttacks[squares[0]] >> squares[1] & 1;
+        if (!sameSquare && !kingsAdjacent && canonicalFourPieceIndex(squares, index & 1) == index)
+            continue;
+        ++nonCanonical;
+        ASSERT_EQ(table[index], 0) << index;
+    }
+    EXPECT_GT(nonCanonical, 100000);
 }
 
 TEST_F(EndgameProof, KRKB) {

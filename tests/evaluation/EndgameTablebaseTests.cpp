@@ -51,8 +51,9 @@ TEST(EndgameTablebase, BuildsTheFiveTablesOneByOneInOrder) {
     EXPECT_TRUE(tablebase.isReady(TablebaseMaterial::kpk));
 
     // With every table built, four-piece materials other than KBNK and KRKB stay uncovered.
-    for (const char* fen : {"4k3/8/8/8/8/8/8/2B1KB2 w - - 0 1", "4k3/8/8/8/8/8/8/1N2K1N1 w - - 0 1",
-                            "1n2k3/8/8/8/8/8/8/4K2R w - - 0 1", "3qk3/8/8/8/8/8/8/3QK3 w - - 0 1"}) {
+    for (const char* fen :
+         {"4k3/8/8/8/8/8/8/2B1KB2 w - - 0 1", "4k3/8/8/8/8/8/8/1N2K1N1 w - - 0 1",
+          "1n2k3/8/8/8/8/8/8/4K2R w - - 0 1", "3qk3/8/8/8/8/8/8/3QK3 w - - 0 1"}) {
         EXPECT_FALSE(tablebase.value(positionFromFEN(fen))) << fen;
         EXPECT_FALSE(tablebase.probe(positionFromFEN(fen))) << fen;
     }
@@ -115,11 +116,11 @@ TEST(EndgameTablebase, UncoveredPositionsGiveNothing) {
     waitForTable(TablebaseMaterial::kpk);
     auto& tablebase = EndgameTablebase::shared();
     const char* uncovered[] = {
-        "4k3/8/8/8/8/8/8/4K2R w K - 0 1",     // KRK, but with a castling right
-        "4k3/8/8/8/8/8/PP6/4K2R w - - 0 1",   // five pieces
-        "4k3/8/8/8/8/8/8/4K3 w - - 0 1",      // bare kings
-        "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1",    // bishop
-        "4k3/8/8/8/8/8/8/1N2K3 b - - 0 1",    // knight
+        "4k3/8/8/8/8/8/8/4K2R w K - 0 1",   // KRK, but with a castling right
+        "4k3/8/8/8/8/8/PP6/4K2R w - - 0 1", // five pieces
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 1",    // bare kings
+        "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1",  // bishop
+        "4k3/8/8/8/8/8/8/1N2K3 b - - 0 1",  // knight
     };
     for (const char* fen : uncovered) {
         const Position position = positionFromFEN(fen);
@@ -152,7 +153,8 @@ TEST(EndgameTablebase, MirrorsAgreeAndBestMovesKeepTheVerdict) {
             auto place = [&](Piece piece, int low, int high) {
                 std::uniform_int_distribution<int> pick(low, high);
                 int square;
-                do square = pick(random);
+                do
+                    square = pick(random);
                 while (std::find(used.begin(), used.end(), square) != used.end());
                 used.push_back(square);
                 position.setPiece(piece, Square(square));
@@ -160,7 +162,8 @@ TEST(EndgameTablebase, MirrorsAgreeAndBestMovesKeepTheVerdict) {
             place(Piece(Color::white, PieceType::king), 0, 63);
             place(Piece(Color::black, PieceType::king), 0, 63);
             for (Piece piece : extra)
-                place(piece, piece.type == PieceType::pawn ? 8 : 0, piece.type == PieceType::pawn ? 55 : 63);
+                place(piece, piece.type == PieceType::pawn ? 8 : 0,
+                      piece.type == PieceType::pawn ? 55 : 63);
             position.setSideToMove(trial % 2 ? Color::black : Color::white);
             if (!Position::validatePosition(position)) continue;
 
@@ -243,7 +246,8 @@ TEST(TablebaseMaterial, NamesAndRecognition) {
     EXPECT_EQ(tablebaseMaterialFromRaw("KRK"), TablebaseMaterial::krk);
     EXPECT_FALSE(tablebaseMaterialFromRaw("KBK"));
 
-    const auto blackStrong = fourPieceMaterialOf(positionFromFEN("8/8/3k4/8/8/3r4/1B6/1K6 b - - 0 1"));
+    const auto blackStrong =
+        fourPieceMaterialOf(positionFromFEN("8/8/3k4/8/8/3r4/1B6/1K6 b - - 0 1"));
     ASSERT_TRUE(blackStrong);
     EXPECT_EQ(blackStrong->material, FourPieceMaterial::krkb);
     EXPECT_EQ(blackStrong->strong, Color::black);

@@ -19,9 +19,9 @@ using testing::positionFromFEN;
 TEST(EndgameTablebaseThreads, ProbesDuringTheBuildSeeNothingOrTheFinalValue) {
     const std::vector<std::pair<Position, int>> probes{
         {positionFromFEN("k7/8/1K6/8/8/7Q/8/8 w - - 0 1"), 1},   // KQK, mate in one
-        {positionFromFEN("k7/1Q6/1K6/8/8/8/8/8 b - - 0 1"), -1},  // KQK, checkmated
-        {positionFromFEN("k7/8/1K6/8/8/8/8/7R w - - 0 1"), 1},    // KRK, mate in one
-        {positionFromFEN("8/8/8/8/8/2K5/8/kR6 b - - 0 1"), 0},     // KRK, the rook falls
+        {positionFromFEN("k7/1Q6/1K6/8/8/8/8/8 b - - 0 1"), -1}, // KQK, checkmated
+        {positionFromFEN("k7/8/1K6/8/8/8/8/7R w - - 0 1"), 1},   // KRK, mate in one
+        {positionFromFEN("8/8/8/8/8/2K5/8/kR6 b - - 0 1"), 0},   // KRK, the rook falls
     };
     auto& tablebase = EndgameTablebase::shared();
     std::atomic<bool> done{false};

@@ -14,7 +14,9 @@
 
 namespace sendrovi::testing {
 
-inline std::string syzygyFolder() { return std::string(HALVMARK_SHARED_DIR) + "/testdata/syzygy"; }
+inline std::string syzygyFolder() {
+    return std::string(HALVMARK_SHARED_DIR) + "/testdata/syzygy";
+}
 
 inline Position positionFromFEN(const std::string& fen) {
     auto position = Position::fromFEN(fen);
@@ -35,13 +37,13 @@ inline Position colourMirrored(const Position& position) {
 }
 
 // Starts the build (once per process) and waits until the table is stored.
-template <typename Material>
-void waitForTable(Material material) {
+template <typename Material> void waitForTable(Material material) {
     auto& tablebase = EndgameTablebase::shared();
     tablebase.prepare();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
     while (!tablebase.isReady(material)) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("table build hangs");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("table build hangs");
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }

@@ -62,7 +62,9 @@ std::vector<EpdCase> readEpd() {
     return cases;
 }
 
-Outcome outcomeOfEpd(int wdl) { return static_cast<Outcome>(2 - wdl); }
+Outcome outcomeOfEpd(int wdl) {
+    return static_cast<Outcome>(2 - wdl);
+}
 
 TEST_F(SyzygyTest, LoadsTheTestFolderOnceAndUnloads) {
     EXPECT_EQ(syzygy.largest(), 4);
@@ -137,7 +139,8 @@ TEST_F(SyzygyTest, RootOutcomesMatchPromotionsByPiece) {
     const auto outcomes = syzygy.rootOutcomes(position);
     ASSERT_TRUE(outcomes);
     std::map<std::string, Outcome> byMove;
-    for (const auto& entry : *outcomes) byMove[entry.move.uci()] = entry.outcome;
+    for (const auto& entry : *outcomes)
+        byMove[entry.move.uci()] = entry.outcome;
     EXPECT_EQ(byMove.at("e7e8q"), Outcome::win);
     EXPECT_EQ(byMove.at("e7e8r"), Outcome::win);
     EXPECT_EQ(byMove.at("e7e8b"), Outcome::draw);
@@ -147,7 +150,8 @@ TEST_F(SyzygyTest, RootOutcomesMatchPromotionsByPiece) {
     const auto best = syzygy.probeRoot(position);
     ASSERT_TRUE(best);
     EXPECT_EQ(best->outcome, Outcome::win);
-    EXPECT_TRUE(best->move.promotion == PieceType::queen || best->move.promotion == PieceType::rook);
+    EXPECT_TRUE(best->move.promotion == PieceType::queen ||
+                best->move.promotion == PieceType::rook);
 }
 
 TEST(SyzygyOutcome, NamesAndValues) {
@@ -182,7 +186,8 @@ TEST(SyzygyTablebase, DamagedFilesPrintNothingOnStandardOutput) {
     close(pipeEnds[1]);
     std::string captured;
     char buffer[256];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) captured.append(buffer, n);
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        captured.append(buffer, n);
     close(pipeEnds[0]);
     SyzygyTablebase::shared().load("");
     EXPECT_EQ(loaded, 0);

@@ -55,8 +55,8 @@ TEST(ThreePieceBuilder, PawnEndingNeedsBothPromotionTables) {
 TEST(ThreePieceBuilder, StopRequestAbandonsTheBuild) {
     std::stop_source source;
     source.request_stop();
-    EXPECT_TRUE(buildThreePieceTable(TablebaseMaterial::kqk, nullptr, nullptr, source.get_token())
-                    .empty());
+    EXPECT_TRUE(
+        buildThreePieceTable(TablebaseMaterial::kqk, nullptr, nullptr, source.get_token()).empty());
 }
 
 } // namespace

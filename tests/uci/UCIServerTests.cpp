@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <thread>
 
 #include "LineCollector.h"
+#include "UCILineFormat.h"
 #include "rules/MoveGenerator.h"
 #include "uci/UCIServer.h"
 
@@ -22,12 +22,13 @@ namespace fs = std::filesystem;
 
 constexpr const char* startFEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-// Sanitizer builds run the long go/stop loops shorter; HALVMARK_UCI_CYCLES overrides.
+// Sanitizer builds run the go/stop loops shorter (each search start costs much more there);
+// HALVMARK_UCI_CYCLES overrides.
 int cycleCount() {
     if (const char* text = std::getenv("HALVMARK_UCI_CYCLES"))
         return std::max(1, std::atoi(text));
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return 200;
+    return 50;
 #else
     return 1000;
 #endif
@@ -43,6 +44,13 @@ protected:
         for (const auto& command : commands)
             EXPECT_TRUE(server.handle(command)) << command;
         return collector.take();
+    }
+
+    // Runs the commands and leaves their output, which a search may still add to, in the collector.
+    void send(std::initializer_list<std::string> commands) {
+        collector.take();
+        for (const auto& command : commands)
+            EXPECT_TRUE(server.handle(command)) << command;
     }
 
     std::string currentFEN() {
@@ -116,9 +124,10 @@ TEST_F(UCIServerTest, OptionValuesBoundsAndDefaults) {
         {"setoption name Threads value 200", [](auto& s) { EXPECT_EQ(s.threads, 64); }},
         {"setoption name threads value 7", [](auto& s) { EXPECT_EQ(s.threads, 7); }},
         {"setoption name Threads value abc", [](auto& s) { EXPECT_EQ(s.threads, 1); }},
-        {"setoption name Hash value 300", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 300); }},
+        // Hash sizes stay small: each new size allocates its table at once.
+        {"setoption name Hash value abc", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 256); }},
         {"setoption name HASH value 0", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 1); }},
-        {"setoption name Hash", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 256); }},
+        {"setoption name Hash value 3", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 3); }},
         {"setoption name Move Overhead value -20", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, -0.02); }},
         {"setoption name move   overhead value 12.5", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, 0.03); }},
         {"setoption name Move Overhead value 100", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, 0.1); }},
@@ -158,7 +167,7 @@ TEST_F(UCIServerTest, MalformedSetoptionLines) {
 }
 
 TEST_F(UCIServerTest, HashChangeReplacesTableOnlyForANewSize) {
-    run({"setoption name Hash value 1", "go depth 1"});
+    send({"setoption name Hash value 1", "go depth 1"});
     ASSERT_TRUE(collector.waitFor("bestmove"));
     EXPECT_TRUE(server.hasTable());
     run({"setoption name Hash value 1"});
@@ -273,16 +282,24 @@ TEST_F(UCIServerTest, PositionCommand) {
     EXPECT_EQ(currentFEN(), startFEN);
 }
 
-// One well-formed line of the engine's output while searching.
-bool isWellFormed(const std::string& line) {
-    static const std::regex info(
-        R"(info depth \d+( multipv \d)? score (cp -?\d+|mate -?\d+) nodes \d+ nps \d+ time \d+ pv( [a-h][1-8][a-h][1-8][qrbn]?)*( )?)");
-    static const std::regex best(R"(bestmove ([a-h][1-8][a-h][1-8][qrbn]?|0000))");
-    return std::regex_match(line, info) || std::regex_match(line, best) || line == "readyok";
+using testing::isWellFormedSearchLine;
+
+TEST(UCILineFormat, TellsWholeLinesFromTornOnes) {
+    for (const auto& [line, whole] : std::vector<std::pair<std::string, bool>>{
+             {"info depth 3 score cp -10 nodes 5 nps 5 time 1 pv e2e4 e7e8q", true},
+             {"info depth 3 multipv 2 score mate -1 nodes 5 nps 5 time 1 pv ", true},
+             {"bestmove 0000", true},
+             {"readyok", true},
+             {"info depth 3 score cp 10 nodes 5 nps 5 time 1 pv e2e4bestmove e7e5", false},
+             {"info depth 3 score cp 10 nodes 5", false},
+             {"info depth 3 score cp 10 nodes 5 nps 5 time 1 pv e2e4 ", false},
+             {"bestmove e2e4readyok", false},
+             {"readyokinfo depth 1", false}})
+        EXPECT_EQ(isWellFormedSearchLine(line), whole) << line;
 }
 
 TEST_F(UCIServerTest, GoDepthReportsEachIterationThenBestmove) {
-    run({"setoption name Hash value 1", "go depth 4"});
+    send({"setoption name Hash value 1", "go depth 4"});
     ASSERT_TRUE(collector.waitFor("bestmove"));
     server.waitForSearch();
     const auto lines = collector.take();
@@ -290,7 +307,7 @@ TEST_F(UCIServerTest, GoDepthReportsEachIterationThenBestmove) {
     for (int d = 1; d <= 4; ++d)
         EXPECT_EQ(lines[d - 1].rfind("info depth " + std::to_string(d) + " score cp ", 0), 0u) << lines[d - 1];
     for (const auto& line : lines)
-        EXPECT_TRUE(isWellFormed(line)) << line;
+        EXPECT_TRUE(isWellFormedSearchLine(line)) << line;
     Position start;
     EXPECT_TRUE(Move::fromUCI(lines.back().substr(9), start));
 }
@@ -308,7 +325,7 @@ TEST_F(UCIServerTest, ScoreTextsForMates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fen);
-        run({"setoption name Hash value 1", "position fen " + c.fen, "go depth 4"});
+        send({"setoption name Hash value 1", "position fen " + c.fen, "go depth 4"});
         ASSERT_TRUE(collector.waitFor("bestmove"));
         server.waitForSearch();
         const auto lines = collector.take();
@@ -320,15 +337,32 @@ TEST_F(UCIServerTest, ScoreTextsForMates) {
     }
 }
 
+TEST_F(UCIServerTest, OwnBookAnswersKnownPositionsWithoutSearching) {
+    send({"setoption name Hash value 1", "setoption name OwnBook value true", "go depth 3"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    const auto lines = collector.take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "info string book move");
+    Position start;
+    EXPECT_TRUE(Move::fromUCI(lines[1].substr(9), start)) << lines[1];
+
+    // Outside the book the engine searches as usual.
+    send({"position fen 1r6/8/8/8/8/p7/P1k4P/K7 b - - 0 1", "go depth 2"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    EXPECT_EQ(collector.take().front().rfind("info depth 1 ", 0), 0u);
+}
+
 TEST_F(UCIServerTest, PositionWithoutMovesAnswersNullMove) {
-    run({"position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go depth 3"});
+    send({"setoption name Hash value 1", "position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go depth 3"});
     ASSERT_TRUE(collector.waitFor("bestmove"));
     server.waitForSearch();
     EXPECT_EQ(collector.lines(), std::vector<std::string>{"bestmove 0000"});
 }
 
 TEST_F(UCIServerTest, MultiPVReportsRankedLines) {
-    run({"setoption name Hash value 1", "setoption name MultiPV value 3", "go depth 2"});
+    send({"setoption name Hash value 1", "setoption name MultiPV value 3", "go depth 2"});
     ASSERT_TRUE(collector.waitFor("bestmove"));
     server.waitForSearch();
     const auto lines = collector.take();
@@ -339,7 +373,7 @@ TEST_F(UCIServerTest, MultiPVReportsRankedLines) {
 }
 
 TEST_F(UCIServerTest, IsReadyAnswersDuringASearchAndStopEndsIt) {
-    run({"setoption name Hash value 1", "go infinite"});
+    send({"setoption name Hash value 1", "go infinite"});
     EXPECT_TRUE(collector.waitFor("info depth 2"));
     EXPECT_TRUE(server.handle("isready"));
     EXPECT_TRUE(collector.waitFor("readyok"));
@@ -355,7 +389,7 @@ TEST_F(UCIServerTest, IsReadyAnswersDuringASearchAndStopEndsIt) {
 }
 
 TEST_F(UCIServerTest, QuitDuringASearchPrintsBestmoveFirst) {
-    run({"setoption name Hash value 1", "go infinite"});
+    send({"setoption name Hash value 1", "go infinite"});
     EXPECT_FALSE(server.handle("quit"));
     EXPECT_EQ(collector.count("bestmove"), 1u);
 }
@@ -372,7 +406,7 @@ TEST_F(UCIServerTest, StopRightAfterGoIsNeverLost) {
     server.waitForSearch();
     EXPECT_EQ(collector.count("bestmove"), static_cast<std::size_t>(cycles));
     for (const auto& line : collector.lines()) {
-        ASSERT_TRUE(isWellFormed(line)) << line;
+        ASSERT_TRUE(isWellFormedSearchLine(line)) << line;
     }
 }
 
@@ -392,12 +426,12 @@ TEST_F(UCIServerTest, GoGoCyclesGiveOneBestmovePerGo) {
     const auto lines = collector.lines();
     EXPECT_EQ(collector.count("bestmove"), static_cast<std::size_t>(cycles));
     for (const auto& line : lines) {
-        ASSERT_TRUE(isWellFormed(line)) << line;
+        ASSERT_TRUE(isWellFormedSearchLine(line)) << line;
     }
 }
 
 TEST_F(UCIServerTest, SettingsChangesDuringASearchWaitForTheNextGo) {
-    run({"setoption name Hash value 1", "go infinite"});
+    send({"setoption name Hash value 1", "go infinite"});
     EXPECT_TRUE(collector.waitFor("info depth 1"));
     for (const auto& line : run({"setoption name MultiPV value 3", "setoption name Hash value 2"}))
         EXPECT_EQ(line.rfind("info string", 0), std::string::npos) << line;

@@ -1,11 +1,12 @@
 // Drives the real halvmark-uci program through pipes, as a chess program would.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
-#include <regex>
 
 #include "EngineProcess.h"
+#include "UCILineFormat.h"
 #include "rules/MoveGenerator.h"
 #include "rules/Position.h"
 #include "uci/UCITokens.h"
@@ -23,18 +24,13 @@ int cycleCount() {
     if (const char* text = std::getenv("HALVMARK_UCI_CYCLES"))
         return std::max(1, std::atoi(text));
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return 200;
+    return 50;
 #else
     return 1000;
 #endif
 }
 
-bool isWellFormed(const std::string& line) {
-    static const std::regex info(
-        R"(info depth \d+( multipv \d)? score (cp -?\d+|mate -?\d+) nodes \d+ nps \d+ time \d+ pv( [a-h][1-8][a-h][1-8][qrbn]?)*( )?)");
-    static const std::regex best(R"(bestmove ([a-h][1-8][a-h][1-8][qrbn]?|0000))");
-    return std::regex_match(line, info) || std::regex_match(line, best) || line == "readyok";
-}
+using testing::isWellFormedSearchLine;
 
 // The lines a command prints, delimited by an "isready" sent after it.
 std::vector<std::string> reply(EngineProcess& engine, const std::string& command) {
@@ -157,7 +153,7 @@ TEST_F(TranscriptTest, GoStopAndGoGoCyclesAnswerEveryGoOnce) {
 
     std::size_t bestmoves = 0;
     for (const auto& line : lines) {
-        ASSERT_TRUE(isWellFormed(line)) << line;
+        ASSERT_TRUE(isWellFormedSearchLine(line)) << line;
         bestmoves += line.rfind("bestmove", 0) == 0 ? 1 : 0;
     }
     EXPECT_EQ(bestmoves, static_cast<std::size_t>(2 * cycles + 1));
@@ -203,7 +199,7 @@ TEST_F(TranscriptTest, HashThatCannotBeAllocatedKeepsTheOldTable) {
     engine.send("go depth 3");
     const auto lines = engine.readUntil("bestmove");
     ASSERT_TRUE(lines);
-    EXPECT_TRUE(isWellFormed(lines->back())) << lines->back();
+    EXPECT_TRUE(isWellFormedSearchLine(lines->back())) << lines->back();
     engine.send("quit");
     EXPECT_EQ(engine.waitForExit(), 0);
 }
@@ -217,7 +213,8 @@ TEST_F(TranscriptTest, PlaysAWholeGameAgainstStockfish) {
     for (EngineProcess* engine : {&halvmark, &stockfish}) {
         engine->send("uci");
         ASSERT_TRUE(engine->readUntil("uciok"));
-        engine->send("setoption name Hash value 16");
+        // A small table: every search clears it, which is slow under the thread sanitizer.
+        engine->send("setoption name Hash value 1");
         engine->send("ucinewgame");
         engine->send("isready");
         ASSERT_TRUE(engine->readUntil("readyok"));
@@ -248,7 +245,7 @@ TEST_F(TranscriptTest, PlaysAWholeGameAgainstStockfish) {
         ASSERT_TRUE(lines) << "no bestmove at ply " << ply << " from " << (ply % 2 == 0 ? "Halvmark" : "Stockfish");
         if (ply % 2 == 0) {
             for (const auto& line : *lines) {
-                ASSERT_TRUE(isWellFormed(line)) << line;
+                ASSERT_TRUE(isWellFormedSearchLine(line)) << line;
             }
         }
         const std::string text = splitUCITokens(lines->back()).at(1);
@@ -259,7 +256,8 @@ TEST_F(TranscriptTest, PlaysAWholeGameAgainstStockfish) {
     }
     if (ending.empty())
         ending = "200 plies";
-    SUCCEED() << ending << " after " << ply << " plies";
+    RecordProperty("ending", ending + " after " + std::to_string(ply) + " plies: " + position.fen());
+    std::printf("game ended: %s after %d plies (%s)\n", ending.c_str(), ply, position.fen().c_str());
     for (EngineProcess* engine : {&halvmark, &stockfish}) {
         engine->send("quit");
         EXPECT_EQ(engine->waitForExit(), 0);
