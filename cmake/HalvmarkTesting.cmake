@@ -2,13 +2,17 @@
 # One GoogleTest executable; its tests are registered with CTest under the given labels.
 # OWN_MAIN: the sources bring their own main() (e.g. one that creates a QCoreApplication).
 # Label "engine": runs in the AddressSanitizer build. Label "tsan": runs in the ThreadSanitizer build.
-# With HALVMARK_TEST_LABEL set (the sanitizer builds), only suites carrying that label are built.
+# With HALVMARK_TEST_LABEL set (the sanitizer builds), suites without that label stay out of the
+# default build and out of CTest (the target still exists, so fragments may configure it).
 function(halvmark_add_test name)
     cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    set(skipped FALSE)
     if(HALVMARK_TEST_LABEL AND NOT HALVMARK_TEST_LABEL IN_LIST ARG_LABELS)
-        return()
+        set(skipped TRUE)
+        add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    else()
+        add_executable(${name} ${ARG_SOURCES})
     endif()
-    add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
     if(NOT ARG_OWN_MAIN)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
@@ -16,6 +20,9 @@ function(halvmark_add_test name)
     target_compile_definitions(${name} PRIVATE
         HALVMARK_SHARED_DIR="${HALVMARK_SHARED_DIR}"
         HALVMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    if(skipped)
+        return()
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 600)
     # Labels are set after discovery: a list passed through gtest_discover_tests loses all
