@@ -6,8 +6,8 @@
 
 #include "BenchCommand.h"
 
-#include "evaluation/FourPieceBuilder.h"
-#include "evaluation/ThreePieceBuilder.h"
+#include "evaluation/FourManRetrograde.h"
+#include "evaluation/ThreeManRetrograde.h"
 #include "rules/PrecomputedAttacks.h"
 
 #include <chrono>
@@ -56,7 +56,7 @@ int runTables(const std::vector<std::string>&) {
     for (FourPieceMaterial material : allFourPieceMaterials) {
         start = Clock::now();
         const auto table =
-            FourPieceBuilder(material, {{PieceType::rook, krk}, {PieceType::queen, kqk}}).build();
+            FourManRetrograde(material, {{PieceType::rook, krk}, {PieceType::queen, kqk}}).build();
         report(rawValue(material), table, start, totals);
     }
     std::printf("total positions=%ld seconds=%.3f bytes=%ld\n", totals.positions, totals.seconds,

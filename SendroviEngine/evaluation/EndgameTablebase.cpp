@@ -1,6 +1,6 @@
 #include "evaluation/EndgameTablebase.h"
 
-#include "evaluation/ThreePieceBuilder.h"
+#include "evaluation/ThreeManRetrograde.h"
 #include "rules/MoveGenerator.h"
 #include "rules/PrecomputedAttacks.h"
 
@@ -110,11 +110,11 @@ std::shared_ptr<const ThreePieceTable> EndgameTablebase::buildIfNeeded(Tablebase
 std::shared_ptr<const FourPieceTable> EndgameTablebase::buildIfNeeded(FourPieceMaterial material,
                                                                       std::stop_token stop) {
     if (auto stored = table(material)) return stored;
-    FourPieceBuilder::ThreePieceTables threePiece;
+    FourManRetrograde::ThreePieceTables threePiece;
     threePiece[PieceType::rook] = buildIfNeeded(TablebaseMaterial::krk, stop);
     threePiece[PieceType::queen] = buildIfNeeded(TablebaseMaterial::kqk, stop);
     if (!threePiece[PieceType::rook] || !threePiece[PieceType::queen]) return nullptr;
-    auto built = FourPieceBuilder(material, std::move(threePiece)).build(stop);
+    auto built = FourManRetrograde(material, std::move(threePiece)).build(stop);
     if (built.empty()) return nullptr;
     auto finished = std::make_shared<const FourPieceTable>(std::move(built));
     std::lock_guard guard(lock);

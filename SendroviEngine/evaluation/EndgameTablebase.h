@@ -21,8 +21,8 @@
 // dictionaries, the started flag and the build thread. stop() (and process exit) ends a
 // running build promptly; tables stored by then stay usable.
 
-#include "evaluation/FourPieceBuilder.h"
-#include "evaluation/FourPieceMaterial.h"
+#include "evaluation/FourManRetrograde.h"
+#include "evaluation/FourManTables.h"
 #include "evaluation/TablebaseMaterial.h"
 #include "rules/Position.h"
 

@@ -1,5 +1,5 @@
 #include "evaluation/BoardSymmetry.h"
-#include "evaluation/FourPieceMaterial.h"
+#include "evaluation/FourManTables.h"
 
 #include <gtest/gtest.h>
 

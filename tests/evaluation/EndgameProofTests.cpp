@@ -12,7 +12,7 @@
 
 #include "evaluation/BoardSymmetry.h"
 #include "evaluation/SyzygyTablebase.h"
-#include "evaluation/ThreePieceBuilder.h"
+#include "evaluation/ThreeManRetrograde.h"
 #include "rules/MoveGenerator.h"
 
 #include <gtest/gtest.h>
@@ -284,7 +284,7 @@ TEST_F(EndgameProof, NonCanonicalAndIllegalIndexesReadZero) {
     const ThreePieceTable krk = buildThreePieceTable(TablebaseMaterial::krk, nullptr, nullptr);
     const ThreePieceTable kqk = buildThreePieceTable(TablebaseMaterial::kqk, nullptr, nullptr);
     const auto table =
-        FourPieceBuilder(FourPieceMaterial::krkb,
+        FourManRetrograde(FourPieceMaterial::krkb,
                          {{PieceType::rook, std::make_shared<const ThreePieceTable>(krk)},
                           {PieceType::queen, std::make_shared<const ThreePieceTable>(kqk)}})
             .build();

@@ -1,7 +1,7 @@
 halvmark_add_test(endgame_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/BoardSymmetryTests.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ThreePieceTableTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ThreeManTableTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EndgameTablebaseTests.cpp
     LIBS SendroviEngine
     LABELS engine)

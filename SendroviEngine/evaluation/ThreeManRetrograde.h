@@ -6,7 +6,7 @@
 // Index bits: 13-18 strong king, 7-12 weak king, 1-6 the queen, rook or pawn, 0 = 1 when the
 // weak side is to move. Values as described in TablebaseMaterial.h.
 
-#include "evaluation/FourPieceBuilder.h"
+#include "evaluation/FourManRetrograde.h"
 #include "evaluation/TablebaseMaterial.h"
 
 #include <stop_token>

@@ -2,12 +2,12 @@
 
 // Builds one four-piece table (KBNK or KRKB) by retrograde analysis with a queue of positions
 // per distance. Values use the encoding of TablebaseMaterial.h in Int8; the table layout and
-// the canonical index are those of FourPieceMaterial.h.
+// the canonical index are those of FourManTables.h.
 //
 // A builder is created, build() is called once, and the builder is dropped. Captures read the
 // three-piece tables handed in (rook -> KRK, queen -> KQK), which must be finished.
 
-#include "evaluation/FourPieceMaterial.h"
+#include "evaluation/FourManTables.h"
 #include "rules/Bitboard.h"
 #include "rules/ChessTypes.h"
 
@@ -26,13 +26,13 @@ class PrecomputedAttacks;
 using ThreePieceTable = std::vector<std::int16_t>;
 using FourPieceTable = std::vector<std::int8_t>;
 
-class FourPieceBuilder final {
+class FourManRetrograde final {
 public:
     using ThreePieceTables = std::map<PieceType, std::shared_ptr<const ThreePieceTable>>;
 
-    FourPieceBuilder(FourPieceMaterial material, ThreePieceTables threePiece);
-    FourPieceBuilder(const FourPieceBuilder&) = delete;
-    FourPieceBuilder& operator=(const FourPieceBuilder&) = delete;
+    FourManRetrograde(FourPieceMaterial material, ThreePieceTables threePiece);
+    FourManRetrograde(const FourManRetrograde&) = delete;
+    FourManRetrograde& operator=(const FourManRetrograde&) = delete;
 
     // The finished table (fourPieceTableSize entries), or an empty one when stop was requested.
     FourPieceTable build(std::stop_token stop = {});

@@ -1,4 +1,4 @@
-#include "evaluation/FourPieceBuilder.h"
+#include "evaluation/FourManRetrograde.h"
 
 #include "evaluation/BoardSymmetry.h"
 #include "rules/PrecomputedAttacks.h"
@@ -39,7 +39,7 @@ int threePieceIndex(int strongKing, int weakKing, int piece, int weakToMove) {
 
 } // namespace
 
-FourPieceBuilder::FourPieceBuilder(FourPieceMaterial material_, ThreePieceTables threePiece_)
+FourManRetrograde::FourManRetrograde(FourPieceMaterial material_, ThreePieceTables threePiece_)
     : material(material_), attacks(PrecomputedAttacks::shared()),
       threePiece(std::move(threePiece_)), values(new std::int8_t[fourPieceTableSize]),
       counters(new std::uint8_t[fourPieceTableSize]) {
@@ -54,7 +54,7 @@ FourPieceBuilder::FourPieceBuilder(FourPieceMaterial material_, ThreePieceTables
     std::fill_n(counters.get(), fourPieceTableSize, std::uint8_t{0});
 }
 
-Bitboard FourPieceBuilder::moves(int piece, int square, Bitboard occupied) const {
+Bitboard FourManRetrograde::moves(int piece, int square, Bitboard occupied) const {
     switch (types[piece]) {
     case PieceType::king:
         return king[square];
@@ -73,7 +73,7 @@ Bitboard FourPieceBuilder::moves(int piece, int square, Bitboard occupied) const
     return 0;
 }
 
-bool FourPieceBuilder::isAttacked(int square, int color, const Squares& squares,
+bool FourManRetrograde::isAttacked(int square, int color, const Squares& squares,
                                   int skipping) const {
     Bitboard occupied = 0;
     for (int piece = 0; piece < 4; ++piece) {
@@ -87,7 +87,7 @@ bool FourPieceBuilder::isAttacked(int square, int color, const Squares& squares,
 }
 
 template <typename Body>
-void FourPieceBuilder::forEachPredecessor(const Squares& squares, int sideToMove,
+void FourManRetrograde::forEachPredecessor(const Squares& squares, int sideToMove,
                                           Body&& body) const {
     const int mover = 1 - sideToMove;
     const Bitboard occupied = bit(squares[0]) | bit(squares[1]) | bit(squares[2]) | bit(squares[3]);
@@ -105,7 +105,7 @@ void FourPieceBuilder::forEachPredecessor(const Squares& squares, int sideToMove
     }
 }
 
-std::optional<int> FourPieceBuilder::captureValue(const Squares& after, int captured,
+std::optional<int> FourManRetrograde::captureValue(const Squares& after, int captured,
                                                   int sideToMoveAfter) const {
     const int remaining = captured == 2 ? 3 : 2;
     const auto table = threePiece.find(types[remaining]);
@@ -117,7 +117,7 @@ std::optional<int> FourPieceBuilder::captureValue(const Squares& after, int capt
     return (*table->second)[index];
 }
 
-int FourPieceBuilder::exactEdgeCount(int index, const Squares& squares, int sideToMove) const {
+int FourManRetrograde::exactEdgeCount(int index, const Squares& squares, int sideToMove) const {
     const Bitboard occupied = bit(squares[0]) | bit(squares[1]) | bit(squares[2]) | bit(squares[3]);
     Bitboard own = 0;
     for (int piece = 0; piece < 4; ++piece) {
@@ -155,7 +155,7 @@ int FourPieceBuilder::exactEdgeCount(int index, const Squares& squares, int side
     return count;
 }
 
-void FourPieceBuilder::positionPass(std::stop_token& stop) {
+void FourManRetrograde::positionPass(std::stop_token& stop) {
     for (int index = 0; index < fourPieceTableSize; ++index) {
         if ((index & 0xFFFF) == 0 && stop.stop_requested()) return;
         const Squares squares = decode(index);
@@ -215,7 +215,7 @@ void FourPieceBuilder::positionPass(std::stop_token& stop) {
     }
 }
 
-void FourPieceBuilder::levelPass(std::stop_token& stop) {
+void FourManRetrograde::levelPass(std::stop_token& stop) {
     for (int level = 0; level < 128; ++level) {
         if (stop.stop_requested()) return;
         for (int index : winSeeds[level]) {
@@ -252,7 +252,7 @@ void FourPieceBuilder::levelPass(std::stop_token& stop) {
     }
 }
 
-FourPieceTable FourPieceBuilder::build(std::stop_token stop) {
+FourPieceTable FourManRetrograde::build(std::stop_token stop) {
     frontier.assign(levels, {});
     winSeeds.assign(levels, {});
     lossSeeds.assign(levels, {});

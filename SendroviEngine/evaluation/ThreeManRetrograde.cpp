@@ -1,4 +1,4 @@
-#include "evaluation/ThreePieceBuilder.h"
+#include "evaluation/ThreeManRetrograde.h"
 
 #include "rules/PrecomputedAttacks.h"
 

@@ -1,4 +1,4 @@
-#include "evaluation/FourPieceMaterial.h"
+#include "evaluation/FourManTables.h"
 
 #include "evaluation/BoardSymmetry.h"
 #include "rules/Position.h"

@@ -1,4 +1,4 @@
-#include "evaluation/ThreePieceBuilder.h"
+#include "evaluation/ThreeManRetrograde.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ Extremes extremesOf(const ThreePieceTable& table) {
     return e;
 }
 
-TEST(ThreePieceBuilder, KnownLongestMatesOfKQKAndKRK) {
+TEST(ThreeManRetrograde, KnownLongestMatesOfKQKAndKRK) {
     const auto kqk = buildThreePieceTable(TablebaseMaterial::kqk, nullptr, nullptr);
     const auto krk = buildThreePieceTable(TablebaseMaterial::krk, nullptr, nullptr);
     ASSERT_EQ(kqk.size(), std::size_t{threePieceTableSize});
@@ -48,11 +48,11 @@ TEST(ThreePieceBuilder, KnownLongestMatesOfKQKAndKRK) {
     EXPECT_EQ(kqk[threePieceIndex(41, 56, 49, false)], 0);
 }
 
-TEST(ThreePieceBuilder, PawnEndingNeedsBothPromotionTables) {
+TEST(ThreeManRetrograde, PawnEndingNeedsBothPromotionTables) {
     EXPECT_TRUE(buildThreePieceTable(TablebaseMaterial::kpk, nullptr, nullptr).empty());
 }
 
-TEST(ThreePieceBuilder, StopRequestAbandonsTheBuild) {
+TEST(ThreeManRetrograde, StopRequestAbandonsTheBuild) {
     std::stop_source source;
     source.request_stop();
     EXPECT_TRUE(
