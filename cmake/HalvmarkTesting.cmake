@@ -18,7 +18,7 @@ function(halvmark_add_test name)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     target_compile_definitions(${name} PRIVATE
-        HALVMARK_SHARED_DIR="${HALVMARK_SHARED_DIR}"
+        HALVMARK_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
         HALVMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")
     if(skipped)
         return()

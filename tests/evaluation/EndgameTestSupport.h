@@ -15,7 +15,7 @@
 namespace sendrovi::testing {
 
 inline std::string syzygyFolder() {
-    return std::string(HALVMARK_SHARED_DIR) + "/testdata/syzygy";
+    return std::string(HALVMARK_TEST_DATA_DIR) + "/syzygy";
 }
 
 inline Position positionFromFEN(const std::string& fen) {

@@ -288,7 +288,7 @@ TEST(SearchEngineTest, BuiltInTablesAnswerSmallEndingsWithoutSearch) {
 
 TEST(SearchEngineTest, SyzygyRootProbeAnswersLateInTheFiftyMoveCount) {
     auto& syzygy = SyzygyTablebase::shared();
-    if (syzygy.load(std::string(HALVMARK_SHARED_DIR) + "/testdata/syzygy") < 4) {
+    if (syzygy.load(std::string(HALVMARK_TEST_DATA_DIR) + "/syzygy") < 4) {
         GTEST_SKIP() << "Syzygy test tables not available";
     }
     // King and queen against king and rook: not one of the built-in tables.

@@ -84,7 +84,7 @@ TEST_F(TranscriptTest, RepliesToCommandsAndOptions) {
         {"setoption name EvalFile value /dev/zero", {"info string EvalFile /dev/zero kann nicht gelesen werden"}},
         {"setoption name NNUEFile value /dev/zero", {"info string NNUEFile /dev/zero: Keine reguläre Datei."}},
         {"setoption name SyzygyPath value " + emptyFolder, {"info string Syzygy: keine Tabellen in " + emptyFolder}},
-        {"setoption name SyzygyPath value " + std::string(HALVMARK_SHARED_DIR) + "/testdata/syzygy",
+        {"setoption name SyzygyPath value " + std::string(HALVMARK_TEST_DATA_DIR) + "/syzygy",
          {"info string Syzygy: bis 4 Steine"}},
         {"setoption name SyzygyPath value <empty>", {}},
         {"position startpos moves e2e4", {}},
