@@ -140,6 +140,10 @@ std::shared_ptr<const FourPieceTable> EndgameTablebase::table(FourPieceMaterial 
 
 std::optional<std::int16_t> EndgameTablebase::value(const Position& position) const {
     if (!position.castlingRights.isEmpty()) return std::nullopt;
+    // The board editor allows positions without a king; the indexes need one of each.
+    if (std::popcount(position.bitboard(Color::white, PieceType::king)) != 1 ||
+        std::popcount(position.bitboard(Color::black, PieceType::king)) != 1)
+        return std::nullopt;
     const int pieceCount = std::popcount(position.occupied);
     if (pieceCount == 3) {
         const Color strong = std::popcount(position.colorBitboards[rawValue(Color::white)]) == 2

@@ -236,8 +236,8 @@ const EvalWeights& EvalWeights::standard() {
 
 std::optional<EvalWeights> EvalWeights::fromText(std::string_view text) {
     const std::string_view trimmed = trim(text, isWhitespaceOrNewline);
-    // Nothing to read is a mistake of the user (an empty file), not a request for defaults.
-    if (trimmed.empty()) return std::nullopt;
+    // An empty text has no lines to apply: the standard set, as the assignment form gives.
+    if (trimmed.empty()) return standard();
     if (trimmed.front() == '[') return parseList(trimmed);
     return parseAssignments(trimmed);
 }

@@ -304,6 +304,11 @@ std::int64_t endgameScaled(std::int64_t v, const Board& board) {
     return v;
 }
 
+int clampedToOrdinary(std::int64_t score) {
+    return static_cast<int>(std::clamp<std::int64_t>(score, -Evaluation::maxStaticScore,
+                                                     Evaluation::maxStaticScore));
+}
+
 } // namespace
 
 Evaluation::Evaluation(const EvalWeights& weights, std::shared_ptr<const NNUENetwork> network)
@@ -319,7 +324,7 @@ int Evaluation::evaluate(const Position& position, PawnHashTable* pawnTable,
         const int sideView =
             accumulators ? accumulators->evaluate(position) : network_->evaluate(position);
         const std::int64_t scaled = endgameScaled(blackToMove ? -sideView : sideView, board);
-        return static_cast<int>(blackToMove ? -scaled : scaled);
+        return clampedToOrdinary(blackToMove ? -scaled : scaled);
     }
     const int whiteView = classicWhiteView(position, pawnTable);
     return blackToMove ? -whiteView : whiteView;
@@ -348,7 +353,7 @@ int Evaluation::classicWhiteView(const Position& position, PawnHashTable* pawnTa
     const std::int64_t eg = white.eg - black.eg + pawns.eg;
     const std::int64_t blended = mg * phase + eg * (24 - phase);
     if (blended > -24 && blended < 24) return 0;
-    return static_cast<int>(endgameScaled(blended / 24, board));
+    return clampedToOrdinary(endgameScaled(blended / 24, board));
 }
 
 } // namespace sendrovi

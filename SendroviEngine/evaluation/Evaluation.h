@@ -40,6 +40,10 @@ public:
     static constexpr int mateScore = 30000;
     static constexpr int mateThreshold = 28000;
 
+    // The static evaluation stays inside the ordinary band: a user's network or weights file can
+    // produce any number, and a static score must never read as a mate.
+    static constexpr int maxStaticScore = mateThreshold - 1;
+
     static constexpr bool isCheckmateScore(int score) {
         return score >= mateThreshold || score <= -mateThreshold;
     }

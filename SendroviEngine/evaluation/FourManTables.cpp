@@ -37,6 +37,10 @@ int lowestSquare(Bitboard board) {
 
 std::optional<FourPieceMatch> fourPieceMaterialOf(const Position& position) {
     if (std::popcount(position.occupied) != 4) return std::nullopt;
+    // Without a king of each side the index would read square 64.
+    if (count(position, Color::white, PieceType::king) != 1 ||
+        count(position, Color::black, PieceType::king) != 1)
+        return std::nullopt;
     for (Color strong : allColors) {
         const Color weak = opposite(strong);
         const int strongPieces = std::popcount(position.colorBitboards[rawValue(strong)]);

@@ -17,8 +17,8 @@ static_assert(std::endian::native == std::endian::little, "weights are stored li
 
 namespace {
 
-// The built-in network as base64 text. We ship none yet: the engine then plays with the
-// classic evaluation. A trained network replaces this text (and embeddedDescription).
+// The built-in network as base64 text; empty when none is built in, and the engine then plays
+// with the classic evaluation.
 constexpr std::string_view embeddedNetworkBase64 = "";
 
 constexpr std::size_t headerSize = 12;

@@ -34,8 +34,8 @@ public:
     static constexpr int inputs = 768;
     static constexpr std::array<int, 2> supportedHiddenSizes = {256, 512};
     static constexpr int defaultHidden = 256;
-    static constexpr std::string_view embeddedDescription =
-        "v5: 170,1 Mio. Stellungen (57,0 Mio. davon mit v4 gespielt), +25,5 ± 12,3 Elo gegen v4";
+    // Describes the built-in network for display; empty, as no network is built in.
+    static constexpr std::string_view embeddedDescription = "";
 
     static constexpr std::size_t expectedFileSize(int hidden) {
         return 1542 * static_cast<std::size_t>(hidden) + 16;

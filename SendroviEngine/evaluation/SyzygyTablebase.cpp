@@ -183,8 +183,11 @@ std::optional<std::string> SyzygyTablebase::path() const {
 
 bool SyzygyTablebase::covers(const Position& position) const {
     const int count = largest();
+    // Tables hold positions with one king of each side; the board editor makes others.
     return count > 0 && std::popcount(position.occupied) <= count &&
-           position.castlingRights.isEmpty();
+           position.castlingRights.isEmpty() &&
+           std::popcount(position.bitboard(Color::white, PieceType::king)) == 1 &&
+           std::popcount(position.bitboard(Color::black, PieceType::king)) == 1;
 }
 
 std::optional<unsigned> SyzygyTablebase::wdl(const Position& position) const {

@@ -4,6 +4,7 @@
 #include "rules/TextTrim.h"
 #include "rules/Zobrist.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -112,9 +113,27 @@ FENValidationError FENValidationError::invalidFullmoveNumber(std::string field) 
     e.text = std::move(field);
     return e;
 }
+FENValidationError FENValidationError::halfmoveClockTooLarge(std::string field) {
+    auto e = invalidHalfmoveClock(std::move(field));
+    e.reason = "zu groß";
+    return e;
+}
+FENValidationError FENValidationError::fullmoveNumberTooLarge(std::string field) {
+    auto e = invalidFullmoveNumber(std::move(field));
+    e.reason = "zu groß";
+    return e;
+}
 FENValidationError FENValidationError::kingsAdjacent() {
     return make(K::kingsAdjacent);
 }
+
+namespace {
+
+std::string tooLargeLimit() {
+    return " (höchstens " + std::to_string(Position::maxMoveCounter) + ").";
+}
+
+} // namespace
 
 std::string FENValidationError::errorDescription() const {
     const bool white = color == Color::white;
@@ -154,8 +173,10 @@ std::string FENValidationError::errorDescription() const {
     case K::enPassantSquareInvalidTarget:
         return "En-passant-Feld '" + text + "' ungültig: " + reason + ".";
     case K::invalidHalfmoveClock:
+        if (!reason.empty()) return "Halbzugzähler '" + text + "' ist " + reason + tooLargeLimit();
         return "Halbzugzähler '" + text + "' ist keine gültige nicht-negative Zahl.";
     case K::invalidFullmoveNumber:
+        if (!reason.empty()) return "Vollzugnummer '" + text + "' ist " + reason + tooLargeLimit();
         return "Vollzugnummer '" + text + "' ist keine gültige Zahl >= 1.";
     case K::kingsAdjacent:
         return "Die Könige stehen direkt nebeneinander.";
@@ -232,6 +253,15 @@ std::optional<long long> parseInteger(std::string_view s) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return negative ? -value : value;
+}
+
+// A counter written as a plain positive number beyond what a position holds, also one too long
+// for a 64-bit integer.
+bool isTooLargeCounter(std::string_view field, const std::optional<long long>& value) {
+    if (value) return *value > Position::maxMoveCounter;
+    if (!field.empty() && field[0] == '+') field.remove_prefix(1);
+    return !field.empty() &&
+           std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::vector<std::string_view> splitFields(std::string_view s) {
@@ -436,10 +466,14 @@ Result<Position, FENValidationError> FENValidator::validate(std::string_view fen
     }
 
     const auto halfmove = parseInteger(fields[4]);
-    if (!halfmove || *halfmove < 0 || *halfmove > Position::maxMoveCounter)
+    if (isTooLargeCounter(fields[4], halfmove))
+        return Failure{E::halfmoveClockTooLarge(std::string(fields[4]))};
+    if (!halfmove || *halfmove < 0)
         return Failure{E::invalidHalfmoveClock(std::string(fields[4]))};
     const auto fullmove = parseInteger(fields[5]);
-    if (!fullmove || *fullmove < 1 || *fullmove > Position::maxMoveCounter)
+    if (isTooLargeCounter(fields[5], fullmove))
+        return Failure{E::fullmoveNumberTooLarge(std::string(fields[5]))};
+    if (!fullmove || *fullmove < 1)
         return Failure{E::invalidFullmoveNumber(std::string(fields[5]))};
 
     Position result(boards, colors, sideToMove, rights, enPassant, static_cast<int>(*halfmove),

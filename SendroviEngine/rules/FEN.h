@@ -41,7 +41,8 @@ public:
     int rank = 0; // chess rank number 1..8
     Color color = Color::white;
     std::string text;   // the offending character or field exactly as written
-    std::string reason; // German reason for castlingRightImpossible / enPassantSquareInvalidTarget
+    std::string reason; // German reason for castlingRightImpossible / enPassantSquareInvalidTarget,
+                        // "zu groß" for a counter above Position::maxMoveCounter
 
     static FENValidationError invalidFieldCount(int count);
     static FENValidationError invalidRanksCount(int count);
@@ -58,6 +59,8 @@ public:
     static FENValidationError enPassantSquareInvalidTarget(std::string square, std::string reason);
     static FENValidationError invalidHalfmoveClock(std::string field);
     static FENValidationError invalidFullmoveNumber(std::string field);
+    static FENValidationError halfmoveClockTooLarge(std::string field);
+    static FENValidationError fullmoveNumberTooLarge(std::string field);
     static FENValidationError kingsAdjacent();
 
     // The German message shown to the user.

@@ -53,8 +53,14 @@ public:
 
     // The next line; `startsNewGame` is set for the tag line that opens the next game, which
     // resets the comment state.
+    // The tokenizer of the finished game stays readable until the following call, so a reader
+    // that stops at `startsNewGame` still finds the whole first game in tokenizer().
     bool next(std::string_view& line, std::string_view& trimmed, Kind& kind, bool& startsNewGame) {
         if (!cursor_.next(line)) return false;
+        if (resetPending_) {
+            tokenizer_ = MovetextTokenizer(collect_);
+            resetPending_ = false;
+        }
         trimmed = trimSpaces(line);
         const bool inComment = tokenizer_.insideComment();
         const bool tagLike = startsWith(trimmed, "[");
@@ -64,7 +70,7 @@ public:
             if (movetextSeen_) {
                 startsNewGame = true;
                 movetextSeen_ = false;
-                tokenizer_ = MovetextTokenizer(collect_);
+                resetPending_ = true;
             }
             return true;
         }
@@ -86,6 +92,7 @@ private:
     MovetextTokenizer tokenizer_;
     bool collect_;
     bool movetextSeen_ = false;
+    bool resetPending_ = false;
 };
 
 std::string replaceAll(std::string text, std::string_view from, std::string_view to) {

@@ -115,7 +115,10 @@ std::string todayDate() {
 
 std::string PGN::exportGame(const PGNGame& game, const std::optional<std::string>& result) {
     std::map<std::string, std::string> tags = game.tags;
-    const std::string resultText = result.value_or(game.result);
+    // A Result tag read from outside may hold anything ("1-0 (time)"); only the four results may
+    // end the movetext, or the text would not read back.
+    std::string resultText = result.value_or(game.result);
+    if (resultText != "1-0" && resultText != "0-1" && resultText != "1/2-1/2") resultText = "*";
     tags["Result"] = resultText;
     const std::string startFEN = game.initialPosition.fen();
     if (startFEN != standardStartFEN) {

@@ -16,8 +16,9 @@ namespace {
 
 // Saturating, so that a score at the edge of the range can be negated and compared.
 std::int64_t negated(std::int64_t score) {
-    return score == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max()
-                                                             : -score;
+    return score == std::numeric_limits<std::int64_t>::min()
+               ? std::numeric_limits<std::int64_t>::max()
+               : -score;
 }
 
 bool allScores(const std::vector<std::int64_t>& scores, std::int64_t count,
@@ -66,15 +67,25 @@ Result<MatchScore, MatchError> EngineMatch::run(const GameHandler& onGame, std::
 
     std::vector<std::optional<MatchError>> failures(static_cast<std::size_t>(workers));
     std::vector<std::chrono::steady_clock::time_point> failedAt(failures.size());
+    std::optional<MatchError> startFailure;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(failures.size());
         for (std::size_t i = 0; i < failures.size(); ++i) {
-            threads.emplace_back([&, i] {
-                worker(openings, pairs, onGame, cancel, failures[i]);
-                failedAt[i] = std::chrono::steady_clock::now();
-            });
+            try {
+                threads.push_back(startThread_([&, i] {
+                    worker(openings, pairs, onGame, cancel, failures[i]);
+                    failedAt[i] = std::chrono::steady_clock::now();
+                }));
+            } catch (const std::system_error& error) {
+                startFailure = MatchError::threadStart(threadStartFailureText(error));
+                std::lock_guard guard(lock_);
+                finished_ = true; // the running workers take no further pair
+                break;
+            }
         }
     } // every worker has ended here
+    if (startFailure) return Failure{*startFailure};
     // The first failure in time is the one reported.
     std::optional<std::size_t> first;
     for (std::size_t i = 0; i < failures.size(); ++i) {
@@ -215,13 +226,15 @@ UCIResult<MatchGameResult> EngineMatch::playGame(std::int64_t index,
         const auto scored = static_cast<std::int64_t>(scores.size());
         if (config.resignPlies > 0 && scored >= config.resignPlies) {
             const std::int64_t threshold = config.resignScore;
-            if (allScores(scores, config.resignPlies, [&](std::int64_t s) { return s >= threshold; }))
+            if (allScores(scores, config.resignPlies,
+                          [&](std::int64_t s) { return s >= threshold; }))
                 return finish("1-0", "Aufgabe (Bewertung)");
             if (allScores(scores, config.resignPlies,
                           [&](std::int64_t s) { return s <= negated(threshold); }))
                 return finish("0-1", "Aufgabe (Bewertung)");
         }
-        if (config.drawPlies > 0 && static_cast<std::int64_t>(game.moves.size()) >= config.drawAfterPly &&
+        if (config.drawPlies > 0 &&
+            static_cast<std::int64_t>(game.moves.size()) >= config.drawAfterPly &&
             scored >= config.drawPlies) {
             if (allScores(scores, config.drawPlies, [&](std::int64_t s) {
                     return std::max(s, negated(s)) <= config.drawScore;

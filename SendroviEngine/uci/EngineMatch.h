@@ -6,6 +6,7 @@
 #include "uci/MatchPlayer.h"
 #include "uci/MatchScore.h"
 #include "uci/SPRT.h"
+#include "uci/WorkerThreads.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,12 +39,15 @@ public:
         : configuration_(std::move(configuration)), makePlayer_(std::move(makePlayer)) {}
 
     const MatchConfiguration& configuration() const { return configuration_; }
+    // How workers are started; a start the system refuses fails the match with a German error.
+    void setThreadStarter(ThreadStarter starter) { startThread_ = std::move(starter); }
     MatchScore currentScore() const;
     SPRTOutcome sprtOutcome() const;
 
     // Plays the match and gives the final score. Fails before any player is made on a
-    // configuration that would decide games before play or without openings, and otherwise
-    // with the first error of a worker once every worker has ended. `cancel` reaches the
+    // configuration that would decide games before play or without openings, when a worker
+    // cannot be started (the workers already running finish their game and stop), and
+    // otherwise with the first error of a worker once every worker has ended. `cancel` reaches the
     // players' thinking only; games end as their answers say.
     Result<MatchScore, MatchError> run(const GameHandler& onGame, std::stop_token cancel = {});
 
@@ -66,6 +70,7 @@ private:
 
     const MatchConfiguration configuration_;
     const PlayerFactory makePlayer_;
+    ThreadStarter startThread_ = startThread;
 
     mutable std::mutex lock_; // guards the fields below
     MatchScore score_;

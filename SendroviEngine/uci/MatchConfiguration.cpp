@@ -75,6 +75,7 @@ std::string MatchError::errorDescription() const {
     case Kind::noOpenings:
         return "Keine Eröffnungen vorhanden.";
     case Kind::invalidConfiguration:
+    case Kind::threadStart:
         return detail;
     case Kind::player:
         return playerError ? playerError->errorDescription() : std::string();

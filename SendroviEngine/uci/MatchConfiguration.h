@@ -47,6 +47,7 @@ struct MatchError {
         noOpenings,
         invalidConfiguration, // detail: the German description of the setting
         player,               // playerError: what the player failed with
+        threadStart,          // detail: the German reason a worker could not start
     };
 
     Kind kind = Kind::noOpenings;
@@ -58,6 +59,9 @@ struct MatchError {
         return {Kind::invalidConfiguration, std::move(why), std::nullopt};
     }
     static MatchError player(UCIError error) { return {Kind::player, {}, std::move(error)}; }
+    static MatchError threadStart(std::string why) {
+        return {Kind::threadStart, std::move(why), std::nullopt};
+    }
 
     std::string errorDescription() const;
 

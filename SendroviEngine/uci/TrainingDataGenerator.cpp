@@ -32,6 +32,11 @@ public:
         if (next_ >= end_) return std::nullopt;
         return next_++;
     }
+    // No seed is handed out any more.
+    void stop() {
+        std::lock_guard guard(lock_);
+        next_ = end_;
+    }
 
 private:
     std::mutex lock_;
@@ -153,7 +158,8 @@ TrainingDataGenerator::Game TrainingDataGenerator::playGame(std::uint64_t seed,
 
     Game game;
     game.result = result;
-    for (const Record& record : records) game.lines.push_back(line(record.fen, record.score, result));
+    for (const Record& record : records)
+        game.lines.push_back(line(record.fen, record.score, result));
     return game;
 }
 
@@ -168,14 +174,20 @@ TrainingDataGenerator::run(std::int64_t games, int threads,
     SeedCounter seeds(firstSeed, firstSeed + std::min(count, room));
 
     std::vector<std::jthread> workers;
+    workers.reserve(static_cast<std::size_t>(std::max(threads, 1)));
     for (int i = 0; i < std::max(threads, 1); ++i) {
-        workers.emplace_back([&] {
-            while (auto seed = seeds.take()) {
-                if (deadline && Clock::now() >= *deadline) return;
-                const Game game = playGame(*seed);
-                if (write) write(game);
-            }
-        });
+        try {
+            workers.push_back(startThread_([&] {
+                while (auto seed = seeds.take()) {
+                    if (deadline && Clock::now() >= *deadline) return;
+                    const Game game = playGame(*seed);
+                    if (write) write(game);
+                }
+            }));
+        } catch (const std::system_error& error) {
+            seeds.stop();
+            return threadStartFailureText(error); // the workers join as `workers` ends
+        }
     }
     return std::nullopt;
 }

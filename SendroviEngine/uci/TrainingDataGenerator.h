@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uci/WorkerThreads.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -44,6 +46,8 @@ public:
     explicit TrainingDataGenerator(Configuration configuration) : configuration_(configuration) {}
 
     const Configuration& configuration() const { return configuration_; }
+    // How run() starts its workers; a start the system refuses ends the run with a German text.
+    void setThreadStarter(ThreadStarter starter) { startThread_ = std::move(starter); }
 
     static std::string line(const std::string& fen, int whiteScore, double result);
 
@@ -54,7 +58,8 @@ public:
     // Plays the seeds firstSeed, firstSeed + 1, … (games of them, none past the largest seed)
     // on max(threads, 1) workers and hands each finished game to `write`, which may be called
     // from several workers at once. A worker takes no new game once `deadline` has passed.
-    // Gives the German reason when the configuration is rejected; nothing is played then.
+    // Gives the German reason when the configuration is rejected (nothing is played then) or
+    // when a worker cannot be started (the workers already running finish their game and stop).
     std::optional<std::string> run(std::int64_t games, int threads,
                                    std::optional<Clock::time_point> deadline,
                                    std::uint64_t firstSeed,
@@ -62,6 +67,7 @@ public:
 
 private:
     Configuration configuration_;
+    ThreadStarter startThread_ = startThread;
 };
 
 } // namespace sendrovi

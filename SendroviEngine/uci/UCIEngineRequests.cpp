@@ -208,7 +208,7 @@ UCIResult<bool> UCIEngine::limitStrength(std::optional<int> elo, std::stop_token
     if (!elo) {
         assignments.emplace_back("UCI_LimitStrength", "false");
     } else {
-        int value = *elo;
+        std::int64_t value = *elo;
         if (eloOption->min) value = std::max(value, *eloOption->min);
         if (eloOption->max) value = std::min(value, *eloOption->max);
         assignments.emplace_back("UCI_LimitStrength", "true");

@@ -30,9 +30,9 @@ std::optional<UCIOption> UCIOption::parse(std::string_view text) {
         if (key == "default") {
             option.defaultValue = value == "<empty>" ? std::string() : value;
         } else if (key == "min") {
-            option.min = ucitext::parseInt(value);
+            option.min = ucitext::parseInteger(value);
         } else if (key == "max") {
-            option.max = ucitext::parseInt(value);
+            option.max = ucitext::parseInteger(value);
         }
         it = valueEnd;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,9 @@ struct UCIOption {
     std::string name; // words joined by single spaces
     std::string type; // as the engine wrote it
     std::optional<std::string> defaultValue; // empty for "<empty>" or nothing after "default"
-    std::optional<int> min;
-    std::optional<int> max;
+    // 64-bit: engines announce bounds such as "max 4294967295" for node counts or hash sizes.
+    std::optional<std::int64_t> min;
+    std::optional<std::int64_t> max;
 
     // Nothing unless the text is an "option" line with a name and a type.
     static std::optional<UCIOption> parse(std::string_view text);

@@ -15,4 +15,5 @@ target_sources(SendroviEngine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/MatchPlayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EngineMatch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainingDataGenerator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorkerThreads.cpp
 )

@@ -163,6 +163,19 @@ TEST(ClassicEvaluation, WeightsChangeTheScore) {
     EXPECT_EQ(Evaluation(heavierPair).evaluate(position), Evaluation().evaluate(position) + 24);
 }
 
+TEST(ClassicEvaluation, ExtremeWeightsStayBelowTheMateThreshold) {
+    // The weights text allows up to 10000 per weight; with many pieces that exceeds any score.
+    EvalWeights::Values extreme{};
+    extreme.fill(10000);
+    const Evaluation evaluation{EvalWeights(extreme)};
+    const Position position = fromFEN("4k3/8/8/8/8/8/8/QQQQKQQQ w - - 0 1");
+    EXPECT_EQ(evaluation.evaluate(position), Evaluation::maxStaticScore);
+    EXPECT_EQ(evaluation.evaluate(fromFEN(colourMirror("4k3/8/8/8/8/8/8/QQQQKQQQ w - - 0 1"))),
+              Evaluation::maxStaticScore);
+    const Position blackToMove = fromFEN("4k3/8/8/8/8/8/8/QQQQKQQQ b - - 0 1");
+    EXPECT_EQ(evaluation.evaluate(blackToMove), -Evaluation::maxStaticScore);
+}
+
 // How much one endgame weight moves the score: all weights zero except `parameter` = 24, minus
 // all weights zero. An endgame term counted c times (White minus Black) moves a White-to-move
 // score by exactly c x (24 - phase).

@@ -130,6 +130,19 @@ TEST(EndgameTablebase, UncoveredPositionsGiveNothing) {
     }
 }
 
+TEST(EndgameTablebase, BoardsWithoutAKingGiveNothing) {
+    testing::waitForAllTables();
+    auto& tablebase = EndgameTablebase::shared();
+    for (const Position& board : testing::kinglessBoards()) {
+        for (const Position& position : {board, colourMirrored(board)}) {
+            EXPECT_FALSE(tablebase.value(position)) << position.fen();
+            EXPECT_FALSE(tablebase.probe(position)) << position.fen();
+            EXPECT_FALSE(tablebase.score(position, 0)) << position.fen();
+            EXPECT_FALSE(fourPieceMaterialOf(position)) << position.fen();
+        }
+    }
+}
+
 // Black as the strong side reads the table of the colour-mirrored position, and every probe's
 // best move keeps the verdict: a win moves to a child lost one ply sooner, a loss to the child
 // that resists longest. (The four-piece tables get the same checks, position by position, in

@@ -147,8 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"blankOnlyLine", "bishopPairMg = 40\n   \nrookOpenFileEg = 3", std::nullopt},
         TextCase{"secondAssignmentOnLine", "bishopPairMg = 40 = 41", std::nullopt},
         TextCase{"unknownName", "queenPairMg = 40", std::nullopt},
-        // Nothing to read is an error, not a silent request for the standard set.
-        TextCase{"empty", "", std::nullopt}, TextCase{"allBlank", " \n\t ", std::nullopt}),
+        // No lines to apply leave the standard set.
+        TextCase{"empty", "", EvalWeights::standard()},
+        TextCase{"allBlank", " \n\t\u00A0\r\n ", EvalWeights::standard()}),
     [](const ::testing::TestParamInfo<TextCase>& param) { return std::string(param.param.name); });
 
 } // namespace

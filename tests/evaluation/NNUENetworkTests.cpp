@@ -2,6 +2,7 @@
 #include "TestPositions.h"
 #include "evaluation/Evaluation.h"
 #include "evaluation/NNUENetwork.h"
+#include "search/SearchEngine.h"
 #include "evaluation/NNUETrainingRecord.h"
 #include "rules/Position.h"
 
@@ -124,6 +125,8 @@ TEST(NNUENetwork, LoadsFromFileAndChecksTheSizeFirst) {
 
 TEST(NNUENetwork, EmbeddedNetworkIsAbsentAndBase64Decodes) {
     EXPECT_EQ(NNUENetwork::embedded(), nullptr);
+    // Nothing is described that is not built in.
+    EXPECT_TRUE(NNUENetwork::embeddedDescription.empty());
 
     NetworkSpec spec;
     spec.outputBias = 16320;
@@ -226,6 +229,27 @@ TEST(NNUENetwork, EvaluationUsesTheNetworkAndScalesEndgames) {
     EXPECT_EQ(evaluation.evaluate(fromFEN("8/8/4k3/8/8/2B5/4K3/8 b - - 0 1")), 50);
     // A rook lead is not scaled.
     EXPECT_EQ(evaluation.evaluate(fromFEN("8/8/4k3/8/8/2R5/4K3/8 w - - 0 1")), 400);
+}
+
+TEST(NNUENetwork, EvaluationStaysBelowTheMateThreshold) {
+    // A file that passes every header check may still say anything: 30000 or 1,000,000
+    // centipawns for the side to move.
+    for (const std::int32_t bias : {16320 * 30000, -16320 * 30000, 2'000'000'000}) {
+        NetworkSpec spec;
+        spec.outputBias = bias;
+        const Evaluation evaluation(EvalWeights::standard(), makeNetwork(spec));
+        for (const Position& position :
+             {Position(), fromFEN("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1")}) {
+            const int score = evaluation.evaluate(position);
+            EXPECT_EQ(score, bias > 0 ? Evaluation::maxStaticScore : -Evaluation::maxStaticScore);
+            EXPECT_FALSE(Evaluation::isCheckmateScore(score));
+        }
+        SearchEngine engine(false, 1, EvalWeights::standard(), makeNetwork(spec), nullptr, {});
+        const SearchResult result =
+            engine.solve(Position(), 3, std::nullopt, std::nullopt, std::nullopt, 1);
+        EXPECT_FALSE(result.isMate) << result.score;
+        EXPECT_FALSE(result.mateInMoves);
+    }
 }
 
 TEST(NNUETrainingRecord, EncodesTheStartPosition) {

@@ -83,6 +83,15 @@ TEST_F(SyzygyTest, LoadsTheTestFolderOnceAndUnloads) {
     EXPECT_FALSE(syzygy.probeRoot(krk));
 }
 
+TEST_F(SyzygyTest, BoardsWithoutAKingAreNotCovered) {
+    for (const Position& position : testing::kinglessBoards()) {
+        EXPECT_FALSE(syzygy.covers(position)) << position.fen();
+        EXPECT_FALSE(syzygy.probeWDL(position)) << position.fen();
+        EXPECT_FALSE(syzygy.probeRoot(position)) << position.fen();
+        EXPECT_FALSE(syzygy.rootOutcomes(position)) << position.fen();
+    }
+}
+
 TEST_F(SyzygyTest, EmptyAndMissingFoldersLoadNothing) {
     TemporaryFolder empty;
     EXPECT_EQ(syzygy.load(empty.path.string()), 0);

@@ -243,6 +243,19 @@ TEST(PGNReaderTest, SplitsCollectionsAtTagsAfterMovetext) {
     EXPECT_EQ(read(games[1]).tags.at("Event"), "B");
 }
 
+TEST(PGNReaderTest, ReadsTheWholeFirstGameOfACollection) {
+    const std::string two = "[Event \"A\"]\n[Result \"*\"]\n\n1. e4 e5 2. Nf3 {a note} 1-0\n"
+                            "[Event \"B\"]\n\n1. d4 0-1\n";
+    const PGNGame first = read(two);
+    EXPECT_EQ(first.tags.at("Event"), "A");
+    EXPECT_EQ(first.sanMoves, (std::vector<std::string>{"e4", "e5", "Nf3"}));
+    EXPECT_EQ(first.result, "1-0");
+    EXPECT_EQ(first.annotations.comments.at(3), std::vector<std::string>{"a note"});
+    // An unclosed comment in the first game is its own error, not hidden by the next game.
+    EXPECT_EQ(readError("[Event \"A\"]\n\n1. e4 {oops\n[Event \"B\"]\n\n1. d4 *"),
+              readError("[Event \"A\"]\n\n1. e4 {oops"));
+}
+
 TEST(PGNReaderTest, SummariesListGoodAndBadGames) {
     const std::string text =
         "[Event \"Open\"]\n[White \"A\"]\n[Black \"B\"]\n[Date \"2024.01.02\"]\n\n1. e4 e5 1-0\n"

@@ -203,6 +203,18 @@ TEST(PGNWriterTest, EscapesTagValuesAndCommentsTheReaderWouldMisread) {
     EXPECT_EQ(back.moves, game.moves);
 }
 
+TEST(PGNWriterTest, ResultTagOutsideTheFourResultsIsWrittenAsUnfinished) {
+    // Without a result word in the movetext, the game takes its result from the tag as written.
+    for (const char* tag : {"1-0 (Zeit)", "", "2-0", "1/2"}) {
+        const PGNGame game = read(std::string("[Result \"") + tag + "\"]\n\n1. e4 e5");
+        const std::string written = PGN::exportGame(game);
+        EXPECT_EQ(written, "[Result \"*\"]\n\n1. e4 e5 *\n") << tag;
+        EXPECT_EQ(read(written).moves, game.moves) << tag;
+    }
+    const PGNGame decided = read("[Result \"0-1\"]\n\n1. e4 e5");
+    EXPECT_EQ(PGN::exportGame(decided), "[Result \"0-1\"]\n\n1. e4 e5 0-1\n");
+}
+
 TEST(PGNWriterTest, NumbersBlackMovesAfterInterruptions) {
     PGNGame game = read("{vorher} $10 (1. d4) 1. e4 $1 e5 2. Nf3 {k} Nc6 3. Bb5 (3. Bc4) a6 *");
     EXPECT_EQ(

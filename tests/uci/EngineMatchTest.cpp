@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <set>
+#include <system_error>
 #include <thread>
 
 namespace sendrovi {
@@ -351,6 +352,32 @@ TEST(EngineMatchRun, WorkerFailureIsReportedAfterTheOthersFinish) {
     EXPECT_EQ(result.error(), MatchError::player(UCIError::notExecutable("/x")));
     EXPECT_EQ(games.load(), 6); // the other worker played every pair
     EXPECT_EQ(match.currentScore().games(), 6);
+}
+
+TEST(EngineMatchRun, WorkerThatCannotStartFailsTheMatchWithAGermanError) {
+    for (const int allowed : {0, 1}) {
+        SCOPED_TRACE(allowed);
+        MatchConfiguration config = scriptedMatch();
+        config.games = 40;
+        config.concurrency = 3;
+        std::atomic<int> made{0};
+        EngineMatch match(config, winningFactory(made));
+        std::atomic<int> started{0};
+        match.setThreadStarter([allowed, &started](std::function<void()> body) {
+            if (started.fetch_add(1) >= allowed)
+                throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
+            return std::jthread(std::move(body));
+        });
+        std::atomic<int> games{0};
+        auto result = match.run([&](const MatchGameResult&, const MatchScore&) { ++games; });
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().kind, MatchError::Kind::threadStart);
+        EXPECT_EQ(result.error().errorDescription(),
+                  "Es konnte kein weiterer Thread gestartet werden (zu wenig Speicher).");
+        // A started worker finishes the pair it may have begun and takes no further one.
+        EXPECT_LE(games.load(), 2 * allowed);
+        EXPECT_LE(made.load(), 2 * allowed);
+    }
 }
 
 TEST(MatchGameResult, PointsAndPGN) {

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 
 namespace sendrovi {
 namespace {
@@ -62,15 +64,18 @@ TEST(TrainingDataGenerator, AdjudicatesAWinAfterTheWindow) {
 TEST(TrainingDataGenerator, RunPlaysEachSeedOnce) {
     const TrainingDataGenerator generator(smallGames());
     std::mutex lock;
-    std::multiset<std::string> firstLines;
-    int written = 0;
+    std::multiset<std::vector<std::string>> played;
     auto error = generator.run(4, 2, std::nullopt, 10, [&](const TrainingDataGenerator::Game& g) {
         std::lock_guard guard(lock);
-        ++written;
-        if (!g.lines.empty()) firstLines.insert(g.lines.front());
+        played.insert(g.lines);
     });
     EXPECT_EQ(error, std::nullopt);
-    EXPECT_EQ(written, 4);
+    // A game depends on its seed alone: the run wrote exactly the games of seeds 10 to 13.
+    std::multiset<std::vector<std::string>> expected;
+    for (std::uint64_t seed = 10; seed < 14; ++seed) expected.insert(generator.playGame(seed).lines);
+    EXPECT_EQ(played, expected);
+    EXPECT_EQ(std::set<std::vector<std::string>>(expected.begin(), expected.end()).size(), 4u)
+        << "the seeds should give four different games";
 
     std::atomic<int> none{0};
     auto count = [&](const TrainingDataGenerator::Game&) { ++none; };
@@ -81,6 +86,32 @@ TEST(TrainingDataGenerator, RunPlaysEachSeedOnce) {
     // Seeds near the top of the range stop there instead of wrapping around.
     EXPECT_EQ(generator.run(3, 1, past, ~std::uint64_t{0} - 1, count), std::nullopt);
     EXPECT_EQ(none.load(), 0);
+}
+
+// Starts the first `allowed` threads and then refuses, as a system at its thread limit does.
+ThreadStarter refusingAfter(int allowed, std::atomic<int>& started) {
+    return [allowed, &started](std::function<void()> body) {
+        if (started.fetch_add(1) >= allowed)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return std::jthread(std::move(body));
+    };
+}
+
+TEST(TrainingDataGenerator, WorkerThatCannotStartEndsTheRunWithAGermanReason) {
+    for (const int allowed : {0, 1}) {
+        SCOPED_TRACE(allowed);
+        TrainingDataGenerator generator(smallGames());
+        std::atomic<int> started{0};
+        generator.setThreadStarter(refusingAfter(allowed, started));
+        std::atomic<int> written{0};
+        const auto error = generator.run(50, 3, std::nullopt, 0,
+                                         [&](const TrainingDataGenerator::Game&) { ++written; });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(*error, "Es konnte kein weiterer Thread gestartet werden (das System erlaubt "
+                          "keine weiteren Threads).");
+        // The worker that did start stops after the game it had begun.
+        EXPECT_LE(written.load(), allowed);
+    }
 }
 
 TEST(TrainingDataGenerator, RejectsAnEmptyAdjudicationWindow) {
