@@ -19,6 +19,15 @@ std::optional<EngineStrength> fromRawValue(const QString& text) {
     return std::nullopt;
 }
 
+Json toJson(EngineStrength strength) {
+    return utf8(rawValue(strength));
+}
+
+std::optional<EngineStrength> fromJson(const Json& value) {
+    if (!value.is_string()) return std::nullopt;
+    return fromRawValue(fromUtf8(value.get<std::string>()));
+}
+
 QString summary(EngineStrength strength) {
     switch (strength) {
     case EngineStrength::beginner: return localized("Rechnet kaum voraus und übersieht gern etwas.");

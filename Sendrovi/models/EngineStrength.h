@@ -4,6 +4,7 @@
 // the book, how it searches, and how far it may stray from its best line.
 
 #include "models/AppLanguage.h"
+#include "models/JsonCoding.h"
 #include "rules/Move.h"
 #include "search/SearchTypes.h"
 
@@ -30,6 +31,9 @@ struct SearchSettings {
 };
 
 std::optional<EngineStrength> fromRawValue(const QString& text);
+// The JSON form is the raw value as one string; any other value reads as nothing.
+Json toJson(EngineStrength strength);
+std::optional<EngineStrength> fromJson(const Json& value);
 QString summary(EngineStrength strength);
 int bookPlies(EngineStrength strength);
 SearchSettings settings(EngineStrength strength, double fullStrengthSeconds);

@@ -1,16 +1,22 @@
 #include "models/JsonArrayFile.h"
 
+#include "uci/BoundedFileReader.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstdio>
+
 namespace sendrovi::app {
 
 namespace {
 
-QString fileName(const QString& path) { return path.section(QLatin1Char('/'), -1); }
+QString fileName(const QString& path) {
+    return path.section(QLatin1Char('/'), -1);
+}
 
 } // namespace
 
@@ -23,35 +29,58 @@ QString defaultStorageDirectory() {
 
 RawJsonArray readJsonArray(const QString& path) {
     RawJsonArray result;
-    QFile file(path);
-    if (!file.exists()) return result;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return result;
+    // Regular files of bounded size only: a FIFO would block the start, a link to a device
+    // would never end.
+    const BoundedFileContents contents =
+        readBoundedRegularFile(QFile::encodeName(path).toStdString(), kMaxStoreFileBytes);
+    if (!contents.bytes) {
         result.isDamaged = true;
-        result.problem = QStringLiteral("„%1“ konnte nicht gelesen werden.").arg(fileName(path));
+        result.problem = QStringLiteral("„%1“ konnte nicht gelesen werden: %2")
+                             .arg(fileName(path), QString::fromStdString(contents.error));
         return result;
     }
-    const auto json = parseJson(file.readAll());
+    const QByteArray bytes = QByteArray::fromStdString(*contents.bytes);
+    if (exceedsJsonNesting(bytes, kMaxJsonNesting)) {
+        result.isDamaged = true;
+        result.problem =
+            QStringLiteral("„%1“ ist tiefer als %2 Ebenen verschachtelt und wurde nicht geladen.")
+                .arg(fileName(path))
+                .arg(kMaxJsonNesting);
+        return result;
+    }
+    auto json = parseJson(bytes);
     if (!json || !json->is_array()) {
         result.isDamaged = true;
         result.problem =
             QStringLiteral("„%1“ ist beschädigt und wurde nicht geladen.").arg(fileName(path));
         return result;
     }
-    result.elements.assign(json->begin(), json->end());
+    result.elements = std::move(json->get_ref<Json::array_t&>());
     return result;
 }
 
 BackupResult backUpDamagedFile(const QString& path) {
-    if (!QFileInfo::exists(path)) return {};
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return {};
     const QString stamp =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString backup = path + QStringLiteral(".defekt-") + stamp;
-    for (int n = 2; QFileInfo::exists(backup); ++n)
+    for (int n = 2; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++n)
         backup = path + QStringLiteral(".defekt-") + stamp + QLatin1Char('-') + QString::number(n);
-    if (!QFile::copy(path, backup))
-        return {std::nullopt, QStringLiteral("Von der beschädigten Datei „%1“ konnte keine Sicherung "
-                                             "angelegt werden; sie wurde nicht überschrieben.")
-                                  .arg(fileName(path))};
+    const QString failure = QStringLiteral("Von der beschädigten Datei „%1“ konnte keine Sicherung "
+                                           "angelegt werden; sie wurde nicht überschrieben.")
+                                .arg(fileName(path));
+    if (info.isSymLink() || !info.isFile()) {
+        // A link, FIFO or folder is moved aside whole: copying it would follow the link into a
+        // device or wait for a writer. ::rename, unlike QFile::rename, never falls back to a copy.
+        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(backup).constData()) !=
+            0)
+            return {std::nullopt, failure};
+        return {backup, std::nullopt};
+    }
+    if (!QFile::copy(path, backup)) return {std::nullopt, failure};
     return {backup, std::nullopt};
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -32,6 +33,10 @@ struct RawJsonArray {
     std::optional<QString> problem;
 };
 
+// A store file larger than this is not read: it cannot be a list the application wrote.
+inline constexpr std::size_t kMaxStoreFileBytes = 64u * 1024u * 1024u;
+
+// Reads a regular file of at most kMaxStoreFileBytes nested at most kMaxJsonNesting deep.
 RawJsonArray readJsonArray(const QString& path);
 
 template <typename T>
@@ -55,8 +60,8 @@ JsonArrayLoad<T> loadJsonArray(const QString& path,
     return load;
 }
 
-// Copies the file to "<file>.defekt-<UTC time>" beside it; returns the copy's path or a
-// German error text.
+// Copies the file to "<file>.defekt-<UTC time>" beside it (a link, FIFO or folder in its place
+// is moved there instead); returns the copy's path or a German error text.
 struct BackupResult {
     std::optional<QString> backupPath;
     std::optional<QString> error;

@@ -3,6 +3,8 @@
 #include <QTimeZone>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace sendrovi::app {
 
@@ -36,12 +38,15 @@ QString iso8601Text(const QDateTime& date) {
 }
 
 std::optional<QDateTime> parseIso8601(const QString& text) {
-    // Only the form the writer produces: no fraction, explicit UTC.
-    if (text.size() != 20 || !text.endsWith(QLatin1Char('Z'))) return std::nullopt;
-    QDateTime date = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    if (!date.isValid()) return std::nullopt;
-    date.setTimeZone(QTimeZone::utc());
-    return date;
+    // Only the form the writer produces: no fraction, explicit UTC. Date and time are read
+    // apart: QDateTime::fromString reads local time, in which a spring-forward hour such as
+    // 02:30 on the last Sunday of March does not exist in Berlin.
+    if (text.size() != 20 || text[10] != QLatin1Char('T') || !text.endsWith(QLatin1Char('Z')))
+        return std::nullopt;
+    const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    if (!day.isValid() || !time.isValid()) return std::nullopt;
+    return QDateTime(day, time, QTimeZone::utc());
 }
 
 QString uuidText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
@@ -60,10 +65,29 @@ std::optional<QString> readString(const Json& object, const char* key) {
     return fromUtf8(it->get<std::string>());
 }
 
+namespace {
+
+// A JSON integer that fits qint64; an unsigned value above its range would wrap to a negative.
+std::optional<qint64> integerValue(const Json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+        return std::nullopt;
+    return value.get<qint64>();
+}
+
+} // namespace
+
 std::optional<qint64> readInteger(const Json& object, const char* key) {
     const auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<qint64>();
+    if (it == object.end()) return std::nullopt;
+    return integerValue(*it);
+}
+
+std::optional<qint64> readInteger(const Json& object, const char* key, qint64 min, qint64 max) {
+    const auto value = readInteger(object, key);
+    if (!value || *value < min || *value > max) return std::nullopt;
+    return value;
 }
 
 std::optional<double> readNumber(const Json& object, const char* key) {
@@ -93,8 +117,16 @@ std::optional<std::vector<QString>> readStringList(const Json& object, const cha
 std::optional<std::optional<qint64>> readOptionalInteger(const Json& object, const char* key) {
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) return std::optional<qint64>{};
-    if (!it->is_number_integer()) return std::nullopt;
-    return std::optional<qint64>{it->get<qint64>()};
+    const auto value = integerValue(*it);
+    if (!value) return std::nullopt;
+    return std::optional<qint64>{*value};
+}
+
+std::optional<std::optional<qint64>> readOptionalInteger(const Json& object, const char* key,
+                                                         qint64 min, qint64 max) {
+    const auto value = readOptionalInteger(object, key);
+    if (value && *value && (**value < min || **value > max)) return std::nullopt;
+    return value;
 }
 
 std::optional<std::optional<double>> readOptionalNumber(const Json& object, const char* key) {
@@ -115,7 +147,31 @@ QByteArray prettyJson(const Json& value) {
     return QByteArray::fromStdString(text);
 }
 
+bool exceedsJsonNesting(const QByteArray& bytes, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : bytes) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::optional<Json> parseJson(const QByteArray& bytes) {
+    if (exceedsJsonNesting(bytes, kMaxJsonNesting)) return std::nullopt;
     Json value = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return value;

@@ -39,17 +39,26 @@ std::optional<QUuid> parseUuid(const QString& text);
 // Checked readers of one member of a JSON object.
 std::optional<QString> readString(const Json& object, const char* key);
 std::optional<qint64> readInteger(const Json& object, const char* key);
+// The same, and the value must lie in min...max.
+std::optional<qint64> readInteger(const Json& object, const char* key, qint64 min, qint64 max);
 std::optional<double> readNumber(const Json& object, const char* key);
 std::optional<bool> readBool(const Json& object, const char* key);
 std::optional<std::vector<QString>> readStringList(const Json& object, const char* key);
 // Present and null count as absent; any other kind than a number is an error (outer empty).
 std::optional<std::optional<qint64>> readOptionalInteger(const Json& object, const char* key);
+std::optional<std::optional<qint64>> readOptionalInteger(const Json& object, const char* key,
+                                                         qint64 min, qint64 max);
 std::optional<std::optional<double>> readOptionalNumber(const Json& object, const char* key);
 
 Json stringList(const std::vector<QString>& values);
 
 // Pretty-printed text; nlohmann's object type keeps members sorted by key at every depth.
 QByteArray prettyJson(const Json& value);
+
+// Records nest a few levels; copying or walking a document nested far deeper recurses once
+// per level and overflows the stack. parseJson refuses such text.
+inline constexpr int kMaxJsonNesting = 64;
+bool exceedsJsonNesting(const QByteArray& bytes, int maxDepth);
 std::optional<Json> parseJson(const QByteArray& bytes);
 
 } // namespace sendrovi::app

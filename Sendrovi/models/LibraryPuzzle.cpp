@@ -1,5 +1,7 @@
 #include "models/LibraryPuzzle.h"
 
+#include "rules/Position.h"
+
 namespace sendrovi::app {
 
 namespace {
@@ -85,7 +87,7 @@ std::optional<LibraryPuzzle> LibraryPuzzle::fromJson(const Json& value, DateCodi
     const auto author = readString(value, "author");
     const auto source = readString(value, "source");
     const auto motifs = readStringList(value, "motifs");
-    const auto mateIn = readOptionalInteger(value, "mateIn");
+    const auto mateIn = readOptionalInteger(value, "mateIn", 0, maxMateIn);
     const auto notes = readString(value, "notes");
     const auto favorite = readBool(value, "isFavorite");
     if (!idText || !title || !fen || !author || !source || !motifs || !mateIn || !notes ||
@@ -93,7 +95,7 @@ std::optional<LibraryPuzzle> LibraryPuzzle::fromJson(const Json& value, DateCodi
         return std::nullopt;
     const auto id = parseUuid(*idText);
     const auto createdAt = decodeDate(value["createdAt"], coding);
-    if (!id || !createdAt) return std::nullopt;
+    if (!id || !createdAt || !Position::fromFEN(utf8(*fen))) return std::nullopt;
     return LibraryPuzzle{*id,     *title,  *fen,      *author,  *source,
                          *motifs, *mateIn, *notes,    *favorite, *createdAt};
 }

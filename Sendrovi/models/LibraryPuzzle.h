@@ -14,6 +14,9 @@
 namespace sendrovi::app {
 
 struct LibraryPuzzle {
+    // The longest mate goal a file may hold; the mate prover searches no further.
+    static constexpr qint64 maxMateIn = 10000;
+
     QUuid id;
     QString title;
     QString fen;
@@ -34,6 +37,8 @@ struct LibraryPuzzle {
     static std::vector<QString> parseMotifs(const QString& text);
 
     Json toJson(DateCoding coding = DateCoding::iso8601) const;
+    // Nothing unless every key has its type, the FEN reads as a position and the mate goal
+    // lies in 0...maxMateIn.
     static std::optional<LibraryPuzzle> fromJson(const Json& value,
                                                  DateCoding coding = DateCoding::iso8601);
 

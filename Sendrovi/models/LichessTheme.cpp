@@ -130,6 +130,15 @@ std::optional<LichessPuzzleDifficulty> fromRawValue(const QString& text) {
     return std::nullopt;
 }
 
+Json toJson(LichessPuzzleDifficulty difficulty) {
+    return utf8(rawValue(difficulty));
+}
+
+std::optional<LichessPuzzleDifficulty> fromJson(const Json& value) {
+    if (!value.is_string()) return std::nullopt;
+    return fromRawValue(fromUtf8(value.get<std::string>()));
+}
+
 QString localizedName(LichessPuzzleDifficulty difficulty) {
     switch (difficulty) {
     case LichessPuzzleDifficulty::all: return localized("Beliebig");

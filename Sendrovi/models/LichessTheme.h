@@ -2,6 +2,8 @@
 
 // The online puzzle service's theme catalogue and difficulty choices.
 
+#include "models/JsonCoding.h"
+
 #include <QString>
 
 #include <array>
@@ -33,6 +35,9 @@ inline constexpr std::array<LichessPuzzleDifficulty, 6> allCases{
     LichessPuzzleDifficulty::harder, LichessPuzzleDifficulty::hardest};
 
 std::optional<LichessPuzzleDifficulty> fromRawValue(const QString& text);
+// The JSON form is the raw value as one string; any other value reads as nothing.
+Json toJson(LichessPuzzleDifficulty difficulty);
+std::optional<LichessPuzzleDifficulty> fromJson(const Json& value);
 QString localizedName(LichessPuzzleDifficulty difficulty);
 // The "difficulty" query value; none for `all`.
 std::optional<QString> queryParameterValue(LichessPuzzleDifficulty difficulty);

@@ -20,6 +20,13 @@ std::optional<qint64> OnlinePuzzle::targetMateMoves() const {
         if (!theme.startsWith(prefix)) continue;
         const QString rest = theme.mid(prefix.size());
         if (rest.isEmpty()) continue;
+        // toLongLong() forgives blanks around the number; a theme id never holds one.
+        const qsizetype signs =
+            rest.startsWith(QLatin1Char('-')) || rest.startsWith(QLatin1Char('+'));
+        if (rest.size() == signs || !std::all_of(rest.begin() + signs, rest.end(), [](QChar c) {
+                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            }))
+            continue;
         bool ok = false;
         const qint64 number = rest.toLongLong(&ok);
         if (ok) return number;

@@ -86,12 +86,12 @@ std::optional<TrainingRecord> TrainingRecord::fromJson(const Json& value, DateCo
     const auto title = readString(value, "title");
     const auto motifs = readStringList(value, "motifs");
     auto reference = TrainingReference::fromJson(value["reference"], coding);
-    const auto attempts = readInteger(value, "attempts");
-    const auto cleanSolves = readInteger(value, "cleanSolves");
-    const auto helpedSolves = readInteger(value, "helpedSolves");
-    const auto failures = readInteger(value, "failures");
-    const auto mistakes = readInteger(value, "mistakes");
-    const auto hints = readInteger(value, "hints");
+    const auto attempts = readInteger(value, "attempts", 0, maxCount);
+    const auto cleanSolves = readInteger(value, "cleanSolves", 0, maxCount);
+    const auto helpedSolves = readInteger(value, "helpedSolves", 0, maxCount);
+    const auto failures = readInteger(value, "failures", 0, maxCount);
+    const auto mistakes = readInteger(value, "mistakes", 0, maxCount);
+    const auto hints = readInteger(value, "hints", 0, maxCount);
     const auto bestSeconds = readOptionalNumber(value, "bestSeconds");
     const auto lastSeconds = readOptionalNumber(value, "lastSeconds");
     const auto lastPlayed = decodeDate(value["lastPlayed"], coding);
@@ -101,7 +101,8 @@ std::optional<TrainingRecord> TrainingRecord::fromJson(const Json& value, DateCo
         !outcomeText)
         return std::nullopt;
     const auto outcome = trainingOutcomeFromRawValue(*outcomeText);
-    if (!outcome) return std::nullopt;
+    if (!outcome || (*bestSeconds && **bestSeconds < 0) || (*lastSeconds && **lastSeconds < 0))
+        return std::nullopt;
     return TrainingRecord{*key,         *title,         *motifs,    std::move(*reference),
                           *attempts,    *cleanSolves,   *helpedSolves, *failures,
                           *mistakes,    *hints,         *bestSeconds, *lastSeconds,

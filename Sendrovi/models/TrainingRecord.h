@@ -44,6 +44,9 @@ QString rawValue(TrainingOutcome outcome);
 std::optional<TrainingOutcome> trainingOutcomeFromRawValue(const QString& text);
 
 struct TrainingRecord {
+    // Counters read from a file lie in 0...maxCount, so that sums over many records stay exact.
+    static constexpr qint64 maxCount = 1'000'000'000'000;
+
     QString key;
     QString title;
     std::vector<QString> motifs;

@@ -162,11 +162,10 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
 
     if (stop_ == Stop::cancelled) {
         // A cancelled proof answers at once with what it has: no fallback search runs after
-        // the user asked to stop. The first root move stands in as the move to play.
-        const Move& first = rootMoves[0];
-        auto [san, text] = engine_.notation().formatPV({first}, root);
-        result.search = SearchResult(first, {first}, 0, false, std::nullopt, 0, nodes_,
-                                     secondsSince(start), san, text, {});
+        // the user asked to stop. It knows no move and no score, so the search result holds
+        // neither (a first move with 0 would read as a sure draw in a won position).
+        result.search = SearchResult(std::nullopt, {}, 0, false, std::nullopt, 0, nodes_,
+                                     secondsSince(start), {}, "", {});
         return result;
     }
 

@@ -9,7 +9,9 @@
 namespace sendrovi {
 
 // The answer of a mate-in-N proof: the verdict, the proof tree of the first key (absent when no
-// key was proven) and a search result like that of any search.
+// key was proven) and a search result like that of any search. A proof cancelled before any key
+// was proven is undecided and its search result is empty: no best move, no line, no depth, so
+// no score is shown for it.
 struct MateSolveResult {
     MateVerificationStatus status;
     SolutionTreeNode::Ptr tree;

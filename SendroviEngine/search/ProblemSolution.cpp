@@ -28,6 +28,7 @@ std::string_view localizedName(ProblemType type) {
 
 std::string ProblemSolution::summary() const {
     const std::string head = std::string(localizedName(type)) + " in " + std::to_string(moves);
+    if (error) return head + ": " + *error;
     switch (status) {
     case Status::noSolution:
         return head + ": keine Lösung";

@@ -37,6 +37,9 @@ struct ProblemSolution {
     std::vector<Move> keyMoves;
     std::uint64_t nodes = 0;
     double duration = 0.0;
+    // Why the job was refused before any search (a length the solver cannot search), German;
+    // the status is then undecided.
+    std::optional<std::string> error;
 
     // The German one-line verdict shown in the application's banner.
     std::string summary() const;

@@ -1,6 +1,7 @@
 #include "search/ProblemSolver.h"
 
 #include <algorithm>
+#include <string>
 
 namespace sendrovi {
 
@@ -10,7 +11,6 @@ namespace {
 constexpr std::uint64_t kHelpmateSalt = 0x9E3779B97F4A7C15ULL;
 constexpr std::uint64_t kSelfmateSalt = 0xC2B2AE3D27D4EB4FULL;
 constexpr std::uint64_t kStalemateSalt = 0xD6E8FEB86659FD93ULL;
-constexpr int kMaxMoves = 10000;
 
 std::uint64_t memoKey(std::uint64_t positionKey, int depth, std::uint64_t salt) {
     return positionKey ^ (static_cast<std::uint64_t>(depth) * salt);
@@ -44,12 +44,21 @@ ProblemSolution ProblemSolver::solve(ProblemType type, const Position& position,
     stopped_ = false;
     nodes_ = 0;
     failed_.clear();
-    // Lengths beyond any real problem are cut so that 2 * moves plies cannot overflow.
-    const int length = std::clamp(moves, 1, kMaxMoves);
+    // A cancel meant for this job (also one that came before it) ends here, not the next job.
+    struct CancelReset {
+        std::atomic<bool>& flag;
+        ~CancelReset() { flag.store(false, std::memory_order_relaxed); }
+    } cancelReset{cancelRequested_};
+    const int length = std::max(moves, 1);
 
     ProblemSolution solution;
     solution.type = type;
     solution.moves = length;
+    if (length > maxMoves) {
+        solution.status = ProblemSolution::Status::undecided;
+        solution.error = "zu lang, gelöst werden höchstens " + std::to_string(maxMoves) + " Züge";
+        return solution;
+    }
     Position pos = position;
 
     if (type == ProblemType::helpmate) {

@@ -21,17 +21,22 @@ class ProblemSolver {
 public:
     // The helpmate search stops looking for further lines once this many are recorded.
     static constexpr std::size_t maxSolutions = 50;
+    // The searches recurse once per ply with a move list of about 5 KB on the stack; longer
+    // problems are refused (with ProblemSolution::error) so that no thread stack overflows.
+    static constexpr int maxMoves = 100;
 
     ProblemSolver();
     ProblemSolver(const ProblemSolver&) = delete;
     ProblemSolver& operator=(const ProblemSolver&) = delete;
 
-    // timeLimit in seconds; absent, 0 or negative means no deadline. moves below 1 count as 1.
+    // timeLimit in seconds; absent, 0 or negative means no deadline. moves below 1 count as 1;
+    // above maxMoves the job is refused at once (status undecided, with a German error).
     ProblemSolution solve(ProblemType type, const Position& position, int moves,
                           std::optional<double> timeLimit, std::stop_token stopToken = {});
 
     // Callable from any thread, also before solve() starts: the request is kept, so a cancel
-    // that races with the start of a job is never lost.
+    // that races with the start of a job is never lost. The job that sees it consumes it; the
+    // next job runs normally.
     void cancel();
 
 private:

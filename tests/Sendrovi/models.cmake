@@ -15,3 +15,12 @@ halvmark_add_test(app_models_tests OWN_MAIN
     LIBS SendroviCore Qt6::Network
     LABELS app)
 set_target_properties(app_models_tests PROPERTIES AUTOMOC ON)
+# The stores read and write UTC dates; run them once more where local time has a
+# spring-forward hour, so a date read as local time fails.
+if(NOT HALVMARK_TEST_LABEL OR HALVMARK_TEST_LABEL STREQUAL "app")
+    add_test(NAME app_models_stores_in_berlin
+        COMMAND app_models_tests
+            --gtest_filter=PuzzleLibraryStore*:PuzzleStore*:LibraryPuzzle*:TrainingRecord*)
+    set_tests_properties(app_models_stores_in_berlin PROPERTIES
+        ENVIRONMENT "TZ=Europe/Berlin" LABELS app TIMEOUT 600)
+endif()

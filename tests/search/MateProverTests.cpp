@@ -256,10 +256,20 @@ TEST(MateProver, ACancelBeforeTheStartIsHonouredAndNoFallbackSearchRuns) {
     EXPECT_EQ(result.status, (MateVerificationStatus{MateUndecided{
                                  "Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht"}}));
     EXPECT_EQ(result.tree, nullptr);
-    // What it has: a legal move to play, but no search was run after the cancel.
-    ASSERT_TRUE(result.search.bestMove.has_value());
+    // No search ran after the cancel: no move and no score are known, so none is reported.
+    EXPECT_FALSE(result.search.bestMove.has_value());
+    EXPECT_TRUE(result.search.lines.empty());
+    EXPECT_TRUE(result.search.principalVariation.empty());
     EXPECT_EQ(result.search.depthReached, 0);
     EXPECT_FALSE(engine.isCancelled()) << "the next job must start afresh";
+
+    // A won position cancelled so does not pretend to be a draw with some first move.
+    engine.cancel();
+    const Position won = positionFrom("7k/8/5K2/8/8/8/8/6R1 w - - 0 1");
+    const auto cancelled = engine.solveMateIn(won, 2, std::nullopt);
+    EXPECT_TRUE(std::holds_alternative<MateUndecided>(cancelled.status.value));
+    EXPECT_FALSE(cancelled.search.bestMove.has_value());
+    EXPECT_TRUE(cancelled.search.lines.empty());
 
     // The engine still works for the next job.
     const auto next =
@@ -283,6 +293,7 @@ TEST(MateProver, ACancelFromAnotherThreadEndsALongProofAtOnce) {
     EXPECT_FALSE(result.status.isProven());
     EXPECT_TRUE(std::holds_alternative<MateUndecided>(result.status.value));
     EXPECT_EQ(result.search.depthReached, 0) << "no fallback search after a cancel";
+    EXPECT_FALSE(result.search.bestMove.has_value());
     EXPECT_LT(seconds, 30.0);
 }
 
@@ -301,12 +312,22 @@ TEST(MateProver, ADeadlineBeforeAnyKeyFallsBackToAShortSearch) {
 
 TEST(MateProver, MemoFromATimedOutProofDoesNotLeakIntoTheNextProof) {
     // A proof cut short by its deadline must not leave "failed" marks that make a later full
-    // proof on the same engine miss the mate.
+    // proof miss the mate. One prover keeps its memo between calls, so it is the one reused;
+    // deadlines from a microsecond upwards cut the first proof at ever later points.
     SearchEngine engine = makeEngine();
+    MateProver prover(engine);
     const Position position = positionFrom("7k/8/8/5K2/8/8/8/6R1 w - - 0 1");
-    engine.solveMateIn(position, 3, 1e-9);
-    const auto result = engine.solveMateIn(position, 3, std::nullopt);
-    EXPECT_EQ(keysOf(result.status), std::set<std::string>{"f5g6"});
+    const auto full = prover.solveMateIn(position, 3, std::nullopt);
+    ASSERT_EQ(keysOf(full.status), std::set<std::string>{"f5g6"});
+    int cut = 0;
+    for (double seconds = 1e-6; seconds < 0.2; seconds *= 2) {
+        const auto partial = prover.solveMateIn(position, 3, seconds);
+        if (!partial.status.isProven()) ++cut;
+        const auto result = prover.solveMateIn(position, 3, std::nullopt);
+        EXPECT_EQ(keysOf(result.status), std::set<std::string>{"f5g6"}) << seconds;
+        EXPECT_EQ(result.proofNodes, full.proofNodes) << seconds;
+    }
+    EXPECT_GT(cut, 0) << "no deadline cut the proof short";
 }
 
 TEST(SolutionTreeNode, IdsAreFreshUuidsAndLineLengthFollowsTheChildren) {

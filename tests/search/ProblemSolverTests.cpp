@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <stop_token>
+#include <thread>
 
 namespace sendrovi {
 namespace {
@@ -214,6 +216,53 @@ TEST(ProblemSolver, CancelStopsTheSolveAndIsNotLostWhenItComesFirst) {
     EXPECT_EQ(solution.status, ProblemSolution::Status::undecided);
     EXPECT_TRUE(solution.lines.empty());
     EXPECT_EQ(solution.summary(), "Hilfsmatt in 4: Zeitlimit erreicht");
+}
+
+TEST(ProblemSolver, ACancelEndsOneJobOnlyAndTheSolverServesTheNext) {
+    const Position position = positionFrom("7k/8/6K1/8/8/8/8/R7 b - - 0 1");
+    ProblemSolver solver;
+    solver.cancel();
+    EXPECT_EQ(solver.solve(ProblemType::helpmate, position, 1, std::nullopt).status,
+              ProblemSolution::Status::undecided);
+    const auto next = solver.solve(ProblemType::helpmate, position, 1, std::nullopt);
+    EXPECT_EQ(next.status, ProblemSolution::Status::solved);
+    EXPECT_EQ(lineTexts(next), std::set<std::string>{"h8g8 a1a8"});
+
+    // A cancel from another thread during a long job is consumed by that job as well.
+    std::jthread canceller([&solver] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        solver.cancel();
+    });
+    const Position endless = positionFrom("4k3/8/8/8/8/8/3N4/4K3 b - - 0 1");
+    EXPECT_EQ(solver.solve(ProblemType::helpmate, endless, 8, std::nullopt).status,
+              ProblemSolution::Status::undecided);
+    canceller.join();
+    EXPECT_EQ(solver.solve(ProblemType::helpmate, position, 1, std::nullopt).status,
+              ProblemSolution::Status::solved);
+}
+
+TEST(ProblemSolver, LengthsBeyondTheCapAreRefusedAndTheCapItselfIsSafe) {
+    const Position position = positionFrom("4k3/8/8/8/8/8/3N4/4K3 b - - 0 1");
+    for (ProblemType type : allProblemTypes) {
+        ProblemSolver solver;
+        const auto refused = solver.solve(type, position, 1000, std::nullopt);
+        EXPECT_EQ(refused.status, ProblemSolution::Status::undecided);
+        EXPECT_EQ(refused.moves, 1000);
+        EXPECT_EQ(refused.nodes, 0u);
+        ASSERT_TRUE(refused.error);
+        EXPECT_EQ(refused.summary(), std::string(localizedName(type)) +
+                                         " in 1000: zu lang, gelöst werden höchstens 100 Züge");
+        EXPECT_EQ(solver.solve(type, position, ProblemSolver::maxMoves + 1, 1.0).status,
+                  ProblemSolution::Status::undecided);
+    }
+    // At the cap the depth-first helpmate search runs straight down to its deepest ply at once:
+    // the recursion must fit a thread's stack.
+    ProblemSolver solver;
+    const auto deepest =
+        solver.solve(ProblemType::helpmate, position, ProblemSolver::maxMoves, 0.5);
+    EXPECT_EQ(deepest.status, ProblemSolution::Status::undecided);
+    EXPECT_FALSE(deepest.error);
+    EXPECT_EQ(deepest.summary(), "Hilfsmatt in 100: Zeitlimit erreicht");
 }
 
 TEST(ProblemSolver, StopTokenAndDeadlineStopTheSolveAndKeepWhatWasFound) {

@@ -103,13 +103,17 @@ TEST(TreeSearchTest, IllegalTableMoveNeverEntersTheLine) {
     child.makeMove(first);
     const Move bogus(Square(27), Square(35)); // d4d5: no piece on d4
     const Move legalReply = uciMove("f8c5", child);
+    // Every other root move is excluded, so the line always runs through the stored entry.
+    std::vector<Move> others;
+    for (const Move& move : MoveGenerator().generateLegalMoves(position))
+        if (move != first) others.push_back(move);
     for (const Move& stored : {bogus, legalReply}) {
         auto engine = makeEngine();
         engine->tt()->store(child.zobristKey, 60, 5, 1, TTFlag::exact, stored);
         std::vector<Move> line;
-        engine->alphaBetaRoot(position, 3, -infinity, infinity, first, {}, line);
+        EXPECT_EQ(engine->alphaBetaRoot(position, 3, -infinity, infinity, first, others, line), -5);
         ASSERT_FALSE(line.empty());
-        if (line.front() != first) continue; // another root move won; nothing to check
+        ASSERT_EQ(line.front(), first);
         if (stored == bogus) {
             EXPECT_EQ(line.size(), 1u);
         } else {

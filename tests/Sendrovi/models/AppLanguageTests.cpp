@@ -1,8 +1,14 @@
 #include "models/AppLanguage.h"
+#include "models/LichessTheme.h"
+#include "models/OnlinePuzzle.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace sendrovi::app;
 
@@ -42,9 +48,55 @@ TEST(AppLanguage, RawValuesAndNames) {
     EXPECT_EQ(appLanguage::displayName(AppLanguage::system), "Wie das System");
 }
 
+namespace {
+
+// A translation table in memory, installed for one test: without a translator every lookup
+// gives its German key back, and a test could not tell which key was looked up.
+class TableTranslator : public QTranslator {
+public:
+    explicit TableTranslator(std::map<QString, QString> table) : table_(std::move(table)) {
+        QCoreApplication::installTranslator(this);
+    }
+    ~TableTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override {
+        if (QByteArray(context) != "Sendrovi") return {};
+        const auto it = table_.find(QString::fromUtf8(sourceText));
+        return it == table_.end() ? QString() : it->second;
+    }
+
+private:
+    std::map<QString, QString> table_;
+};
+
+} // namespace
+
 TEST(PuzzleCategory, MateCategoriesShareOneKey) {
     EXPECT_EQ(puzzleCategory::displayName("Matt in 3"), "Matt in 3");
-    EXPECT_EQ(puzzleCategory::displayName("Matt in "), "Matt in ");
+    const TableTranslator english({{"Matt in %lld", "Mate in %lld"},
+                                   {"Gabel", "Fork"},
+                                   {"Matt in 3", "wrong key"}});
+    // Every mate length goes through the one key with a number, never through its own text.
+    EXPECT_EQ(puzzleCategory::displayName("Matt in 3"), "Mate in 3");
+    EXPECT_EQ(puzzleCategory::displayName("Matt in 12"), "Mate in 12");
+    // Anything else is its own key; without a translation it stays German.
+    EXPECT_EQ(puzzleCategory::displayName("Gabel"), "Fork");
     EXPECT_EQ(puzzleCategory::displayName("Matt in drei"), "Matt in drei");
-    EXPECT_EQ(puzzleCategory::displayName("Gabel"), "Gabel");
+    EXPECT_EQ(puzzleCategory::displayName("Matt in "), "Matt in ");
+}
+
+TEST(AppLanguage, LocalizedTextsAreLookedUpWithTheirGermanKey) {
+    const TableTranslator english({{"Wie das System", "As the system"},
+                                   {"Matt in %@", "Mate in %@"},
+                                   {"Normal (±0)", "Normal (±0) EN"},
+                                   {"Taktikaufgabe", "Tactics puzzle"}});
+    EXPECT_EQ(appLanguage::displayName(AppLanguage::system), "As the system");
+    EXPECT_EQ(appLanguage::displayName(AppLanguage::french), "Français"); // never translated
+    EXPECT_EQ(LichessTheme::localizedName("mateIn7"), "Mate in 7");
+    EXPECT_EQ(lichessPuzzleDifficulty::localizedName(LichessPuzzleDifficulty::normal),
+              "Normal (±0) EN");
+    EXPECT_EQ(OnlinePuzzle().themeSummary(), "Tactics puzzle");
+    EXPECT_EQ(localizedFormat("%@ und %@", {"A", "B"}), "A und B");
 }

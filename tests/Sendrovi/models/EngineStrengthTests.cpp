@@ -42,6 +42,19 @@ TEST(EngineStrength, RawValuesSettingsAndBookPlies) {
     EXPECT_EQ(engineStrength::bookPlies(EngineStrength::club), 14);
 }
 
+TEST(EngineStrength, JsonFormIsTheRawValueString) {
+    for (const EngineStrength strength : engineStrength::allCases) {
+        const Json json = engineStrength::toJson(strength);
+        ASSERT_TRUE(json.is_string());
+        EXPECT_EQ(QString::fromStdString(json.get<std::string>()), rawValue(strength));
+        EXPECT_EQ(engineStrength::fromJson(Json::parse(json.dump())), strength);
+    }
+    EXPECT_EQ(engineStrength::toJson(EngineStrength::beginner), Json("Anfänger"));
+    for (const Json& other : {Json("ruvo"), Json("Meister"), Json("Anfaenger"), Json(2),
+                              Json(nullptr), Json::array({"Ruvo"})})
+        EXPECT_FALSE(engineStrength::fromJson(other)) << other.dump();
+}
+
 TEST(EngineStrength, ChooseMoveWithoutChoiceNeverDrawsARandomNumber) {
     CountingRandom random{0.5};
     EXPECT_FALSE(engineStrength::chooseMove({}, 40, random.function()));

@@ -80,3 +80,31 @@ TEST(LibraryPuzzle, DatesWithFractionsOrOtherFormsAreNotRead) {
         EXPECT_FALSE(LibraryPuzzle::fromJson(json)) << date;
     }
 }
+
+TEST(LibraryPuzzle, ValuesOutsideTheirRangeAreNotRead) {
+    const Json good = samplePuzzle().toJson();
+    struct Case {
+        const char* key;
+        Json value;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"mateIn", Json(18446744073709551615ull), false}, // once read as -1
+        {"mateIn", Json(9223372036854775808ull), false},
+        {"mateIn", Json(-1), false},
+        {"mateIn", Json(LibraryPuzzle::maxMateIn + 1), false},
+        {"mateIn", Json(LibraryPuzzle::maxMateIn), true},
+        {"mateIn", Json(0), true},
+        {"mateIn", Json(2.5), false},
+        {"fen", Json("8/8/8/8/8/8/8/8/K6k w - - 0 1"), false}, // nine ranks
+        {"fen", Json("8/8/8/8/8/8/8/K7 w - - 0 1"), false},     // no black king
+        {"fen", Json("8/8/8/8/8/8/8/K6k b - -"), true},
+    };
+    for (const Case& c : cases) {
+        Json json = good;
+        json[c.key] = c.value;
+        const auto read = LibraryPuzzle::fromJson(json);
+        EXPECT_EQ(read.has_value(), c.reads) << c.key << " " << c.value.dump();
+        if (read && std::string(c.key) == "mateIn") EXPECT_EQ(read->mateIn, c.value.get<qint64>());
+    }
+}

@@ -149,6 +149,20 @@ TEST(LichessTheme, CatalogueAndNames) {
     EXPECT_FALSE(lichessPuzzleDifficulty::queryParameterValue(LichessPuzzleDifficulty::all));
 }
 
+TEST(LichessPuzzleDifficulty, JsonFormIsTheRawValueString) {
+    for (const LichessPuzzleDifficulty difficulty : lichessPuzzleDifficulty::allCases) {
+        const Json json = lichessPuzzleDifficulty::toJson(difficulty);
+        ASSERT_TRUE(json.is_string());
+        EXPECT_EQ(QString::fromStdString(json.get<std::string>()), rawValue(difficulty));
+        EXPECT_EQ(lichessPuzzleDifficulty::fromJson(Json::parse(json.dump())), difficulty);
+    }
+    EXPECT_EQ(lichessPuzzleDifficulty::toJson(LichessPuzzleDifficulty::hardest).dump(),
+              "\"hardest\"");
+    for (const Json& other : {Json("Normal"), Json("sehr schwer"), Json(""), Json(3), Json(nullptr),
+                              Json::array({"normal"}), Json::object({{"normal", 1}})})
+        EXPECT_FALSE(lichessPuzzleDifficulty::fromJson(other)) << other.dump();
+}
+
 TEST(OnlinePuzzle, JsonRoundTripAndDerivedValues) {
     auto puzzle = std::get<OnlinePuzzle>(validator().validate(decoded(fixtures::kFenAnswer)));
     puzzle.gamePGN.reset();
@@ -179,6 +193,11 @@ TEST(OnlinePuzzle, JsonRoundTripAndDerivedValues) {
     }
     puzzle.themes = {"mateInX", "mateIn2", "mateIn4"};
     EXPECT_EQ(puzzle.targetMateMoves(), 2);
+    // A number with blanks around it is not a theme id of the service.
+    puzzle.themes = {"mateIn 3", "mateIn3 ", "mateIn-"};
+    EXPECT_FALSE(puzzle.targetMateMoves());
+    puzzle.themes = {"mateIn 3", "mateIn5"};
+    EXPECT_EQ(puzzle.targetMateMoves(), 5);
     puzzle.themes = {"MATEIN2"};
     EXPECT_TRUE(puzzle.isMatePuzzle());
     EXPECT_FALSE(puzzle.targetMateMoves());

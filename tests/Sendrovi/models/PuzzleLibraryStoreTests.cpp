@@ -1,10 +1,21 @@
 #include "models/PuzzleLibraryStore.h"
 
+#include "models/JsonArrayFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
 
 using namespace sendrovi::app;
 
@@ -21,6 +32,28 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// Runs the test body in another local time zone and restores the old one afterwards.
+class LocalTimeZone {
+public:
+    explicit LocalTimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) saved_ = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~LocalTimeZone() {
+        if (saved_)
+            ::setenv("TZ", saved_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    LocalTimeZone(const LocalTimeZone&) = delete;
+    LocalTimeZone& operator=(const LocalTimeZone&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
 
 QStringList backups(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.defekt-*")}, QDir::Files);
@@ -121,4 +154,99 @@ TEST(PuzzleLibraryStore, TrainingRecordWithUnknownOutcomeIsSkipped) {
     writeFile(temp.path() + "/training.json", prettyJson(Json::array({json})));
     EXPECT_TRUE(store.loadTraining().empty());
     EXPECT_TRUE(store.lastLoadProblem());
+}
+
+TEST(PuzzleLibraryStore, UtcDatesReadTheSameInEveryLocalTimeZone) {
+    // 02:30 on the last Sunday of March does not exist as Berlin local time; as UTC it does.
+    const LocalTimeZone berlin("Europe/Berlin");
+    QTemporaryDir temp;
+    PuzzleLibraryStore store(temp.path());
+    LibraryPuzzle entry = puzzle("Zeitumstellung");
+    entry.createdAt = QDateTime(QDate(2025, 3, 30), QTime(2, 30), QTimeZone::utc());
+    Json json = entry.toJson();
+    ASSERT_EQ(json["createdAt"], "2025-03-30T02:30:00Z");
+    writeFile(temp.path() + "/library.json", prettyJson(Json::array({json})));
+    EXPECT_EQ(store.loadLibrary(), std::vector<LibraryPuzzle>{entry});
+    EXPECT_FALSE(store.lastLoadProblem());
+    for (const char* text :
+         {"2025-03-30T02:30:00Z", "2025-10-26T02:30:00Z", "2024-02-29T23:59:59Z"}) {
+        const auto date = parseIso8601(QString::fromLatin1(text));
+        ASSERT_TRUE(date) << text;
+        EXPECT_EQ(iso8601Text(*date), QString::fromLatin1(text));
+    }
+    for (const char* text :
+         {"2025-02-30T12:00:00Z", "2025-03-30T24:00:00Z", "2025-03-30 02:30:00Z"})
+        EXPECT_FALSE(parseIso8601(QString::fromLatin1(text))) << text;
+}
+
+// What stands at "library.json" instead of a list the application wrote. None may crash,
+// block or exhaust the start; each loads as an empty library with a German reason, and the next
+// save keeps it aside and writes a fresh file.
+TEST(PuzzleLibraryStore, HostileFilesLoadEmptyAndAreKeptAsideOnSave) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"deeply nested array",
+         [](const QString& path) {
+             writeFile(path, QByteArray(1'000'000, '[') + QByteArray(1'000'000, ']'));
+         },
+         "verschachtelt"},
+        {"link to an endless device",
+         [](const QString& path) { ASSERT_EQ(::symlink("/dev/zero", qPrintable(path)), 0); },
+         "Keine reguläre Datei"},
+        {"FIFO without a writer",
+         [](const QString& path) { ASSERT_EQ(::mkfifo(qPrintable(path), 0600), 0); },
+         "Keine reguläre Datei"},
+        // Not readable even with every access right: a folder where the file belongs.
+        {"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
+         "Keine reguläre Datei"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir temp;
+        const QString path = temp.path() + "/library.json";
+        c.make(path);
+        PuzzleLibraryStore store(temp.path());
+        EXPECT_TRUE(store.loadLibrary().empty());
+        const auto problem = store.lastLoadProblem();
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->contains("library.json")) << problem->toStdString();
+        EXPECT_TRUE(problem->contains(QString::fromUtf8(c.reason))) << problem->toStdString();
+
+        const std::vector<LibraryPuzzle> list{puzzle("Neu")};
+        ASSERT_FALSE(store.saveLibrary(list));
+        EXPECT_EQ(store.loadLibrary(), list);
+        EXPECT_FALSE(store.lastLoadProblem());
+        const QStringList kept = QDir(temp.path())
+                                     .entryList({QStringLiteral("library.json.defekt-*")},
+                                                QDir::AllEntries | QDir::System);
+        EXPECT_EQ(kept.size(), 1);
+    }
+}
+
+TEST(PuzzleLibraryStore, FileAboveTheSizeCapIsNotRead) {
+    QTemporaryDir temp;
+    QFile file(temp.path() + "/training.json");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(kMaxStoreFileBytes) + 1)); // sparse: costs no disk
+    file.close();
+    PuzzleLibraryStore store(temp.path());
+    EXPECT_TRUE(store.loadTraining().empty());
+    ASSERT_TRUE(store.lastLoadProblem());
+    EXPECT_EQ(*store.lastLoadProblem(),
+              QString::fromUtf8("„training.json“ konnte nicht gelesen werden: Datei ist größer als "
+                                "64 MB."));
+}
+
+TEST(PuzzleLibraryStore, NestingUpToTheCapStillReads) {
+    QByteArray nested =
+        "[" + QByteArray(kMaxJsonNesting - 1, '[') + QByteArray(kMaxJsonNesting - 1, ']') + "]";
+    EXPECT_FALSE(exceedsJsonNesting(nested, kMaxJsonNesting));
+    EXPECT_TRUE(parseJson(nested));
+    EXPECT_TRUE(exceedsJsonNesting("[" + nested + "]", kMaxJsonNesting));
+    // Brackets inside strings do not count.
+    EXPECT_FALSE(exceedsJsonNesting("[\"" + QByteArray(100, '[') + "\\\"\"]", 2));
 }

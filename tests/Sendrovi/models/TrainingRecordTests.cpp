@@ -80,6 +80,30 @@ TEST(TrainingRecord, RejectsAmbiguousReferencesAndUnknownOutcomes) {
     EXPECT_FALSE(TrainingRecord::fromJson(json));
 }
 
+TEST(TrainingRecord, CountersAndTimesOutsideTheirRangeAreNotRead) {
+    const Json good = record("k", {}, 3, 1, 1, TrainingOutcome::withHelp).toJson();
+    ASSERT_TRUE(TrainingRecord::fromJson(good));
+    for (const char* key :
+         {"attempts", "cleanSolves", "helpedSolves", "failures", "mistakes", "hints"}) {
+        for (const Json& value : {Json(-1), Json(18446744073709551615ull),
+                                  Json(TrainingRecord::maxCount + 1), Json(1.5)}) {
+            Json json = good;
+            json[key] = value;
+            EXPECT_FALSE(TrainingRecord::fromJson(json)) << key << " " << value.dump();
+        }
+        Json json = good;
+        json[key] = TrainingRecord::maxCount;
+        EXPECT_TRUE(TrainingRecord::fromJson(json)) << key;
+    }
+    for (const char* key : {"bestSeconds", "lastSeconds"}) {
+        Json json = good;
+        json[key] = -0.5;
+        EXPECT_FALSE(TrainingRecord::fromJson(json)) << key;
+        json[key] = 0;
+        EXPECT_TRUE(TrainingRecord::fromJson(json)) << key;
+    }
+}
+
 TEST(TrainingStatistics, MotifsWeakestFirstWithDistinctNamesPerRecord) {
     const auto statistics = trainingStatistics::motifStatistics(
         {record("A", {"Gabel", "Gabel"}, 2, 1, 1), record("B", {"Gabel", "Spieß"}, 1, 0, 0)});
