@@ -10,11 +10,10 @@
 
 #include "rules/PGN.h"
 #include "search/GameAnalyzer.h"
+#include "uci/BoundedFileReader.h"
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,14 +47,13 @@ int runAnalyze(const std::vector<std::string>& args) {
         return 2;
     }
 
-    std::ifstream file(args[0], std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        std::fprintf(stderr, "Die Datei „%s“ kann nicht gelesen werden.\n", args[0].c_str());
+    const auto text = sendrovi::readBoundedRegularFile(args[0], std::size_t{256} << 20);
+    if (!text.bytes) {
+        std::fprintf(stderr, "Die Datei „%s“ kann nicht gelesen werden: %s\n", args[0].c_str(),
+                     text.error.c_str());
         return 2;
     }
-    const auto game = sendrovi::PGN::parseResult(text.str());
+    const auto game = sendrovi::PGN::parseResult(*text.bytes);
     if (!game) {
         std::fprintf(stderr, "%s\n", game.error().errorDescription().c_str());
         return 2;

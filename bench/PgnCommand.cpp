@@ -10,6 +10,7 @@
 #include "rules/MoveGenerator.h"
 #include "rules/MoveList.h"
 #include "rules/PGN.h"
+#include "uci/BoundedFileReader.h"
 
 #include <charconv>
 #include <chrono>
@@ -21,20 +22,22 @@ namespace halvmark::bench {
 
 namespace {
 
+// Far above any collection worth timing, below what would exhaust memory.
+constexpr std::size_t maxPgnBytes = std::size_t{4} << 30;
+
 int runPgn(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: FILE\n");
         return 2;
     }
-    std::ifstream in(args[0], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "Datei '%s' kann nicht gelesen werden.\n", args[0].c_str());
+    // A directory or FIFO has no length to read (tellg() gives -1): regular files only.
+    auto contents = sendrovi::readBoundedRegularFile(args[0], maxPgnBytes);
+    if (!contents.bytes) {
+        std::fprintf(stderr, "Datei '%s' kann nicht gelesen werden: %s\n", args[0].c_str(),
+                     contents.error.c_str());
         return 1;
     }
-    in.seekg(0, std::ios::end);
-    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::string text = std::move(*contents.bytes);
 
     // Build the process-wide attack tables and keys first: a one-time cost, not reading speed.
     const sendrovi::Position warmUp;
