@@ -117,8 +117,9 @@ std::string PGN::exportGame(const PGNGame& game, const std::optional<std::string
     std::map<std::string, std::string> tags = game.tags;
     // A Result tag read from outside may hold anything ("1-0 (time)"); only the four results may
     // end the movetext, or the text would not read back.
-    std::string resultText = result.value_or(game.result);
-    if (resultText != "1-0" && resultText != "0-1" && resultText != "1/2-1/2") resultText = "*";
+    const std::string given = result.value_or(game.result);
+    const bool decided = given == "1-0" || given == "0-1" || given == "1/2-1/2";
+    const std::string resultText = decided ? given : std::string(1, '*');
     tags["Result"] = resultText;
     const std::string startFEN = game.initialPosition.fen();
     if (startFEN != standardStartFEN) {

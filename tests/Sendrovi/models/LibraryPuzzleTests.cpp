@@ -105,6 +105,8 @@ TEST(LibraryPuzzle, ValuesOutsideTheirRangeAreNotRead) {
         json[c.key] = c.value;
         const auto read = LibraryPuzzle::fromJson(json);
         EXPECT_EQ(read.has_value(), c.reads) << c.key << " " << c.value.dump();
-        if (read && std::string(c.key) == "mateIn") EXPECT_EQ(read->mateIn, c.value.get<qint64>());
+        if (read && std::string(c.key) == "mateIn") {
+            EXPECT_EQ(read->mateIn, c.value.get<qint64>());
+        }
     }
 }
