@@ -32,12 +32,25 @@ Position startPosition() {
 
 } // namespace
 
-UCIServer::UCIServer(Output output)
-    : output_(std::move(output)), position_(startPosition()), network_(NNUENetwork::embedded()) {}
+UCIServer::UCIServer(Output output, int hashMegabytes)
+    : output_(std::move(output)), position_(startPosition()), network_(NNUENetwork::embedded()),
+      hashMegabytes_(std::clamp(hashMegabytes, 1, 16384)), table_(makeTable(hashMegabytes_)) {}
 
 UCIServer::~UCIServer() { abandonSearch(); }
 
-void UCIServer::write(const std::string& line) const { output_(line); }
+std::string UCIServer::printable(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            c = '?';
+    }
+    return result;
+}
+
+// Every line passes here: the server's own texts hold no control characters, so this changes
+// only what was echoed from the input.
+void UCIServer::write(const std::string& line) const { output_(printable(line)); }
 
 bool UCIServer::handle(std::string_view line) {
     try {
@@ -64,10 +77,14 @@ bool UCIServer::handle(std::string_view line) {
                 write("info string invalid position: " + std::string(line));
             }
         } else if (command == "go") {
+            // The move's time runs from here, also while the last search is still ending.
+            const auto received = Clock::now();
             stopAndWait();
-            go(GoLimits::parse(std::vector<std::string>(tokens.begin() + 1, tokens.end())));
+            go(GoLimits::parse(std::vector<std::string>(tokens.begin() + 1, tokens.end())), received);
         } else if (command == "stop") {
             stop();
+        } else if (command == "ponderhit") {
+            ponderHit();
         } else if (command == "d") {
             std::string fen;
             {

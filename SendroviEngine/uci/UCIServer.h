@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,7 +41,9 @@ public:
     static constexpr const char* engineName = "Halvmark 1.1.6";
     static constexpr int defaultHashMegabytes = 256;
 
-    explicit UCIServer(Output output);
+    // Allocates the hash table at once (of the default size unless told otherwise), so that no
+    // search pays for it.
+    explicit UCIServer(Output output, int hashMegabytes = defaultHashMegabytes);
     // Stops a running search without its "bestmove" line and waits for its thread.
     ~UCIServer();
     UCIServer(const UCIServer&) = delete;
@@ -78,11 +81,18 @@ public:
         TimeTuning timeTuning;
     };
     Settings settings() const;
-    // Whether a hash table is currently held (created by "go", dropped by a Hash change).
+    // Whether a hash table is currently held (made at start and on every Hash change; only a
+    // failed allocation at start leaves none, and then "go" tries again).
     bool hasTable() const;
+
+    // Every control character of an echoed text (line ends, escapes, NUL) as '?', so that no
+    // input can begin a line of its own in the reply.
+    static std::string printable(std::string_view text);
 
 private:
     struct SearchTask;
+    struct SearchJob;
+    using Clock = std::chrono::steady_clock;
 
     void announce();
     void setOption(const std::vector<std::string>& tokens);
@@ -92,12 +102,14 @@ private:
     void setNetworkFile(const std::string& path);
     void setWeightsFile(const std::string& path);
 
-    void go(const GoLimits& limits);
+    static std::shared_ptr<TranspositionTable> makeTable(int megabytes);
+
+    void go(const GoLimits& limits, Clock::time_point received);
+    void ponderHit();
     void stop();
     void stopAndWait();
     void runSearch(const std::shared_ptr<SearchTask>& task, const std::shared_ptr<SearchEngine>& engine,
-                   const Position& position, const GoLimits& limits, double overhead, bool softTime,
-                   int multiPV, TimeTuning tuning);
+                   const SearchJob& job);
     void write(const std::string& line) const;
     void writeFromSearch(SearchTask& task, const std::string& line) const;
 

@@ -94,6 +94,8 @@ TEST_F(TranscriptTest, RepliesToCommandsAndOptions) {
         {"ucinewgame", {}},
         {"d", {"info string rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"}},
         {"stop", {}},
+        // An echoed CR would let a program that splits on it read a forged "bestmove".
+        {"position fen x\rbestmove a1a1", {"info string invalid position: position fen x?bestmove a1a1"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(reply(engine, c.command), c.reply) << c.command;
