@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,8 +42,9 @@ public:
     static constexpr const char* engineName = "Halvmark 1.1.6";
     static constexpr int defaultHashMegabytes = 256;
 
-    // Allocates the hash table at once (of the default size unless told otherwise), so that no
-    // search pays for it.
+    // Starts making the hash table (of the default size unless told otherwise) on a thread of
+    // its own, so that "uci" is answered at once; every other command waits until the table is
+    // there, so it is ready before "readyok" and no search pays for it.
     explicit UCIServer(Output output, int hashMegabytes = defaultHashMegabytes);
     // Stops a running search without its "bestmove" line and waits for its thread.
     ~UCIServer();
@@ -82,7 +84,8 @@ public:
     };
     Settings settings() const;
     // Whether a hash table is currently held (made at start and on every Hash change; only a
-    // failed allocation at start leaves none, and then "go" tries again).
+    // failed allocation at start leaves none, and then "go" tries again). Waits for the table
+    // being made at start.
     bool hasTable() const;
 
     // Every control character of an echoed text (line ends, escapes, NUL) as '?', so that no
@@ -103,6 +106,8 @@ private:
     void setWeightsFile(const std::string& path);
 
     static std::shared_ptr<TranspositionTable> makeTable(int megabytes);
+    // Takes over the table made at start, waiting for it if need be.
+    void settleStartTable() const;
 
     void go(const GoLimits& limits, Clock::time_point received);
     void ponderHit();
@@ -125,7 +130,9 @@ private:
     std::shared_ptr<const NNUENetwork> network_;
     int multiPV_ = 1;
     int hashMegabytes_ = defaultHashMegabytes;
-    std::shared_ptr<TranspositionTable> table_;
+    mutable std::shared_ptr<TranspositionTable> table_;
+    mutable std::mutex startTableLock_;
+    mutable std::future<std::shared_ptr<TranspositionTable>> startTable_;
     bool useNetwork_ = true;
     bool softTime_ = true;
     TimeTuning timeTuning_;
