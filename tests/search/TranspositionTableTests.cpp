@@ -171,13 +171,14 @@ TEST(TranspositionTableTest, ClearedEntriesStayGoneOverManyClears) {
     EXPECT_EQ(table.probe(keyB, 0).score, 5);
 }
 
-// Every writer hammers the same slot with its own keys, each stored with a score and move that
-// follow from the key. A reader that accepted a pair made of two writes would see a key with
-// another key's data.
+// Every thread stores into the same slot, under a few keys, each with a score and move that
+// follow from the key, and probes all of them between its stores. A reader that accepted a pair
+// made of two writes would see one key with another key's data.
 TEST(TranspositionTableTest, ConcurrentWritersNeverYieldTornEntries) {
     TranspositionTable table(0); // one slot: every store and probe meets every other
     constexpr int threads = 4;
-    constexpr int rounds = 200000;
+    constexpr int rounds = 300000;
+    constexpr std::uint64_t keys[] = {0x1111, 0x2222, 0x4444, 0x8888, 0x10001, 0x20002, 0x40004, 0x80008};
     const auto scoreFor = [](std::uint64_t key) { return static_cast<int>(key % 20011) - 10000; };
     const auto moveFor = [](std::uint64_t key) {
         return Move(Square(static_cast<int>(key % 64)), Square(static_cast<int>((key / 64) % 64)));
@@ -187,15 +188,10 @@ TEST(TranspositionTableTest, ConcurrentWritersNeverYieldTornEntries) {
     std::vector<std::jthread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
-            std::uint64_t state = 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(t + 1);
-            std::uint64_t previous = 0;
             for (int i = 0; i < rounds; ++i) {
-                state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-                const std::uint64_t key = state | 1;
+                const std::uint64_t key = keys[(i * 5 + t * 3) % std::size(keys)];
                 table.store(key, 10, scoreFor(key), 0, TTFlag::exact, moveFor(key));
-                // Probe this thread's last key and the one just written: another writer may
-                // have replaced either, wholly or in half.
-                for (const std::uint64_t probed : {previous, key}) {
+                for (const std::uint64_t probed : keys) {
                     const TTProbe probe = table.probe(probed, 0);
                     if (!probe.hit)
                         continue;
@@ -203,7 +199,6 @@ TEST(TranspositionTableTest, ConcurrentWritersNeverYieldTornEntries) {
                     if (probe.score != scoreFor(probed) || probe.bestMove != moveFor(probed) || probe.depth != 10)
                         torn.fetch_add(1, std::memory_order_relaxed);
                 }
-                previous = key;
             }
         });
     }
