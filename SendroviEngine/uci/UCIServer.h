@@ -113,8 +113,8 @@ private:
     void ponderHit();
     void stop();
     void stopAndWait();
-    void runSearch(const std::shared_ptr<SearchTask>& task, const std::shared_ptr<SearchEngine>& engine,
-                   const SearchJob& job);
+    void runSearch(const std::shared_ptr<SearchTask>& task,
+                   const std::shared_ptr<SearchEngine>& engine, const SearchJob& job);
     void write(const std::string& line) const;
     void writeFromSearch(SearchTask& task, const std::string& line) const;
 

@@ -36,8 +36,7 @@ protected:
         if (isOwnProgram()) FAIL() << path_ << " is missing or does not answer \"uciok\"";
         GTEST_SKIP() << path_ << " is not installed or does not answer \"uciok\"";
     }
-    bool isOwnProgram() const { return !std::string(GetParam()).starts_with("/");
-    }
+    bool isOwnProgram() const { return !std::string(GetParam()).starts_with("/"); }
     std::string path_, name_;
     std::unique_ptr<UCIEngine> engine_;
 };
