@@ -215,7 +215,7 @@ TEST_F(TranscriptTest, PlaysAWholeGameAgainstStockfish) {
     for (EngineProcess* engine : {&halvmark, &stockfish}) {
         engine->send("uci");
         ASSERT_TRUE(engine->readUntil("uciok"));
-        // A small table: every search clears it, which is slow under the thread sanitizer.
+        // A small table keeps the sanitizer builds light.
         engine->send("setoption name Hash value 1");
         engine->send("ucinewgame");
         engine->send("isready");
