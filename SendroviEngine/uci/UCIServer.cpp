@@ -76,10 +76,10 @@ bool UCIServer::handle(std::string_view line) {
         const std::vector<std::string> tokens = splitUCITokens(line);
         if (tokens.empty()) return true;
         const std::string& command = tokens.front();
-        if (command != "uci") settleStartTable();
         if (command == "uci") {
             announce();
         } else if (command == "isready") {
+            settleStartTable();
             write("readyok");
         } else if (command == "setoption") {
             setOption(tokens);
@@ -96,7 +96,9 @@ bool UCIServer::handle(std::string_view line) {
                 write("info string invalid position: " + std::string(line));
             }
         } else if (command == "go") {
-            // The move's time runs from here, also while the last search is still ending.
+            // The move's time runs from here, also while the last search is still ending; a table
+            // still being made at start is waited for first, off the clock.
+            settleStartTable();
             const auto received = Clock::now();
             stopAndWait();
             go(GoLimits::parse(std::vector<std::string>(tokens.begin() + 1, tokens.end())),

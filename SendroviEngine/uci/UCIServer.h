@@ -43,8 +43,8 @@ public:
     static constexpr int defaultHashMegabytes = 256;
 
     // Starts making the hash table (of the default size unless told otherwise) on a thread of
-    // its own, so that "uci" is answered at once; every other command waits until the table is
-    // there, so it is ready before "readyok" and no search pays for it.
+    // its own, so that "uci" is answered at once; "isready", "go" and a Hash change wait until
+    // the table is there, so it is ready before "readyok" and no search pays for it.
     explicit UCIServer(Output output, int hashMegabytes = defaultHashMegabytes);
     // Stops a running search without its "bestmove" line and waits for its thread.
     ~UCIServer();

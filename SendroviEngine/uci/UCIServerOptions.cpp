@@ -125,6 +125,7 @@ void UCIServer::applyOptionLocked(const std::string& name, const std::string& di
 
 void UCIServer::setHash(std::int64_t requested) {
     const int megabytes = static_cast<int>(std::clamp<std::int64_t>(requested, 1, 16384));
+    settleStartTable();
     {
         const std::lock_guard guard(lock_);
         if (megabytes == hashMegabytes_)

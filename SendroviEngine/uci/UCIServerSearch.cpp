@@ -98,6 +98,7 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
         }
     }
 
+    settleStartTable();
     {
         const std::lock_guard guard(lock_);
         // The table is made at start and on every Hash change; only when that failed is it
