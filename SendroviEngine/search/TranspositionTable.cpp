@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <memory>
+#include <new>
+#include <type_traits>
+
+#include <sys/mman.h>
 
 namespace sendrovi {
 
@@ -16,6 +21,10 @@ constexpr int generationShift = 48;
 constexpr std::uint64_t generationMask = 0xFFFFULL << generationShift;
 constexpr std::uint64_t firstGeneration = 1ULL << generationShift;
 constexpr int largestSizePower = 40;
+constexpr std::size_t hugePageBytes = std::size_t{2} << 20;
+
+static_assert(std::is_trivially_destructible_v<std::atomic<std::uint64_t>>,
+              "the words are freed without destroying each");
 
 std::uint64_t packMove(const Move& move) {
     std::uint64_t bits = static_cast<std::uint64_t>(move.from.rawValue & 63);
@@ -45,11 +54,26 @@ TranspositionTable::TranspositionTable(int sizePowerOfTwo) {
     assert(sizePowerOfTwo >= 0 && sizePowerOfTwo <= largestSizePower);
     capacity_ = std::int64_t{1} << sizePowerOfTwo;
     mask_ = static_cast<std::uint64_t>(capacity_ - 1);
+    const std::size_t count = static_cast<std::size_t>(capacity_) * 2;
+    const std::size_t bytes = count * sizeof(std::atomic<std::uint64_t>);
+    // Large tables sit on huge pages where the system offers them: a fraction of the page faults
+    // while the table is made, and of the TLB misses while it is probed.
+    const std::size_t alignment = bytes >= hugePageBytes ? hugePageBytes : 64;
+    auto* raw = ::operator new (bytes, std::align_val_t{alignment});
+#ifdef MADV_HUGEPAGE
+    if (alignment == hugePageBytes) ::madvise(raw, bytes, MADV_HUGEPAGE);
+#endif
     // Value-initialised: every word is written with zero here, so every entry is empty and every
     // page is mapped before the first search runs.
-    words_ =
-        std::make_unique<std::atomic<std::uint64_t>[]>(static_cast<std::size_t>(capacity_) * 2);
+    auto* words = static_cast<std::atomic<std::uint64_t>*>(raw);
+    std::uninitialized_value_construct_n(words, count);
+    words_ = std::unique_ptr<std::atomic<std::uint64_t>[], AlignedDelete>(words,
+                                                                          AlignedDelete{alignment});
     generation_.store(firstGeneration, std::memory_order_relaxed);
+}
+
+void TranspositionTable::AlignedDelete::operator()(std::atomic<std::uint64_t>* words) const {
+    ::operator delete (static_cast<void*>(words), std::align_val_t{alignment});
 }
 
 TranspositionTable::TranspositionTable(Megabytes megabytes)

@@ -3,6 +3,7 @@
 #include "rules/Move.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -95,7 +96,17 @@ public:
 private:
     void zeroAllWords();
 
-    std::unique_ptr<std::atomic<std::uint64_t>[]> words_;
+    // Frees storage from an aligned operator new.
+    struct AlignedDelete {
+        std::size_t alignment;
+        void operator()(std::atomic<std::uint64_t>* words) const;
+    };
+
+    std::unique_ptr<std::atomic<std::uint64_t>[], AlignedDelete> words_ {
+        nullptr, AlignedDelete {
+            64
+        }
+    };
     std::uint64_t mask_;
     std::int64_t capacity_;
     // The current generation, already shifted into bits 48-63. Relaxed: a helper of an earlier
