@@ -54,7 +54,7 @@ public:
     // The first line starting with `prefix` (earlier lines are dropped) and when it arrived.
     std::optional<Clock::time_point>
     waitFor(const std::string& prefix, std::string* text = nullptr,
-            std::chrono::seconds timeout = std::chrono::seconds(60)) {
+            std::chrono::seconds timeout = std::chrono::seconds(300)) {
         const auto deadline = Clock::now() + timeout;
         std::unique_lock guard(lock_);
         for (;;) {
