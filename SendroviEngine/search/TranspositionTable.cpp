@@ -50,7 +50,7 @@ std::optional<Move> unpackMove(std::uint64_t data) {
 
 } // namespace
 
-TranspositionTable::TranspositionTable(int sizePowerOfTwo) {
+TranspositionTable::TranspositionTable(int sizePowerOfTwo) : words_(nullptr, AlignedDelete{64}) {
     assert(sizePowerOfTwo >= 0 && sizePowerOfTwo <= largestSizePower);
     capacity_ = std::int64_t{1} << sizePowerOfTwo;
     mask_ = static_cast<std::uint64_t>(capacity_ - 1);

@@ -102,11 +102,7 @@ private:
         void operator()(std::atomic<std::uint64_t>* words) const;
     };
 
-    std::unique_ptr<std::atomic<std::uint64_t>[], AlignedDelete> words_ {
-        nullptr, AlignedDelete {
-            64
-        }
-    };
+    std::unique_ptr<std::atomic<std::uint64_t>[], AlignedDelete> words_;
     std::uint64_t mask_;
     std::int64_t capacity_;
     // The current generation, already shifted into bits 48-63. Relaxed: a helper of an earlier
