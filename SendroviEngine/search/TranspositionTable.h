@@ -3,6 +3,7 @@
 #include "rules/Move.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,9 +56,12 @@ struct TTProbe {
 //   17    a best move is present         18-19 TTFlag
 //   20-27 depth clamped to 0...255       28-31 zero
 //   32-47 score, 16-bit two's complement, clamped to -32767...32767 after mate adjustment
-//   48-63 zero
+//   48-63 search generation (never 0)
 //
-// There is no ageing: the driver clears the table before each new search.
+// clear() starts a new generation instead of zeroing the words: an entry written under an
+// earlier generation reads as empty and is replaced as an empty one, so a search never sees
+// what the one before it stored, and clearing costs nothing. Only when the 16-bit counter
+// wraps are the words zeroed, once in 65535 clears.
 class TranspositionTable {
 public:
     // 2^sizePowerOfTwo entries of 16 bytes each, all empty. Precondition: 0 <= n <= 40.
@@ -77,8 +81,8 @@ public:
     std::int64_t capacity() const { return capacity_; }
     std::int64_t megabytes() const { return capacity_ / 65536; }
 
-    // Empties every entry. Not synchronised with concurrent stores (those become ordinary
-    // entries or torn ones that read as misses).
+    // Empties every entry (in constant time, see above). Not synchronised with concurrent
+    // stores (those become ordinary entries or torn ones that read as misses).
     void clear();
 
     // ply is the storing node's distance from the root; mate scores are stored relative to it.
@@ -90,9 +94,20 @@ public:
     static constexpr int mateThreshold = 28000;
 
 private:
-    std::unique_ptr<std::atomic<std::uint64_t>[]> words_;
+    void zeroAllWords();
+
+    // Frees storage from an aligned operator new.
+    struct AlignedDelete {
+        std::size_t alignment;
+        void operator()(std::atomic<std::uint64_t>* words) const;
+    };
+
+    std::unique_ptr<std::atomic<std::uint64_t>[], AlignedDelete> words_;
     std::uint64_t mask_;
     std::int64_t capacity_;
+    // The current generation, already shifted into bits 48-63. Relaxed: a helper of an earlier
+    // search that stores after a clear writes an ordinary entry of either generation.
+    std::atomic<std::uint64_t> generation_;
 };
 
 static_assert(sizeof(std::atomic<std::uint64_t>) == 8, "two words per entry, 16 bytes");

@@ -63,6 +63,8 @@ UCIGoLimits UCIGoLimits::parse(const std::vector<std::string>& tokens) {
             limits.movesToGo = readCount(tokens, i);
         else if (key == "infinite")
             limits.infinite = true;
+        else if (key == "ponder")
+            limits.ponder = true;
     }
     return limits;
 }

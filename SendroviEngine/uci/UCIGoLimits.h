@@ -21,6 +21,8 @@ struct UCIGoLimits {
     double blackIncrement = 0;
     std::optional<int> movesToGo;
     bool infinite = false;
+    // "ponder": searched without limits until "ponderhit" turns the clock on.
+    bool ponder = false;
 
     // The tokens of a "go" line after the command word. Never fails: unusable values leave
     // their field unset (or the increment at 0). Out-of-range numbers ("1e300", "nan",

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -40,7 +42,10 @@ public:
     static constexpr const char* engineName = "Halvmark 1.1.6";
     static constexpr int defaultHashMegabytes = 256;
 
-    explicit UCIServer(Output output);
+    // Starts making the hash table (of the default size unless told otherwise) on a thread of
+    // its own, so that "uci" is answered at once; "isready", "go" and a Hash change wait until
+    // the table is there, so it is ready before "readyok" and no search pays for it.
+    explicit UCIServer(Output output, int hashMegabytes = defaultHashMegabytes);
     // Stops a running search without its "bestmove" line and waits for its thread.
     ~UCIServer();
     UCIServer(const UCIServer&) = delete;
@@ -78,11 +83,19 @@ public:
         TimeTuning timeTuning;
     };
     Settings settings() const;
-    // Whether a hash table is currently held (created by "go", dropped by a Hash change).
+    // Whether a hash table is currently held (made at start and on every Hash change; only a
+    // failed allocation at start leaves none, and then "go" tries again). Waits for the table
+    // being made at start.
     bool hasTable() const;
+
+    // Every control character of an echoed text (line ends, escapes, NUL) as '?', so that no
+    // input can begin a line of its own in the reply.
+    static std::string printable(std::string_view text);
 
 private:
     struct SearchTask;
+    struct SearchJob;
+    using Clock = std::chrono::steady_clock;
 
     void announce();
     void setOption(const std::vector<std::string>& tokens);
@@ -92,12 +105,16 @@ private:
     void setNetworkFile(const std::string& path);
     void setWeightsFile(const std::string& path);
 
-    void go(const GoLimits& limits);
+    static std::shared_ptr<TranspositionTable> makeTable(int megabytes);
+    // Takes over the table made at start, waiting for it if need be.
+    void settleStartTable() const;
+
+    void go(const GoLimits& limits, Clock::time_point received);
+    void ponderHit();
     void stop();
     void stopAndWait();
-    void runSearch(const std::shared_ptr<SearchTask>& task, const std::shared_ptr<SearchEngine>& engine,
-                   const Position& position, const GoLimits& limits, double overhead, bool softTime,
-                   int multiPV, TimeTuning tuning);
+    void runSearch(const std::shared_ptr<SearchTask>& task,
+                   const std::shared_ptr<SearchEngine>& engine, const SearchJob& job);
     void write(const std::string& line) const;
     void writeFromSearch(SearchTask& task, const std::string& line) const;
 
@@ -113,7 +130,9 @@ private:
     std::shared_ptr<const NNUENetwork> network_;
     int multiPV_ = 1;
     int hashMegabytes_ = defaultHashMegabytes;
-    std::shared_ptr<TranspositionTable> table_;
+    mutable std::shared_ptr<TranspositionTable> table_;
+    mutable std::mutex startTableLock_;
+    mutable std::future<std::shared_ptr<TranspositionTable>> startTable_;
     bool useNetwork_ = true;
     bool softTime_ = true;
     TimeTuning timeTuning_;

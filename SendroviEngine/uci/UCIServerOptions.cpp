@@ -43,7 +43,9 @@ double clampedNumber(const std::string& value, double fallback, double low, doub
 
 bool isEmptyPath(const std::string& value) { return value.empty() || value == "<empty>"; }
 
-std::shared_ptr<TranspositionTable> makeTable(int megabytes) {
+} // namespace
+
+std::shared_ptr<TranspositionTable> UCIServer::makeTable(int megabytes) {
     try {
         return std::make_shared<TranspositionTable>(TranspositionTable::Megabytes{std::max(megabytes, 1)});
     } catch (const std::bad_alloc&) {
@@ -52,8 +54,6 @@ std::shared_ptr<TranspositionTable> makeTable(int megabytes) {
         return nullptr;
     }
 }
-
-} // namespace
 
 void UCIServer::setOption(const std::vector<std::string>& tokens) {
     const auto nameIt = std::find(tokens.begin(), tokens.end(), "name");
@@ -95,9 +95,8 @@ void UCIServer::applyOptionLocked(const std::string& name, const std::string& di
     } else if (name == "threads") {
         threads_ = static_cast<int>(clampedInteger(value, 1, 1, 64));
     } else if (name == "move overhead") {
-        // Not clamped: a negative overhead is used as given.
-        const auto milliseconds = parseUCIInteger(value).value_or(30);
-        moveOverhead_ = static_cast<double>(milliseconds) / 1000.0;
+        // Clamped to the announced range: a large negative overhead would add time instead.
+        moveOverhead_ = static_cast<double>(clampedInteger(value, 30, 0, 5000)) / 1000.0;
     } else if (name == "softtime") {
         softTime_ = isTrue(value);
     } else if (name == "timedivisor") {
@@ -126,13 +125,15 @@ void UCIServer::applyOptionLocked(const std::string& name, const std::string& di
 
 void UCIServer::setHash(std::int64_t requested) {
     const int megabytes = static_cast<int>(std::clamp<std::int64_t>(requested, 1, 16384));
+    settleStartTable();
     {
         const std::lock_guard guard(lock_);
         if (megabytes == hashMegabytes_)
             return;
     }
-    // The new table is made at once, outside the lock, so that a size the machine cannot give
-    // is refused here and the engine keeps searching with the table it has.
+    // The new table is made (and its pages touched) at once, outside the lock: the time goes to
+    // the option, before the next "readyok", never to a move; and a size the machine cannot
+    // give is refused here while the engine keeps the table it has.
     auto table = makeTable(megabytes);
     const std::lock_guard guard(lock_);
     if (!table) {

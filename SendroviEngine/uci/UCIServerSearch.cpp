@@ -23,11 +23,39 @@ struct UCIServer::SearchTask {
     std::mutex doneMutex;
     std::condition_variable doneCondition;
     bool done = false;
+    // Under doneMutex. "go infinite" and "go ponder" keep their "bestmove" until "stop" or
+    // "quit" (or, pondering, "ponderhit"), even when the search ends by itself before.
+    bool holdBestmove = false;
+    bool pondering = false;
+    // What "ponderhit" needs to start the clock.
+    GoLimits limits;
+    Color sideToMove = Color::white;
+    double overhead = 0;
+    TimeTuning tuning;
+    // Ends a pondering search once "ponderhit" has started its clock.
+    std::thread ponderTimer;
+};
+
+// What one "go" searches with, copied from the settings when it is read.
+struct UCIServer::SearchJob {
+    Position position;
+    GoLimits limits;
+    double overhead = 0;
+    bool softTime = true;
+    int multiPV = 1;
+    TimeTuning tuning;
+    EvalWeights weights = EvalWeights::standard();
+    std::shared_ptr<const NNUENetwork> network;
+    std::shared_ptr<TranspositionTable> table;
+    Clock::time_point received;
 };
 
 namespace {
 
 constexpr int defaultMaxDepth = 64;
+// A limit already used up by the time the search starts still has to be a limit: zero or
+// less would mean none.
+constexpr double smallestLimit = 0.0005;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -42,43 +70,39 @@ double randomUnit() {
 
 void UCIServer::writeFromSearch(SearchTask& task, const std::string& line) const {
     const std::lock_guard guard(task.writeMutex);
-    if (!task.silenced)
-        write(line);
+    if (!task.silenced) write(line);
 }
 
-void UCIServer::go(const GoLimits& limits) {
-    Position position;
+void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
+    SearchJob job;
+    job.limits = limits;
+    job.received = received;
     bool ownBook = false;
-    double overhead = 0;
     int threads = 1;
-    EvalWeights weights = EvalWeights::standard();
-    std::shared_ptr<const NNUENetwork> network;
-    bool softTime = true;
     {
         const std::lock_guard guard(lock_);
-        position = position_;
+        job.position = position_;
         ownBook = ownBook_;
-        overhead = moveOverhead_;
+        job.overhead = moveOverhead_;
         threads = threads_;
-        weights = weights_;
-        softTime = softTime_;
-        if (useNetwork_)
-            network = network_;
+        job.weights = weights_;
+        job.softTime = softTime_;
+        if (useNetwork_) job.network = network_;
     }
 
     if (ownBook) {
-        if (const auto move = OpeningBook::shared().pick(position, false, randomUnit)) {
+        if (const auto move = OpeningBook::shared().pick(job.position, false, randomUnit)) {
             write("info string book move");
             write("bestmove " + move->uci());
             return;
         }
     }
 
-    std::shared_ptr<TranspositionTable> table;
-    int multiPV = 1;
-    TimeTuning tuning;
+    settleStartTable();
     {
         const std::lock_guard guard(lock_);
+        // The table is made at start and on every Hash change; only when that failed is it
+        // tried again here.
         if (!table_) {
             try {
                 table_ = std::make_shared<TranspositionTable>(
@@ -88,54 +112,109 @@ void UCIServer::go(const GoLimits& limits) {
                       " MB können nicht reserviert werden, die Suche nutzt eine kleine Tabelle");
             }
         }
-        table = table_;
-        multiPV = multiPV_;
-        tuning = timeTuning_;
+        job.table = table_;
+        job.multiPV = multiPV_;
+        job.tuning = timeTuning_;
     }
 
-    auto engine = std::make_shared<SearchEngine>(true, std::max(threads, 1), weights, network, table, tuning);
+    auto engine = std::make_shared<SearchEngine>(true, std::max(threads, 1), job.weights,
+                                                 job.network, job.table, job.tuning);
     auto task = std::make_shared<SearchTask>();
-    task->thread = std::thread([this, task, engine, position, limits, overhead, softTime, multiPV, tuning] {
-        runSearch(task, engine, position, limits, overhead, softTime, multiPV, tuning);
-    });
+    task->holdBestmove = limits.infinite || limits.ponder;
+    task->pondering = limits.ponder;
+    task->limits = limits;
+    task->sideToMove = job.position.sideToMove;
+    task->overhead = job.overhead;
+    task->tuning = job.tuning;
+    task->thread =
+        std::thread([this, task, engine, job = std::move(job)] { runSearch(task, engine, job); });
     const std::lock_guard guard(lock_);
     engine_ = std::move(engine);
     searchTask_ = std::move(task);
 }
 
-void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task, const std::shared_ptr<SearchEngine>& engine,
-                          const Position& position, const GoLimits& limits, double overhead, bool softTime,
-                          int multiPV, TimeTuning tuning) {
+void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task,
+                          const std::shared_ptr<SearchEngine>& engine, const SearchJob& job) {
+    const GoLimits& limits = job.limits;
     std::optional<double> hardLimit;
     std::optional<double> softLimit;
-    if (const auto budget = limits.timeLimits(position.sideToMove, overhead, tuning)) {
-        if (!softTime || limits.movetime) {
+    const auto budget = limits.ponder
+                            ? std::nullopt
+                            : limits.timeLimits(job.position.sideToMove, job.overhead, job.tuning);
+    if (budget) {
+        if (!job.softTime || limits.movetime) {
             hardLimit = budget->first;
         } else {
             hardLimit = budget->second;
             softLimit = budget->first;
         }
+        // The budget counts from the moment "go" was read.
+        const double spent = secondsSince(job.received);
+        hardLimit = std::max(*hardLimit - spent, smallestLimit);
+        if (softLimit) softLimit = std::max(*softLimit - spent, smallestLimit);
     }
     int maxDepth = limits.depth.value_or(defaultMaxDepth);
     // A stop that came before the search began still ends it promptly with a legal move.
-    if (task->stopRequested.load(std::memory_order_acquire))
-        maxDepth = 1;
+    if (task->stopRequested.load(std::memory_order_acquire)) maxDepth = 1;
 
-    const auto start = std::chrono::steady_clock::now();
-    const SearchResult result = engine->solve(
-        position, maxDepth, hardLimit, softLimit, std::nullopt, multiPV,
-        [&](const SearchProgress& progress) {
-            for (const std::string& line : infoLines(progress, secondsSince(start), multiPV))
-                writeFromSearch(*task, line);
-            // Renews a stop that the engine may have dropped when its search began.
-            if (task->stopRequested.load(std::memory_order_acquire))
-                engine->cancel();
-        });
-    writeFromSearch(*task, "bestmove " + (result.bestMove ? result.bestMove->uci() : std::string("0000")));
+    const auto report = [&](const SearchProgress& progress) {
+        for (const std::string& line : infoLines(progress, secondsSince(job.received), job.multiPV))
+            writeFromSearch(*task, line);
+    };
+    SearchResult result = engine->solve(job.position, maxDepth, hardLimit, softLimit, std::nullopt,
+                                        job.multiPV, [&](const SearchProgress& progress) {
+                                            report(progress);
+                                            // Renews a stop that the engine may have dropped when
+                                            // its search began.
+                                            if (task->stopRequested.load(std::memory_order_acquire))
+                                                engine->cancel();
+                                        });
+    if (result.depthReached == 0 && result.bestMove) {
+        // Cut off inside its first iteration: the move would be unsearched. Depth 1 takes well
+        // under a millisecond; it runs on an engine of its own, which no "stop" reaches.
+        SearchEngine firstIteration(true, 1, job.weights, job.network, job.table, job.tuning);
+        result = firstIteration.solve(job.position, 1, std::nullopt, std::nullopt, std::nullopt,
+                                      job.multiPV, report);
+    }
+
+    {
+        std::unique_lock wait(task->doneMutex);
+        task->doneCondition.wait(wait, [&] { return !task->holdBestmove; });
+    }
+    writeFromSearch(*task,
+                    "bestmove " + (result.bestMove ? result.bestMove->uci() : std::string("0000")));
 
     const std::lock_guard guard(task->doneMutex);
     task->done = true;
     task->doneCondition.notify_all();
+}
+
+void UCIServer::ponderHit() {
+    std::shared_ptr<SearchTask> task;
+    std::shared_ptr<SearchEngine> engine;
+    {
+        const std::lock_guard guard(lock_);
+        task = searchTask_;
+        engine = engine_;
+    }
+    if (!task || !engine) return;
+    const std::lock_guard guard(task->doneMutex);
+    if (!task->pondering || task->done) return;
+    task->pondering = false;
+    if (task->limits.infinite) return;
+    task->holdBestmove = false;
+    task->doneCondition.notify_all();
+    // The clock starts now. Between iterations the search cannot be reached any more, so the
+    // soft budget ends it (as with SoftTime off); without a budget it runs to its depth.
+    const auto budget = task->limits.timeLimits(task->sideToMove, task->overhead, task->tuning);
+    if (!budget) return;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(budget->first));
+    task->ponderTimer = std::thread([task, engine, deadline] {
+        std::unique_lock wait(task->doneMutex);
+        if (!task->doneCondition.wait_until(wait, deadline, [&] { return task->done; }))
+            engine->cancel();
+    });
 }
 
 void UCIServer::stop() {
@@ -146,10 +225,14 @@ void UCIServer::stop() {
         task = searchTask_;
         engine = engine_;
     }
-    if (task)
+    if (task) {
         task->stopRequested.store(true, std::memory_order_release);
-    if (engine)
-        engine->cancel();
+        const std::lock_guard guard(task->doneMutex);
+        task->holdBestmove = false;
+        task->pondering = false;
+        task->doneCondition.notify_all();
+    }
+    if (engine) engine->cancel();
 }
 
 void UCIServer::stopAndWait() {
@@ -158,15 +241,14 @@ void UCIServer::stopAndWait() {
         const std::lock_guard guard(lock_);
         task = searchTask_;
     }
-    if (!task)
-        return;
+    if (!task) return;
     stop();
     {
         std::unique_lock wait(task->doneMutex);
         task->doneCondition.wait(wait, [&] { return task->done; });
     }
-    if (task->thread.joinable())
-        task->thread.join();
+    if (task->thread.joinable()) task->thread.join();
+    if (task->ponderTimer.joinable()) task->ponderTimer.join();
     const std::lock_guard guard(lock_);
     if (searchTask_ == task) {
         searchTask_.reset();
@@ -180,8 +262,7 @@ void UCIServer::waitForSearch() {
         const std::lock_guard guard(lock_);
         task = searchTask_;
     }
-    if (!task)
-        return;
+    if (!task) return;
     std::unique_lock wait(task->doneMutex);
     task->doneCondition.wait(wait, [&] { return task->done; });
 }

@@ -135,32 +135,76 @@ TEST(TranspositionTableTest, ClearEmptiesEveryEntry) {
     EXPECT_FALSE(table.probe(keyA, 0).hit);
 }
 
-// Writers race on a few slots; every hit must be an entry some writer stored whole (the score
-// and depth written together with its key), never a torn mix of two writes.
+// After a clear, what the last search stored must behave exactly like an empty slot: it may not
+// keep a shallower key out, lend its move, or let a negative depth in.
+TEST(TranspositionTableTest, EntriesFromBeforeAClearActAsEmptySlots) {
+    TranspositionTable table(4);
+    table.store(keyA, 200, 1, 0, TTFlag::exact, e2e4());
+    table.clear();
+
+    table.store(keyB, 1, 7, 0, TTFlag::lowerbound, std::nullopt);
+    const TTProbe probe = table.probe(keyB, 0);
+    ASSERT_TRUE(probe.hit) << "an old deep entry kept a new key out";
+    EXPECT_EQ(probe.score, 7);
+    EXPECT_FALSE(probe.bestMove);
+
+    table.store(keyA, 9, 1, 0, TTFlag::exact, e2e4());
+    table.clear();
+    table.store(keyA, 2, 3, 0, TTFlag::exact, std::nullopt);
+    EXPECT_FALSE(table.probe(keyA, 0).bestMove) << "the move of the last search was kept";
+
+    table.clear();
+    table.store(keyA, -3, 3, 0, TTFlag::exact, std::nullopt);
+    EXPECT_FALSE(table.probe(keyA, 0).hit) << "a negative depth filled an empty slot";
+}
+
+// However many searches a table serves, an entry never comes back once cleared, also where the
+// generation counter runs over.
+TEST(TranspositionTableTest, ClearedEntriesStayGoneOverManyClears) {
+    TranspositionTable table(4);
+    table.store(keyA, 4, 1, 0, TTFlag::exact, e2e4());
+    for (int i = 1; i <= 70000; ++i) {
+        table.clear();
+        ASSERT_FALSE(table.probe(keyA, 0).hit) << "after " << i << " clears";
+    }
+    table.store(keyB, 1, 5, 0, TTFlag::exact, std::nullopt);
+    EXPECT_EQ(table.probe(keyB, 0).score, 5);
+}
+
+// Every thread stores into the same slot, under a few keys, each with a score and move that
+// follow from the key, and probes all of them between its stores. A reader that accepted a pair
+// made of two writes would see one key with another key's data.
 TEST(TranspositionTableTest, ConcurrentWritersNeverYieldTornEntries) {
-    TranspositionTable table(2);
+    TranspositionTable table(0); // one slot: every store and probe meets every other
     constexpr int threads = 4;
-    constexpr int rounds = 20000;
+    constexpr int rounds = 300000;
+    constexpr std::uint64_t keys[] = {0x1111, 0x2222, 0x4444, 0x8888, 0x10001, 0x20002, 0x40004, 0x80008};
+    const auto scoreFor = [](std::uint64_t key) { return static_cast<int>(key % 20011) - 10000; };
+    const auto moveFor = [](std::uint64_t key) {
+        return Move(Square(static_cast<int>(key % 64)), Square(static_cast<int>((key / 64) % 64)));
+    };
     std::atomic<int> torn{0};
+    std::atomic<int> hits{0};
     std::vector<std::jthread> workers;
     for (int t = 0; t < threads; ++t) {
-        workers.emplace_back([&table, &torn, t] {
+        workers.emplace_back([&, t] {
             for (int i = 0; i < rounds; ++i) {
-                const std::uint64_t key = (static_cast<std::uint64_t>(i % 64 + 1) << 8) | (t % 4);
-                const int score = static_cast<int>(key % 20000);
-                const int depth = static_cast<int>(key % 200);
-                table.store(key, depth, score, 0, TTFlag::exact, std::nullopt);
-                const std::uint64_t other = (static_cast<std::uint64_t>((i * 7) % 64 + 1) << 8) | (t % 4);
-                const TTProbe probe = table.probe(other, 0);
-                if (probe.hit && (probe.score != static_cast<int>(other % 20000) ||
-                                  probe.depth != static_cast<int>(other % 200))) {
-                    torn.fetch_add(1, std::memory_order_relaxed);
+                const std::uint64_t key = keys[(i * 5 + t * 3) % std::size(keys)];
+                table.store(key, 10, scoreFor(key), 0, TTFlag::exact, moveFor(key));
+                for (const std::uint64_t probed : keys) {
+                    const TTProbe probe = table.probe(probed, 0);
+                    if (!probe.hit)
+                        continue;
+                    hits.fetch_add(1, std::memory_order_relaxed);
+                    if (probe.score != scoreFor(probed) || probe.bestMove != moveFor(probed) || probe.depth != 10)
+                        torn.fetch_add(1, std::memory_order_relaxed);
                 }
             }
         });
     }
     workers.clear();
     EXPECT_EQ(torn.load(), 0);
+    EXPECT_GT(hits.load(), 0);
 }
 
 } // namespace

@@ -8,6 +8,14 @@
 
 namespace sendrovi::testing {
 
+// How long a reply may take. The program makes its hash table (256 MB) when it starts, which a
+// sanitizer build on a busy machine needs many seconds for.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr std::chrono::milliseconds replyWait = std::chrono::seconds(120);
+#else
+inline constexpr std::chrono::milliseconds replyWait = std::chrono::seconds(20);
+#endif
+
 // A UCI engine started as a child process with pipes on its standard streams.
 class EngineProcess {
 public:
@@ -26,14 +34,14 @@ public:
     void send(const std::string& line);
     void closeInput();
     // The next output line, or none on timeout or end of output.
-    std::optional<std::string> readLine(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    std::optional<std::string> readLine(std::chrono::milliseconds timeout = replyWait);
     // Lines up to and including the first that starts with `prefix`; none on timeout.
     std::optional<std::vector<std::string>> readUntil(const std::string& prefix,
-                                                      std::chrono::milliseconds timeout = std::chrono::seconds(20));
+                                                      std::chrono::milliseconds timeout = replyWait);
     // Every remaining line until the end of output.
-    std::vector<std::string> readToEnd(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    std::vector<std::string> readToEnd(std::chrono::milliseconds timeout = replyWait);
     // The exit status after the process has ended (waits up to the timeout), or none.
-    std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout = replyWait);
     // Whatever the process wrote to standard error so far.
     std::string errorOutput();
 

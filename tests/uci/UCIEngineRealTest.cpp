@@ -10,7 +10,7 @@ namespace {
 constexpr const char* startFEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // A started engine, or nothing when the program is missing or does not answer as a UCI
-// engine yet.
+// engine.
 std::unique_ptr<UCIEngine> startedEngine(const std::string& path, std::string& name) {
     if (::access(path.c_str(), X_OK) != 0) return nullptr;
     auto engine = UCIEngine::launch(path);
@@ -30,8 +30,13 @@ protected:
                     ? GetParam()
                     : std::string(HALVMARK_BINARY_DIR) + "/" + GetParam();
         engine_ = startedEngine(path_, name_);
-        if (!engine_) GTEST_SKIP() << path_ << " is missing or does not answer \"uciok\"";
+        if (engine_) return;
+        // An outside engine may not be installed; our own program is always built with the
+        // tests, so missing or silent it is a fault.
+        if (isOwnProgram()) FAIL() << path_ << " is missing or does not answer \"uciok\"";
+        GTEST_SKIP() << path_ << " is not installed or does not answer \"uciok\"";
     }
+    bool isOwnProgram() const { return !std::string(GetParam()).starts_with("/"); }
     std::string path_, name_;
     std::unique_ptr<UCIEngine> engine_;
 };

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "UCILineFormat.h"
 #include "rules/MoveGenerator.h"
 #include "uci/UCIServer.h"
+#include "uci/UCITokens.h"
 
 namespace sendrovi {
 namespace {
@@ -36,7 +38,8 @@ int cycleCount() {
 
 class UCIServerTest : public ::testing::Test {
 protected:
-    UCIServerTest() : server(collector.output()) {}
+    // A small table: every server allocates its table when it is made.
+    UCIServerTest() : server(collector.output(), 1) {}
 
     // Runs the commands and returns what they printed.
     std::vector<std::string> run(std::initializer_list<std::string> commands) {
@@ -107,6 +110,33 @@ TEST_F(UCIServerTest, AnnouncementShowsDefaultsAlways) {
     EXPECT_EQ(run({"setoption name Hash value 8", "setoption name Threads value 4", "uci"}), announcement);
 }
 
+// A control character echoed from the input could start a line of its own for a program that
+// also splits on CR ("bestmove a1a1" below would be read as the engine's move).
+TEST_F(UCIServerTest, EchoedInputCarriesNoControlCharacters) {
+    struct Case {
+        std::string line;
+        std::string reply;
+    };
+    const std::vector<Case> cases = {
+        {"position fen x\rbestmove a1a1", "info string invalid position: position fen x?bestmove a1a1"},
+        {"position startpos moves e2e4\x0b e7e6\x1b[2J", "info string invalid position: position startpos moves e2e4? e7e6?[2J"},
+        {"foo\x1b]0;x\x07", "info string unknown command: foo?]0;x?"},
+        {std::string("bad\0cmd\x7f", 8), "info string unknown command: bad?cmd?"},
+        {"setoption name Foo\x01" "Bar value 1", "info string unknown option Foo?Bar"},
+        {"setoption name EvalFile value /nonexistent/a\x08" "b", "info string EvalFile /nonexistent/a?b kann nicht gelesen werden"},
+        {"setoption name NNUEFile value /nonexistent/a\x1f" "b", "info string NNUEFile /nonexistent/a?b: "},
+        {"setoption name SyzygyPath value /nonexistent/a\x1c" "b", "info string Syzygy: keine Tabellen in /nonexistent/a?b"},
+    };
+    for (const Case& c : cases) {
+        const auto lines = run({c.line});
+        ASSERT_EQ(lines.size(), 1u) << c.reply;
+        EXPECT_EQ(lines[0].substr(0, c.reply.size()), c.reply);
+        EXPECT_TRUE(std::none_of(lines[0].begin(), lines[0].end(),
+                                 [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; }))
+            << lines[0];
+    }
+}
+
 TEST_F(UCIServerTest, UnknownCommands) {
     EXPECT_EQ(run({"UCI"}), std::vector<std::string>{"info string unknown command: UCI"});
     EXPECT_EQ(run({"foo bar"}), std::vector<std::string>{"info string unknown command: foo"});
@@ -128,7 +158,10 @@ TEST_F(UCIServerTest, OptionValuesBoundsAndDefaults) {
         {"setoption name Hash value abc", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 256); }},
         {"setoption name HASH value 0", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 1); }},
         {"setoption name Hash value 3", [](auto& s) { EXPECT_EQ(s.hashMegabytes, 3); }},
-        {"setoption name Move Overhead value -20", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, -0.02); }},
+        // Clamped to the announced 0...5000 ms.
+        {"setoption name Move Overhead value -20", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, 0.0); }},
+        {"setoption name Move Overhead value -9000000000000", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, 0.0); }},
+        {"setoption name Move Overhead value 99999", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, 5.0); }},
         {"setoption name move   overhead value 12.5", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, 0.03); }},
         {"setoption name Move Overhead value 100", [](auto& s) { EXPECT_DOUBLE_EQ(s.moveOverhead, 0.1); }},
         {"setoption name timedivisor value 100", [](auto& s) { EXPECT_EQ(s.timeTuning.divisor, 60.0); }},
@@ -166,7 +199,16 @@ TEST_F(UCIServerTest, MalformedSetoptionLines) {
     EXPECT_EQ(server.settings().threads, 1);
 }
 
+TEST(UCIServerTable, IsMadeWithTheServerAtTheDefaultSize) {
+    LineCollector collector;
+    const UCIServer server(collector.output());
+    EXPECT_TRUE(server.hasTable()) << "the first go would pay for the table";
+    EXPECT_EQ(server.settings().hashMegabytes, UCIServer::defaultHashMegabytes);
+    EXPECT_TRUE(collector.lines().empty());
+}
+
 TEST_F(UCIServerTest, HashChangeReplacesTableOnlyForANewSize) {
+    EXPECT_TRUE(server.hasTable());
     send({"setoption name Hash value 1", "go depth 1"});
     ASSERT_TRUE(collector.waitFor("bestmove"));
     EXPECT_TRUE(server.hasTable());
@@ -410,19 +452,99 @@ TEST_F(UCIServerTest, QuitDuringASearchPrintsBestmoveFirst) {
 }
 
 TEST_F(UCIServerTest, StopRightAfterGoIsNeverLost) {
-    // Each "stop" may land before the search thread has begun; every "go" must still end.
-    run({"setoption name Hash value 1"});
+    // Each "stop" may land before the search thread has begun; every "go" must still end, and
+    // with a searched move: depth 1 always finishes, so the mate in one is never missed.
+    run({"setoption name Hash value 1", "position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"});
     const int cycles = cycleCount();
     for (int i = 0; i < cycles; ++i) {
-        ASSERT_TRUE(server.handle("go infinite"));
+        ASSERT_TRUE(server.handle(i % 2 == 0 ? "go infinite" : "go movetime 1"));
         ASSERT_TRUE(server.handle("stop"));
         ASSERT_TRUE(collector.waitFor("bestmove", static_cast<std::size_t>(i + 1))) << "cycle " << i;
     }
     server.waitForSearch();
     EXPECT_EQ(collector.count("bestmove"), static_cast<std::size_t>(cycles));
+    bool searched = false;
     for (const auto& line : collector.lines()) {
         ASSERT_TRUE(isWellFormedSearchLine(line)) << line;
+        if (line.rfind("bestmove", 0) == 0) {
+            EXPECT_TRUE(searched) << "a bestmove without a finished iteration";
+            EXPECT_EQ(line, "bestmove a1a8");
+            searched = false;
+        } else if (line.rfind("info depth 1 ", 0) == 0) {
+            searched = true;
+        }
     }
+}
+
+// "go infinite" and "go ponder" answer only when told to, even when the search has nothing
+// left to do (a mate is proven at once here).
+TEST_F(UCIServerTest, InfiniteAndPonderingSearchesKeepBestmoveUntilReleased) {
+    struct Case {
+        std::string position;
+        std::string go;
+        std::string release;
+    };
+    const std::string mateInOne = "position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
+    const std::vector<Case> cases = {
+        {mateInOne, "go infinite", "stop"},
+        {mateInOne, "go depth 2 infinite", "stop"},
+        {mateInOne, "go ponder wtime 1000 btime 1000", "stop"},
+        {mateInOne, "go ponder movetime 20", "ponderhit"},
+        {"position startpos", "go ponder movetime 20", "ponderhit"},
+        {"position startpos", "go ponder wtime 2000 btime 2000", "ponderhit"},
+    };
+    run({"setoption name Hash value 1"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position + " / " + c.go);
+        send({c.position, c.go});
+        ASSERT_TRUE(collector.waitFor("info depth 1"));
+        EXPECT_FALSE(collector.waitFor("bestmove", 1, std::chrono::milliseconds(300)));
+        EXPECT_TRUE(server.handle(c.release));
+        EXPECT_TRUE(collector.waitFor("bestmove", 1, std::chrono::seconds(20)));
+        server.waitForSearch();
+        EXPECT_EQ(collector.count("bestmove"), 1u);
+    }
+    // "ponderhit" of an infinite ponder search is not a release; "quit" is.
+    send({mateInOne, "go ponder infinite"});
+    ASSERT_TRUE(collector.waitFor("info depth 1"));
+    EXPECT_TRUE(server.handle("ponderhit"));
+    EXPECT_FALSE(collector.waitFor("bestmove", 1, std::chrono::milliseconds(300)));
+    EXPECT_FALSE(server.handle("quit"));
+    EXPECT_EQ(collector.lines().back(), "bestmove a1a8");
+}
+
+// A negative overhead may not turn a move time into no limit at all.
+TEST_F(UCIServerTest, NegativeMoveOverheadKeepsTheTimeLimit) {
+    send({"setoption name Hash value 1", "setoption name Move Overhead value -9000000000000", "go movetime 50"});
+    EXPECT_TRUE(collector.waitFor("bestmove", 1, std::chrono::seconds(20)));
+}
+
+// Every search starts with an empty table: the same search twice visits the same nodes.
+TEST_F(UCIServerTest, NothingCarriesFromOneGoToTheNext) {
+    const auto search = [&] {
+        send({"position startpos moves e2e4 e7e5 g1f3", "go depth 7"});
+        EXPECT_TRUE(collector.waitFor("bestmove"));
+        server.waitForSearch();
+        std::vector<std::string> reports;
+        for (const auto& line : collector.take()) {
+            // Drop what depends on the clock.
+            const auto tokens = splitUCITokens(line);
+            std::string kept;
+            for (std::size_t i = 0; i < tokens.size(); ++i) {
+                if ((tokens[i] == "nps" || tokens[i] == "time") && i + 1 < tokens.size()) {
+                    ++i;
+                    continue;
+                }
+                kept += tokens[i] + " ";
+            }
+            reports.push_back(kept);
+        }
+        return reports;
+    };
+    const auto first = search();
+    ASSERT_GE(first.size(), 8u);
+    EXPECT_EQ(search(), first);
+    EXPECT_EQ(search(), first);
 }
 
 TEST_F(UCIServerTest, GoGoCyclesGiveOneBestmovePerGo) {

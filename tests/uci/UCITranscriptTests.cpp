@@ -94,6 +94,8 @@ TEST_F(TranscriptTest, RepliesToCommandsAndOptions) {
         {"ucinewgame", {}},
         {"d", {"info string rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"}},
         {"stop", {}},
+        // An echoed CR would let a program that splits on it read a forged "bestmove".
+        {"position fen x\rbestmove a1a1", {"info string invalid position: position fen x?bestmove a1a1"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(reply(engine, c.command), c.reply) << c.command;
@@ -213,7 +215,7 @@ TEST_F(TranscriptTest, PlaysAWholeGameAgainstStockfish) {
     for (EngineProcess* engine : {&halvmark, &stockfish}) {
         engine->send("uci");
         ASSERT_TRUE(engine->readUntil("uciok"));
-        // A small table: every search clears it, which is slow under the thread sanitizer.
+        // A small table keeps the sanitizer builds light.
         engine->send("setoption name Hash value 1");
         engine->send("ucinewgame");
         engine->send("isready");

@@ -11,3 +11,5 @@ halvmark_add_test(uciclient_tests
         ${CMAKE_CURRENT_LIST_DIR}/TrainingDataGeneratorTest.cpp
     LIBS SendroviEngine
     LABELS engine tsan)
+# The real-engine tests drive the built program.
+add_dependencies(uciclient_tests halvmark-uci)
