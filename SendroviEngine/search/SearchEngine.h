@@ -27,6 +27,8 @@
 
 namespace sendrovi {
 
+class SearchHelperPool;
+
 // The chess engine proper: iterative deepening over a principal-variation alpha-beta search with
 // aspiration windows, several best lines on request, helper searches on further threads that
 // share the transposition table, endgame-table shortcuts at the root, and hard and soft limits.
@@ -144,6 +146,7 @@ private:
 
     std::optional<SearchResult> tablebaseResult(const Position& position, double startTime);
     std::optional<SearchResult> syzygyRootResult(const Position& position, double startTime);
+    void startHelpers();
 
     MoveGenerator moveGen_;
     Evaluation evaluation_;
@@ -165,6 +168,9 @@ private:
     std::stop_token stopToken_;
     bool stopped_ = false; // set at the poll that ended the search; read after every child
     std::uint64_t helperNodes_ = 0;
+    // Created by the first search that uses helpers; declared last, so its threads are joined
+    // before anything they could reach is destroyed.
+    std::unique_ptr<SearchHelperPool> helpers_;
 };
 
 } // namespace sendrovi
