@@ -33,17 +33,19 @@ SearchEngine::SearchEngine(bool selectiveSearch, int threads, const EvalWeights&
       pawnTable_(std::make_unique<PawnHashTable>(PawnHashTable::standardSizePowerOfTwo)),
       tt_(table ? std::move(table) : std::make_shared<TranspositionTable>(defaultTableSizePower)),
       threads_(std::max(threads, 1)), selectiveSearch_(selectiveSearch), timeTuning_(timeTuning),
-      ordering_(std::make_unique<MoveOrdering>()), buffers_(std::make_unique<SearchBuffers>()) {
+      ordering_(std::make_unique<MoveOrdering>()),
+      buffers_(std::make_unique_for_overwrite<SearchBuffers>()) {
     if (network) accumulators_ = std::make_unique<NNUEAccumulatorStack>(network);
 }
 
 SearchEngine::SearchEngine(HelperTag, std::shared_ptr<TranspositionTable> table, int skew,
-                           const Evaluation& evaluation)
+                           const Evaluation& evaluation, RootShare rootShare)
     : evaluation_(evaluation),
       pawnTable_(std::make_unique<PawnHashTable>(PawnHashTable::standardSizePowerOfTwo)),
       tt_(std::move(table)), threads_(1), isHelper_(true), depthSkew_(skew),
       selectiveSearch_(true), timeTuning_(TimeTuning::standard),
-      ordering_(std::make_unique<MoveOrdering>()), buffers_(std::make_unique<SearchBuffers>()) {
+      ordering_(std::make_unique<MoveOrdering>()),
+      buffers_(std::make_unique_for_overwrite<SearchBuffers>()), rootShare_(rootShare) {
     if (evaluation_.network()) {
         accumulators_ = std::make_unique<NNUEAccumulatorStack>(evaluation_.network());
     }
@@ -55,7 +57,7 @@ void SearchEngine::startHelpers() {
     helpers_ = std::make_unique<SearchHelperPool>();
     for (int i = 1; i < threads_; ++i) {
         auto helper = std::unique_ptr<SearchEngine>(
-            new SearchEngine(HelperTag{}, tt_, i % 2, evaluation_));
+            new SearchEngine(HelperTag{}, tt_, i % 2, evaluation_, RootShare{i, threads_}));
         // No more threads to be had: search with the helpers already running.
         if (!helpers_->add(std::move(helper))) break;
     }

@@ -118,8 +118,14 @@ public:
 
 private:
     struct HelperTag {};
+    // Helper `index` of `count` threads (the main search is index 0) tries the root moves after
+    // the first from index/count of the way down the list, then wraps around.
+    struct RootShare {
+        int index = 0;
+        int count = 1;
+    };
     SearchEngine(HelperTag, std::shared_ptr<TranspositionTable> table, int skew,
-                 const Evaluation& evaluation);
+                 const Evaluation& evaluation, RootShare rootShare);
 
     // A principal variation stored in place, one per ply (a triangular PV table).
     struct PVLine {
@@ -128,6 +134,8 @@ private:
         void clear() { length = 0; }
     };
 
+    // Made without zeroing: the move lists hold nothing until filled, and every ply's line
+    // is cleared before it is read, so a new engine touches only the pages a search uses.
     struct SearchBuffers {
         std::array<PVLine, maxPly + 1> lines;
         std::array<MoveList, maxPly + 1> moves;
@@ -168,6 +176,7 @@ private:
     std::stop_token stopToken_;
     bool stopped_ = false; // set at the poll that ended the search; read after every child
     std::uint64_t helperNodes_ = 0;
+    RootShare rootShare_;
     // Created by the first search that uses helpers; declared last, so its threads are joined
     // before anything they could reach is destroyed.
     std::unique_ptr<SearchHelperPool> helpers_;
