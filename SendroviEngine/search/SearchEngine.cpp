@@ -36,6 +36,8 @@ SearchEngine::SearchEngine(bool selectiveSearch, int threads, const EvalWeights&
       ordering_(std::make_unique<MoveOrdering>()),
       buffers_(std::make_unique_for_overwrite<SearchBuffers>()) {
     if (network) accumulators_ = std::make_unique<NNUEAccumulatorStack>(network);
+    // The helpers are made with the engine, like its own buffers, not inside its first search.
+    if (threads_ >= 2 && selectiveSearch_) startHelpers();
 }
 
 SearchEngine::SearchEngine(HelperTag, std::shared_ptr<TranspositionTable> table, int skew,
@@ -181,8 +183,7 @@ SearchResult SearchEngine::solve(const Position& rootPosition, int maxDepth,
         }
         ~HelperStop() { stop(); }
     } helperStop;
-    if (threads_ >= 2 && selectiveSearch_ && !isHelper_ && multiPV <= 1) {
-        if (!helpers_) startHelpers();
+    if (helpers_ && multiPV <= 1) {
         helpers_->start(rootPosition, maxDepth, timeLimit);
         helperStop.pool = helpers_.get();
     }

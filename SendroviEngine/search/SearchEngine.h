@@ -44,6 +44,8 @@ public:
     static constexpr std::uint64_t pollInterval = 2048;
 
     // threads below 1 count as 1; without a table the engine makes its own of 2^20 entries.
+    // With two or more threads and selective search the helper threads start here and sleep
+    // between searches until the engine is destroyed.
     SearchEngine(bool selectiveSearch, int threads, const EvalWeights& weights,
                  std::shared_ptr<const NNUENetwork> network,
                  std::shared_ptr<TranspositionTable> table, TimeTuning timeTuning);
@@ -177,8 +179,9 @@ private:
     bool stopped_ = false; // set at the poll that ended the search; read after every child
     std::uint64_t helperNodes_ = 0;
     RootShare rootShare_;
-    // Created by the first search that uses helpers; declared last, so its threads are joined
-    // before anything they could reach is destroyed.
+    // The helper searches (threads - 1 of them, with selective search only), asleep between
+    // searches; declared last, so their threads are joined before anything they could reach
+    // is destroyed.
     std::unique_ptr<SearchHelperPool> helpers_;
 };
 
