@@ -43,6 +43,21 @@ struct Board {
     Bitboard of(int color, int type) const { return pieces[color * 6 + type]; }
 };
 
+// The pressure of one side's knights, bishops, rooks and queens on the enemy king's zone
+// (the king's square and its neighbours): how many pieces reach it and with what weight.
+// Gathered while the side's mobility is scored, so every attack set is computed once.
+struct KingPressure {
+    Bitboard zone = 0; // empty when the enemy has no king
+    int attackers = 0;
+    std::int64_t weight = 0;
+
+    void add(Bitboard set, int unit) {
+        if ((set & zone) == 0) return;
+        ++attackers;
+        weight += std::popcount(set & zone) * unit;
+    }
+};
+
 int popcount(Bitboard b) {
     return std::popcount(b);
 }
@@ -68,7 +83,7 @@ Bitboard blackPawnAttacks(Bitboard pawns) {
 
 // The king-safety penalty of `color` (middle game only): pawn shield and open files in front
 // of a king still at home, plus the pressure of enemy pieces on the king's zone.
-std::int64_t kingDanger(int color, const Board& board, const PrecomputedAttacks& attacks,
+std::int64_t kingDanger(int color, const Board& board, const KingPressure& pressure,
                         const EvaluationTables& tables, const EvalWeights& weights) {
     const Bitboard kings = board.of(color, king);
     if (kings == 0) return 0;
@@ -99,33 +114,17 @@ std::int64_t kingDanger(int color, const Board& board, const PrecomputedAttacks&
         }
     }
 
-    const Bitboard zone = attacks.kingAttacks[kingSquare] | kings;
-    const int enemy = 1 - color;
-    int attackers = 0;
-    std::int64_t weight = 0;
-    const auto count = [&](Bitboard set, int unit) {
-        if ((set & zone) == 0) return;
-        ++attackers;
-        weight += popcount(set & zone) * unit;
-    };
-    for (Bitboard b = board.of(enemy, knight); b; b &= b - 1)
-        count(attacks.knightAttacks[squareOf(b)], 2);
-    for (Bitboard b = board.of(enemy, bishop); b; b &= b - 1)
-        count(attacks.bishopAttacks(Square(squareOf(b)), board.occupied), 2);
-    for (Bitboard b = board.of(enemy, rook); b; b &= b - 1)
-        count(attacks.rookAttacks(Square(squareOf(b)), board.occupied), 3);
-    for (Bitboard b = board.of(enemy, queen); b; b &= b - 1) {
-        const int s = squareOf(b);
-        count(attacks.queenAttacks(Square(s), board.occupied), 5);
-    }
-    if (attackers >= 2) penalty += std::min<std::int64_t>(weight * weight / 2, 500);
+    if (pressure.attackers >= 2)
+        penalty += std::min<std::int64_t>(pressure.weight * pressure.weight / 2, 500);
     return penalty;
 }
 
-// All piece terms of one side; pawn structure is scored separately (and cached).
+// All piece terms of one side but its king safety; pawn structure is scored separately (and
+// cached). Adds the side's pressure on the enemy king to `pressure`.
 SideScore sideScore(int color, Bitboard ownPawnAttacks, Bitboard theirPawnAttacks,
                     const Board& board, const PrecomputedAttacks& attacks,
-                    const EvaluationTables& tables, const EvalWeights& w) {
+                    const EvaluationTables& tables, const EvalWeights& w,
+                    KingPressure& pressure) {
     SideScore score;
     const int enemy = 1 - color;
     const Bitboard ownPawns = board.of(color, pawn);
@@ -179,6 +178,7 @@ SideScore sideScore(int color, Bitboard ownPawnAttacks, Bitboard theirPawnAttack
             Parameter::knightMobilityEg);
         if (isOutpost(s)) add(1, Parameter::knightOutpostMg, Parameter::knightOutpostEg);
         minorAttacks |= set;
+        pressure.add(set, 2);
     }
     for (Bitboard b = board.of(color, bishop); b; b &= b - 1) {
         const int s = squareOf(b);
@@ -187,16 +187,19 @@ SideScore sideScore(int color, Bitboard ownPawnAttacks, Bitboard theirPawnAttack
             Parameter::bishopMobilityEg);
         if (isOutpost(s)) add(1, Parameter::bishopOutpostMg, Parameter::bishopOutpostEg);
         minorAttacks |= set;
+        pressure.add(set, 2);
     }
     for (Bitboard b = board.of(color, rook); b; b &= b - 1) {
         const Bitboard set = attacks.rookAttacks(Square(squareOf(b)), board.occupied);
         add(popcount(set & mobilityArea) - 7, Parameter::rookMobilityMg, Parameter::rookMobilityEg);
+        pressure.add(set, 3);
     }
     for (Bitboard b = board.of(color, queen); b; b &= b - 1) {
         const int s = squareOf(b);
         const Bitboard set = attacks.queenAttacks(Square(s), board.occupied);
         add(popcount(set & mobilityArea) - 13, Parameter::queenMobilityMg,
             Parameter::queenMobilityEg);
+        pressure.add(set, 5);
     }
 
     const Bitboard enemyMajors = board.of(enemy, rook) | board.of(enemy, queen);
@@ -227,7 +230,6 @@ SideScore sideScore(int color, Bitboard ownPawnAttacks, Bitboard theirPawnAttack
         }
     }
 
-    score.mg -= kingDanger(color, board, attacks, tables, w);
     return score;
 }
 
@@ -340,10 +342,18 @@ int Evaluation::classicWhiteView(const Position& position, PawnHashTable* pawnTa
     const Bitboard whiteAttacks = whitePawnAttacks(whitePawns);
     const Bitboard blackAttacks = blackPawnAttacks(blackPawns);
 
-    const SideScore white =
-        sideScore(0, whiteAttacks, blackAttacks, board, attacks, tables, weights_);
-    const SideScore black =
-        sideScore(1, blackAttacks, whiteAttacks, board, attacks, tables, weights_);
+    const auto kingZone = [&](int color) {
+        const Bitboard kings = board.of(color, king);
+        return kings ? attacks.kingAttacks[squareOf(kings)] | kings : Bitboard{0};
+    };
+    KingPressure onBlackKing{kingZone(1)};
+    KingPressure onWhiteKing{kingZone(0)};
+    SideScore white =
+        sideScore(0, whiteAttacks, blackAttacks, board, attacks, tables, weights_, onBlackKing);
+    SideScore black =
+        sideScore(1, blackAttacks, whiteAttacks, board, attacks, tables, weights_, onWhiteKing);
+    white.mg -= kingDanger(0, board, onWhiteKing, tables, weights_);
+    black.mg -= kingDanger(1, board, onBlackKing, tables, weights_);
     const PawnScore pawns =
         pawnTable ? cachedPawnStructure(whitePawns, blackPawns, *pawnTable, tables, weights_)
                   : pawnStructure(whitePawns, blackPawns, tables, weights_);

@@ -155,10 +155,15 @@ SyzygyTablebase& SyzygyTablebase::shared() {
     return *instance;
 }
 
+void SyzygyTablebase::forgetAnswers() {
+    for (std::size_t i = 0; i < answerCacheSize; ++i) answers[i].store(0, std::memory_order_relaxed);
+}
+
 int SyzygyTablebase::load(const std::string& folder) {
     std::lock_guard guard(lock);
     if (loadedPath && *loadedPath == folder) return largest();
     std::lock_guard fathom(fathomCalls);
+    forgetAnswers();
     if (folder.empty()) {
         fathomInit("");
         largest_.store(0, std::memory_order_release);
@@ -192,6 +197,12 @@ bool SyzygyTablebase::covers(const Position& position) const {
 
 std::optional<unsigned> SyzygyTablebase::wdl(const Position& position) const {
     if (position.halfmoveClock != 0 || !covers(position)) return std::nullopt;
+    const std::uint64_t key = position.zobristKey;
+    std::atomic<std::uint64_t>& slot = answers[key & (answerCacheSize - 1)];
+    const std::uint64_t known = slot.load(std::memory_order_relaxed);
+    if (known != 0 && (known & ~answerBits) == (key & ~answerBits))
+        return static_cast<unsigned>(known & answerBits) - 1;
+
     const Boards b = boards(position);
     std::lock_guard fathom(fathomCalls);
     // The folder may have changed since covers() looked: check again under the guard.
@@ -199,6 +210,7 @@ std::optional<unsigned> SyzygyTablebase::wdl(const Position& position) const {
     const unsigned result = tb_probe_wdl_impl(b.white, b.black, b.kings, b.queens, b.rooks,
                                               b.bishops, b.knights, b.pawns, b.ep, b.whiteToMove);
     if (result == probeFailed || result > 4) return std::nullopt;
+    slot.store((key & ~answerBits) | (result + 1), std::memory_order_relaxed);
     return result;
 }
 

@@ -18,7 +18,9 @@
 // Thread safety: every function may be called from any thread. Debian's Fathom is built
 // without its own locking (two threads probing at once can crash it while it maps a table),
 // so every call into it is serialised by one mutex, which also keeps a load (or unload) from
-// freeing tables under a running probe. A WDL probe holds it for a fraction of a microsecond.
+// freeing tables under a running probe. A WDL probe holds it for a fraction of a microsecond;
+// its answer is then kept in a small lock-free cache by position key, so the many threads of a
+// search that meet the same endings again and again stop queueing for the mutex.
 // Fathom's messages never reach standard output, which carries the UCI protocol.
 
 #include "rules/Move.h"
@@ -26,6 +28,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -81,6 +84,15 @@ private:
     mutable std::mutex fathomCalls; // every call into Fathom (taken after lock)
     std::optional<std::string> loadedPath;
     std::atomic<int> largest_{0};
+
+    // WDL answers by position key: each word holds the key's bits above the lowest three and,
+    // in those, the WDL value plus one (0 = empty). Written only under fathomCalls, and
+    // emptied by every load, so no answer outlives the tables it came from.
+    static constexpr std::size_t answerCacheSize = std::size_t{1} << 16;
+    static constexpr std::uint64_t answerBits = 7;
+    std::unique_ptr<std::atomic<std::uint64_t>[]> answers =
+        std::make_unique<std::atomic<std::uint64_t>[]>(answerCacheSize);
+    void forgetAnswers();
 };
 
 bool isDecisive(SyzygyTablebase::Outcome outcome);

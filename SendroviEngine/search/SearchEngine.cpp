@@ -5,12 +5,11 @@
 
 #include "evaluation/EndgameTablebase.h"
 #include "evaluation/SyzygyTablebase.h"
+#include "search/SearchHelperPool.h"
 #include "search/TimeManagement.h"
 
 #include <algorithm>
 #include <bit>
-#include <system_error>
-#include <thread>
 
 namespace sendrovi {
 
@@ -25,39 +24,6 @@ constexpr int defaultTableSizePower = 20;
 
 double durationSince(double start) { return std::max(monotonicSeconds() - start, 0.0001); }
 
-// Stops and joins the helper searches when the main search leaves solve(), however it leaves:
-// a helper never outlives the table, position and evaluation it uses.
-class HelperGroup {
-public:
-    HelperGroup() = default;
-    HelperGroup(const HelperGroup&) = delete;
-    HelperGroup& operator=(const HelperGroup&) = delete;
-    ~HelperGroup() { stopAndJoin(); }
-
-    void add(std::unique_ptr<SearchEngine> engine, std::jthread thread) {
-        engines_.push_back(std::move(engine));
-        threads_.push_back(std::move(thread));
-    }
-
-    // Returns the nodes the helpers visited.
-    std::uint64_t stopAndJoin() {
-        for (auto& engine : engines_) engine->cancel();
-        for (auto& thread : threads_) thread.request_stop();
-        for (auto& thread : threads_) {
-            if (thread.joinable()) thread.join();
-        }
-        std::uint64_t nodes = 0;
-        for (auto& engine : engines_) nodes += engine->nodeCounter();
-        threads_.clear();
-        engines_.clear();
-        return nodes;
-    }
-
-private:
-    std::vector<std::unique_ptr<SearchEngine>> engines_;
-    std::vector<std::jthread> threads_;
-};
-
 } // namespace
 
 SearchEngine::SearchEngine(bool selectiveSearch, int threads, const EvalWeights& weights,
@@ -67,23 +33,37 @@ SearchEngine::SearchEngine(bool selectiveSearch, int threads, const EvalWeights&
       pawnTable_(std::make_unique<PawnHashTable>(PawnHashTable::standardSizePowerOfTwo)),
       tt_(table ? std::move(table) : std::make_shared<TranspositionTable>(defaultTableSizePower)),
       threads_(std::max(threads, 1)), selectiveSearch_(selectiveSearch), timeTuning_(timeTuning),
-      ordering_(std::make_unique<MoveOrdering>()), buffers_(std::make_unique<SearchBuffers>()) {
+      ordering_(std::make_unique<MoveOrdering>()),
+      buffers_(std::make_unique_for_overwrite<SearchBuffers>()) {
     if (network) accumulators_ = std::make_unique<NNUEAccumulatorStack>(network);
+    // The helpers are made with the engine, like its own buffers, not inside its first search.
+    if (threads_ >= 2 && selectiveSearch_) startHelpers();
 }
 
 SearchEngine::SearchEngine(HelperTag, std::shared_ptr<TranspositionTable> table, int skew,
-                           const Evaluation& evaluation)
+                           const Evaluation& evaluation, RootShare rootShare)
     : evaluation_(evaluation),
       pawnTable_(std::make_unique<PawnHashTable>(PawnHashTable::standardSizePowerOfTwo)),
       tt_(std::move(table)), threads_(1), isHelper_(true), depthSkew_(skew),
       selectiveSearch_(true), timeTuning_(TimeTuning::standard),
-      ordering_(std::make_unique<MoveOrdering>()), buffers_(std::make_unique<SearchBuffers>()) {
+      ordering_(std::make_unique<MoveOrdering>()),
+      buffers_(std::make_unique_for_overwrite<SearchBuffers>()), rootShare_(rootShare) {
     if (evaluation_.network()) {
         accumulators_ = std::make_unique<NNUEAccumulatorStack>(evaluation_.network());
     }
 }
 
 SearchEngine::~SearchEngine() = default;
+
+void SearchEngine::startHelpers() {
+    helpers_ = std::make_unique<SearchHelperPool>();
+    for (int i = 1; i < threads_; ++i) {
+        auto helper = std::unique_ptr<SearchEngine>(
+            new SearchEngine(HelperTag{}, tt_, i % 2, evaluation_, RootShare{i, threads_}));
+        // No more threads to be had: search with the helpers already running.
+        if (!helpers_->add(std::move(helper))) break;
+    }
+}
 
 bool SearchEngine::isOutOfTime() {
     if (cancellation_.isCancelled() || stopToken_.stop_requested()) return true;
@@ -191,24 +171,21 @@ SearchResult SearchEngine::solve(const Position& rootPosition, int maxDepth,
         }
     }
 
-    HelperGroup helpers;
-    if (threads_ >= 2 && selectiveSearch_ && !isHelper_ && multiPV <= 1) {
-        for (int i = 1; i < threads_; ++i) {
-            auto helper = std::unique_ptr<SearchEngine>(
-                new SearchEngine(HelperTag{}, tt_, i % 2, evaluation_));
-            SearchEngine* engine = helper.get();
-            std::jthread thread;
-            try {
-                thread = std::jthread([engine, rootPosition, maxDepth,
-                                       timeLimit](std::stop_token token) {
-                    engine->solve(rootPosition, maxDepth, timeLimit, std::nullopt, std::nullopt,
-                                  1, {}, std::move(token));
-                });
-            } catch (const std::system_error&) {
-                break; // no more threads to be had: search with the helpers already running
-            }
-            helpers.add(std::move(helper), std::move(thread));
+    // Stops the helpers when the main search leaves solve(), however it leaves: a helper never
+    // searches past the answer, and the engine may be destroyed right after.
+    struct HelperStop {
+        SearchHelperPool* pool = nullptr;
+        std::uint64_t nodes = 0;
+        std::uint64_t stop() {
+            if (pool) nodes = pool->stopAndWait();
+            pool = nullptr;
+            return nodes;
         }
+        ~HelperStop() { stop(); }
+    } helperStop;
+    if (helpers_ && multiPV <= 1) {
+        helpers_->start(rootPosition, maxDepth, timeLimit);
+        helperStop.pool = helpers_.get();
     }
 
     const auto rootMoves = moveGen_.generateLegalMoves(position, std::nullopt);
@@ -298,7 +275,7 @@ SearchResult SearchEngine::solve(const Position& rootPosition, int maxDepth,
         answer = SearchResult(std::nullopt, {}, checkmated ? -infinity : 0, false, std::nullopt,
                               lastCompleted, nodes_, durationSince(start), {}, {}, {});
     }
-    helperNodes_ = helpers.stopAndJoin();
+    helperNodes_ = helperStop.stop();
     return answer;
 }
 

@@ -27,6 +27,8 @@
 
 namespace sendrovi {
 
+class SearchHelperPool;
+
 // The chess engine proper: iterative deepening over a principal-variation alpha-beta search with
 // aspiration windows, several best lines on request, helper searches on further threads that
 // share the transposition table, endgame-table shortcuts at the root, and hard and soft limits.
@@ -42,6 +44,8 @@ public:
     static constexpr std::uint64_t pollInterval = 2048;
 
     // threads below 1 count as 1; without a table the engine makes its own of 2^20 entries.
+    // With two or more threads and selective search the helper threads start here and sleep
+    // between searches until the engine is destroyed.
     SearchEngine(bool selectiveSearch, int threads, const EvalWeights& weights,
                  std::shared_ptr<const NNUENetwork> network,
                  std::shared_ptr<TranspositionTable> table, TimeTuning timeTuning);
@@ -116,8 +120,14 @@ public:
 
 private:
     struct HelperTag {};
+    // Helper `index` of `count` threads (the main search is index 0) tries the root moves after
+    // the first from index/count of the way down the list, then wraps around.
+    struct RootShare {
+        int index = 0;
+        int count = 1;
+    };
     SearchEngine(HelperTag, std::shared_ptr<TranspositionTable> table, int skew,
-                 const Evaluation& evaluation);
+                 const Evaluation& evaluation, RootShare rootShare);
 
     // A principal variation stored in place, one per ply (a triangular PV table).
     struct PVLine {
@@ -126,6 +136,8 @@ private:
         void clear() { length = 0; }
     };
 
+    // Made without zeroing: the move lists hold nothing until filled, and every ply's line
+    // is cleared before it is read, so a new engine touches only the pages a search uses.
     struct SearchBuffers {
         std::array<PVLine, maxPly + 1> lines;
         std::array<MoveList, maxPly + 1> moves;
@@ -144,6 +156,7 @@ private:
 
     std::optional<SearchResult> tablebaseResult(const Position& position, double startTime);
     std::optional<SearchResult> syzygyRootResult(const Position& position, double startTime);
+    void startHelpers();
 
     MoveGenerator moveGen_;
     Evaluation evaluation_;
@@ -165,6 +178,11 @@ private:
     std::stop_token stopToken_;
     bool stopped_ = false; // set at the poll that ended the search; read after every child
     std::uint64_t helperNodes_ = 0;
+    RootShare rootShare_;
+    // The helper searches (threads - 1 of them, with selective search only), asleep between
+    // searches; declared last, so their threads are joined before anything they could reach
+    // is destroyed.
+    std::unique_ptr<SearchHelperPool> helpers_;
 };
 
 } // namespace sendrovi

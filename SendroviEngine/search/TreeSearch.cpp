@@ -49,6 +49,9 @@ int SearchEngine::evaluate(const Position& position) {
 
 bool SearchEngine::poll() {
     ++nodes_;
+    // The main search waits for its helpers before it answers, so a helper looks at its flag
+    // at every node: one load of a line that only a stop ever writes.
+    if (isHelper_ && !stopped_ && cancellation_.isCancelled()) stopped_ = true;
     if ((nodes_ & (pollInterval - 1)) == 0 && !stopped_) {
         if (cancellation_.isCancelled() || stopToken_.stop_requested() ||
             (searchEndTime_ > 0 && monotonicSeconds() >= searchEndTime_) ||
@@ -110,6 +113,15 @@ int SearchEngine::alphaBetaRoot(Position& position, int depth, int alpha, int be
         }
     }
     const std::span<Move> moves = generated.first(count);
+    if (rootShare_.index > 0 && moves.size() > 2) {
+        // Helpers that all followed the main search's order would search its tree move for move
+        // and one another's. After the first move (which sets the bound) each helper starts
+        // elsewhere in the list, so the table fills with the refutations of later root moves
+        // before the main search reaches them.
+        const auto rest = static_cast<std::ptrdiff_t>(moves.size() - 1);
+        const auto shift = rest * rootShare_.index / rootShare_.count;
+        std::rotate(moves.begin() + 1, moves.begin() + 1 + shift, moves.end());
+    }
     if (moves.empty()) {
         pvLine.clear();
         return moveGen_.isInCheck(position.sideToMove, position) ? -infinity : 0;

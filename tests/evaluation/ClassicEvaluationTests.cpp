@@ -114,6 +114,25 @@ TEST(ClassicEvaluation, ColourMirrorGivesTheSameScore) {
             << fen;
 }
 
+// Pieces bearing on the zone around the black king (g8 and its neighbours): two or more of
+// them cost Black min(weight^2 / 2, 500) in the middle game, where a knight or bishop weighs 2,
+// a rook 3 and a queen 5 per zone square. A lone attacker costs nothing.
+TEST(ClassicEvaluation, PressureOnTheKingZone) {
+    const Evaluation evaluation;
+    const WorkedCase cases[] = {
+        {"6k1/5ppp/4N3/8/8/8/1B6/6K1 w - - 0 1", 250}, // knight e6, bishop b2 (through g7)
+        {"6k1/6pp/8/8/8/8/8/K4R1R w - - 0 1", 779},    // rooks on the f- and h-files
+        {"6k1/5ppp/8/7Q/8/3B4/8/4K3 w - - 0 1", 1009}, // queen h5, bishop d3
+        {"6k1/5ppp/8/7Q/8/8/8/4K3 w - - 0 1", 655},    // the queen alone
+        {"6k1/5ppp/4N3/7Q/8/8/8/4K3 b - - 0 1", -960}, // knight and queen, Black to move
+    };
+    for (const WorkedCase& c : cases) {
+        EXPECT_EQ(evaluation.evaluate(fromFEN(c.fen)), c.expected) << c.fen;
+        EXPECT_EQ(evaluation.evaluate(fromFEN(colourMirror(c.fen))), c.expected)
+            << colourMirror(c.fen);
+    }
+}
+
 TEST(ClassicEvaluation, DrawishMaterialRule) {
     const Evaluation evaluation;
     // Bishop (lead 330) and knight (320) alone are divided by 8, a rook (500) is not; with a

@@ -203,6 +203,27 @@ TEST(SyzygyTablebase, DamagedFilesPrintNothingOnStandardOutput) {
     EXPECT_EQ(captured, "");
 }
 
+// Answers are remembered by position; a folder without the table must not answer from what
+// the folder before it knew.
+TEST(SyzygyTablebase, AnotherFolderForgetsEarlierAnswers) {
+    auto& syzygy = SyzygyTablebase::shared();
+    TemporaryFolder withoutQueen;
+    for (const auto& entry : fs::directory_iterator(syzygyFolder())) {
+        if (entry.path().stem() != "KQvK")
+            fs::create_symlink(entry.path(), withoutQueen.path / entry.path().filename());
+    }
+    const Position queen = positionFromFEN("8/8/8/4k3/8/8/8/1Q2K3 w - - 0 1");
+    const Position rook = positionFromFEN("8/8/8/4k3/8/8/8/R3K3 w - - 0 1");
+    ASSERT_EQ(syzygy.load(syzygyFolder()), 4);
+    EXPECT_EQ(syzygy.probeWDL(queen), Outcome::win);
+    EXPECT_EQ(syzygy.probeWDL(queen), Outcome::win); // now from memory
+    ASSERT_EQ(syzygy.load(withoutQueen.path.string()), 4);
+    EXPECT_EQ(syzygy.probeWDL(queen), std::nullopt);
+    EXPECT_EQ(syzygy.probeWDL(rook), Outcome::win);
+    syzygy.load("");
+    EXPECT_EQ(syzygy.probeWDL(rook), std::nullopt);
+}
+
 // Search threads keep probing while the folder is switched and unloaded: every answer is
 // either nothing or the true value, and nothing reads freed tables.
 TEST(SyzygyTablebase, ReloadWhileOtherThreadsProbe) {

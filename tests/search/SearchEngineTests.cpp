@@ -1,4 +1,5 @@
 #include "search/SearchEngine.h"
+#include "search/SearchHelperPool.h"
 
 #include "evaluation/EndgameTablebase.h"
 #include "evaluation/SyzygyTablebase.h"
@@ -52,19 +53,22 @@ TEST(SearchEngineTest, FindsForcedBestMoves) {
         {"knight fork of king and rook", "r3k3/6pp/8/1N6/8/8/PP6/4K3 w - - 0 1", 5, "b5c7",
          std::nullopt},
     };
-    for (const Case& c : cases) {
-        auto engine = makeEngine();
-        const Position position = positionFromFEN(c.fen);
-        const SearchResult result = search(*engine, position, c.depth);
-        ASSERT_TRUE(result.bestMove) << c.name;
-        EXPECT_EQ(result.bestMove->uci(), c.best) << c.name;
-        EXPECT_EQ(result.mateInMoves, c.mateIn) << c.name;
-        EXPECT_EQ(result.principalVariation.front(), *result.bestMove) << c.name;
-        EXPECT_EQ(result.pvSAN.size(), result.principalVariation.size()) << c.name;
-        if (c.mateIn) {
-            EXPECT_TRUE(result.isMate);
-            // The search stops once the mate is proven: at iteration 2m - 1.
-            EXPECT_EQ(result.depthReached, 2 * *c.mateIn - 1) << c.name;
+    // With helpers, one engine (and so one set of helper threads) serves every case in turn.
+    for (const int threads : {1, 4}) {
+        auto engine = makeEngine(threads);
+        for (const Case& c : cases) {
+            const Position position = positionFromFEN(c.fen);
+            const SearchResult result = search(*engine, position, c.depth);
+            ASSERT_TRUE(result.bestMove) << c.name << ", threads " << threads;
+            EXPECT_EQ(result.bestMove->uci(), c.best) << c.name << ", threads " << threads;
+            EXPECT_EQ(result.mateInMoves, c.mateIn) << c.name << ", threads " << threads;
+            EXPECT_EQ(result.principalVariation.front(), *result.bestMove) << c.name;
+            EXPECT_EQ(result.pvSAN.size(), result.principalVariation.size()) << c.name;
+            if (c.mateIn) {
+                EXPECT_TRUE(result.isMate);
+                // The search stops once the mate is proven: at iteration 2m - 1.
+                EXPECT_EQ(result.depthReached, 2 * *c.mateIn - 1) << c.name;
+            }
         }
     }
 }
@@ -243,6 +247,31 @@ TEST(SearchEngineTest, HelpersShareTheTableAndAreJoinedBeforeReturn) {
     EXPECT_GT(engine->helperNodesSearched(), 0u);
     // Destroying the engine right away is safe: no helper is still running.
     engine.reset();
+}
+
+// A helper that finished its job before the stop came keeps that stop latched; the next job
+// must still be searched, not answered at once.
+TEST(SearchHelperPoolTest, HelperThatFinishedEarlySearchesTheNextJob) {
+    SearchHelperPool pool;
+    ASSERT_TRUE(pool.add(makeEngine()));
+    const Position position = positionFromFEN(middlegameFEN);
+    pool.start(position, 1, std::nullopt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_GT(pool.stopAndWait(), 0u);
+    pool.start(position, 5, std::nullopt);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_GT(pool.stopAndWait(), 0u);
+}
+
+TEST(SearchHelperPoolTest, DestroyingThePoolStopsARunningJob) {
+    const auto begin = std::chrono::steady_clock::now();
+    {
+        SearchHelperPool pool;
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(pool.add(makeEngine()));
+        pool.start(positionFromFEN(middlegameFEN), 100, std::nullopt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));
 }
 
 TEST(SearchEngineTest, OneThreadSearchIsDeterministic) {
