@@ -5,6 +5,8 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ConstructionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SettingsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TaskRuleTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/RealEngineTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ExternalEngineTests.cpp
     LIBS SendroviCore Qt6::Gui
     LABELS app)
 set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)

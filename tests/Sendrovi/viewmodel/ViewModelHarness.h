@@ -80,6 +80,7 @@ public:
     std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
     std::shared_ptr<RecordingSolverBackend> backend = std::make_shared<RecordingSolverBackend>();
     int processorCount = 8;
+    bool realEngines = false; // Halvmark's own search engine and problem solver
     std::unique_ptr<SolverViewModel> model_;
 };
 
