@@ -15,6 +15,11 @@
 #include <mutex>
 #include <vector>
 
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace sendrovi::app::testing {
 
 // Records every job's arguments and answers with scripted results at once.
