@@ -57,6 +57,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -864,6 +865,15 @@ private:
     std::shared_ptr<UCIEngine> gameEngine_;
     // Syzygy loading off the GUI thread; results of older loads are dropped.
     int syzygyLoadsRunning_ = 0;
+    // The folder last asked for, shared with the load jobs: each job loads the newest request,
+    // one job at a time, so the tables always end up holding the newest folder.
+    struct SyzygyRequest {
+        std::mutex requestMutex;
+        std::mutex loadMutex;
+        std::string path;
+        std::uint64_t serial = 0;
+    };
+    std::shared_ptr<SyzygyRequest> syzygyRequest_ = std::make_shared<SyzygyRequest>();
     int gameEngineStopRequests_ = 0;
     std::uint64_t syzygyLoadSerial_ = 0;
     // tablebaseVerdict per FEN and Syzygy folder (and the tables loaded from it).

@@ -276,20 +276,37 @@ void SolverViewModel::stopGameEngineForSettings() {
     stopGameEngine();
 }
 
-// Loading tables reads many files: it runs through the task runner, and only the newest
-// load publishes its piece count.
+// Loading tables reads many files: it runs through the task runner. Every job loads the newest
+// folder asked for, so loads finishing out of order still leave the newest tables, and only the
+// answer for the newest request is published.
 void SolverViewModel::startSyzygyLoad(const QString& folder) {
     const std::uint64_t serial = ++syzygyLoadSerial_;
+    {
+        const std::lock_guard guard(syzygyRequest_->requestMutex);
+        syzygyRequest_->path = folder.toStdString();
+        syzygyRequest_->serial = serial;
+    }
     ++syzygyLoadsRunning_;
     verdictCache_.reset();
     auto job = registerJob();
     QPointer<SolverViewModel> self(this);
-    services_.taskRunner->start([self, job, serial, path = folder.toStdString()]() mutable {
-        const int largest = SyzygyTablebase::shared().load(path);
-        postToGui(std::move(self), [serial, largest](SolverViewModel& model) {
+    services_.taskRunner->start([self, job, request = syzygyRequest_]() mutable {
+        int largest = 0;
+        std::uint64_t loaded = 0;
+        {
+            const std::lock_guard loading(request->loadMutex);
+            std::string path;
+            {
+                const std::lock_guard guard(request->requestMutex);
+                path = request->path;
+                loaded = request->serial;
+            }
+            largest = SyzygyTablebase::shared().load(path);
+        }
+        postToGui(std::move(self), [loaded, largest](SolverViewModel& model) {
             --model.syzygyLoadsRunning_;
             model.verdictCache_.reset();
-            if (serial == model.syzygyLoadSerial_) model.setSyzygyLargest(largest);
+            if (loaded == model.syzygyLoadSerial_) model.setSyzygyLargest(largest);
         });
     });
 }
