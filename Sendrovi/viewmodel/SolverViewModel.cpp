@@ -5,6 +5,8 @@
 #include "models/LichessService.h"
 #include "models/PuzzleLibraryStore.h"
 #include "models/PuzzleStore.h"
+#include "search/SearchEngine.h"
+#include "uci/UCIEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,6 +108,7 @@ SolverViewModel::~SolverViewModel() {
         if (const auto job = weak.lock()) job->cancel();
     }
     if (engine_) engine_->cancel();
+    if (moveEngine_) moveEngine_->cancel();
     if (autoplayTimer_) services_.scheduler->cancel(autoplayTimer_);
     if (clockTimer_) services_.scheduler->cancel(clockTimer_);
     services_.taskRunner->waitForAll();

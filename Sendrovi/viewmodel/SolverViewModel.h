@@ -63,8 +63,9 @@
 #include <vector>
 
 namespace sendrovi {
+class SearchEngine;
 class UCIEngine;
-}
+} // namespace sendrovi
 
 namespace sendrovi::app {
 
@@ -862,6 +863,9 @@ private:
     std::vector<std::weak_ptr<JobControl>> liveJobs_;
     // The solver engine of the running job, shared with that job.
     std::shared_ptr<SolverEngine> engine_;
+    // The built-in engine of a running game move or draw-offer search, shared with its job;
+    // cancelSolve() cancels and drops it like the solver's engine.
+    std::shared_ptr<SearchEngine> moveEngine_;
     std::shared_ptr<UCIEngine> gameEngine_;
     // Syzygy loading off the GUI thread; results of older loads are dropped.
     int syzygyLoadsRunning_ = 0;

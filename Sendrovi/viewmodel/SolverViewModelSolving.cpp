@@ -4,6 +4,7 @@
 #include "evaluation/EndgameTablebase.h"
 #include "evaluation/SyzygyTablebase.h"
 #include "models/AppLanguage.h"
+#include "search/SearchEngine.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -68,6 +69,10 @@ void SolverViewModel::cancelSolve() {
     if (engine_) {
         engine_->cancel();
         engine_.reset(); // the job keeps its own share until it returns
+    }
+    if (moveEngine_) {
+        moveEngine_->cancel();
+        moveEngine_.reset();
     }
     setIsSolving(false);
 }
