@@ -676,7 +676,6 @@ private:
     void didSetAnalysisEngine(const AnalysisEngineChoice& oldValue);
 
     // ---- Construction and settings
-    void loadStores();
     void loadSettings();
     void writeSetting(const char* key, const QVariant& value);
     void removeSetting(const char* key);
