@@ -34,7 +34,7 @@ std::optional<QString> SolverViewModel::goalLabel(const SearchGoal& goal) {
     if (const auto* problem = std::get_if<SearchGoal::Problem>(&goal.value())) {
         return localizedFormat(
             "%@ in %lld", {localized(QString::fromUtf8(std::string(localizedName(problem->type)))),
-                         QString::number(problem->moves)});
+                           QString::number(problem->moves)});
     }
     return std::nullopt;
 }
