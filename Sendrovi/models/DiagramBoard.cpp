@@ -61,7 +61,8 @@ void DiagramBoard::paint(QPainter& painter, QPointF topLeft) const {
             // Unsmoothed fills keep neighbouring squares seamless on every device.
             painter.setRenderHint(QPainter::Antialiasing, false);
             const bool light = (square.file() + square.rank()) % 2 == 1;
-            painter.fillRect(rect, light ? theme.lightSquare : theme.darkSquare);
+            painter.fillRect(rect, light ? boardTheme::lightSquare(theme)
+                                         : boardTheme::darkSquare(theme));
             if (const auto piece = position.piece(square)) {
                 painter.setRenderHint(QPainter::Antialiasing, true);
                 paintGlyph(painter, rect, *piece, font);

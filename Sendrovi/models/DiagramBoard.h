@@ -5,10 +5,10 @@
 // Both paint with QPainter in points, so one routine serves a QImage (one pixel per point), a
 // PDF page at 72 dpi and a scaled printer page alike.
 
+#include "models/BoardTheme.h"
 #include "rules/Position.h"
 #include "rules/Square.h"
 
-#include <QColor>
 #include <QFont>
 #include <QPointF>
 #include <QSizeF>
@@ -17,18 +17,10 @@ class QPainter;
 
 namespace sendrovi::app {
 
-// The two square colours a diagram takes from the chosen board theme.
-struct DiagramColours {
-    QColor lightSquare;
-    QColor darkSquare;
-
-    bool operator==(const DiagramColours&) const = default;
-};
-
 struct DiagramBoard {
     Position position;
     bool flipBoard = false;
-    DiagramColours theme;
+    BoardTheme theme = BoardTheme::green;
     qreal size = 480; // edge length in points
 
     qreal cellSize() const { return size * 0.125; }
@@ -44,7 +36,7 @@ struct DiagramBoard {
 struct CoordinatedDiagram {
     Position position;
     bool flipBoard = false;
-    DiagramColours theme;
+    BoardTheme theme = BoardTheme::green;
     qreal size = 400; // edge length of the board itself
 
     QFont labelFont() const; // 0.28 of a cell

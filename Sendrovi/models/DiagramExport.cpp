@@ -18,8 +18,8 @@
 
 namespace sendrovi::app {
 
-QImage DiagramExport::diagramImage(const Position& position, bool flipBoard,
-                                   const DiagramColours& theme, qreal size) {
+QImage DiagramExport::diagramImage(const Position& position, bool flipBoard, BoardTheme theme,
+                                   qreal size) {
     const int pixels = static_cast<int>(std::ceil(size));
     if (pixels <= 0) return {};
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
@@ -35,7 +35,7 @@ QImage DiagramExport::diagramImage(const Position& position, bool flipBoard,
 }
 
 std::optional<QByteArray> DiagramExport::pngData(const Position& position, bool flipBoard,
-                                                 const DiagramColours& theme, qreal size) {
+                                                 BoardTheme theme, qreal size) {
     const QImage image = diagramImage(position, flipBoard, theme, size);
     if (image.isNull()) return std::nullopt;
     QByteArray data;
@@ -58,7 +58,7 @@ void DiagramExport::copyToClipboard(const QByteArray& png) {
 }
 
 bool DiagramExport::paintPuzzleSheet(QPagedPaintDevice& device, const PuzzleSheetContent& content,
-                                     const DiagramColours& theme) {
+                                     BoardTheme theme) {
     const PuzzleSheetLayout layout(content, theme);
     QPainter painter;
     if (!painter.begin(&device)) return false;
@@ -78,7 +78,7 @@ bool DiagramExport::paintPuzzleSheet(QPagedPaintDevice& device, const PuzzleShee
 }
 
 std::optional<QByteArray> DiagramExport::puzzleSheetPDF(const PuzzleSheetContent& content,
-                                                        const DiagramColours& theme) {
+                                                        BoardTheme theme) {
     QByteArray data;
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;

@@ -22,10 +22,10 @@ struct DiagramExport {
     static constexpr qreal diagramSize = 480;
 
     // The bare board at one pixel per point (480 gives 480 × 480 pixels).
-    static QImage diagramImage(const Position& position, bool flipBoard,
-                               const DiagramColours& theme, qreal size);
+    static QImage diagramImage(const Position& position, bool flipBoard, BoardTheme theme,
+                               qreal size);
     static std::optional<QByteArray> pngData(const Position& position, bool flipBoard,
-                                             const DiagramColours& theme, qreal size);
+                                             BoardTheme theme, qreal size);
 
     // Clipboard contents holding only the PNG, under "image/png"; the caller owns them.
     static QMimeData* clipboardData(const QByteArray& png);
@@ -35,10 +35,10 @@ struct DiagramExport {
     // Paints every page of the sheet on a PDF writer or a printer, scaled to fit its page and
     // centred on it. False when no painter could be started on the device.
     static bool paintPuzzleSheet(QPagedPaintDevice& device, const PuzzleSheetContent& content,
-                                 const DiagramColours& theme);
+                                 BoardTheme theme);
     // The sheet as a PDF of A4 pages at 72 dpi.
     static std::optional<QByteArray> puzzleSheetPDF(const PuzzleSheetContent& content,
-                                                    const DiagramColours& theme);
+                                                    BoardTheme theme);
 
     static QString diagramFileName() { return QStringLiteral("Diagramm.png"); }
     // The title followed by ".pdf"; a "/" would make the name a folder path, so it becomes "-".

@@ -88,7 +88,7 @@ QColor PuzzleSheetLayout::colour(Style style) {
     return grey ? QColor(142, 142, 147) : QColor(Qt::black);
 }
 
-PuzzleSheetLayout::PuzzleSheetLayout(const PuzzleSheetContent& content, const DiagramColours& theme)
+PuzzleSheetLayout::PuzzleSheetLayout(const PuzzleSheetContent& content, BoardTheme theme)
     : diagram_{content.position, content.flipBoard, theme, diagramSize} {
     const qreal width = contentWidth();
     const qreal bottom = pageHeight - margin;

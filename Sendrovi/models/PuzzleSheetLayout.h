@@ -56,7 +56,7 @@ public:
         std::optional<QRectF> diagram; // the coordinated diagram's box (page 1)
     };
 
-    PuzzleSheetLayout(const PuzzleSheetContent& content, const DiagramColours& theme);
+    PuzzleSheetLayout(const PuzzleSheetContent& content, BoardTheme theme);
 
     const std::vector<Page>& pages() const { return pages_; }
     static QFont font(Style style);

@@ -18,9 +18,9 @@ using namespace sendrovi::app;
 
 namespace {
 
-// The green board theme.
-const DiagramColours kGreen{QColor::fromRgbF(0.94f, 0.93f, 0.85f),
-                            QColor::fromRgbF(0.46f, 0.58f, 0.36f)};
+const BoardTheme kGreen = BoardTheme::green;
+const QColor kLight = QColor::fromRgbF(0.94f, 0.93f, 0.85f);
+const QColor kDark = QColor::fromRgbF(0.46f, 0.58f, 0.36f);
 
 Position fromFEN(const char* fen) {
     auto position = Position::fromFEN(fen);
@@ -47,7 +47,7 @@ bool near(QColor a, QColor b, int tolerance = 2) {
 }
 
 QColor squareColour(Square square) {
-    return (square.file() + square.rank()) % 2 == 1 ? kGreen.lightSquare : kGreen.darkSquare;
+    return (square.file() + square.rank()) % 2 == 1 ? kLight : kDark;
 }
 
 // Pixels of one cell (row and column from the top left) in a colour.
@@ -102,7 +102,7 @@ TEST(DiagramExport, PngIsTheBoardAtOnePixelPerPoint) {
                 near(image.pixelColor(column * 60 + 30, row * 60 + 30), squareColour(square)))
                 << square.name();
         }
-    EXPECT_TRUE(near(image.pixelColor(4, 476 - 60 + 30), kGreen.darkSquare)); // a1 corner
+    EXPECT_TRUE(near(image.pixelColor(4, 476 - 60 + 30), kDark)); // a1 corner
     // White glyphs are filled pure white, black ones in the 0.1 grey.
     EXPECT_GT(pixelsInCell(image, 7, 4, Qt::white, 1), 30);       // e1
     EXPECT_GT(pixelsInCell(image, 0, 4, QColor(26, 26, 26)), 30); // e8
