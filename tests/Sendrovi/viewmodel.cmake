@@ -10,4 +10,5 @@ target_include_directories(app_viewmodel_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests
 # Editor, PGN and export commands of the workspace.
 target_sources(app_viewmodel_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/viewmodel/EditorTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/viewmodel/PgnTests.cpp
 )
