@@ -11,4 +11,5 @@ target_include_directories(app_viewmodel_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests
 target_sources(app_viewmodel_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/viewmodel/EditorTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/viewmodel/PgnTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ExportCommandTests.cpp
 )
