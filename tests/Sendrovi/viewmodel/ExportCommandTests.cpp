@@ -228,5 +228,39 @@ TEST(ExportCommands, SheetSolutionLinesFromTheResults) {
     }
 }
 
+TEST(ExportCommands, SheetOfAMateProofListsTwentyDefences) {
+    // After the quiet key 1. Kd1 Black has 26 replies; the sheet names 20 and counts the rest.
+    const Position position = *Position::fromFEN("r3k2r/8/8/8/8/8/8/4K3 w kq - 0 1");
+    const Move key = uci("e1d1", position);
+    Position afterKey = position;
+    afterKey.makeMove(key);
+    const Notation notation;
+    std::vector<SolutionTreeNode::Ptr> defences;
+    for (const Move& defence : MoveGenerator().generateLegalMoves(afterKey))
+        defences.push_back(std::make_shared<SolutionTreeNode>(
+            SolutionTreeNode::Id{}, defence, notation.moveToSAN(defence, afterKey), Color::black,
+            false, 2, std::vector<SolutionTreeNode::Ptr>{}));
+    ASSERT_EQ(defences.size(), 26u);
+    const auto root = std::make_shared<SolutionTreeNode>(SolutionTreeNode::Id{}, key, "Kd1",
+                                                         Color::white, false, 1, defences);
+    MateVerificationStatus proven;
+    proven.value = MateProven{2, key, true, {}};
+
+    ViewModelHarness harness;
+    SolverViewModel& model = harness.make();
+    model.loadFEN(QString::fromStdString(position.fen()));
+    model.setMateVerification(proven);
+    model.setSolutionTree(root);
+    const QStringList lines = model.puzzleSheetContent().solutionLines;
+    ASSERT_EQ(lines.size(), 3 + 20 + 1);
+    EXPECT_EQ(lines[0], QStringLiteral("Matt in 2 bewiesen (eindeutiger Schlüsselzug)"));
+    EXPECT_EQ(lines[1], QStringLiteral("Hauptvariante: 1. Kd1 ") +
+                            QString::fromStdString(defences[0]->san()));
+    EXPECT_EQ(lines[2], QStringLiteral("Alle Verteidigungen nach Kd1:"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("  1... "))) << lines[3].toStdString();
+    EXPECT_EQ(lines.back(), QStringLiteral("  … und 6 weitere"));
+    EXPECT_EQ(model.puzzleSheetContent().task, QStringLiteral("Weiß am Zug · Matt in 2"));
+}
+
 } // namespace
 } // namespace sendrovi::app::testing
