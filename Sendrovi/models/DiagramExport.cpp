@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPageLayout>
@@ -115,6 +116,12 @@ QString DiagramExport::saveFailureMessage(const QString& fileName, const QString
     const QString sentence =
         localizedFormat("Die Datei „%@“ konnte nicht gespeichert werden.", {fileName});
     return reason.isEmpty() ? sentence : sentence + QLatin1Char(' ') + reason;
+}
+
+std::optional<QString> DiagramExport::saveToFile(const QByteArray& data, const QString& path) {
+    const auto reason = writeFile(data, path);
+    if (!reason) return std::nullopt;
+    return saveFailureMessage(QFileInfo(path).fileName(), *reason);
 }
 
 } // namespace sendrovi::app

@@ -48,6 +48,9 @@ struct DiagramExport {
     static std::optional<QString> writeFile(const QByteArray& data, const QString& path);
     // "Die Datei „name“ konnte nicht gespeichert werden." followed by the reason.
     static QString saveFailureMessage(const QString& fileName, const QString& reason);
+    // What a save dialog's sink does with the chosen path: writes the data and, when that
+    // fails, returns the message to show (a failed save is never silent).
+    static std::optional<QString> saveToFile(const QByteArray& data, const QString& path);
 };
 
 } // namespace sendrovi::app

@@ -1,5 +1,6 @@
 #include "models/DiagramExport.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -290,6 +293,24 @@ TEST(DiagramExport, LongSolutionLinesWrapInsteadOfBeingCut) {
     EXPECT_EQ(pdfPageCount(*pdf), static_cast<int>(layout.pages().size()));
 }
 
+TEST(DiagramExport, PrinterPagesAreTheSheetScaledToThePaper) {
+    // A printer stand-in: US Letter at 300 dpi instead of A4 at 72.
+    QByteArray data;
+    QBuffer buffer(&data);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    {
+        QPdfWriter printer(&buffer);
+        printer.setResolution(300);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        ASSERT_TRUE(DiagramExport::paintPuzzleSheet(printer, sheet(numberedLines(40)), kGreen));
+    }
+    EXPECT_EQ(pdfPageCount(data), 3);
+    QFile out(samplesFolder() + QStringLiteral("/Aufgabenblatt-Letter.pdf"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(data);
+}
+
 TEST(DiagramExport, SuggestedNamesNeverNameAFolder) {
     EXPECT_EQ(DiagramExport::diagramFileName(), QStringLiteral("Diagramm.png"));
     const std::pair<const char*, const char*> cases[] = {
@@ -315,6 +336,12 @@ TEST(DiagramExport, WriteFileReplacesOrReportsWhy) {
     const auto reason = DiagramExport::writeFile("x", folder.filePath("fehlt/Diagramm.png"));
     ASSERT_TRUE(reason);
     EXPECT_FALSE(reason->isEmpty());
+    const auto message = DiagramExport::saveToFile("x", folder.filePath("fehlt/Diagramm.png"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(*message, QStringLiteral("Die Datei „Diagramm.png“ konnte nicht gespeichert "
+                                       "werden. ") +
+                            *reason);
+    EXPECT_FALSE(DiagramExport::saveToFile("y", path));
     EXPECT_EQ(DiagramExport::saveFailureMessage("Diagramm.png", "Kein Platz"),
               QStringLiteral("Die Datei „Diagramm.png“ konnte nicht gespeichert werden. "
                              "Kein Platz"));
