@@ -209,14 +209,14 @@ void SolverViewModel::didSetUciEnginePath(const std::optional<QString>& oldValue
     const bool same = oldValue.has_value() == uciEnginePath_.has_value() &&
                       (!oldValue || sameCanonicalText(*oldValue, *uciEnginePath_));
     if (!same) {
-        stopGameEngine();
+        stopGameEngineForSettings();
         setExternalEngineOptions({});
     }
 }
 
 void SolverViewModel::didSetUciEngineOptions(const QString& oldValue) {
     writeSetting("Halvmark_UCIEngineOptions", uciEngineOptions_);
-    if (!sameCanonicalText(oldValue, uciEngineOptions_)) stopGameEngine();
+    if (!sameCanonicalText(oldValue, uciEngineOptions_)) stopGameEngineForSettings();
 }
 
 void SolverViewModel::didSetGameOpponent(const GameOpponent& oldValue) {
@@ -231,7 +231,7 @@ void SolverViewModel::didSetGameOpponent(const GameOpponent& oldValue) {
 
 void SolverViewModel::didSetExternalEloLimit(const std::optional<int>& oldValue) {
     writeSetting("Halvmark_ExternalEloLimit", externalEloLimit_.value_or(0));
-    if (oldValue != externalEloLimit_) stopGameEngine();
+    if (oldValue != externalEloLimit_) stopGameEngineForSettings();
 }
 
 void SolverViewModel::didSetUseOpeningBook(const bool&) {
@@ -269,6 +269,11 @@ void SolverViewModel::didSetSyzygyPath(const std::optional<QString>&) {
     else
         removeSetting("Halvmark_SyzygyPath");
     startSyzygyLoad(syzygyPath_.value_or(QString()));
+}
+
+void SolverViewModel::stopGameEngineForSettings() {
+    ++gameEngineStopRequests_;
+    stopGameEngine();
 }
 
 // Loading tables reads many files: it runs through the task runner, and only the newest
