@@ -20,9 +20,9 @@ std::string annotatedAnalysisPGN(const AnalysisExportInput& input) {
         const auto& names = input.participants;
         game.tags["Event"] =
             isPlayedGame ? utf8(names.gameEventName()) : std::string("Halvmark-Analyse");
-        game.tags["Site"] = "Halvmark für Linux";
+        game.tags.emplace("Site", std::string("Halvmark für Linux"));
         game.tags["Date"] = utf8(input.today.toString(QStringLiteral("yyyy.MM.dd")));
-        game.tags["Round"] = "1";
+        game.tags.emplace("Round", std::string(1, '1'));
         game.tags["White"] = isPlayedGame ? utf8(names.pgnName(Color::white)) : "Weiß";
         game.tags["Black"] = isPlayedGame ? utf8(names.pgnName(Color::black)) : "Schwarz";
         game.initialPosition = report.initialPosition;
