@@ -7,6 +7,7 @@
 #include "models/LibraryPuzzle.h"
 #include "models/OnlinePuzzle.h"
 #include "models/TrainingRecord.h"
+#include "viewmodel/TrainerAttempt.h"
 #include "rules/Move.h"
 #include "rules/Position.h"
 
@@ -18,17 +19,6 @@
 #include <vector>
 
 namespace sendrovi::app {
-
-// The running trainer attempt: counts the user's mistakes and hints on one puzzle.
-struct TrainerAttempt {
-    QString key;
-    QString title;
-    std::vector<QString> motifs;
-    TrainingReference reference;
-    QDateTime startedAt;
-    qint64 mistakes = 0;
-    qint64 hints = 0;
-};
 
 namespace trainerRules {
 

@@ -21,7 +21,7 @@ Move uci(const char* text, const Position& position) {
     return move.value_or(Move());
 }
 
-TrainerAttempt attempt(const QString& key, qint64 mistakes, qint64 hints, double startedAt) {
+TrainerAttempt attempt(const QString& key, int mistakes, int hints, double startedAt) {
     return {key,
             QStringLiteral("Titel"),
             {QStringLiteral("Gabel")},

@@ -1,10 +1,13 @@
-halvmark_add_test(app_play_rules_tests OWN_MAIN
+halvmark_add_test(app_viewmodel_tests OWN_MAIN
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/AppTestMain.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelTestMain.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelHarness.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ConstructionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/AnalysisExportTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/GameRulesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OutsideEngineTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SavedGameSessionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerRulesTests.cpp
-    LIBS SendroviCore
+    LIBS SendroviCore Qt6::Gui
     LABELS app)
+set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)
