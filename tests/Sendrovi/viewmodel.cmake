@@ -8,6 +8,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OutsideEngineTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/PlayTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SavedGameSessionTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SessionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerRulesTests.cpp
     LIBS SendroviCore Qt6::Gui
     LABELS app)
