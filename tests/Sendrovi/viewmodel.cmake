@@ -10,6 +10,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SavedGameSessionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SessionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerRulesTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerTests.cpp
     LIBS SendroviCore Qt6::Gui
     LABELS app)
 set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)
