@@ -13,7 +13,9 @@ namespace sendrovi::app {
 
 namespace {
 
-QString fenOf(const Position& position) { return QString::fromStdString(position.fen()); }
+QString fenOf(const Position& position) {
+    return QString::fromStdString(position.fen());
+}
 
 QString tagOr(const PGNGame& game, const char* name, const char* fallback) {
     const auto found = game.tags.find(name);

@@ -10,9 +10,10 @@
 
 namespace sendrovi::app {
 
-std::optional<LibraryPuzzle> SolverViewModel::saveCurrentPositionToLibrary(
-    const QString& title, const QString& author, const QString& source, const QString& motifsText,
-    std::optional<int> mateIn, const QString& notes) {
+std::optional<LibraryPuzzle>
+SolverViewModel::saveCurrentPositionToLibrary(const QString& title, const QString& author,
+                                              const QString& source, const QString& motifsText,
+                                              std::optional<int> mateIn, const QString& notes) {
     const Position& position =
         activeMode_ == AppMode::editor ? displayedPosition_ : currentPosition_;
     if (!Position::validatePosition(position)) return std::nullopt;
@@ -21,8 +22,7 @@ std::optional<LibraryPuzzle> SolverViewModel::saveCurrentPositionToLibrary(
     LibraryPuzzle puzzle;
     puzzle.id = QUuid::createUuid();
     puzzle.title = trimBlanks(title);
-    if (puzzle.title.isEmpty())
-        puzzle.title = localizedFormat("Stellung vom %@", {shortDate(now)});
+    if (puzzle.title.isEmpty()) puzzle.title = localizedFormat("Stellung vom %@", {shortDate(now)});
     puzzle.fen = QString::fromStdString(position.fen());
     puzzle.author = trimBlanks(author);
     puzzle.source = trimBlanks(source);

@@ -10,11 +10,17 @@ namespace {
 enum FetchKind { daily, next, byId };
 } // namespace
 
-void SolverViewModel::loadDailyLichessPuzzle() { startOnlineFetch(daily, {}); }
+void SolverViewModel::loadDailyLichessPuzzle() {
+    startOnlineFetch(daily, {});
+}
 
-void SolverViewModel::loadNextLichessPuzzle() { startOnlineFetch(next, {}); }
+void SolverViewModel::loadNextLichessPuzzle() {
+    startOnlineFetch(next, {});
+}
 
-void SolverViewModel::loadLichessPuzzleById(const QString& id) { startOnlineFetch(byId, id); }
+void SolverViewModel::loadLichessPuzzleById(const QString& id) {
+    startOnlineFetch(byId, id);
+}
 
 void SolverViewModel::startOnlineFetch(int kind, const QString& id) {
     cancelOnlineFetch();
@@ -39,12 +45,16 @@ void SolverViewModel::startOnlineFetch(int kind, const QString& id) {
         }
     };
     switch (kind) {
-    case daily: lichessService_->fetchDailyPuzzle(std::move(completion)); break;
+    case daily:
+        lichessService_->fetchDailyPuzzle(std::move(completion));
+        break;
     case next:
         lichessService_->fetchNextPuzzle(selectedOnlineTheme_, selectedOnlineDifficulty_,
                                          selectedOnlineColor_, std::move(completion));
         break;
-    default: lichessService_->fetchPuzzleById(id, std::move(completion)); break;
+    default:
+        lichessService_->fetchPuzzleById(id, std::move(completion));
+        break;
     }
 }
 
@@ -78,6 +88,8 @@ void SolverViewModel::deleteSavedPuzzle(const OnlinePuzzle& puzzle) {
     setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
 }
 
-void SolverViewModel::refreshSavedPuzzles() { setSavedPuzzles(puzzleStore_->loadSavedPuzzles()); }
+void SolverViewModel::refreshSavedPuzzles() {
+    setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
+}
 
 } // namespace sendrovi::app

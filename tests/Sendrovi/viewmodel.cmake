@@ -2,10 +2,12 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelTestMain.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelHarness.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ConstructionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/AnalysisExportTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/GameRulesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OutsideEngineTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OutsideOpponentTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/PlayTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SavedGameSessionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SessionTests.cpp
