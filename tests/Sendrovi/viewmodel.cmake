@@ -5,6 +5,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ConstructionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/AnalysisExportTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/AnalysisTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/GameRulesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OutsideEngineTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OutsideOpponentTests.cpp
