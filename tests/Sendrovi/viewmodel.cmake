@@ -8,6 +8,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/AnalysisTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/GameRulesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OutsideEngineTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OnlineTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OutsideOpponentTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/PlayTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SavedGameSessionTests.cpp
