@@ -5,6 +5,8 @@
 #include "models/LichessService.h"
 #include "models/PuzzleLibraryStore.h"
 #include "models/PuzzleStore.h"
+#include "search/SearchEngine.h"
+#include "uci/UCIEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,8 +74,13 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
 
     const QVariant strength = settings().value(QStringLiteral("Halvmark_EngineStrength"));
     if (strength.typeId() == QMetaType::QString) {
-        if (const auto level = engineStrength::fromRawValue(strength.toString()))
-            setEngineStrength(*level);
+        // Canonically equivalent texts match, so a decomposed umlaut is still "Anfänger".
+        for (const EngineStrength level : engineStrength::allCases) {
+            if (sameCanonicalText(rawValue(level), strength.toString())) {
+                setEngineStrength(level);
+                break;
+            }
+        }
     }
     // Only data counts; the bounds of TimeControl::fromJson stand (a 0 + 0 or negative clock
     // would lose on time at once).
@@ -102,6 +109,7 @@ SolverViewModel::~SolverViewModel() {
         if (const auto job = weak.lock()) job->cancel();
     }
     if (engine_) engine_->cancel();
+    if (moveEngine_) moveEngine_->cancel();
     if (autoplayTimer_) services_.scheduler->cancel(autoplayTimer_);
     if (clockTimer_) services_.scheduler->cancel(clockTimer_);
     services_.taskRunner->waitForAll();

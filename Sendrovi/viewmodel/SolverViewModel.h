@@ -57,13 +57,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace sendrovi {
+class SearchEngine;
 class UCIEngine;
-}
+} // namespace sendrovi
 
 namespace sendrovi::app {
 
@@ -431,6 +433,9 @@ public:
     // True while a Syzygy folder loads off the GUI thread.
     bool isLoadingSyzygy() const { return syzygyLoadsRunning_ > 0; }
 
+    // How often a settings change asked to stop the play opponent's engine.
+    int gameEngineStopRequests() const { return gameEngineStopRequests_; }
+
     // ---- Outside engine in the solver
     void analyzeWithExternalEngine();
     void cancelExternalAnalysis();
@@ -677,6 +682,7 @@ private:
     void writeSetting(const char* key, const QVariant& value);
     void removeSetting(const char* key);
     void startSyzygyLoad(const QString& folder);
+    void stopGameEngineForSettings();
 
     // ---- Mode switch
     void modeSwitched(AppMode previous);
@@ -870,6 +876,9 @@ private:
     std::vector<std::weak_ptr<JobControl>> liveJobs_;
     // The solver engine of the running job, shared with that job.
     std::shared_ptr<SolverEngine> engine_;
+    // The built-in engine of a running game move or draw-offer search, shared with its job;
+    // cancelSolve() cancels and drops it like the solver's engine.
+    std::shared_ptr<SearchEngine> moveEngine_;
     std::shared_ptr<UCIEngine> gameEngine_;
     // The outside engine of the running game analysis; cancel stops it at once.
     std::shared_ptr<EngineSlot> analysisEngineSlot_;
@@ -878,12 +887,23 @@ private:
     std::uint64_t onlineFetchSerial_ = 0;
     // Syzygy loading off the GUI thread; results of older loads are dropped.
     int syzygyLoadsRunning_ = 0;
+    // The folder last asked for, shared with the load jobs: each job loads the newest request,
+    // one job at a time, so the tables always end up holding the newest folder.
+    struct SyzygyRequest {
+        std::mutex requestMutex;
+        std::mutex loadMutex;
+        std::string path;
+        std::uint64_t serial = 0;
+    };
+    std::shared_ptr<SyzygyRequest> syzygyRequest_ = std::make_shared<SyzygyRequest>();
+    int gameEngineStopRequests_ = 0;
     std::uint64_t syzygyLoadSerial_ = 0;
     // tablebaseVerdict per FEN and Syzygy folder (and the tables loaded from it).
     struct VerdictCacheEntry {
         QString fen;
         std::optional<QString> folder;
         int largest = 0;
+        std::size_t endgameTablesReady = 0; // the built-in tables are built in the background
         std::optional<QString> text;
     };
     mutable std::optional<VerdictCacheEntry> verdictCache_;

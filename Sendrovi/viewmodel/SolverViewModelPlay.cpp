@@ -252,6 +252,7 @@ void SolverViewModel::triggerOwnEngineMove() {
 
     const int threads = strength == EngineStrength::ruvo ? searchThreads_ : 1;
     auto engine = makeGameSearchEngine(threads);
+    moveEngine_ = engine;
     const int depth = static_cast<int>(level.maxDepth);
     const int lines = static_cast<int>(level.candidateLines);
     const qint64 margin = level.marginCentipawns;
@@ -495,9 +496,10 @@ void SolverViewModel::offerDraw() {
     const QUuid generation = positionGeneration_;
     JobHandle job = registerJob();
     searchTask_ = job;
+    auto engine = makeGameSearchEngine(1);
+    moveEngine_ = engine;
     QPointer<SolverViewModel> self(this);
-    services_.taskRunner->start([self, job, position, halfMoves, strength, generation] {
-        auto engine = makeGameSearchEngine(1);
+    services_.taskRunner->start([self, job, engine, position, halfMoves, strength, generation] {
         const SearchResult result =
             engine->solve(position, 8, 0.4, std::nullopt, std::nullopt, 1, {}, job->stopToken());
         postToGui(self, [job, generation, halfMoves, strength,

@@ -109,9 +109,10 @@ void SolverViewModel::startTrainer(const PuzzlePreset& preset) {
     const QUuid generation = positionGeneration_;
     JobHandle job = registerJob();
     searchTask_ = job;
+    auto engine = makeTrainerSearchEngine();
+    moveEngine_ = engine;
     QPointer<SolverViewModel> self(this);
-    services_.taskRunner->start([self, job, position, generation] {
-        auto engine = makeTrainerSearchEngine();
+    services_.taskRunner->start([self, job, engine, position, generation] {
         SearchResult result = engine->solve(position, 8, std::nullopt, std::nullopt, std::nullopt,
                                             1, {}, job->stopToken());
         postToGui(self, [job, generation,

@@ -4,6 +4,13 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelHarness.cpp
         ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ConstructionTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SettingsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TaskRuleTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/RealEngineTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ExternalEngineTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/BoardInputTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SteppingTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TypesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/AnalysisExportTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/AnalysisTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/GameRulesTests.cpp
