@@ -33,7 +33,7 @@ std::optional<QString> SolverViewModel::goalLabel(const SearchGoal& goal) {
         return localizedFormat("Matt in %lld", mate->moves);
     if (const auto* problem = std::get_if<SearchGoal::Problem>(&goal.value())) {
         return localizedFormat(
-            "%@ in %@", {localized(QString::fromUtf8(std::string(localizedName(problem->type)))),
+            "%@ in %lld", {localized(QString::fromUtf8(std::string(localizedName(problem->type)))),
                          QString::number(problem->moves)});
     }
     return std::nullopt;
