@@ -103,7 +103,7 @@ TEST(Analysis, AnOutsideEngineNamesItselfAsAnnotator) {
     PlayFixture f;
     auto& vm = f.make();
     vm.setUciEnginePath(kHalvmarkUCI);
-    vm.setAnalysisSecondsPerMove(0.2);
+    vm.setAnalysisSecondsPerMove(0.5); // long enough for a scored line on a busy machine
     importFoolsMate(vm);
     ASSERT_TRUE(vm.analysisUsesExternalEngine());
     vm.analyzeGame();

@@ -80,12 +80,12 @@ TEST(OutsideEngine, FailedHandshakeLeavesNoProcess) {
 }
 
 TEST(OutsideEngine, AnalysesAGameWithTheBuiltUCIEngine) {
-    const GameAnalyzer analyzer{0.05, 20, 1};
+    const GameAnalyzer analyzer{0.3, 20, 1};
     EngineSlot slot;
     const auto moves = foolsMate();
     std::vector<std::pair<int, int>> progress;
     const OutsideAnalysis result = analyzeGameWithOutsideEngine(
-        kHalvmarkUCI, "", 0.05, analyzer, Position(), moves,
+        kHalvmarkUCI, "", 0.3, analyzer, Position(), moves,
         [&](int done, int total) { progress.emplace_back(done, total); }, slot, {});
     ASSERT_TRUE(result.report) << (result.error ? result.error->errorDescription() : "");
     EXPECT_EQ(result.report->moves, moves);

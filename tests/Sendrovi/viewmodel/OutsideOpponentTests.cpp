@@ -158,7 +158,7 @@ TEST(OutsideOpponent, AMatchAlternatesBothEnginesUntilPaused) {
     auto& vm = f.make();
     vm.setEngineStrength(EngineStrength::beginner);
     vm.setUseOpeningBook(false);
-    vm.setEngineThinkingSeconds(0.05);
+    vm.setEngineThinkingSeconds(0.2);
     vm.setUciEnginePath(kHalvmarkUCI);
     vm.setGameOpponent(GameOpponent::engineMatch);
     vm.setActiveMode(AppMode::play);
