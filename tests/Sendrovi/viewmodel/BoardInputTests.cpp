@@ -101,16 +101,19 @@ TEST_F(BoardInput, DragsPlayLikeTwoTaps) {
 }
 
 TEST_F(BoardInput, TrainerAndPlayRefuseTapsWhenNotTheirTurn) {
+    // The trainer starts its preset (a white bishop on c4) and searches its line first.
     model->setActiveMode(AppMode::trainer);
+    harness.runner->runAll();
+    ViewModelHarness::deliver();
     for (const TrainerState state :
          {TrainerState::wrongMove, TrainerState::solved, TrainerState::correctMove}) {
         model->setTrainerState(state);
-        model->onSquareTapped(sq("e2"));
+        model->onSquareTapped(sq("c4"));
         EXPECT_FALSE(model->selectedSquare());
     }
     model->setTrainerState(TrainerState::hintActive);
-    model->onSquareTapped(sq("e2"));
-    EXPECT_EQ(model->selectedSquare(), sq("e2"));
+    model->onSquareTapped(sq("c4"));
+    EXPECT_EQ(model->selectedSquare(), sq("c4"));
 
     model->setActiveMode(AppMode::play);
     model->setDisplayedPosition(*Position::fromFEN(kStart.toStdString()));

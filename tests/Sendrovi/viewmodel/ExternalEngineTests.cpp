@@ -2,7 +2,7 @@
 // for the failures, the unknown options and what the engine is asked.
 #include "ViewModelHarness.h"
 
-#include "uci/FakeEngine.h"
+#include "../../support/FakeEngine.h"
 
 namespace sendrovi::app::testing {
 namespace {

@@ -182,8 +182,10 @@ TEST_F(Solving, AProblemSolutionShowsAtMostTwentyLines) {
 
 TEST_F(Solving, SolveOutsideTheSolverOrOnAnIllegalPositionDoesNothing) {
     model->setActiveMode(AppMode::trainer);
+    finishJobs(); // the trainer's own line search
     model->solve();
     EXPECT_FALSE(model->isSolving());
+    EXPECT_EQ(harness.runner->pendingCount(), 0u);
     model->setActiveMode(AppMode::solver);
     Position kingless;
     kingless.setPiece(std::nullopt, *Square::fromName("e8"));
