@@ -213,7 +213,9 @@ TEST(ExportCommands, SheetSolutionLinesFromTheResults) {
          {}},
         {"the trainer's line",
          [&](SolverViewModel& m) {
+             // Entering the trainer opens its first puzzle; the sheet follows the shown board.
              m.setActiveMode(AppMode::trainer);
+             m.setCurrentPosition(kings);
              m.setTrainerSolutionPv({uci("a1a8", kings)});
          },
          {QStringLiteral("1. Ra8+")}},
