@@ -1,5 +1,6 @@
 target_sources(SendroviCore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AppLanguage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BoardTheme.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EngineStrength.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JsonArrayFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JsonCoding.cpp

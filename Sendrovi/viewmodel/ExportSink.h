@@ -1,0 +1,24 @@
+#pragma once
+
+// Where the workspace's exports go: the shell saves through a file dialog and prints through
+// the print dialog; tests record what arrives.
+
+#include "models/BoardTheme.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace sendrovi::app {
+
+struct PuzzleSheetContent; // the puzzle sheet's content, built with the diagram export
+
+class ExportSink {
+public:
+    virtual ~ExportSink() = default;
+    // `suggestedName` without folder; `fileExtension` without dot ("png", "pdf").
+    virtual void save(const QByteArray& data, const QString& suggestedName,
+                      const QString& fileExtension) = 0;
+    virtual void print(const PuzzleSheetContent& content, BoardTheme theme) = 0;
+};
+
+} // namespace sendrovi::app

@@ -1,0 +1,72 @@
+#include "viewmodel/SolverBackend.h"
+
+#include "evaluation/EvalWeights.h"
+#include "evaluation/NNUENetwork.h"
+#include "search/ProblemSolver.h"
+#include "search/SearchEngine.h"
+
+namespace sendrovi::app {
+
+namespace {
+
+class SearchSolverEngine final : public SolverEngine {
+public:
+    explicit SearchSolverEngine(int threads)
+        : engine_(true, std::max(threads, 1), EvalWeights::standard(), NNUENetwork::embedded(),
+                  nullptr, TimeTuning::standard) {}
+
+    void cancel() override { engine_.cancel(); }
+
+    SearchResult search(const Position& position, int maxDepth, std::optional<double> timeLimit,
+                        int multiPV, SearchProgressHandler onProgress,
+                        std::stop_token stop) override {
+        return engine_.solve(position, maxDepth, timeLimit, std::nullopt, std::nullopt, multiPV,
+                             std::move(onProgress), std::move(stop));
+    }
+
+    MateSolveResult solveMateIn(const Position& position, int moves,
+                                std::optional<double> timeLimit, std::stop_token stop) override {
+        return engine_.solveMateIn(position, moves, timeLimit, {}, std::move(stop));
+    }
+
+    ProblemSolution solveProblem(ProblemType type, const Position& position, int moves,
+                                 std::optional<double> timeLimit, std::stop_token stop) override {
+        ProblemSolver solver;
+        return solver.solve(type, position, moves, timeLimit, std::move(stop));
+    }
+
+private:
+    SearchEngine engine_;
+};
+
+class ProblemSolverEngine final : public SolverEngine {
+public:
+    void cancel() override { solver_.cancel(); }
+
+    SearchResult search(const Position&, int, std::optional<double>, int, SearchProgressHandler,
+                        std::stop_token) override {
+        return {};
+    }
+
+    MateSolveResult solveMateIn(const Position&, int, std::optional<double>,
+                                std::stop_token) override {
+        return {};
+    }
+
+    ProblemSolution solveProblem(ProblemType type, const Position& position, int moves,
+                                 std::optional<double> timeLimit, std::stop_token stop) override {
+        return solver_.solve(type, position, moves, timeLimit, std::move(stop));
+    }
+
+private:
+    ProblemSolver solver_;
+};
+
+} // namespace
+
+std::shared_ptr<SolverEngine> EngineSolverBackend::makeEngine(const SearchGoal& goal, int threads) {
+    if (goal.isProblem()) return std::make_shared<ProblemSolverEngine>();
+    return std::make_shared<SearchSolverEngine>(threads);
+}
+
+} // namespace sendrovi::app

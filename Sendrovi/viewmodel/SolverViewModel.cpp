@@ -1,0 +1,233 @@
+// Construction, statics, the mode switch and the job plumbing of the workspace view model.
+#include "viewmodel/SolverViewModel.h"
+
+#include "models/AppLanguage.h"
+#include "models/LichessService.h"
+#include "models/PuzzleLibraryStore.h"
+#include "models/PuzzleStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+#include <random>
+#include <thread>
+
+#include <sched.h>
+
+namespace sendrovi::app {
+
+namespace {
+
+int activeProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return count;
+    }
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+double systemRandomUnit() {
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+}
+
+} // namespace
+
+std::shared_ptr<QSettings> ViewModelServices::standardSettings() {
+    auto settings =
+        std::make_shared<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                    QStringLiteral("Sendrovi"), QStringLiteral("Sendrovi"));
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+SolverViewModel::SolverViewModel(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+    if (!services_.taskRunner) services_.taskRunner = std::make_shared<ThreadPoolTaskRunner>();
+    if (!services_.scheduler) services_.scheduler = std::make_shared<QtScheduler>();
+    if (!services_.now) services_.now = [] { return QDateTime::currentDateTime(); };
+    if (!services_.randomUnit) services_.randomUnit = systemRandomUnit;
+    if (!services_.settings) services_.settings = Services::standardSettings();
+    if (!services_.solverBackend) services_.solverBackend = std::make_shared<EngineSolverBackend>();
+    processorCount_ = services_.processorCount > 0 ? services_.processorCount : activeProcessors();
+    lichessService_ =
+        services_.lichessService ? services_.lichessService : &LichessService::shared();
+
+    // Initial values that depend on the services are set silently, like the others.
+    searchThreads_ = searchThreadDefault();
+
+    libraryStore_ = std::make_unique<PuzzleLibraryStore>(services_.storageDirectory);
+    puzzleStore_ = std::make_unique<PuzzleStore>(
+        services_.storageDirectory
+            ? std::optional<QString>(QDir(*services_.storageDirectory)
+                                         .filePath(QString::fromLatin1(PuzzleStore::kFileName)))
+            : std::nullopt);
+    setLibraryPuzzles(libraryStore_->loadLibrary());
+    setTrainingRecords(libraryStore_->loadTraining());
+
+    loadSettings();
+
+    const QVariant strength = settings().value(QStringLiteral("Halvmark_EngineStrength"));
+    if (strength.typeId() == QMetaType::QString) {
+        if (const auto level = engineStrength::fromRawValue(strength.toString()))
+            setEngineStrength(*level);
+    }
+    // Only data counts; the bounds of TimeControl::fromJson stand (a 0 + 0 or negative clock
+    // would lose on time at once).
+    const QVariant clockData = settings().value(QStringLiteral("Halvmark_TimeControl"));
+    if (clockData.typeId() == QMetaType::QByteArray) {
+        if (const auto json = parseJson(clockData.toByteArray())) {
+            if (const auto control = TimeControl::fromJson(*json)) setTimeControl(*control);
+        }
+    }
+
+    const PuzzlePreset start = samplePresets()[3];
+    setCurrentPreset(start);
+    setFenText(start.fen);
+    loadFEN(start.fen);
+
+    setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
+}
+
+SolverViewModel::~SolverViewModel() {
+    for (JobHandle* slot :
+         {&searchTask_, &externalTask_, &onlineFetchTask_, &analysisTask_, &trainerReplyTask_}) {
+        if (*slot) (*slot)->cancel();
+    }
+    for (const auto& weak : liveJobs_) {
+        if (const auto job = weak.lock()) job->cancel();
+    }
+    if (engine_) engine_->cancel();
+    if (autoplayTimer_) services_.scheduler->cancel(autoplayTimer_);
+    if (clockTimer_) services_.scheduler->cancel(clockTimer_);
+    services_.taskRunner->waitForAll();
+}
+
+// ---- Statics
+
+const std::vector<PuzzlePreset>& SolverViewModel::samplePresets() {
+    static const std::vector<PuzzlePreset> presets = [] {
+        std::vector<PuzzlePreset> list;
+        const auto add = [&list](const char* title, const char* subtitle, const char* category,
+                                 const char* fen) {
+            list.emplace_back(localized(title), localized(subtitle), QString::fromUtf8(category),
+                              QString::fromUtf8(fen));
+        };
+        add("Schäfermatt", "Matt in 1 • Damenangriff auf f7", "Matt in 1",
+            "r1bqkb1r/pppp1ppp/2n5/4p3/2B1n3/5Q2/PPPP1PPP/RNB1K1NR w KQkq - 0 4");
+        add("Morphys Opernpartie", "Matt in 2 • Damenopfer und Grundreihenmatt (Paris 1858)",
+            "Matt in 2", "4kb1r/p2n1ppp/4q3/4p1B1/4P3/1Q6/PPP2PPP/2KR4 w k - 1 17");
+        add("Anastasia-Matt", "Matt in 3 • Springerschach, Damenopfer, Turm auf der h-Linie",
+            "Matt in 3", "r4rk1/pp3ppp/8/3N4/8/3QR3/PP3PPP/6K1 w - - 0 1");
+        add("Légal-Matt", "Matt in 2 • Schönes Damenopfer", "Matt in 2",
+            "r2qkb1r/pp2nppp/3p4/2pNN3/2BnP3/3P4/PPP2PPP/R1BbK2R w KQkq - 0 1");
+        add("Grundreihenmatt", "Matt in 1 • Turm auf die offene Grundreihe", "Matt in 1",
+            "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
+        add("Abzugsschach Matt", "Matt in 3 • Turm zieht ab, Läufer gibt Schach", "Matt in 3",
+            "r5rk/5p1p/5R2/4B3/8/8/7P/7K w - - 0 1");
+        add("Doppelschach Matt", "Matt in 3 • Réti gegen Tartakower, Wien 1910", "Matt in 3",
+            "rnb1kb1r/pp3ppp/2p5/4q3/4n3/3Q4/PPPB1PPP/2KR1BNR w kq - 0 9");
+        add("Ersticktes Matt", "Matt in 4 • Philidors Vermächtnis", "Matt in 4",
+            "r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1");
+        add("Ausgangsstellung", "Reguläre Startposition", "Allgemein",
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        return list;
+    }();
+    return presets;
+}
+
+const std::vector<SolverViewModel::AnalysisDuration>& SolverViewModel::analysisDurations() {
+    static const std::vector<AnalysisDuration> durations{
+        {0.2, localized("Schnell (0,2 s pro Stellung)")},
+        {0.5, localized("Normal (0,5 s pro Stellung)")},
+        {1.5, localized("Gründlich (1,5 s pro Stellung)")},
+    };
+    return durations;
+}
+
+int SolverViewModel::maxSearchThreadsFor(int processors) {
+    return std::max(1, processors);
+}
+
+int SolverViewModel::defaultSearchThreadsFor(int processors) {
+    const int limit = maxSearchThreadsFor(processors);
+    if (limit >= 16) return 8;
+    return std::max(1, limit / 2);
+}
+
+int SolverViewModel::maxSearchThreads() {
+    static const int value = maxSearchThreadsFor(activeProcessors());
+    return value;
+}
+
+int SolverViewModel::defaultSearchThreads() {
+    static const int value = defaultSearchThreadsFor(maxSearchThreads());
+    return value;
+}
+
+// ---- Mode switch and the trainer-state observer
+
+void SolverViewModel::didSetActiveMode(const AppMode& oldValue) {
+    modeSwitched(oldValue);
+}
+
+void SolverViewModel::modeSwitched(AppMode previous) {
+    const AppMode mode = activeMode_;
+    if (mode == previous) return;
+    cancelSolve();
+    stopAutoplay();
+    setSelectedSquare(std::nullopt);
+    setPendingPromotion(std::nullopt);
+    setLegalMovesForSelectedSquare({});
+    setArrowMove(std::nullopt);
+    if (previous == AppMode::trainer) abandonTrainerAttempt();
+    if (mode == AppMode::editor) {
+        setEditorUndoStack({});
+        setEditorRedoStack({});
+        setHighlightedMove(std::nullopt);
+        setTrainerHintSquare(std::nullopt);
+    }
+    if (previous == AppMode::play) {
+        if (gameResult_ == GameResult::inProgress() && clock_ && !isGamePaused_) pauseGame();
+    } else if (previous == AppMode::editor) {
+        setCurrentPosition(displayedPosition_);
+        setFenText(QString::fromStdString(displayedPosition_.fen()));
+        validateCurrentPosition(displayedPosition_);
+    }
+    if (mode == AppMode::play && !isStartingNewGame_) restoreOrStartPlayGame();
+    if (mode == AppMode::trainer) {
+        if (activeOnlinePuzzle_)
+            startTrainer(*activeOnlinePuzzle_);
+        else
+            startTrainer(currentPreset_);
+    }
+}
+
+void SolverViewModel::didSetTrainerState(const TrainerState& oldValue) {
+    if (trainerState_ == TrainerState::solved && oldValue != TrainerState::solved)
+        finishTrainerAttempt();
+}
+
+// ---- Jobs
+
+JobHandle SolverViewModel::registerJob() {
+    std::erase_if(liveJobs_, [](const std::weak_ptr<JobControl>& job) { return job.expired(); });
+    auto job = std::make_shared<JobControl>();
+    liveJobs_.push_back(job);
+    return job;
+}
+
+void SolverViewModel::postToGui(QPointer<SolverViewModel> target,
+                                std::function<void(SolverViewModel&)> completion) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [target = std::move(target), completion = std::move(completion)] {
+            if (SolverViewModel* model = target.data()) completion(*model);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace sendrovi::app

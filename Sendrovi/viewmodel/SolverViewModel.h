@@ -1,0 +1,874 @@
+#pragma once
+
+// The workspace's one view model: all state of the main window as properties with change
+// signals, and every operation a user can start. Lives on the GUI thread; long jobs run
+// through the TaskRunner and come back by queued calls that check the view model still
+// exists, the job was not cancelled and the position is still the one they worked on.
+//
+// Every published property has a getter, a setter and a signal `xxxChanged()` that fires
+// after the value is stored, on every assignment (equal values too). Initial values are set
+// silently. Plain fields have accessors but no signal.
+//
+// The operations are spread over feature files: SolverViewModel.cpp (construction, mode,
+// statics), ...Settings.cpp, ...BoardInput.cpp, ...Solving.cpp, ...ExternalEngine.cpp,
+// ...Editor.cpp, ...Pgn.cpp, ...Export.cpp, ...Play.cpp, ...Trainer.cpp, ...Online.cpp,
+// ...Library.cpp, ...Analysis.cpp.
+
+#include "models/BoardTheme.h"
+#include "models/EngineStrength.h"
+#include "models/LibraryPuzzle.h"
+#include "models/LichessTheme.h"
+#include "models/OnlinePuzzle.h"
+#include "models/TimeControl.h"
+#include "models/TrainingRecord.h"
+#include "rules/GameResult.h"
+#include "rules/Move.h"
+#include "rules/MoveGenerator.h"
+#include "rules/Notation.h"
+#include "rules/PGNGame.h"
+#include "rules/Position.h"
+#include "search/GameAnalysisReport.h"
+#include "search/MateVerificationStatus.h"
+#include "search/ProblemSolution.h"
+#include "search/SearchGoal.h"
+#include "search/SearchTypes.h"
+#include "search/SolutionTreeNode.h"
+#include "uci/ExternalAnalysisLine.h"
+#include "uci/UCIOption.h"
+#include "viewmodel/ExportSink.h"
+#include "viewmodel/PuzzlePreset.h"
+#include "viewmodel/SavedGameSession.h"
+#include "viewmodel/Scheduler.h"
+#include "viewmodel/SolverBackend.h"
+#include "viewmodel/TaskRunner.h"
+#include "viewmodel/TrainerAttempt.h"
+#include "viewmodel/WorkspaceEnums.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace sendrovi {
+class UCIEngine;
+}
+
+namespace sendrovi::app {
+
+class LichessService;
+class PuzzleLibraryStore;
+class PuzzleStore;
+
+// A pawn move to its last rank that waits for the user's choice of piece.
+struct PendingPromotion {
+    Square from;
+    Square to;
+    bool operator==(const PendingPromotion&) const = default;
+};
+
+// Positions of a game analysis done so far and in all.
+struct AnalysisProgress {
+    int done = 0;
+    int total = 0;
+    bool operator==(const AnalysisProgress&) const = default;
+};
+
+// A game an analysis would take: start, moves and the title "White – Black".
+struct AnalyzableGame {
+    Position initialPosition;
+    std::vector<Move> moves;
+    QString title;
+};
+
+// The editor's verdict on the edited position.
+struct EditorValidation {
+    bool isValid = false;
+    QString message;
+};
+
+// Everything the view model takes from outside; empty members get the real thing.
+struct ViewModelServices {
+    std::shared_ptr<TaskRunner> taskRunner;       // default: a thread pool of its own
+    std::shared_ptr<Scheduler> scheduler;         // default: QTimer
+    std::function<QDateTime()> now;               // default: the system clock
+    std::function<double()> randomUnit;           // default: uniform in [0, 1)
+    std::shared_ptr<QSettings> settings;          // default: INI, user scope, "Sendrovi"
+    std::shared_ptr<ExportSink> exportSink;       // default: none (exports go nowhere)
+    int processorCount = 0;                       // default: the active processors
+    std::shared_ptr<SolverBackend> solverBackend; // default: Halvmark's own engines
+    std::optional<QString> storageDirectory;      // default: the stores' own folder
+    LichessService* lichessService = nullptr;     // default: LichessService::shared()
+
+    // The application's settings file: ~/.config/Sendrovi/Sendrovi.conf.
+    static std::shared_ptr<QSettings> standardSettings();
+};
+
+class SolverViewModel final : public QObject {
+    Q_OBJECT
+
+public:
+    using Services = ViewModelServices;
+
+    explicit SolverViewModel(Services services = {}, QObject* parent = nullptr);
+    // Cancels every job and waits for the workers to return.
+    ~SolverViewModel() override;
+
+    SolverViewModel(const SolverViewModel&) = delete;
+    SolverViewModel& operator=(const SolverViewModel&) = delete;
+
+    // ---- Published properties
+    const AppMode& activeMode() const { return activeMode_; }
+    void setActiveMode(AppMode value);
+    const QString& fenText() const { return fenText_; }
+    void setFenText(QString value);
+    const Position& currentPosition() const { return currentPosition_; }
+    void setCurrentPosition(Position value);
+    const Position& displayedPosition() const { return displayedPosition_; }
+    void setDisplayedPosition(Position value);
+    const bool& isFENValid() const { return isFENValid_; }
+    void setIsFENValid(bool value);
+    const std::optional<QString>& fenErrorMessage() const { return fenErrorMessage_; }
+    void setFenErrorMessage(std::optional<QString> value);
+    const bool& flipBoard() const { return flipBoard_; }
+    void setFlipBoard(bool value);
+    const std::optional<Square>& selectedSquare() const { return selectedSquare_; }
+    void setSelectedSquare(std::optional<Square> value);
+    const std::vector<Move>& legalMovesForSelectedSquare() const {
+        return legalMovesForSelectedSquare_;
+    }
+    void setLegalMovesForSelectedSquare(std::vector<Move> value);
+    const std::optional<Move>& highlightedMove() const { return highlightedMove_; }
+    void setHighlightedMove(std::optional<Move> value);
+    const std::optional<Move>& arrowMove() const { return arrowMove_; }
+    void setArrowMove(std::optional<Move> value);
+    const bool& showArrow() const { return showArrow_; }
+    void setShowArrow(bool value);
+    const BoardTheme& boardTheme() const { return boardTheme_; }
+    void setBoardTheme(BoardTheme value);
+    const bool& showCoordinates() const { return showCoordinates_; }
+    void setShowCoordinates(bool value);
+    const bool& showLegalMoves() const { return showLegalMoves_; }
+    void setShowLegalMoves(bool value);
+    const bool& showHelp() const { return showHelp_; }
+    void setShowHelp(bool value);
+    const Square& boardCursor() const { return boardCursor_; }
+    void setBoardCursor(Square value);
+    const std::optional<Square>& dragSource() const { return dragSource_; }
+    void setDragSource(std::optional<Square> value);
+    const std::optional<QString>& lastAnnouncement() const { return lastAnnouncement_; }
+    void setLastAnnouncement(std::optional<QString> value);
+    const std::optional<PendingPromotion>& pendingPromotion() const { return pendingPromotion_; }
+    void setPendingPromotion(std::optional<PendingPromotion> value);
+    const int& activePvStep() const { return activePvStep_; }
+    void setActivePvStep(int value);
+    const bool& isPlayingAutoplay() const { return isPlayingAutoplay_; }
+    void setIsPlayingAutoplay(bool value);
+    const int& activePvLineIndex() const { return activePvLineIndex_; }
+    void setActivePvLineIndex(int value);
+    const SearchMode& searchMode() const { return searchMode_; }
+    void setSearchMode(SearchMode value);
+    const SearchGoal& searchGoal() const { return searchGoal_; }
+    void setSearchGoal(SearchGoal value);
+    const int& targetMateMoves() const { return targetMateMoves_; }
+    void setTargetMateMoves(int value);
+    const std::optional<QString>& syzygyPath() const { return syzygyPath_; }
+    void setSyzygyPath(std::optional<QString> value);
+    const int& syzygyLargest() const { return syzygyLargest_; }
+    void setSyzygyLargest(int value);
+    const int& searchThreads() const { return searchThreads_; }
+    void setSearchThreads(int value);
+    const std::optional<ProblemSolution>& problemSolution() const { return problemSolution_; }
+    void setProblemSolution(std::optional<ProblemSolution> value);
+    const std::optional<MateVerificationStatus>& mateVerification() const {
+        return mateVerification_;
+    }
+    void setMateVerification(std::optional<MateVerificationStatus> value);
+    const SolutionTreeNode::Ptr& solutionTree() const { return solutionTree_; }
+    void setSolutionTree(SolutionTreeNode::Ptr value);
+    const int& maxDepth() const { return maxDepth_; }
+    void setMaxDepth(int value);
+    const double& searchTimeLimit() const { return searchTimeLimit_; }
+    void setSearchTimeLimit(double value);
+    const int& multiPV() const { return multiPV_; }
+    void setMultiPV(int value);
+    const bool& isSolving() const { return isSolving_; }
+    void setIsSolving(bool value);
+    const std::optional<SearchResult>& searchResult() const { return searchResult_; }
+    void setSearchResult(std::optional<SearchResult> value);
+    const std::optional<SearchProgress>& liveProgress() const { return liveProgress_; }
+    void setLiveProgress(std::optional<SearchProgress> value);
+    const std::optional<QString>& uciEnginePath() const { return uciEnginePath_; }
+    void setUciEnginePath(std::optional<QString> value);
+    const QString& uciEngineOptions() const { return uciEngineOptions_; }
+    void setUciEngineOptions(QString value);
+    const std::vector<UCIOption>& externalEngineOptions() const { return externalEngineOptions_; }
+    void setExternalEngineOptions(std::vector<UCIOption> value);
+    const std::optional<QString>& externalOptionWarning() const { return externalOptionWarning_; }
+    void setExternalOptionWarning(std::optional<QString> value);
+    const std::optional<QString>& externalEngineName() const { return externalEngineName_; }
+    void setExternalEngineName(std::optional<QString> value);
+    const std::vector<ExternalAnalysisLine>& externalAnalysis() const { return externalAnalysis_; }
+    void setExternalAnalysis(std::vector<ExternalAnalysisLine> value);
+    const bool& isExternalAnalyzing() const { return isExternalAnalyzing_; }
+    void setIsExternalAnalyzing(bool value);
+    const std::optional<QString>& externalError() const { return externalError_; }
+    void setExternalError(std::optional<QString> value);
+    const bool& showPGNSheet() const { return showPGNSheet_; }
+    void setShowPGNSheet(bool value);
+    const bool& showPGNFileImporter() const { return showPGNFileImporter_; }
+    void setShowPGNFileImporter(bool value);
+    const bool& showPGNGamePicker() const { return showPGNGamePicker_; }
+    void setShowPGNGamePicker(bool value);
+    const std::vector<PGNGameSummary>& pgnFileSummaries() const { return pgnFileSummaries_; }
+    void setPgnFileSummaries(std::vector<PGNGameSummary> value);
+    const std::optional<QString>& pgnFileName() const { return pgnFileName_; }
+    void setPgnFileName(std::optional<QString> value);
+    const std::optional<QString>& pgnImportError() const { return pgnImportError_; }
+    void setPgnImportError(std::optional<QString> value);
+    const std::optional<Piece>& editorSelectedPiece() const { return editorSelectedPiece_; }
+    void setEditorSelectedPiece(std::optional<Piece> value);
+    const std::vector<Position>& editorUndoStack() const { return editorUndoStack_; }
+    void setEditorUndoStack(std::vector<Position> value);
+    const std::vector<Position>& editorRedoStack() const { return editorRedoStack_; }
+    void setEditorRedoStack(std::vector<Position> value);
+    const TrainerState& trainerState() const { return trainerState_; }
+    void setTrainerState(TrainerState value);
+    const std::optional<QString>& trainerFeedbackMessage() const { return trainerFeedbackMessage_; }
+    void setTrainerFeedbackMessage(std::optional<QString> value);
+    const PuzzlePreset& currentPreset() const { return currentPreset_; }
+    void setCurrentPreset(PuzzlePreset value);
+    const std::vector<Move>& trainerSolutionPv() const { return trainerSolutionPv_; }
+    void setTrainerSolutionPv(std::vector<Move> value);
+    const int& trainerCurrentStep() const { return trainerCurrentStep_; }
+    void setTrainerCurrentStep(int value);
+    const std::optional<Square>& trainerHintSquare() const { return trainerHintSquare_; }
+    void setTrainerHintSquare(std::optional<Square> value);
+    const std::vector<LibraryPuzzle>& libraryPuzzles() const { return libraryPuzzles_; }
+    void setLibraryPuzzles(std::vector<LibraryPuzzle> value);
+    const std::vector<TrainingRecord>& trainingRecords() const { return trainingRecords_; }
+    void setTrainingRecords(std::vector<TrainingRecord> value);
+    const bool& showLibrarySheet() const { return showLibrarySheet_; }
+    void setShowLibrarySheet(bool value);
+    const bool& showTrainingSheet() const { return showTrainingSheet_; }
+    void setShowTrainingSheet(bool value);
+    const std::optional<QUuid>& activeLibraryPuzzleID() const { return activeLibraryPuzzleID_; }
+    void setActiveLibraryPuzzleID(std::optional<QUuid> value);
+    const std::optional<OnlinePuzzle>& activeOnlinePuzzle() const { return activeOnlinePuzzle_; }
+    void setActiveOnlinePuzzle(std::optional<OnlinePuzzle> value);
+    const bool& isOnlineLoading() const { return isOnlineLoading_; }
+    void setIsOnlineLoading(bool value);
+    const std::optional<QString>& onlineErrorMessage() const { return onlineErrorMessage_; }
+    void setOnlineErrorMessage(std::optional<QString> value);
+    const std::vector<OnlinePuzzle>& savedPuzzles() const { return savedPuzzles_; }
+    void setSavedPuzzles(std::vector<OnlinePuzzle> value);
+    const bool& showSavedPuzzlesSheet() const { return showSavedPuzzlesSheet_; }
+    void setShowSavedPuzzlesSheet(bool value);
+    const bool& showLoadByIdSheet() const { return showLoadByIdSheet_; }
+    void setShowLoadByIdSheet(bool value);
+    const QString& selectedOnlineTheme() const { return selectedOnlineTheme_; }
+    void setSelectedOnlineTheme(QString value);
+    const LichessPuzzleDifficulty& selectedOnlineDifficulty() const {
+        return selectedOnlineDifficulty_;
+    }
+    void setSelectedOnlineDifficulty(LichessPuzzleDifficulty value);
+    const std::optional<Color>& selectedOnlineColor() const { return selectedOnlineColor_; }
+    void setSelectedOnlineColor(std::optional<Color> value);
+    const Color& playerSide() const { return playerSide_; }
+    void setPlayerSide(Color value);
+    const double& engineThinkingSeconds() const { return engineThinkingSeconds_; }
+    void setEngineThinkingSeconds(double value);
+    const std::vector<Move>& playedGameMoves() const { return playedGameMoves_; }
+    void setPlayedGameMoves(std::vector<Move> value);
+    const std::vector<QString>& gameMoveSANs() const { return gameMoveSANs_; }
+    void setGameMoveSANs(std::vector<QString> value);
+    const GameResult& gameResult() const { return gameResult_; }
+    void setGameResult(GameResult value);
+    const bool& showNewGameConfirmation() const { return showNewGameConfirmation_; }
+    void setShowNewGameConfirmation(bool value);
+    const std::vector<std::uint64_t>& positionHistoryKeys() const { return positionHistoryKeys_; }
+    void setPositionHistoryKeys(std::vector<std::uint64_t> value);
+    const EngineStrength& engineStrength() const { return engineStrength_; }
+    void setEngineStrength(EngineStrength value);
+    const std::optional<TimeControl>& timeControl() const { return timeControl_; }
+    void setTimeControl(std::optional<TimeControl> value);
+    const GameOpponent& gameOpponent() const { return gameOpponent_; }
+    void setGameOpponent(GameOpponent value);
+    const std::optional<int>& externalEloLimit() const { return externalEloLimit_; }
+    void setExternalEloLimit(std::optional<int> value);
+    const bool& useOpeningBook() const { return useOpeningBook_; }
+    void setUseOpeningBook(bool value);
+    const std::optional<QString>& gameEngineMessage() const { return gameEngineMessage_; }
+    void setGameEngineMessage(std::optional<QString> value);
+    const double& analysisSecondsPerMove() const { return analysisSecondsPerMove_; }
+    void setAnalysisSecondsPerMove(double value);
+    const AnalysisEngineChoice& analysisEngine() const { return analysisEngine_; }
+    void setAnalysisEngine(AnalysisEngineChoice value);
+    const std::optional<QString>& analysisError() const { return analysisError_; }
+    void setAnalysisError(std::optional<QString> value);
+    const std::optional<GameAnalysisReport>& gameAnalysis() const { return gameAnalysis_; }
+    void setGameAnalysis(std::optional<GameAnalysisReport> value);
+    const bool& isAnalyzingGame() const { return isAnalyzingGame_; }
+    void setIsAnalyzingGame(bool value);
+    const AnalysisProgress& analysisProgress() const { return analysisProgress_; }
+    void setAnalysisProgress(AnalysisProgress value);
+    const bool& showGameAnalysis() const { return showGameAnalysis_; }
+    void setShowGameAnalysis(bool value);
+    const QString& analysisTitle() const { return analysisTitle_; }
+    void setAnalysisTitle(QString value);
+    const std::optional<GameClock>& clock() const { return clock_; }
+    void setClock(std::optional<GameClock> value);
+    const bool& isGamePaused() const { return isGamePaused_; }
+    void setIsGamePaused(bool value);
+    const std::optional<QString>& drawOfferMessage() const { return drawOfferMessage_; }
+    void setDrawOfferMessage(std::optional<QString> value);
+
+    // ---- Plain fields (no signal)
+    const std::vector<QString>& pgnFileGames() const { return pgnFileGames_; }
+    void setPgnFileGames(std::vector<QString> value) { pgnFileGames_ = std::move(value); }
+    const std::optional<PGNGame>& importedGame() const { return importedGame_; }
+    void setImportedGame(std::optional<PGNGame> value) { importedGame_ = std::move(value); }
+    const int& trainerPlayerMovesMade() const { return trainerPlayerMovesMade_; }
+    void setTrainerPlayerMovesMade(int value) { trainerPlayerMovesMade_ = std::move(value); }
+    const std::optional<Move>& trainerWrongMove() const { return trainerWrongMove_; }
+    void setTrainerWrongMove(std::optional<Move> value) { trainerWrongMove_ = std::move(value); }
+    const std::optional<TrainerAttempt>& trainerAttempt() const { return trainerAttempt_; }
+    void setTrainerAttempt(std::optional<TrainerAttempt> value) {
+        trainerAttempt_ = std::move(value);
+    }
+    const Position& playInitialPosition() const { return playInitialPosition_; }
+    void setPlayInitialPosition(Position value) { playInitialPosition_ = std::move(value); }
+    const Color& gamePlayerSide() const { return gamePlayerSide_; }
+    void setGamePlayerSide(Color value) { gamePlayerSide_ = std::move(value); }
+    const bool& isStartingNewGame() const { return isStartingNewGame_; }
+    void setIsStartingNewGame(bool value) { isStartingNewGame_ = std::move(value); }
+    const std::optional<QString>& gameEngineName() const { return gameEngineName_; }
+    void setGameEngineName(std::optional<QString> value) { gameEngineName_ = std::move(value); }
+    const QUuid& positionGeneration() const { return positionGeneration_; }
+    QSettings& settings() const { return *services_.settings; }
+    const std::function<QDateTime()>& now() const { return services_.now; }
+    const std::function<double()>& randomUnit() const { return services_.randomUnit; }
+    void setNow(std::function<QDateTime()> now) { services_.now = std::move(now); }
+    void setRandomUnit(std::function<double()> randomUnit) {
+        services_.randomUnit = std::move(randomUnit);
+    }
+    const MoveGenerator& moveGen() const { return moveGen_; }
+    const Notation& notation() const { return notation_; }
+
+    // ---- Statics
+    static const std::vector<PuzzlePreset>& samplePresets();
+    struct AnalysisDuration {
+        double seconds = 0;
+        QString label;
+    };
+    static const std::vector<AnalysisDuration>& analysisDurations();
+    // The thinking times of the top strength that a stored setting may hold.
+    static constexpr std::array<double, 3> engineThinkingChoices{0.5, 1.5, 3.0};
+    // Thread bounds of this machine, and of a machine with `processors` active processors.
+    static int maxSearchThreads();
+    static int defaultSearchThreads();
+    static int maxSearchThreadsFor(int processors);
+    static int defaultSearchThreadsFor(int processors);
+    // The bounds this view model uses (its services' processor count).
+    int searchThreadLimit() const { return maxSearchThreadsFor(processorCount_); }
+    int searchThreadDefault() const { return defaultSearchThreadsFor(processorCount_); }
+
+    // ---- Labels and small helpers
+    static std::optional<QString> goalLabel(const SearchGoal& goal);
+    static std::optional<QString> unknownOptionsNote(const std::vector<QString>& names);
+    static QString shortDate(const QDateTime& date);
+    static bool isPromotionMove(Square from, Square to, const Position& position);
+
+    // ---- Settings
+    void resetSettings();
+
+    // ---- Board input
+    void onSquareTapped(Square square);
+    bool dragStarted(Square square);
+    void dragEnded(std::optional<Square> square);
+    void completePendingPromotion(PieceType type);
+    void moveBoardCursor(CursorDirection direction);
+    void activateBoardCursor();
+    void clearBoardSelection();
+
+    // ---- Positions
+    void loadFEN(const QString& text);
+    void onFENChanged();
+    void loadPreset(const PuzzlePreset& preset);
+
+    // ---- Solving and line stepping
+    void solve();
+    void cancelSolve();
+    GoalKind goalKind() const;
+    void setGoalKind(GoalKind kind);
+    int goalMoves() const;
+    void setGoalMoves(int moves);
+    std::vector<Move> currentPvMoves() const;
+    std::vector<QString> currentPvSAN() const;
+    void goToStep(int step);
+    void goToStart();
+    void goToEnd();
+    void stepForward();
+    void stepBackward();
+    void startAutoplay();
+    void stopAutoplay();
+    void toggleAutoplay();
+    void selectPvLine(int index);
+    // Recomputed per read, cached per FEN and Syzygy folder.
+    std::optional<QString> tablebaseVerdict() const;
+    // True while a Syzygy folder loads off the GUI thread.
+    bool isLoadingSyzygy() const { return syzygyLoadsRunning_ > 0; }
+
+    // ---- Outside engine in the solver
+    void analyzeWithExternalEngine();
+    void cancelExternalAnalysis();
+    void showExternalLine(const ExternalAnalysisLine& line);
+    void testExternalEngine();
+
+    // ---- Board editor
+    void undoEditorChange();
+    void redoEditorChange();
+    void setEditorSideToMove(Color color);
+    void toggleEditorCastling(CastlingRights rights);
+    void setEditorEnPassantSquare(std::optional<Square> square);
+    void setEditorMoveCounters(int halfmoveClock, int fullmoveNumber);
+    void clearEditorBoard();
+    void resetEditorToInitial();
+    EditorValidation validateEditorPosition() const;
+    void applyEditorAndSolve();
+    std::vector<Square> editorEnPassantCandidates() const;
+    CastlingRights editorPossibleCastlingRights() const;
+
+    // ---- PGN (the outcome of opening arrives as pgnOpenFinished)
+    void openPGNText(const QString& text, const QString& name);
+    void openPGNFile(const QString& path);
+    bool importPGNGame(int index);
+    bool loadPGN(const QString& text);
+    QString currentPGNExport() const;
+
+    // ---- Diagram and puzzle-sheet export
+    PuzzleSheetContent puzzleSheetContent() const;
+    void saveDiagramImage();
+    void copyDiagramToClipboard();
+    void savePuzzleSheetPDF();
+    void printPuzzleSheet();
+    ExportSink* exportSink() const { return services_.exportSink.get(); }
+
+    // ---- Play against the engine
+    void restoreOrStartPlayGame();
+    void requestNewGameAgainstEngine();
+    void startNewGameAgainstEngine(bool force, std::optional<Position> from = std::nullopt);
+    void playEditorPositionAgainstEngine();
+    void onPlayerSideChanged();
+    bool isEngineMatch() const;
+    bool usesExternalOpponent() const;
+    bool isEngineTurn() const;
+    bool gameHasLegalMoves() const;
+    void triggerEngineMove();
+    void updateGameResult();
+    void resignGame();
+    void stopGameEngine();
+    void checkClock();
+    void pauseGame();
+    void resumeGame();
+    void togglePause();
+    void offerDraw();
+    void undoGameMove();
+    bool hasSavedGameSession() const;
+    bool resumeSavedGameSession();
+    QString opponentName() const;
+    QString participantName(Color color) const;
+
+    // ---- Trainer
+    void startTrainer(const PuzzlePreset& preset);
+    void startTrainer(const OnlinePuzzle& puzzle);
+    void trainLibraryPuzzle(const LibraryPuzzle& puzzle);
+    void cancelTrainerTasks();
+    std::optional<int> trainerMateMovesLeft() const;
+    void showTrainerHint();
+    void showTrainerSolution();
+    void undoTrainerWrongMove();
+    void resetCurrentTrainerPuzzle();
+    void loadNextTrainerPuzzle();
+    std::vector<TrainingRecord> difficultTrainingRecords() const;
+    std::vector<MotifStatistic> motifStatistics() const;
+    bool train(const TrainingRecord& record);
+    bool trainNextDifficultPuzzle();
+    std::vector<QString> trainableMotifs() const;
+    bool trainMotif(const QString& motif);
+
+    // ---- Online puzzles
+    void loadDailyLichessPuzzle();
+    void loadNextLichessPuzzle();
+    void loadLichessPuzzleById(const QString& id);
+    void cancelOnlineFetch();
+    bool isCurrentPuzzleSaved() const;
+    void toggleSaveCurrentPuzzle();
+    void deleteSavedPuzzle(const OnlinePuzzle& puzzle);
+    void refreshSavedPuzzles();
+
+    // ---- Puzzle library
+    std::optional<LibraryPuzzle>
+    saveCurrentPositionToLibrary(const QString& title, const QString& author, const QString& source,
+                                 const QString& motifsText, std::optional<int> mateIn,
+                                 const QString& notes);
+    void updateLibraryPuzzle(const LibraryPuzzle& puzzle);
+    void toggleFavorite(const LibraryPuzzle& puzzle);
+    void deleteLibraryPuzzle(const LibraryPuzzle& puzzle);
+    std::vector<QString> libraryMotifs() const;
+    std::vector<LibraryPuzzle> filteredLibrary(const QString& query, bool favoritesOnly,
+                                               const std::optional<QString>& motif) const;
+    void openLibraryPuzzleInSolver(const LibraryPuzzle& puzzle);
+
+    // ---- Game analysis
+    std::optional<AnalyzableGame> analyzableGame() const;
+    bool canAnalyzeGame() const;
+    bool analysisUsesExternalEngine() const;
+    void openGameAnalysis();
+    void analyzeGame();
+    void cancelGameAnalysis();
+    void showAnalyzedMove(const MoveAssessment& assessment);
+    std::optional<QString> annotatedAnalysisPGN() const;
+    void copyAnnotatedAnalysisPGN();
+
+signals:
+    void activeModeChanged();
+    void fenTextChanged();
+    void currentPositionChanged();
+    void displayedPositionChanged();
+    void isFENValidChanged();
+    void fenErrorMessageChanged();
+    void flipBoardChanged();
+    void selectedSquareChanged();
+    void legalMovesForSelectedSquareChanged();
+    void highlightedMoveChanged();
+    void arrowMoveChanged();
+    void showArrowChanged();
+    void boardThemeChanged();
+    void showCoordinatesChanged();
+    void showLegalMovesChanged();
+    void showHelpChanged();
+    void boardCursorChanged();
+    void dragSourceChanged();
+    void lastAnnouncementChanged();
+    void pendingPromotionChanged();
+    void activePvStepChanged();
+    void isPlayingAutoplayChanged();
+    void activePvLineIndexChanged();
+    void searchModeChanged();
+    void searchGoalChanged();
+    void targetMateMovesChanged();
+    void syzygyPathChanged();
+    void syzygyLargestChanged();
+    void searchThreadsChanged();
+    void problemSolutionChanged();
+    void mateVerificationChanged();
+    void solutionTreeChanged();
+    void maxDepthChanged();
+    void searchTimeLimitChanged();
+    void multiPVChanged();
+    void isSolvingChanged();
+    void searchResultChanged();
+    void liveProgressChanged();
+    void uciEnginePathChanged();
+    void uciEngineOptionsChanged();
+    void externalEngineOptionsChanged();
+    void externalOptionWarningChanged();
+    void externalEngineNameChanged();
+    void externalAnalysisChanged();
+    void isExternalAnalyzingChanged();
+    void externalErrorChanged();
+    void showPGNSheetChanged();
+    void showPGNFileImporterChanged();
+    void showPGNGamePickerChanged();
+    void pgnFileSummariesChanged();
+    void pgnFileNameChanged();
+    void pgnImportErrorChanged();
+    void editorSelectedPieceChanged();
+    void editorUndoStackChanged();
+    void editorRedoStackChanged();
+    void trainerStateChanged();
+    void trainerFeedbackMessageChanged();
+    void currentPresetChanged();
+    void trainerSolutionPvChanged();
+    void trainerCurrentStepChanged();
+    void trainerHintSquareChanged();
+    void libraryPuzzlesChanged();
+    void trainingRecordsChanged();
+    void showLibrarySheetChanged();
+    void showTrainingSheetChanged();
+    void activeLibraryPuzzleIDChanged();
+    void activeOnlinePuzzleChanged();
+    void isOnlineLoadingChanged();
+    void onlineErrorMessageChanged();
+    void savedPuzzlesChanged();
+    void showSavedPuzzlesSheetChanged();
+    void showLoadByIdSheetChanged();
+    void selectedOnlineThemeChanged();
+    void selectedOnlineDifficultyChanged();
+    void selectedOnlineColorChanged();
+    void playerSideChanged();
+    void engineThinkingSecondsChanged();
+    void playedGameMovesChanged();
+    void gameMoveSANsChanged();
+    void gameResultChanged();
+    void showNewGameConfirmationChanged();
+    void positionHistoryKeysChanged();
+    void engineStrengthChanged();
+    void timeControlChanged();
+    void gameOpponentChanged();
+    void externalEloLimitChanged();
+    void useOpeningBookChanged();
+    void gameEngineMessageChanged();
+    void analysisSecondsPerMoveChanged();
+    void analysisEngineChanged();
+    void analysisErrorChanged();
+    void gameAnalysisChanged();
+    void isAnalyzingGameChanged();
+    void analysisProgressChanged();
+    void showGameAnalysisChanged();
+    void analysisTitleChanged();
+    void clockChanged();
+    void isGamePausedChanged();
+    void drawOfferMessageChanged();
+    // The outcome of openPGNText / openPGNFile: a game was loaded or the picker opened.
+    void pgnOpenFinished(bool loaded);
+
+private:
+    // ---- Change effects of observed properties (run after the store and the signal)
+    void didSetActiveMode(const AppMode& oldValue);
+    void didSetShowArrow(const bool& oldValue);
+    void didSetBoardTheme(const BoardTheme& oldValue);
+    void didSetShowCoordinates(const bool& oldValue);
+    void didSetShowLegalMoves(const bool& oldValue);
+    void didSetSearchMode(const SearchMode& oldValue);
+    void didSetSyzygyPath(const std::optional<QString>& oldValue);
+    void didSetSearchThreads(const int& oldValue);
+    void didSetMaxDepth(const int& oldValue);
+    void didSetSearchTimeLimit(const double& oldValue);
+    void didSetMultiPV(const int& oldValue);
+    void didSetUciEnginePath(const std::optional<QString>& oldValue);
+    void didSetUciEngineOptions(const QString& oldValue);
+    void didSetTrainerState(const TrainerState& oldValue);
+    void didSetEngineThinkingSeconds(const double& oldValue);
+    void didSetEngineStrength(const EngineStrength& oldValue);
+    void didSetTimeControl(const std::optional<TimeControl>& oldValue);
+    void didSetGameOpponent(const GameOpponent& oldValue);
+    void didSetExternalEloLimit(const std::optional<int>& oldValue);
+    void didSetUseOpeningBook(const bool& oldValue);
+    void didSetAnalysisSecondsPerMove(const double& oldValue);
+    void didSetAnalysisEngine(const AnalysisEngineChoice& oldValue);
+
+    // ---- Construction and settings
+    void loadStores();
+    void loadSettings();
+    void writeSetting(const char* key, const QVariant& value);
+    void removeSetting(const char* key);
+    void startSyzygyLoad(const QString& folder);
+
+    // ---- Mode switch
+    void modeSwitched(AppMode previous);
+
+    // ---- Board input doors and handlers
+    void handleSolverTap(Square square);
+    void handleTrainerTap(Square square);
+    void handlePlayTap(Square square);
+    void handleEditorTap(Square square);
+    // The selection rule of the three move-playing modes; `door` receives a finished move.
+    void selectOrPlay(Square square, bool onlyPlayerSide,
+                      const std::function<void(const Move&)>& door);
+    void executeBoardMove(const Move& move);
+    void validateCurrentPosition(const Position& position);
+
+    // ---- Solving
+    // The common end of a solve's publication; the first move is highlighted and drawn.
+    void finishSolvePublication(std::optional<Move> firstMove);
+    SearchResult searchResultFor(const ProblemSolution& solution, const Position& from) const;
+    void autoplayTick();
+    // A new job's cancellation state, remembered so the destructor can cancel it.
+    JobHandle registerJob();
+    // Runs `completion` on the GUI thread if the view model still exists.
+    static void postToGui(QPointer<SolverViewModel> target,
+                          std::function<void(SolverViewModel&)> completion);
+
+    // ---- Editor
+    void performEditorEdit(const std::function<void(Position&)>& edit);
+    void editorPositionChanged();
+    Position diagramPosition() const;
+    std::vector<QString> solutionLines(const Position& position) const;
+
+    // ---- Play and trainer flows
+    void executePlayerGameMove(const Move& move);
+    void executeTrainerUserMove(const Move& move);
+    void triggerOwnEngineMove();
+    void applyEngineMove(const Move& move, Color engineSide);
+    void triggerExternalEngineMove(const QString& path);
+    void finishGame();
+    void startClockTimer();
+    void savePlaySession();
+    QString pgnName(Color color) const;
+    QString gameEventName() const;
+    void startNewGameFromPGN(const PGNGame& game);
+    void announceReply(const QString& san);
+    void finishTrainerAttempt(std::optional<TrainingOutcome> outcome = std::nullopt);
+    void abandonTrainerAttempt();
+
+    // ---- Services and stores
+    Services services_;
+    int processorCount_ = 1;
+    std::unique_ptr<PuzzleLibraryStore> libraryStore_;
+    std::unique_ptr<PuzzleStore> puzzleStore_;
+    LichessService* lichessService_ = nullptr;
+    MoveGenerator moveGen_;
+    Notation notation_;
+
+    // ---- Published state
+    AppMode activeMode_{AppMode::solver};
+    QString fenText_{};
+    Position currentPosition_{};
+    Position displayedPosition_{};
+    bool isFENValid_{true};
+    std::optional<QString> fenErrorMessage_{};
+    bool flipBoard_{false};
+    std::optional<Square> selectedSquare_{};
+    std::vector<Move> legalMovesForSelectedSquare_{};
+    std::optional<Move> highlightedMove_{};
+    std::optional<Move> arrowMove_{};
+    bool showArrow_{true};
+    BoardTheme boardTheme_{BoardTheme::green};
+    bool showCoordinates_{true};
+    bool showLegalMoves_{true};
+    bool showHelp_{false};
+    Square boardCursor_{Square(12)};
+    std::optional<Square> dragSource_{};
+    std::optional<QString> lastAnnouncement_{};
+    std::optional<PendingPromotion> pendingPromotion_{};
+    int activePvStep_{0};
+    bool isPlayingAutoplay_{false};
+    int activePvLineIndex_{0};
+    SearchMode searchMode_{SearchMode::depth};
+    SearchGoal searchGoal_{SearchGoal::optimalPlay()};
+    int targetMateMoves_{2};
+    std::optional<QString> syzygyPath_{};
+    int syzygyLargest_{0};
+    int searchThreads_{1};
+    std::optional<ProblemSolution> problemSolution_{};
+    std::optional<MateVerificationStatus> mateVerification_{};
+    SolutionTreeNode::Ptr solutionTree_{};
+    int maxDepth_{8};
+    double searchTimeLimit_{2.0};
+    int multiPV_{1};
+    bool isSolving_{false};
+    std::optional<SearchResult> searchResult_{};
+    std::optional<SearchProgress> liveProgress_{};
+    std::optional<QString> uciEnginePath_{};
+    QString uciEngineOptions_{};
+    std::vector<UCIOption> externalEngineOptions_{};
+    std::optional<QString> externalOptionWarning_{};
+    std::optional<QString> externalEngineName_{};
+    std::vector<ExternalAnalysisLine> externalAnalysis_{};
+    bool isExternalAnalyzing_{false};
+    std::optional<QString> externalError_{};
+    bool showPGNSheet_{false};
+    bool showPGNFileImporter_{false};
+    bool showPGNGamePicker_{false};
+    std::vector<PGNGameSummary> pgnFileSummaries_{};
+    std::optional<QString> pgnFileName_{};
+    std::optional<QString> pgnImportError_{};
+    std::optional<Piece> editorSelectedPiece_{Piece(Color::white, PieceType::queen)};
+    std::vector<Position> editorUndoStack_{};
+    std::vector<Position> editorRedoStack_{};
+    TrainerState trainerState_{TrainerState::ready};
+    std::optional<QString> trainerFeedbackMessage_{};
+    PuzzlePreset currentPreset_{samplePresets()[3]};
+    std::vector<Move> trainerSolutionPv_{};
+    int trainerCurrentStep_{0};
+    std::optional<Square> trainerHintSquare_{};
+    std::vector<LibraryPuzzle> libraryPuzzles_{};
+    std::vector<TrainingRecord> trainingRecords_{};
+    bool showLibrarySheet_{false};
+    bool showTrainingSheet_{false};
+    std::optional<QUuid> activeLibraryPuzzleID_{};
+    std::optional<OnlinePuzzle> activeOnlinePuzzle_{};
+    bool isOnlineLoading_{false};
+    std::optional<QString> onlineErrorMessage_{};
+    std::vector<OnlinePuzzle> savedPuzzles_{};
+    bool showSavedPuzzlesSheet_{false};
+    bool showLoadByIdSheet_{false};
+    QString selectedOnlineTheme_{QStringLiteral("mateIn1")};
+    LichessPuzzleDifficulty selectedOnlineDifficulty_{LichessPuzzleDifficulty::normal};
+    std::optional<Color> selectedOnlineColor_{};
+    Color playerSide_{Color::white};
+    double engineThinkingSeconds_{1.5};
+    std::vector<Move> playedGameMoves_{};
+    std::vector<QString> gameMoveSANs_{};
+    GameResult gameResult_{GameResult::inProgress()};
+    bool showNewGameConfirmation_{false};
+    std::vector<std::uint64_t> positionHistoryKeys_{};
+    EngineStrength engineStrength_{EngineStrength::ruvo};
+    std::optional<TimeControl> timeControl_{};
+    GameOpponent gameOpponent_{GameOpponent::halvmark};
+    std::optional<int> externalEloLimit_{};
+    bool useOpeningBook_{true};
+    std::optional<QString> gameEngineMessage_{};
+    double analysisSecondsPerMove_{0.5};
+    AnalysisEngineChoice analysisEngine_{AnalysisEngineChoice::external};
+    std::optional<QString> analysisError_{};
+    std::optional<GameAnalysisReport> gameAnalysis_{};
+    bool isAnalyzingGame_{false};
+    AnalysisProgress analysisProgress_{};
+    bool showGameAnalysis_{false};
+    QString analysisTitle_{};
+    std::optional<GameClock> clock_{};
+    bool isGamePaused_{false};
+    std::optional<QString> drawOfferMessage_{};
+
+    // ---- Plain state
+    std::vector<QString> pgnFileGames_{};
+    std::optional<PGNGame> importedGame_{};
+    int trainerPlayerMovesMade_{0};
+    std::optional<Move> trainerWrongMove_{};
+    std::optional<TrainerAttempt> trainerAttempt_{};
+    Position playInitialPosition_{};
+    Color gamePlayerSide_{Color::white};
+    bool isStartingNewGame_{false};
+    std::optional<QString> gameEngineName_{};
+    QUuid positionGeneration_ = QUuid::createUuid();
+    Scheduler::TimerId autoplayTimer_ = 0;
+    Scheduler::TimerId clockTimer_ = 0;
+    // Task slots: each holds the running job of its kind.
+    JobHandle searchTask_;
+    JobHandle externalTask_;
+    JobHandle onlineFetchTask_;
+    JobHandle analysisTask_;
+    JobHandle trainerReplyTask_;
+    // Every job started and not yet returned, so the destructor can cancel them all.
+    std::vector<std::weak_ptr<JobControl>> liveJobs_;
+    // The solver engine of the running job, shared with that job.
+    std::shared_ptr<SolverEngine> engine_;
+    std::shared_ptr<UCIEngine> gameEngine_;
+    // Syzygy loading off the GUI thread; results of older loads are dropped.
+    int syzygyLoadsRunning_ = 0;
+    std::uint64_t syzygyLoadSerial_ = 0;
+    // tablebaseVerdict per FEN and Syzygy folder (and the tables loaded from it).
+    struct VerdictCacheEntry {
+        QString fen;
+        std::optional<QString> folder;
+        int largest = 0;
+        std::optional<QString> text;
+    };
+    mutable std::optional<VerdictCacheEntry> verdictCache_;
+};
+
+} // namespace sendrovi::app

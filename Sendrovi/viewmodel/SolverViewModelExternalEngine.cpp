@@ -1,0 +1,174 @@
+// The outside UCI engine in the solver: analysing the position and testing the engine. Each
+// request starts its own engine process on a worker and stops it on every path.
+#include "viewmodel/SolverViewModel.h"
+
+#include "uci/UCIEngine.h"
+
+namespace sendrovi::app {
+
+namespace {
+
+QString describe(const UCIError& error) {
+    return QString::fromStdString(error.errorDescription());
+}
+
+} // namespace
+
+void SolverViewModel::analyzeWithExternalEngine() {
+    if (!uciEnginePath_ || activeMode_ != AppMode::solver || !isFENValid_) return;
+    if (externalTask_) externalTask_->cancel();
+    setExternalError(std::nullopt);
+    setExternalAnalysis({});
+    setIsExternalAnalyzing(true);
+
+    const std::string path = uciEnginePath_->toStdString();
+    const std::string options = uciEngineOptions_.toStdString();
+    const Position position = currentPosition_;
+    const std::optional<double> timeLimit =
+        searchMode_ == SearchMode::time ? std::optional<double>(searchTimeLimit_) : std::nullopt;
+    const std::optional<int> depth = timeLimit ? std::nullopt : std::optional<int>(maxDepth_);
+    const int lines = multiPV_;
+    JobHandle job = registerJob();
+    externalTask_ = job;
+    QPointer<SolverViewModel> self(this);
+
+    services_.taskRunner->start([self, job, path, options, position, timeLimit, depth,
+                                 lines]() mutable {
+        const auto fail = [&self, job](const UCIError& error) {
+            postToGui(std::move(self), [job, text = describe(error)](SolverViewModel& model) {
+                if (job->isCancelled()) return;
+                model.setExternalError(text);
+                model.setIsExternalAnalyzing(false);
+            });
+        };
+        auto launched = UCIEngine::launch(path);
+        if (!launched) {
+            fail(launched.error());
+            return;
+        }
+        std::unique_ptr<UCIEngine> engine = std::move(launched.value());
+        const std::stop_token stop = job->stopToken();
+        const auto name = engine->start(stop);
+        if (!name) {
+            engine->stop();
+            fail(name.error());
+            return;
+        }
+        const auto applied = engine->apply(UCIOptionAssignment::parseList(options), stop);
+        if (!applied) {
+            engine->stop();
+            fail(applied.error());
+            return;
+        }
+        const std::string fen = position.fen();
+        auto analysis = engine->analyze(fen, timeLimit, depth, lines, name.value(), stop);
+        engine->stop();
+        if (!analysis) {
+            fail(analysis.error());
+            return;
+        }
+        postToGui(std::move(self), [job, position, fen, engineName = name.value(),
+                                    result = std::move(analysis.value())](SolverViewModel& model) {
+            if (job->isCancelled()) return;
+            if (model.currentPosition_.fen() != fen) {
+                // A result for another position shows nothing, but the analysis is over.
+                model.setIsExternalAnalyzing(false);
+                return;
+            }
+            std::vector<ExternalAnalysisLine> shown;
+            shown.reserve(result.lines.size());
+            for (const UCILine& line : result.lines)
+                shown.push_back(ExternalAnalysisLine::make(line, position));
+            model.setExternalEngineName(QString::fromStdString(engineName));
+            model.setExternalAnalysis(std::move(shown));
+            model.setIsExternalAnalyzing(false);
+        });
+    });
+}
+
+void SolverViewModel::cancelExternalAnalysis() {
+    if (externalTask_) {
+        externalTask_->cancel();
+        externalTask_.reset();
+    }
+    setIsExternalAnalyzing(false);
+}
+
+void SolverViewModel::showExternalLine(const ExternalAnalysisLine& line) {
+    if (line.moves.empty()) return;
+    const auto formatted = notation_.formatPV(line.moves, currentPosition_);
+    setMateVerification(std::nullopt);
+    setProblemSolution(std::nullopt);
+    setSolutionTree(nullptr);
+    SearchLine shown;
+    shown.rank = 1;
+    shown.bestMove = line.moves.front();
+    shown.principalVariation = line.moves;
+    shown.pvSAN = formatted.sanMoves;
+    shown.formattedPV = formatted.formattedString;
+    setSearchResult(SearchResult(line.moves.front(), line.moves, 0, false, std::nullopt, line.depth,
+                                 0, 0, formatted.sanMoves, formatted.formattedString, {shown}));
+    setActivePvLineIndex(0);
+    goToStep(0);
+}
+
+void SolverViewModel::testExternalEngine() {
+    if (!uciEnginePath_) return;
+    if (externalTask_) {
+        externalTask_->cancel();
+        externalTask_.reset();
+    }
+    // A cancelled analysis would otherwise never clear its flag.
+    if (isExternalAnalyzing_) setIsExternalAnalyzing(false);
+    setExternalError(std::nullopt);
+    setExternalEngineName(std::nullopt);
+    setExternalOptionWarning(std::nullopt);
+
+    const std::string path = uciEnginePath_->toStdString();
+    const std::string options = uciEngineOptions_.toStdString();
+    JobHandle job = registerJob();
+    externalTask_ = job;
+    QPointer<SolverViewModel> self(this);
+
+    services_.taskRunner->start([self, job, path, options]() mutable {
+        const auto fail = [&self, job](const UCIError& error) {
+            postToGui(std::move(self), [job, text = describe(error)](SolverViewModel& model) {
+                if (!job->isCancelled()) model.setExternalError(text);
+            });
+        };
+        auto launched = UCIEngine::launch(path);
+        if (!launched) {
+            fail(launched.error());
+            return;
+        }
+        std::unique_ptr<UCIEngine> engine = std::move(launched.value());
+        const std::stop_token stop = job->stopToken();
+        const auto name = engine->start(stop);
+        if (!name) {
+            engine->stop();
+            fail(name.error());
+            return;
+        }
+        const auto unknown = engine->apply(UCIOptionAssignment::parseList(options), stop);
+        if (!unknown) {
+            engine->stop();
+            fail(unknown.error());
+            return;
+        }
+        std::vector<UCIOption> announced = engine->options();
+        engine->stop();
+        std::vector<QString> unknownNames;
+        for (const auto& unknownName : unknown.value())
+            unknownNames.push_back(QString::fromStdString(unknownName));
+        postToGui(std::move(self),
+                  [job, engineName = name.value(), announced = std::move(announced),
+                   unknownNames](SolverViewModel& model) {
+                      if (job->isCancelled()) return;
+                      model.setExternalEngineName(QString::fromStdString(engineName));
+                      model.setExternalEngineOptions(announced);
+                      model.setExternalOptionWarning(unknownOptionsNote(unknownNames));
+                  });
+    });
+}
+
+} // namespace sendrovi::app

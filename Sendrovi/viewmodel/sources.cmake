@@ -1,0 +1,22 @@
+target_sources(SendroviCore PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/PuzzlePreset.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SavedGameSession.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Scheduler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverBackend.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelAnalysis.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelBoardInput.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelEditor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelExport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelExternalEngine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelLibrary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelOnline.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelPgn.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelPlay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelProperties.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelSolving.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelTrainer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskRunner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorkspaceEnums.cpp
+)

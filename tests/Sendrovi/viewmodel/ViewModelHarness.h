@@ -1,0 +1,86 @@
+#pragma once
+
+// A view model on its own temporary settings file and storage folder, with a manual task
+// runner, fake time and (optionally) a recording solver backend.
+
+#include "viewmodel/SolverViewModel.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace sendrovi::app::testing {
+
+// Records every job's arguments and answers with scripted results at once.
+class RecordingSolverBackend final : public SolverBackend {
+public:
+    struct Call {
+        enum class Kind { search, mate, problem } kind = Kind::search;
+        int threads = 0;
+        std::string fen;
+        int maxDepth = 0;
+        std::optional<double> timeLimit;
+        int multiPV = 0;
+        int moves = 0;
+        std::optional<ProblemType> problemType;
+    };
+
+    SearchResult searchAnswer;
+    MateSolveResult mateAnswer;
+    ProblemSolution problemAnswer;
+    // Progress reports the search hands to its handler before it returns.
+    std::vector<SearchProgress> progressReports;
+
+    std::vector<Call> calls() const {
+        const std::lock_guard guard(mutex_);
+        return calls_;
+    }
+    int cancelCount() const {
+        const std::lock_guard guard(mutex_);
+        return cancels_;
+    }
+
+    std::shared_ptr<SolverEngine> makeEngine(const SearchGoal& goal, int threads) override;
+
+private:
+    friend class RecordingEngine;
+    mutable std::mutex mutex_;
+    std::vector<Call> calls_;
+    int cancels_ = 0;
+};
+
+class ViewModelHarness {
+public:
+    ViewModelHarness();
+
+    // The services of a new view model: manual runner, fake time, the temp store.
+    SolverViewModel::Services services();
+    // Makes the view model (again, on the same store).
+    SolverViewModel& make();
+    std::unique_ptr<SolverViewModel> release() { return std::move(model_); }
+
+    QSettings& store() { return *settings_; }
+    // The keys the store holds now.
+    QStringList storedKeys();
+    // Delivers the queued completions of finished jobs.
+    static void deliver() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<QSettings> settings_;
+    std::shared_ptr<ManualTaskRunner> runner = std::make_shared<ManualTaskRunner>();
+    std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
+    std::shared_ptr<RecordingSolverBackend> backend = std::make_shared<RecordingSolverBackend>();
+    int processorCount = 8;
+    std::unique_ptr<SolverViewModel> model_;
+};
+
+} // namespace sendrovi::app::testing
