@@ -5,11 +5,13 @@
 #include "models/AppLanguage.h"
 #include "shell/AppBranding.h"
 #include "shell/BundleRename.h"
+#include "shell/MainWindow.h"
+#include "shell/ShellExportSink.h"
 #include "shell/Translations.h"
+#include "viewmodel/SolverViewModel.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QMainWindow>
 #include <QPixmap>
 #include <QSettings>
 
@@ -26,10 +28,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Sendrovi"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
 
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Sendrovi"),
-                       QStringLiteral("Sendrovi"));
-    settings.setFallbacksEnabled(false);
-    shell::installTranslation(application, app::appLanguage::current(settings),
+    const auto settings = app::ViewModelServices::standardSettings();
+    shell::installTranslation(application, app::appLanguage::current(*settings),
                               shell::bundleTranslationsDirectory());
 
     if (shell::bundleRename::migrateAndRelaunchIfNeeded()) return 0;
@@ -37,11 +37,14 @@ int main(int argc, char** argv) {
     EndgameTablebase::shared().prepare();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(shell::appBranding::icon())));
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("main"));
-    window.setWindowTitle(QStringLiteral("Halvmark"));
-    window.setMinimumSize(920, 640);
-    window.resize(1040, 720);
+    auto exportSink = std::make_shared<shell::ShellExportSink>();
+    app::ViewModelServices services;
+    services.settings = settings;
+    services.exportSink = exportSink;
+    app::SolverViewModel viewModel(std::move(services));
+
+    shell::MainWindow window(viewModel);
+    exportSink->setDialogParent(&window);
     window.show();
     return QApplication::exec();
 }

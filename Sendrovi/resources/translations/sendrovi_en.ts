@@ -204,7 +204,7 @@
         <translation>Later</translation>
     </message>
     <message>
-        <source>Einstellungen (⌘,)</source>
+        <source>Einstellungen (Strg+,)</source>
         <translation>Settings (Ctrl+,)</translation>
     </message>
     <message>

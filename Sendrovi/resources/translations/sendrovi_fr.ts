@@ -204,7 +204,7 @@
         <translation>Plus tard</translation>
     </message>
     <message>
-        <source>Einstellungen (⌘,)</source>
+        <source>Einstellungen (Strg+,)</source>
         <translation>Réglages (Ctrl+,)</translation>
     </message>
     <message>
