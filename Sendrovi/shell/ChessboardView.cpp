@@ -36,7 +36,7 @@ BoardArea::BoardArea(SolverViewModel& viewModel, QWidget* parent)
     setAccessibleName(app::localized("Schachbrett"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 
@@ -282,8 +282,9 @@ ChessboardView::ChessboardView(SolverViewModel& viewModel, QWidget* parent) : QW
     area_ = new BoardArea(viewModel, this);
     toolbar_ = new BoardToolbar(viewModel, this);
     toolbar_->onFlip = [this] { area_->animateFlip(); };
-    column->addWidget(area_, 1);
+    column->addWidget(area_);
     column->addWidget(toolbar_);
+    column->addStretch(1);
     new ViewModelObserver(viewModel, this, [this] { toolbar_->refresh(); });
 }
 

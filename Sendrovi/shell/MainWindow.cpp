@@ -72,7 +72,7 @@ protected:
 QWidget* placeholder(const QString& slotName, QWidget* parent) {
     auto* frame = new QWidget(parent);
     frame->setObjectName(slotName);
-    frame->setMinimumHeight(48);
+    frame->setMinimumHeight(slotName == QLatin1String("turnBanner") ? 0 : 48);
     return frame;
 }
 
@@ -383,7 +383,8 @@ QWidget* MainWindow::buildMainArea() {
     board_ = new ChessboardView(viewModel_, boardColumn);
     board_->boardArea()->setMinimumSize(320, 320);
     board_->boardArea()->setMaximumSize(520, 520);
-    column->addWidget(board_, 1);
+    column->addWidget(board_);
+    column->addStretch(1);
     row->addWidget(boardColumn, 0, Qt::AlignTop);
 
     panelArea_ = new QScrollArea(area);

@@ -26,6 +26,7 @@ GlyphStyle boardGlyphStyle(Color color) {
         style.color = Qt::white;
         style.shadowColor = QColor(0, 0, 0);
         style.shadowColor.setAlphaF(0.35f);
+        style.outlineColor = QColor::fromRgbF(0.12f, 0.12f, 0.12f);
     } else {
         style.color = QColor::fromRgbF(0.12f, 0.12f, 0.12f);
         style.shadowColor = QColor(255, 255, 255);
@@ -50,7 +51,14 @@ void paintGlyph(QPainter& painter, const QRectF& frame, Piece piece, double pixe
                                          QPointF(0, r), QPointF(0, -r)};
     for (const QPointF& offset : offsets)
         painter.drawText(frame.translated(style.shadowOffset + offset), Qt::AlignCenter, text);
-    painter.setPen(style.color);
+    if (style.outlineColor) {
+        // The filled glyph of the same piece is the body of the hollow one.
+        painter.setPen(style.color);
+        painter.drawText(frame, Qt::AlignCenter, glyphText(Piece(Color::black, piece.type)));
+        painter.setPen(*style.outlineColor);
+    } else {
+        painter.setPen(style.color);
+    }
     painter.drawText(frame, Qt::AlignCenter, text);
     painter.restore();
 }

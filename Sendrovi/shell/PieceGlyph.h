@@ -11,6 +11,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 
 namespace sendrovi::shell {
@@ -23,6 +25,9 @@ struct GlyphStyle {
     QColor shadowColor;
     double shadowRadius = 1;
     QPointF shadowOffset;
+    // White pieces: the hollow glyph alone, white on a light square, can hardly be seen, so the
+    // body is filled with `color` and the hollow glyph's lines drawn over it in this colour.
+    std::optional<QColor> outlineColor;
 };
 
 // The board's colours: white pieces white with a dark shadow, black pieces near-black with a

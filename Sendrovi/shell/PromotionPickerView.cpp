@@ -19,6 +19,7 @@ GlyphStyle pickerGlyphStyle(Color color) {
         style.color = Qt::white;
         style.shadowColor = QColor(0, 0, 0);
         style.shadowColor.setAlphaF(0.4f);
+        style.outlineColor = QColor::fromRgbF(0.1f, 0.1f, 0.1f);
     } else {
         style.color = QColor::fromRgbF(0.1f, 0.1f, 0.1f);
         style.shadowColor = QColor(255, 255, 255);
