@@ -9,6 +9,7 @@ if(TARGET SendroviShell)
             ${CMAKE_CURRENT_LIST_DIR}/shell/BoardRendererTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/BundleRenameTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/HelpTopicsTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/shell/MainWindowTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/MoveArrowTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/PromotionPickerTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/TranslationsTests.cpp

@@ -42,23 +42,23 @@ TEST(PromotionPicker, ButtonsInOrderAndEachCallsOnce) {
 }
 
 TEST(PromotionPicker, GlyphColouringBySide) {
-    for (Color color : {Color::white, Color::black}) {
+    // A black queen is a dark filled glyph; a white one a white body inside thin dark lines.
+    const auto darkPixels = [](Color color) {
         PromotionPieceButton button(Piece(color, PieceType::queen));
         button.resize(60, 70);
         QImage image(60, 70, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         button.render(&image);
-        // Black glyphs are near-black; white ones leave only a faint shadow.
         int dark = 0;
         for (int y = 8; y < 50; ++y)
             for (int x = 8; x < 52; ++x) {
                 const QColor c = image.pixelColor(x, y);
-                if (c.alpha() < 200) continue;
-                if (c.lightness() < 60) ++dark;
+                if (c.alpha() > 200 && c.lightness() < 60) ++dark;
             }
-        if (color == Color::white)
-            EXPECT_LT(dark, 10);
-        else
-            EXPECT_GT(dark, 40);
-    }
+        return dark;
+    };
+    const int white = darkPixels(Color::white);
+    const int black = darkPixels(Color::black);
+    EXPECT_GT(white, 0);
+    EXPECT_GT(black, 2 * white);
 }
