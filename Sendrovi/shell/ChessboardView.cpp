@@ -147,6 +147,7 @@ void BoardArea::syncPromotion() {
     const auto& pending = viewModel_.pendingPromotion();
     if (!pending) {
         if (overlay_) {
+            overlay_->hide(); // stops taking clicks now, not when the deletion runs
             overlay_->deleteLater();
             overlay_ = nullptr;
             picker_ = nullptr;
@@ -155,7 +156,10 @@ void BoardArea::syncPromotion() {
     }
     const Color side = viewModel_.displayedPosition().sideToMove;
     if (overlay_ && picker_ && picker_->color() == side) return;
-    if (overlay_) overlay_->deleteLater();
+    if (overlay_) {
+        overlay_->hide();
+        overlay_->deleteLater();
+    }
     // The overlay is a plain child without transparency for the mouse: it takes every click
     // and drag on the board while the choice is open.
     overlay_ = new QWidget(this);
@@ -235,6 +239,10 @@ void BoardArea::mouseReleaseEvent(QMouseEvent* event) {
 
 void BoardArea::keyPressEvent(QKeyEvent* event) {
     using app::CursorDirection;
+    if (!hasFocus()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Up:
         viewModel_.moveBoardCursor(CursorDirection::up);
