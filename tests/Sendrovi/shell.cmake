@@ -7,6 +7,7 @@ if(TARGET SendroviShell)
             ${CMAKE_CURRENT_LIST_DIR}/shell/AppBrandingTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/BoardGeometryTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/BoardRendererTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/shell/BuiltApplicationTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/BundleRenameTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/ChessboardInputTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/HelpTopicsTests.cpp
