@@ -10,6 +10,7 @@ if(TARGET SendroviShell)
             ${CMAKE_CURRENT_LIST_DIR}/shell/BuiltApplicationTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/BundleRenameTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/ChessboardInputTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/shell/HeaderControlsTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/HelpTopicsTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/MainWindowTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/MoveArrowTests.cpp
