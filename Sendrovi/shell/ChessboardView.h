@@ -16,6 +16,7 @@
 #include <array>
 #include <optional>
 
+// Engine headers stay out of this header: moc cannot read the standard concepts they pull in.
 namespace sendrovi {
 struct Square;
 }
@@ -41,8 +42,6 @@ protected:
 private:
     int squareIndex_;
 };
-
-// Engine headers stay out of this header: moc cannot read the standard concepts they pull in.
 
 // The square area with its overlays; focusable, carries the board keys.
 class BoardArea final : public QWidget {
