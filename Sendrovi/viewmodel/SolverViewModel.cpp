@@ -72,8 +72,13 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
 
     const QVariant strength = settings().value(QStringLiteral("Halvmark_EngineStrength"));
     if (strength.typeId() == QMetaType::QString) {
-        if (const auto level = engineStrength::fromRawValue(strength.toString()))
-            setEngineStrength(*level);
+        // Canonically equivalent texts match, so a decomposed umlaut is still "Anfänger".
+        for (const EngineStrength level : engineStrength::allCases) {
+            if (sameCanonicalText(rawValue(level), strength.toString())) {
+                setEngineStrength(level);
+                break;
+            }
+        }
     }
     // Only data counts; the bounds of TimeControl::fromJson stand (a 0 + 0 or negative clock
     // would lose on time at once).

@@ -57,6 +57,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -430,6 +431,9 @@ public:
     // True while a Syzygy folder loads off the GUI thread.
     bool isLoadingSyzygy() const { return syzygyLoadsRunning_ > 0; }
 
+    // How often a settings change asked to stop the play opponent's engine.
+    int gameEngineStopRequests() const { return gameEngineStopRequests_; }
+
     // ---- Outside engine in the solver
     void analyzeWithExternalEngine();
     void cancelExternalAnalysis();
@@ -676,6 +680,7 @@ private:
     void writeSetting(const char* key, const QVariant& value);
     void removeSetting(const char* key);
     void startSyzygyLoad(const QString& folder);
+    void stopGameEngineForSettings();
 
     // ---- Mode switch
     void modeSwitched(AppMode previous);
@@ -860,12 +865,23 @@ private:
     std::shared_ptr<UCIEngine> gameEngine_;
     // Syzygy loading off the GUI thread; results of older loads are dropped.
     int syzygyLoadsRunning_ = 0;
+    // The folder last asked for, shared with the load jobs: each job loads the newest request,
+    // one job at a time, so the tables always end up holding the newest folder.
+    struct SyzygyRequest {
+        std::mutex requestMutex;
+        std::mutex loadMutex;
+        std::string path;
+        std::uint64_t serial = 0;
+    };
+    std::shared_ptr<SyzygyRequest> syzygyRequest_ = std::make_shared<SyzygyRequest>();
+    int gameEngineStopRequests_ = 0;
     std::uint64_t syzygyLoadSerial_ = 0;
     // tablebaseVerdict per FEN and Syzygy folder (and the tables loaded from it).
     struct VerdictCacheEntry {
         QString fen;
         std::optional<QString> folder;
         int largest = 0;
+        std::size_t endgameTablesReady = 0; // the built-in tables are built in the background
         std::optional<QString> text;
     };
     mutable std::optional<VerdictCacheEntry> verdictCache_;

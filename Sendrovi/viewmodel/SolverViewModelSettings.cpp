@@ -209,14 +209,14 @@ void SolverViewModel::didSetUciEnginePath(const std::optional<QString>& oldValue
     const bool same = oldValue.has_value() == uciEnginePath_.has_value() &&
                       (!oldValue || sameCanonicalText(*oldValue, *uciEnginePath_));
     if (!same) {
-        stopGameEngine();
+        stopGameEngineForSettings();
         setExternalEngineOptions({});
     }
 }
 
 void SolverViewModel::didSetUciEngineOptions(const QString& oldValue) {
     writeSetting("Halvmark_UCIEngineOptions", uciEngineOptions_);
-    if (!sameCanonicalText(oldValue, uciEngineOptions_)) stopGameEngine();
+    if (!sameCanonicalText(oldValue, uciEngineOptions_)) stopGameEngineForSettings();
 }
 
 void SolverViewModel::didSetGameOpponent(const GameOpponent& oldValue) {
@@ -231,7 +231,7 @@ void SolverViewModel::didSetGameOpponent(const GameOpponent& oldValue) {
 
 void SolverViewModel::didSetExternalEloLimit(const std::optional<int>& oldValue) {
     writeSetting("Halvmark_ExternalEloLimit", externalEloLimit_.value_or(0));
-    if (oldValue != externalEloLimit_) stopGameEngine();
+    if (oldValue != externalEloLimit_) stopGameEngineForSettings();
 }
 
 void SolverViewModel::didSetUseOpeningBook(const bool&) {
@@ -271,20 +271,42 @@ void SolverViewModel::didSetSyzygyPath(const std::optional<QString>&) {
     startSyzygyLoad(syzygyPath_.value_or(QString()));
 }
 
-// Loading tables reads many files: it runs through the task runner, and only the newest
-// load publishes its piece count.
+void SolverViewModel::stopGameEngineForSettings() {
+    ++gameEngineStopRequests_;
+    stopGameEngine();
+}
+
+// Loading tables reads many files: it runs through the task runner. Every job loads the newest
+// folder asked for, so loads finishing out of order still leave the newest tables, and only the
+// answer for the newest request is published.
 void SolverViewModel::startSyzygyLoad(const QString& folder) {
     const std::uint64_t serial = ++syzygyLoadSerial_;
+    {
+        const std::lock_guard guard(syzygyRequest_->requestMutex);
+        syzygyRequest_->path = folder.toStdString();
+        syzygyRequest_->serial = serial;
+    }
     ++syzygyLoadsRunning_;
     verdictCache_.reset();
     auto job = registerJob();
     QPointer<SolverViewModel> self(this);
-    services_.taskRunner->start([self, job, serial, path = folder.toStdString()]() mutable {
-        const int largest = SyzygyTablebase::shared().load(path);
-        postToGui(std::move(self), [serial, largest](SolverViewModel& model) {
+    services_.taskRunner->start([self, job, request = syzygyRequest_]() mutable {
+        int largest = 0;
+        std::uint64_t loaded = 0;
+        {
+            const std::lock_guard loading(request->loadMutex);
+            std::string path;
+            {
+                const std::lock_guard guard(request->requestMutex);
+                path = request->path;
+                loaded = request->serial;
+            }
+            largest = SyzygyTablebase::shared().load(path);
+        }
+        postToGui(std::move(self), [loaded, largest](SolverViewModel& model) {
             --model.syzygyLoadsRunning_;
             model.verdictCache_.reset();
-            if (serial == model.syzygyLoadSerial_) model.setSyzygyLargest(largest);
+            if (loaded == model.syzygyLoadSerial_) model.setSyzygyLargest(largest);
         });
     });
 }

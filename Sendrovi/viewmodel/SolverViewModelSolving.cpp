@@ -380,13 +380,14 @@ std::optional<QString> SolverViewModel::tablebaseVerdict() const {
     const QString fen = fenOf(currentPosition_);
     const bool loading = syzygyLoadsRunning_ > 0;
     const int largest = syzygyLargest_;
+    const int pieces = std::popcount(currentPosition_.occupied);
+    const std::size_t ready = pieces <= 4 ? EndgameTablebase::shared().readyMaterials().size() : 0;
     if (!loading && verdictCache_ && verdictCache_->fen == fen &&
-        verdictCache_->folder == syzygyPath_ && verdictCache_->largest == largest)
+        verdictCache_->folder == syzygyPath_ && verdictCache_->largest == largest &&
+        verdictCache_->endgameTablesReady == ready)
         return verdictCache_->text;
 
     std::optional<QString> text;
-    const int pieces =
-        std::popcount(currentPosition_.colorBitboards[0] | currentPosition_.colorBitboards[1]);
     if (pieces <= 4) {
         if (const auto result = EndgameTablebase::shared().probe(currentPosition_)) {
             QString verdict = QStringLiteral("Endspieldatenbank: ") +
@@ -411,7 +412,7 @@ std::optional<QString> SolverViewModel::tablebaseVerdict() const {
                 QStringLiteral(")"));
         }
     }
-    if (!loading) verdictCache_ = VerdictCacheEntry{fen, syzygyPath_, largest, text};
+    if (!loading) verdictCache_ = VerdictCacheEntry{fen, syzygyPath_, largest, ready, text};
     return text;
 }
 

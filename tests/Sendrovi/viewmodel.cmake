@@ -3,6 +3,13 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelTestMain.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelHarness.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ConstructionTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SettingsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TaskRuleTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/RealEngineTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ExternalEngineTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/BoardInputTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SteppingTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TypesTests.cpp
     LIBS SendroviCore Qt6::Gui
     LABELS app)
 set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)

@@ -56,3 +56,40 @@ TEST(ViewModelConstruction, EverySetterSignalsAfterTheStoreAlsoForEqualValues) {
 
 } // namespace
 } // namespace sendrovi::app::testing
+
+namespace sendrovi::app::testing {
+namespace {
+
+// The one job a new view model starts: loading the stored Syzygy folder, off the GUI thread.
+TEST(ViewModelConstruction, AStoredSyzygyFolderLoadsThroughTheTaskRunner) {
+    ViewModelHarness harness;
+    harness.store().setValue(QStringLiteral("Halvmark_SyzygyPath"),
+                             QStringLiteral(HALVMARK_TEST_DATA_DIR "/syzygy"));
+    SolverViewModel& model = harness.make();
+    EXPECT_EQ(harness.runner->pendingCount(), 1u);
+    EXPECT_TRUE(model.isLoadingSyzygy());
+    EXPECT_EQ(model.syzygyLargest(), 0);
+    harness.runner->runAll();
+    ViewModelHarness::deliver();
+    EXPECT_FALSE(model.isLoadingSyzygy());
+    EXPECT_EQ(model.syzygyLargest(), 4);
+
+    // The newest folder wins even when an older request's job runs last.
+    model.setSyzygyPath(QStringLiteral("/nowhere"));
+    model.setSyzygyPath(QStringLiteral(HALVMARK_TEST_DATA_DIR "/syzygy"));
+    harness.runner->runLast();
+    harness.runner->runAll();
+    ViewModelHarness::deliver();
+    EXPECT_EQ(model.syzygyLargest(), 4);
+    EXPECT_FALSE(model.isLoadingSyzygy());
+    model.loadFEN(QStringLiteral("8/8/8/4k3/8/8/8/KBB5 w - - 0 1"));
+    EXPECT_TRUE(model.tablebaseVerdict()); // the newest folder's tables are loaded
+
+    model.setSyzygyPath(std::nullopt);
+    harness.runner->runAll();
+    ViewModelHarness::deliver();
+    EXPECT_EQ(model.syzygyLargest(), 0);
+}
+
+} // namespace
+} // namespace sendrovi::app::testing

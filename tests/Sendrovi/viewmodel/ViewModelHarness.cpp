@@ -64,7 +64,10 @@ SolverViewModel::Services ViewModelHarness::services() {
     services.taskRunner = runner;
     services.scheduler = scheduler;
     services.settings = settings_;
-    services.solverBackend = backend;
+    if (realEngines)
+        services.solverBackend = std::make_shared<EngineSolverBackend>();
+    else
+        services.solverBackend = backend;
     services.processorCount = processorCount;
     services.storageDirectory = folder.filePath(QStringLiteral("storage"));
     services.now = [] { return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)); };

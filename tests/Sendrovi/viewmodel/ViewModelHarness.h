@@ -15,6 +15,11 @@
 #include <mutex>
 #include <vector>
 
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace sendrovi::app::testing {
 
 // Records every job's arguments and answers with scripted results at once.
@@ -80,6 +85,7 @@ public:
     std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
     std::shared_ptr<RecordingSolverBackend> backend = std::make_shared<RecordingSolverBackend>();
     int processorCount = 8;
+    bool realEngines = false; // Halvmark's own search engine and problem solver
     std::unique_ptr<SolverViewModel> model_;
 };
 
