@@ -11,10 +11,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -86,6 +88,12 @@ int main(int argc, char** argv) {
     viewModel.onSquareTapped("b8"_sq);
     shoot(&window, "promotion-picker");
     viewModel.setPendingPromotion(std::nullopt);
+
+    QMenu* puzzles = window.puzzlesButton()->menu();
+    puzzles->popup(
+        window.puzzlesButton()->mapToGlobal(QPoint(0, window.puzzlesButton()->height())));
+    shoot(puzzles, "puzzles-menu");
+    puzzles->hide();
 
     QWidget* about = window.openAbout();
     shoot(about, "about");
