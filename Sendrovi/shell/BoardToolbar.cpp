@@ -1,0 +1,125 @@
+#include "shell/BoardToolbar.h"
+
+#include "models/AppLanguage.h"
+#include "shell/SymbolIcons.h"
+#include "viewmodel/SolverViewModel.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+
+namespace sendrovi::shell {
+
+using app::localized;
+
+ToolbarState ToolbarState::compute(int activeStep, int moveCount, bool autoplaying,
+                                   bool showArrow) {
+    ToolbarState state;
+    const bool hasLine = moveCount > 0;
+    state.startEnabled = hasLine && activeStep != 0;
+    state.backEnabled = state.startEnabled;
+    state.autoplayEnabled = hasLine;
+    state.forwardEnabled = hasLine && activeStep < moveCount;
+    state.endEnabled = state.forwardEnabled;
+    state.stepLabel =
+        hasLine ? QStringLiteral("%1 / %2").arg(activeStep).arg(moveCount) : localized("Anfang");
+    state.autoplaySymbol = autoplaying ? QStringLiteral("pause.fill") : QStringLiteral("play.fill");
+    state.autoplayToolTip =
+        autoplaying ? localized("Autoplay anhalten") : localized("Lösung automatisch abspielen");
+    state.arrowSymbol =
+        showArrow ? QStringLiteral("arrow.up.right") : QStringLiteral("arrow.up.right.slash");
+    return state;
+}
+
+namespace {
+
+QPushButton* symbolButton(const char* symbol, const char* toolTip, const char* name,
+                          QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(symbolIcons::icon(QLatin1String(symbol)));
+    button->setIconSize(QSize(16, 16));
+    if (toolTip) {
+        button->setToolTip(localized(toolTip));
+        button->setAccessibleName(localized(toolTip));
+    }
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+} // namespace
+
+BoardToolbar::BoardToolbar(app::SolverViewModel& viewModel, QWidget* parent)
+    : QWidget(parent), viewModel_(viewModel) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(8);
+    flip_ = symbolButton("arrow.triangle.2.circlepath", "Brett drehen (Schwarz / Weiß Ansicht)",
+                         "flipButton", this);
+    arrow_ = symbolButton("arrow.up.right", "Zug-Pfeil ein-/ausblenden", "arrowButton", this);
+    row->addWidget(flip_);
+    row->addWidget(arrow_);
+    row->addStretch(1);
+
+    auto* navigation = new QHBoxLayout;
+    navigation->setSpacing(4);
+    start_ = symbolButton("backward.end.fill", "Zum Anfang springen", "startButton", this);
+    back_ = symbolButton("backward.fill", "Ein Zug zurück", "backButton", this);
+    autoplay_ = symbolButton("play.fill", nullptr, "autoplayButton", this);
+    step_ = new QLabel(this);
+    step_->setObjectName(QStringLiteral("stepLabel"));
+    step_->setMinimumWidth(50);
+    step_->setAlignment(Qt::AlignCenter);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(font().pointSizeF() * 0.9);
+    step_->setFont(mono);
+    step_->setForegroundRole(QPalette::PlaceholderText);
+    forward_ = symbolButton("forward.fill", "Ein Zug vorwärts", "forwardButton", this);
+    end_ = symbolButton("forward.end.fill", "Zum Ende springen", "endButton", this);
+    for (QWidget* widget : {static_cast<QWidget*>(start_), static_cast<QWidget*>(back_),
+                            static_cast<QWidget*>(autoplay_), static_cast<QWidget*>(step_),
+                            static_cast<QWidget*>(forward_), static_cast<QWidget*>(end_)})
+        navigation->addWidget(widget);
+    row->addLayout(navigation);
+
+    connect(flip_, &QPushButton::clicked, this, [this] {
+        if (onFlip)
+            onFlip();
+        else
+            viewModel_.setFlipBoard(!viewModel_.flipBoard());
+    });
+    connect(arrow_, &QPushButton::clicked, this,
+            [this] { viewModel_.setShowArrow(!viewModel_.showArrow()); });
+    connect(start_, &QPushButton::clicked, this, [this] { viewModel_.goToStep(0); });
+    connect(back_, &QPushButton::clicked, this, [this] { viewModel_.stepBackward(); });
+    connect(autoplay_, &QPushButton::clicked, this, [this] {
+        if (viewModel_.isPlayingAutoplay())
+            viewModel_.stopAutoplay();
+        else
+            viewModel_.startAutoplay();
+    });
+    connect(forward_, &QPushButton::clicked, this, [this] { viewModel_.stepForward(); });
+    connect(end_, &QPushButton::clicked, this,
+            [this] { viewModel_.goToStep(static_cast<int>(viewModel_.currentPvMoves().size())); });
+    refresh();
+}
+
+void BoardToolbar::refresh() {
+    const auto state = ToolbarState::compute(
+        viewModel_.activePvStep(), static_cast<int>(viewModel_.currentPvMoves().size()),
+        viewModel_.isPlayingAutoplay(), viewModel_.showArrow());
+    start_->setEnabled(state.startEnabled);
+    back_->setEnabled(state.backEnabled);
+    autoplay_->setEnabled(state.autoplayEnabled);
+    forward_->setEnabled(state.forwardEnabled);
+    end_->setEnabled(state.endEnabled);
+    step_->setText(state.stepLabel);
+    autoplay_->setIcon(symbolIcons::icon(state.autoplaySymbol));
+    autoplay_->setToolTip(state.autoplayToolTip);
+    autoplay_->setAccessibleName(state.autoplayToolTip);
+    // The accent colour marks the arrow as on, the secondary colour as off.
+    arrow_->setIcon(symbolIcons::icon(
+        state.arrowSymbol,
+        viewModel_.showArrow() ? QColor(0, 122, 255) : palette().color(QPalette::PlaceholderText)));
+}
+
+} // namespace sendrovi::shell

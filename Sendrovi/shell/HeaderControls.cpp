@@ -1,0 +1,107 @@
+#include "shell/HeaderControls.h"
+
+#include "shell/SymbolIcons.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+
+namespace sendrovi::shell {
+
+using app::AppLanguage;
+using app::localized;
+
+QString languageFlag(AppLanguage language) {
+    switch (language) {
+    case AppLanguage::system:
+        return QString::fromUtf8("\U0001F310");
+    case AppLanguage::german:
+        return QString::fromUtf8("\U0001F1E9\U0001F1EA");
+    case AppLanguage::english:
+        return QString::fromUtf8("\U0001F1EC\U0001F1E7");
+    case AppLanguage::french:
+        return QString::fromUtf8("\U0001F1EB\U0001F1F7");
+    case AppLanguage::dutch:
+        return QString::fromUtf8("\U0001F1F3\U0001F1F1");
+    }
+    return {};
+}
+
+QString languageEntryText(AppLanguage language) {
+    return languageFlag(language) + QStringLiteral("  ") + app::appLanguage::displayName(language);
+}
+
+namespace {
+
+QFont emojiCapableFont(QFont font) {
+    // Flags and the globe come from the colour emoji font; the text stays in the UI font.
+    QStringList families = font.families();
+    if (families.isEmpty()) families << font.family();
+    families << QStringLiteral("Noto Color Emoji");
+    font.setFamilies(families);
+    return font;
+}
+
+} // namespace
+
+HeaderLanguageMenu::HeaderLanguageMenu(QSettings& settings, QWidget* parent)
+    : QToolButton(parent), settings_(settings), language_(app::appLanguage::current(settings)) {
+    setObjectName(QStringLiteral("languageMenu"));
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setToolTip(localized("Sprache"));
+    setFont(emojiCapableFont(font()));
+    setMenu(new QMenu(this));
+    menu()->setFont(emojiCapableFont(menu()->font()));
+    askRestart = [this] {
+        QMessageBox box(QMessageBox::NoIcon, localized("Halvmark neu starten?"),
+                        localized("Die neue Sprache gilt nach einem Neustart von Halvmark."),
+                        QMessageBox::NoButton, window());
+        QPushButton* now = box.addButton(localized("Jetzt neu starten"), QMessageBox::AcceptRole);
+        box.addButton(localized("Später"), QMessageBox::RejectRole);
+        box.exec();
+        return box.clickedButton() == now;
+    };
+    relaunch = [] {
+        return app::appLanguage::relaunch(QCoreApplication::applicationFilePath(),
+                                          QCoreApplication::applicationPid());
+    };
+    rebuild();
+}
+
+void HeaderLanguageMenu::rebuild() {
+    setText(languageFlag(language_));
+    setAccessibleName(
+        app::localizedFormat("Sprache: %@", {app::appLanguage::displayName(language_)}));
+    menu()->clear();
+    for (AppLanguage language : app::appLanguage::allCases) {
+        QAction* action = menu()->addAction(languageEntryText(language));
+        action->setObjectName(QStringLiteral("language_") + app::appLanguage::rawValue(language));
+        if (language == language_) action->setIcon(symbolIcons::icon(QStringLiteral("checkmark")));
+        connect(action, &QAction::triggered, this, [this, language] { choose(language); });
+    }
+}
+
+void HeaderLanguageMenu::choose(AppLanguage language) {
+    if (language == language_) return;
+    app::appLanguage::choose(language, settings_);
+    language_ = language;
+    rebuild();
+    if (askRestart && askRestart()) {
+        if (!relaunch || !relaunch()) QApplication::beep();
+    }
+}
+
+HeaderSettingsButton::HeaderSettingsButton(QWidget* parent) : QToolButton(parent) {
+    setObjectName(QStringLiteral("settingsButton"));
+    setIcon(symbolIcons::icon(QStringLiteral("gearshape")));
+    setIconSize(QSize(18, 18));
+    setText(localized("Einstellungen"));
+    setAccessibleName(localized("Einstellungen"));
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setToolTip(localized("Einstellungen (Strg+,)"));
+}
+
+} // namespace sendrovi::shell

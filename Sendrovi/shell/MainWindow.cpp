@@ -1,0 +1,736 @@
+#include "shell/MainWindow.h"
+
+#include "models/AppLanguage.h"
+#include "shell/AboutWindow.h"
+#include "shell/AppBranding.h"
+#include "shell/ChessboardView.h"
+#include "shell/HeaderControls.h"
+#include "shell/HelpTopics.h"
+#include "shell/SymbolIcons.h"
+#include "shell/ViewModelObserver.h"
+#include "viewmodel/SolverViewModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+#include <algorithm>
+
+namespace sendrovi::shell {
+
+using app::AppMode;
+using app::localized;
+using app::SolverViewModel;
+
+struct MainWindow::SheetBinding {
+    QString flag;
+    std::function<bool()> isShown;
+    std::function<void(bool)> setShown;
+    PanelFactory factory;
+    QPointer<QDialog> dialog;
+};
+
+namespace {
+
+// A rounded card on the control background, as the solver panel draws its sections.
+class Card final : public QWidget {
+public:
+    Card(int spacing, QWidget* parent) : QWidget(parent) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(16, 16, 16, 16);
+        column->setSpacing(spacing);
+        column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.fillPath(shape, palette().color(QPalette::Base));
+    }
+};
+
+// Where a later part of the application puts its panel: an empty frame that keeps the place.
+QWidget* placeholder(const QString& slotName, QWidget* parent) {
+    auto* frame = new QWidget(parent);
+    frame->setObjectName(slotName);
+    frame->setMinimumHeight(slotName == QLatin1String("turnBanner") ? 0 : 48);
+    return frame;
+}
+
+QWidget* build(const PanelFactory& factory, SolverViewModel& viewModel, const char* slotName,
+               QWidget* parent) {
+    if (factory)
+        if (QWidget* widget = factory(viewModel, parent)) return widget;
+    return placeholder(QLatin1String(slotName), parent);
+}
+
+QWidget* defaultHelpWindow() {
+    auto* window = new QScrollArea;
+    window->setMinimumSize(520, 480);
+    window->setWidgetResizable(true);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(16);
+    auto* heading = new QLabel(helpHeading(), content);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.6);
+    heading->setFont(headingFont);
+    column->addWidget(heading);
+    for (const HelpTopic& topic : helpTopics()) {
+        auto* title = new QLabel(topic.title, content);
+        QFont titleFont = title->font();
+        titleFont.setBold(true);
+        title->setFont(titleFont);
+        auto* text = new QLabel(topic.text, content);
+        text->setWordWrap(true);
+        text->setTextFormat(Qt::PlainText);
+        auto* group = new QVBoxLayout;
+        group->setSpacing(4);
+        group->addWidget(title);
+        group->addWidget(text);
+        column->addLayout(group);
+    }
+    column->addStretch(1);
+    content->setMaximumWidth(640);
+    window->setWidget(content);
+    window->resize(640, 600);
+    return window;
+}
+
+// Qt's Fusion style draws QMenu::addSection as a bare line; the titles must show.
+void addSectionTitle(QMenu* menu, const QString& title) {
+    auto* label = new QLabel(title, menu);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setContentsMargins(10, 4, 10, 2);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    auto* action = new QWidgetAction(menu);
+    action->setDefaultWidget(label);
+    action->setText(title);
+    action->setEnabled(false);
+    menu->addAction(action);
+}
+
+} // namespace
+
+MainWindow::MainWindow(SolverViewModel& viewModel, PanelSlots panels, UpdateHooks updates,
+                       EngineInstaller installer, QWidget* parent)
+    : QMainWindow(parent), viewModel_(viewModel), panels_(std::move(panels)),
+      updates_(std::move(updates)), installer_(std::move(installer)) {
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(QStringLiteral("Halvmark"));
+    setMinimumSize(920, 640);
+    resize(1040, 720);
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildHeader());
+    column->addWidget(buildModeBar());
+    auto* divider = new QFrame(central);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    column->addWidget(divider);
+    column->addWidget(buildMainArea(), 1);
+    setCentralWidget(central);
+    buildMenus();
+
+    sheets_.push_back({QStringLiteral("showPGNSheet"), [this] { return viewModel_.showPGNSheet(); },
+                       [this](bool on) { viewModel_.setShowPGNSheet(on); }, panels_.pgnSheet,
+                       nullptr});
+    sheets_.push_back(
+        {QStringLiteral("showPGNGamePicker"), [this] { return viewModel_.showPGNGamePicker(); },
+         [this](bool on) { viewModel_.setShowPGNGamePicker(on); }, panels_.pgnGamePicker, nullptr});
+    sheets_.push_back({QStringLiteral("showGameAnalysis"),
+                       [this] { return viewModel_.showGameAnalysis(); },
+                       [this](bool on) { viewModel_.setShowGameAnalysis(on); },
+                       panels_.gameAnalysisSheet, nullptr});
+    sheets_.push_back(
+        {QStringLiteral("showLibrarySheet"), [this] { return viewModel_.showLibrarySheet(); },
+         [this](bool on) { viewModel_.setShowLibrarySheet(on); }, panels_.librarySheet, nullptr});
+    sheets_.push_back(
+        {QStringLiteral("showTrainingSheet"), [this] { return viewModel_.showTrainingSheet(); },
+         [this](bool on) { viewModel_.setShowTrainingSheet(on); }, panels_.trainingSheet, nullptr});
+
+    new ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    refresh();
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::buildHeader() {
+    auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("headerBar"));
+    header->setAutoFillBackground(true);
+    header->setBackgroundRole(QPalette::Base);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(20, 10, 20, 10);
+    row->setSpacing(14);
+
+    auto* logo = new QLabel(header);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setFixedSize(48, 48);
+    logo->setPixmap(QPixmap::fromImage(
+        appBranding::icon().scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    logo->setAccessibleName(localized("Halvmark: Ruvo mit Krone und Schachspringer"));
+    row->addWidget(logo);
+
+    auto* names = new QVBoxLayout;
+    names->setSpacing(2);
+    auto* name = new QLabel(QStringLiteral("Halvmark"), header);
+    QFont nameFont = name->font();
+    nameFont.setBold(true);
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
+    name->setFont(nameFont);
+    auto* version = new QLabel(
+        app::localizedFormat("Version %@", {QCoreApplication::applicationVersion()}), header);
+    QFont small = version->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    version->setFont(small);
+    version->setForegroundRole(QPalette::PlaceholderText);
+    names->addWidget(name);
+    names->addWidget(version);
+    row->addLayout(names);
+    row->addStretch(1);
+
+    auto* pgn = new QPushButton(symbolIcons::icon(QStringLiteral("arrow.left.arrow.right")),
+                                QStringLiteral("PGN / FEN"), header);
+    pgn->setObjectName(QStringLiteral("pgnButton"));
+    pgn->setToolTip(localized("Partien oder FEN exportieren / importieren"));
+    connect(pgn, &QPushButton::clicked, this, [this] { viewModel_.setShowPGNSheet(true); });
+    row->addWidget(pgn);
+
+    analyseButton_ = new QPushButton(symbolIcons::icon(QStringLiteral("chart.xyaxis.line")),
+                                     localized("Analyse"), header);
+    analyseButton_->setObjectName(QStringLiteral("analyseButton"));
+    analyseButton_->setToolTip(localized(
+        "Partie Zug für Zug bewerten: Ungenauigkeiten, Fehler und Patzer (Strg+Umschalt+A)"));
+    connect(analyseButton_, &QPushButton::clicked, this, [this] { viewModel_.openGameAnalysis(); });
+    row->addWidget(analyseButton_);
+
+    auto* updatesButton =
+        new QPushButton(symbolIcons::icon(QStringLiteral("arrow.triangle.2.circlepath")),
+                        QStringLiteral("Updates"), header);
+    updatesButton->setObjectName(QStringLiteral("updatesButton"));
+    QString updateTip = localized("Nach Updates suchen");
+    if (!updates_.updatePageAddress.isEmpty())
+        updateTip += QStringLiteral(" (") + updates_.updatePageAddress + QLatin1Char(')');
+    updatesButton->setToolTip(updateTip);
+    connect(updatesButton, &QPushButton::clicked, this, [this] {
+        if (updates_.checkForUpdates) updates_.checkForUpdates();
+    });
+    row->addWidget(updatesButton);
+
+    puzzlesButton_ = new QToolButton(header);
+    puzzlesButton_->setObjectName(QStringLiteral("puzzlesButton"));
+    puzzlesButton_->setText(QStringLiteral("Puzzles"));
+    puzzlesButton_->setIcon(symbolIcons::icon(QStringLiteral("sparkles")));
+    puzzlesButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    puzzlesButton_->setPopupMode(QToolButton::InstantPopup);
+    auto* puzzles = new QMenu(puzzlesButton_);
+    buildPuzzlesMenu(puzzles);
+    puzzlesButton_->setMenu(puzzles);
+    row->addWidget(puzzlesButton_);
+
+    languageMenu_ = new HeaderLanguageMenu(viewModel_.settings(), header);
+    row->addWidget(languageMenu_);
+    auto* settingsButton = new HeaderSettingsButton(header);
+    connect(settingsButton, &QToolButton::clicked, this, [this] { openSettings(); });
+    row->addWidget(settingsButton);
+    return header;
+}
+
+void MainWindow::buildPuzzlesMenu(QMenu* menu) {
+    const auto toTrainer = [this] { viewModel_.setActiveMode(AppMode::trainer); };
+    addSectionTitle(menu, localized("Lichess Online-Aufgaben"));
+    menu->addAction(symbolIcons::icon(QStringLiteral("calendar.badge.clock")),
+                    localized("Aufgabe des Tages"), this, [this, toTrainer] {
+                        toTrainer();
+                        viewModel_.loadDailyLichessPuzzle();
+                    });
+    menu->addAction(symbolIcons::icon(QStringLiteral("globe")), localized("Neue Online-Aufgabe"),
+                    this, [this, toTrainer] {
+                        toTrainer();
+                        viewModel_.loadNextLichessPuzzle();
+                    });
+    menu->addAction(symbolIcons::icon(QStringLiteral("magnifyingglass")),
+                    localized("Aufgabe über ID laden…"), this, [this, toTrainer] {
+                        toTrainer();
+                        viewModel_.setShowLoadByIdSheet(true);
+                    });
+    menu->addAction(symbolIcons::icon(QStringLiteral("bookmark")),
+                    localized("Gespeicherte Aufgaben…"), this, [this, toTrainer] {
+                        toTrainer();
+                        viewModel_.refreshSavedPuzzles();
+                        viewModel_.setShowSavedPuzzlesSheet(true);
+                    });
+    menu->addSeparator();
+    addSectionTitle(menu, localized("Eigene Aufgaben und Training"));
+    menu->addAction(symbolIcons::icon(QStringLiteral("books.vertical")),
+                    localized("Aufgabenbibliothek …"), this,
+                    [this] { viewModel_.setShowLibrarySheet(true); });
+    menu->addAction(symbolIcons::icon(QStringLiteral("chart.bar")),
+                    localized("Trainingsfortschritt …"), this,
+                    [this] { viewModel_.setShowTrainingSheet(true); });
+    menu->addSeparator();
+    addSectionTitle(menu, localized("Lokale Sammlungen"));
+
+    // Categories in the order of their stored texts, not of the names shown.
+    std::vector<QString> categories;
+    for (const auto& preset : SolverViewModel::samplePresets())
+        if (std::find(categories.begin(), categories.end(), preset.category) == categories.end())
+            categories.push_back(preset.category);
+    std::sort(categories.begin(), categories.end());
+    for (const QString& category : categories) {
+        QMenu* submenu = menu->addMenu(app::puzzleCategory::displayName(category));
+        submenu->setObjectName(QStringLiteral("category_") + category);
+        for (const auto& preset : SolverViewModel::samplePresets()) {
+            if (preset.category != category) continue;
+            const QString text =
+                preset.title + QStringLiteral(" (") + preset.subtitle + QLatin1Char(')');
+            submenu->addAction(text, this, [this, preset] {
+                if (viewModel_.activeMode() == AppMode::trainer) {
+                    viewModel_.startTrainer(preset);
+                    return;
+                }
+                viewModel_.setActiveMode(AppMode::solver);
+                viewModel_.setCurrentPreset(preset);
+                viewModel_.setFenText(preset.fen);
+                viewModel_.loadFEN(preset.fen);
+            });
+        }
+    }
+}
+
+QWidget* MainWindow::buildModeBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("modeBar"));
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    QColor background = palette.color(QPalette::Base);
+    background =
+        QColor::fromRgbF((background.redF() + palette.color(QPalette::Window).redF()) / 2,
+                         (background.greenF() + palette.color(QPalette::Window).greenF()) / 2,
+                         (background.blueF() + palette.color(QPalette::Window).blueF()) / 2);
+    palette.setColor(QPalette::Window, background);
+    bar->setPalette(palette);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(20, 8, 20, 8);
+    row->setSpacing(0);
+    modeGroup_ = new QButtonGroup(bar);
+    modeGroup_->setExclusive(true);
+    for (AppMode mode : app::appMode::allCases) {
+        auto* button = new QPushButton(symbolIcons::icon(app::appMode::icon(mode)),
+                                       app::localizedName(mode), bar);
+        button->setObjectName(QStringLiteral("mode_") + app::rawValue(mode));
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        modeGroup_->addButton(button, static_cast<int>(mode));
+        row->addWidget(button);
+    }
+    bar->setAccessibleName(localized("Modus"));
+    connect(modeGroup_, &QButtonGroup::idClicked, this,
+            [this](int id) { viewModel_.setActiveMode(static_cast<AppMode>(id)); });
+    return bar;
+}
+
+QPushButton* MainWindow::modeButton(int index) const {
+    return qobject_cast<QPushButton*>(modeGroup_->button(index));
+}
+
+QWidget* MainWindow::buildMainArea() {
+    auto* area = new QWidget(this);
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(20);
+    row->setAlignment(Qt::AlignTop);
+
+    auto* boardColumn = new QWidget(area);
+    boardColumn->setObjectName(QStringLiteral("boardColumn"));
+    boardColumn->setMaximumWidth(540);
+    auto* column = new QVBoxLayout(boardColumn);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    auto* banner = new QWidget(boardColumn);
+    bannerSlot_ = new QVBoxLayout(banner);
+    bannerSlot_->setContentsMargins(6, 0, 6, 0);
+    bannerSlot_->addWidget(build(panels_.turnBanner, viewModel_, "turnBanner", banner));
+    column->addWidget(banner);
+    board_ = new ChessboardView(viewModel_, boardColumn);
+    board_->boardArea()->setMinimumSize(320, 320);
+    board_->boardArea()->setMaximumSize(520, 520);
+    column->addWidget(board_);
+    column->addStretch(1);
+    row->addWidget(boardColumn, 0, Qt::AlignTop);
+
+    panelArea_ = new QScrollArea(area);
+    panelArea_->setObjectName(QStringLiteral("panelArea"));
+    panelArea_->setMinimumWidth(380);
+    panelArea_->setWidgetResizable(true);
+    panelArea_->setFrameShape(QFrame::NoFrame);
+    panelArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The window keys (arrows, Space) must not be taken for scrolling.
+    panelArea_->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(panelArea_, 1);
+    return area;
+}
+
+void MainWindow::rebuildPanel() {
+    const int mode = static_cast<int>(viewModel_.activeMode());
+    const bool engineCard = viewModel_.uciEnginePath().has_value();
+    if (mode == shownMode_ &&
+        (viewModel_.activeMode() != AppMode::solver || engineCard == shownEngineCard_))
+        return;
+    shownMode_ = mode;
+    shownEngineCard_ = engineCard;
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("panelContent"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(18);
+    const auto card = [&](int spacing, const PanelFactory& factory, const char* slotName) {
+        auto* frame = new Card(spacing, content);
+        frame->setObjectName(QLatin1String(slotName));
+        frame->layout()->addWidget(build(factory, viewModel_, slotName, frame));
+        column->addWidget(frame);
+    };
+    switch (viewModel_.activeMode()) {
+    case AppMode::solver:
+        card(8, panels_.fenInputSection, "fenInputSection");
+        card(12, panels_.solverControlsSection, "solverControlsSection");
+        card(14, panels_.resultsSection, "resultsSection");
+        if (engineCard) card(10, panels_.externalEngineSection, "externalEngineSection");
+        break;
+    case AppMode::trainer:
+        column->addWidget(build(panels_.trainerPanel, viewModel_, "trainerPanel", content));
+        break;
+    case AppMode::play:
+        column->addWidget(build(panels_.playPanel, viewModel_, "playPanel", content));
+        break;
+    case AppMode::editor:
+        column->addWidget(build(panels_.editorPanel, viewModel_, "editorPanel", content));
+        break;
+    }
+    column->addStretch(1);
+    panelArea_->setWidget(content); // deletes the previous panel
+}
+
+void MainWindow::refresh() {
+    if (QAbstractButton* button = modeGroup_->button(static_cast<int>(viewModel_.activeMode())))
+        if (!button->isChecked()) button->setChecked(true);
+    const bool analysable = viewModel_.canAnalyzeGame() || viewModel_.gameAnalysis().has_value();
+    analyseButton_->setEnabled(analysable);
+    if (QAction* analyse = action(QStringLiteral("analyzeGame"))) analyse->setEnabled(analysable);
+    rebuildPanel();
+    syncSheets();
+    syncFileDialog();
+    syncImportAlert();
+}
+
+void MainWindow::syncSheets() {
+    for (SheetBinding& binding : sheets_) {
+        const bool shown = binding.isShown();
+        if (shown && !binding.dialog) {
+            // A fresh dialog each time, so the sheet's own state starts anew.
+            auto* dialog = new QDialog(this);
+            dialog->setObjectName(binding.flag);
+            dialog->setWindowModality(Qt::WindowModal);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            auto* column = new QVBoxLayout(dialog);
+            column->addWidget(build(binding.factory, viewModel_, "sheetContent", dialog), 1);
+            if (!binding.factory) {
+                auto* close = new QPushButton(QStringLiteral("OK"), dialog);
+                connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+                column->addWidget(close, 0, Qt::AlignRight);
+                dialog->resize(480, 320);
+            }
+            binding.dialog = dialog;
+            const QString flag = binding.flag;
+            connect(dialog, &QDialog::finished, this, [this, flag] {
+                for (SheetBinding& b : sheets_)
+                    if (b.flag == flag) {
+                        b.dialog = nullptr;
+                        if (b.isShown()) b.setShown(false);
+                    }
+            });
+            dialog->open();
+        } else if (!shown && binding.dialog) {
+            QPointer<QDialog> dialog = binding.dialog;
+            binding.dialog = nullptr;
+            dialog->reject();
+        }
+    }
+}
+
+void MainWindow::syncFileDialog() {
+    if (viewModel_.showPGNFileImporter() && !fileDialog_) {
+        auto* dialog = new QFileDialog(this);
+        dialog->setObjectName(QStringLiteral("pgnFileDialog"));
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setNameFilters(
+            {localized("PGN-Dateien (*.pgn)"), localized("Textdateien (*.txt)")});
+        if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen"))
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+        connect(dialog, &QFileDialog::fileSelected, this,
+                [this](const QString& path) { viewModel_.openPGNFile(path); });
+        connect(dialog, &QFileDialog::finished, this, [this] {
+            fileDialog_ = nullptr;
+            if (viewModel_.showPGNFileImporter()) viewModel_.setShowPGNFileImporter(false);
+        });
+        fileDialog_ = dialog;
+        dialog->open();
+    } else if (!viewModel_.showPGNFileImporter() && fileDialog_) {
+        QPointer<QFileDialog> dialog = fileDialog_;
+        fileDialog_ = nullptr;
+        dialog->reject();
+    }
+}
+
+void MainWindow::syncImportAlert() {
+    // Waits while the PGN sheet is open: the sheet shows the error itself.
+    const bool wanted = viewModel_.pgnImportError().has_value() && !viewModel_.showPGNSheet();
+    if (wanted && !importAlert_) {
+        auto* alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("PGN-Import"),
+                                      *viewModel_.pgnImportError(), QMessageBox::NoButton, this);
+        alert->setObjectName(QStringLiteral("pgnImportAlert"));
+        alert->setTextFormat(Qt::PlainText);
+        alert->addButton(QStringLiteral("OK"), QMessageBox::RejectRole);
+        alert->setWindowModality(Qt::WindowModal);
+        alert->setAttribute(Qt::WA_DeleteOnClose);
+        connect(alert, &QMessageBox::finished, this, [this] {
+            importAlert_ = nullptr;
+            if (viewModel_.pgnImportError()) viewModel_.setPgnImportError(std::nullopt);
+        });
+        importAlert_ = alert;
+        alert->open();
+    } else if (importAlert_ && viewModel_.pgnImportError() &&
+               importAlert_->text() != *viewModel_.pgnImportError()) {
+        importAlert_->setText(*viewModel_.pgnImportError());
+    }
+}
+
+QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* text,
+                                const QList<QKeySequence>& keys, std::function<void()> run) {
+    auto* command = new QAction(localized(text), this);
+    command->setObjectName(QLatin1String(name));
+    command->setShortcuts(keys);
+    command->setShortcutContext(Qt::ApplicationShortcut);
+    connect(command, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    menu->addAction(command);
+    actions_[QLatin1String(name)] = command;
+    menuActions_.push_back(command);
+    return command;
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(localized("Datei"));
+    addCommand(file, "openPGNFile", "PGN-Datei öffnen …", {QKeySequence(QStringLiteral("Ctrl+O"))},
+               [this] { viewModel_.setShowPGNFileImporter(true); });
+    addCommand(file, "exportPGN", "PGN / FEN exportieren …",
+               {QKeySequence(QStringLiteral("Ctrl+Shift+E"))},
+               [this] { viewModel_.setShowPGNSheet(true); });
+    addCommand(file, "analyzeGame", "Partie analysieren …",
+               {QKeySequence(QStringLiteral("Ctrl+Shift+A"))},
+               [this] { viewModel_.openGameAnalysis(); });
+    file->addSeparator();
+    addCommand(file, "saveDiagram", "Diagramm als Bild sichern …", {},
+               [this] { viewModel_.saveDiagramImage(); });
+    addCommand(file, "copyDiagram", "Diagramm kopieren",
+               {QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
+               [this] { viewModel_.copyDiagramToClipboard(); });
+    addCommand(file, "savePuzzleSheet", "Aufgabenblatt als PDF sichern …", {},
+               [this] { viewModel_.savePuzzleSheetPDF(); });
+    addCommand(file, "printPuzzleSheet", "Aufgabenblatt drucken …",
+               {QKeySequence(QStringLiteral("Ctrl+P"))}, [this] { viewModel_.printPuzzleSheet(); });
+    file->addSeparator();
+    addCommand(file, "quit", "Beenden", {QKeySequence(QStringLiteral("Ctrl+Q"))}, [] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
+
+    QMenu* edit = menuBar()->addMenu(localized("Bearbeiten"));
+    addCommand(edit, "undo", "Widerrufen", {QKeySequence(QStringLiteral("Ctrl+Z"))},
+               [this] { undo(); });
+    addCommand(edit, "redo", "Wiederholen", {QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
+               [this] { redo(); });
+    edit->addSeparator();
+    addCommand(edit, "settings", "Einstellungen …", {QKeySequence(QStringLiteral("Ctrl+,"))},
+               [this] { openSettings(); });
+
+    QMenu* help = menuBar()->addMenu(localized("Hilfe"));
+    addCommand(help, "help", "Halvmark-Hilfe",
+               {QKeySequence(QStringLiteral("Ctrl+?")), QKeySequence(Qt::Key_F1)},
+               [this] { openHelp(); });
+    addCommand(help, "checkForUpdates", "Nach Updates suchen …",
+               {QKeySequence(QStringLiteral("Ctrl+U"))}, [this] {
+                   if (updates_.checkForUpdates) updates_.checkForUpdates();
+               });
+    addCommand(help, "installEngine", "UCI-Engine in ~/bin installieren …", {},
+               [this] { installEngine(); });
+    help->addSeparator();
+    addCommand(help, "about", "Über Halvmark", {}, [this] { openAbout(); });
+}
+
+QAction* MainWindow::action(const QString& name) const {
+    const auto found = actions_.find(name);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void MainWindow::undo() {
+    if (viewModel_.activeMode() == AppMode::editor) {
+        viewModel_.undoEditorChange();
+        return;
+    }
+    // Outside the editor the focused text field undoes its own typing.
+    if (QWidget* focused = QApplication::focusWidget()) QMetaObject::invokeMethod(focused, "undo");
+}
+
+void MainWindow::redo() {
+    if (viewModel_.activeMode() == AppMode::editor) {
+        viewModel_.redoEditorChange();
+        return;
+    }
+    if (QWidget* focused = QApplication::focusWidget()) QMetaObject::invokeMethod(focused, "redo");
+}
+
+QMessageBox* MainWindow::installResultAlert(bool success, const QString& message, QWidget* parent) {
+    auto* alert = new QMessageBox(
+        success ? QMessageBox::Information : QMessageBox::Warning,
+        success ? localized("UCI-Engine installiert") : localized("Installation fehlgeschlagen"),
+        success ? localized("UCI-Engine installiert") : localized("Installation fehlgeschlagen"),
+        QMessageBox::Ok, parent);
+    alert->setObjectName(QStringLiteral("installAlert"));
+    alert->setInformativeText(message);
+    alert->setTextFormat(Qt::PlainText);
+    return alert;
+}
+
+void MainWindow::installEngine() {
+    if (!installer_) return;
+    const auto [success, message] = installer_();
+    QMessageBox* alert = installResultAlert(success, message, this);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->exec();
+}
+
+QWidget* MainWindow::raiseOrCreate(QPointer<QWidget>& slot, const PanelFactory& factory,
+                                   const char* objectName, const QString& title) {
+    if (!slot) {
+        QWidget* window = factory ? factory(viewModel_, nullptr) : nullptr;
+        if (!window) {
+            if (QLatin1String(objectName) == QLatin1String("help")) {
+                window = defaultHelpWindow();
+            } else {
+                window = new QWidget;
+                window->resize(560, 420);
+            }
+        }
+        window->setParent(this, Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setObjectName(QLatin1String(objectName));
+        window->setWindowTitle(title);
+        slot = window;
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+QWidget* MainWindow::openAbout() {
+    if (!about_) {
+        auto* about = new AboutWindow(this);
+        about->setWindowFlag(Qt::Window);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about_ = about;
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+    return about_;
+}
+
+QWidget* MainWindow::openHelp() {
+    return raiseOrCreate(help_, panels_.helpWindow, "help", localized("Halvmark-Hilfe"));
+}
+
+QWidget* MainWindow::openSettings() {
+    return raiseOrCreate(settings_, panels_.settingsWindow, "settings", localized("Einstellungen"));
+}
+
+QDialog* MainWindow::sheet(const QString& flag) const {
+    for (const SheetBinding& binding : sheets_)
+        if (binding.flag == flag) return binding.dialog;
+    return nullptr;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys reach this only when no focused control used them first (the board takes the
+    // arrows, Space and Return while it has focus).
+    switch (event->key()) {
+    case Qt::Key_Left:
+        viewModel_.stepBackward();
+        break;
+    case Qt::Key_Right:
+        viewModel_.stepForward();
+        break;
+    case Qt::Key_Up:
+        viewModel_.goToStep(0);
+        break;
+    case Qt::Key_Down:
+        viewModel_.goToStep(static_cast<int>(viewModel_.currentPvMoves().size()));
+        break;
+    case Qt::Key_Space:
+        if (viewModel_.activeMode() != AppMode::solver) {
+            QMainWindow::keyPressEvent(event);
+            return;
+        }
+        if (viewModel_.isSolving())
+            viewModel_.cancelSolve();
+        else
+            viewModel_.solve();
+        break;
+    default:
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Qt also sends show events when the window comes back from being minimised.
+    if (launched_) return;
+    launched_ = true;
+    if (updates_.handleLaunch) updates_.handleLaunch(this);
+}
+
+} // namespace sendrovi::shell

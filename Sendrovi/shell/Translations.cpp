@@ -1,0 +1,54 @@
+#include "shell/Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+namespace sendrovi::shell {
+
+QString translationCode(app::AppLanguage language, const QLocale& systemLocale) {
+    using app::AppLanguage;
+    switch (language) {
+    case AppLanguage::german:
+        return {};
+    case AppLanguage::english:
+        return QStringLiteral("en");
+    case AppLanguage::french:
+        return QStringLiteral("fr");
+    case AppLanguage::dutch:
+        return QStringLiteral("nl");
+    case AppLanguage::system:
+        break;
+    }
+    // The system's first preferred language that we have a table for; German otherwise.
+    QStringList preferred = systemLocale.uiLanguages();
+    preferred.prepend(systemLocale.name());
+    for (const QString& tag : preferred) {
+        for (const char* code : {"de", "en", "fr", "nl"}) {
+            if (tag.startsWith(QLatin1String(code)))
+                return QLatin1String(code) == QLatin1String("de") ? QString()
+                                                                  : QString::fromLatin1(code);
+        }
+    }
+    return {};
+}
+
+QTranslator* installTranslation(QCoreApplication& application, app::AppLanguage language,
+                                const QString& directory, const QLocale& systemLocale) {
+    const QString code = translationCode(language, systemLocale);
+    if (code.isEmpty()) return nullptr;
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral("sendrovi_") + code, directory)) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+QString bundleTranslationsDirectory() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QLatin1String("/../Resources/translations"));
+}
+
+} // namespace sendrovi::shell

@@ -1,0 +1,25 @@
+#include "shell/ViewModelObserver.h"
+
+#include "viewmodel/SolverViewModel.h"
+
+#include <QMetaMethod>
+
+namespace sendrovi::shell {
+
+ViewModelObserver::ViewModelObserver(app::SolverViewModel& viewModel, QObject* owner,
+                                     std::function<void()> onChange)
+    : QObject(owner), onChange_(std::move(onChange)) {
+    const QMetaObject& meta = app::SolverViewModel::staticMetaObject;
+    const QMetaMethod target = metaObject()->method(metaObject()->indexOfSlot("relay()"));
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.parameterCount() == 0)
+            connect(&viewModel, method, this, target);
+    }
+}
+
+void ViewModelObserver::relay() {
+    if (onChange_) onChange_();
+}
+
+} // namespace sendrovi::shell

@@ -1,0 +1,50 @@
+// The desktop application's entry: translations, the legacy-bundle move, the endgame-table
+// build in the background, the icon, then the workspace and its main window.
+
+#include "evaluation/EndgameTablebase.h"
+#include "models/AppLanguage.h"
+#include "shell/AppBranding.h"
+#include "shell/BundleRename.h"
+#include "shell/MainWindow.h"
+#include "shell/ShellExportSink.h"
+#include "shell/Translations.h"
+#include "viewmodel/SolverViewModel.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QSettings>
+
+#include <csignal>
+
+using namespace sendrovi;
+
+int main(int argc, char** argv) {
+    // A child engine that dies mid-write must not take the application with it.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Sendrovi"));
+    QCoreApplication::setApplicationName(QStringLiteral("Sendrovi"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
+
+    const auto settings = app::ViewModelServices::standardSettings();
+    shell::installTranslation(application, app::appLanguage::current(*settings),
+                              shell::bundleTranslationsDirectory());
+
+    if (shell::bundleRename::migrateAndRelaunchIfNeeded()) return 0;
+
+    EndgameTablebase::shared().prepare();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(shell::appBranding::icon())));
+
+    auto exportSink = std::make_shared<shell::ShellExportSink>();
+    app::ViewModelServices services;
+    services.settings = settings;
+    services.exportSink = exportSink;
+    app::SolverViewModel viewModel(std::move(services));
+
+    shell::MainWindow window(viewModel);
+    exportSink->setDialogParent(&window);
+    window.show();
+    return QApplication::exec();
+}

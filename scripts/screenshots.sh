@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the application and renders every window and mode into build/screenshots/*.png on a
+# virtual display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --target halvmark-screenshots Sendrovi
+export HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+HOME="$(mktemp -d)"
+XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+trap 'rm -rf "$HOME"' EXIT
+xvfb-run -a build/tests/Sendrovi/halvmark-screenshots build/screenshots

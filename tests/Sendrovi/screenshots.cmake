@@ -1,0 +1,7 @@
+# The screenshots program: built with the tests, run by scripts/screenshots.sh under Xvfb.
+if(TARGET SendroviShell)
+    add_executable(halvmark-screenshots ${CMAKE_CURRENT_LIST_DIR}/screenshots/ScreenshotsMain.cpp)
+    target_link_libraries(halvmark-screenshots PRIVATE SendroviShell)
+    target_compile_definitions(halvmark-screenshots PRIVATE
+        HALVMARK_VERSION="${PROJECT_VERSION}" HALVMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endif()

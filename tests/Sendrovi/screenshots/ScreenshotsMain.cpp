@@ -1,0 +1,103 @@
+// Renders every window and mode of the desktop program into build/screenshots/*.png, on a
+// real display (run it under xvfb-run -a). A look at the pictures shows clipped texts,
+// missing glyphs and broken layouts that no pixel test names.
+
+#include "rules/Move.h"
+#include "rules/Square.h"
+#include "shell/AboutWindow.h"
+#include "shell/ChessboardView.h"
+#include "shell/MainWindow.h"
+#include "viewmodel/SolverViewModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPixmap>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
+
+#include <cstdio>
+
+using namespace sendrovi;
+using namespace sendrovi::literals;
+
+namespace {
+
+QString outputDirectory;
+
+void settle() {
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+void shoot(QWidget* widget, const char* name) {
+    settle();
+    const QString path = outputDirectory + QLatin1Char('/') + QLatin1String(name) + ".png";
+    const bool saved = widget->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
+    outputDirectory = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                               : QStringLiteral(HALVMARK_BINARY_DIR "/screenshots");
+    QDir().mkpath(outputDirectory);
+
+    QTemporaryDir temp;
+    app::ViewModelServices services;
+    services.settings =
+        std::make_shared<QSettings>(temp.filePath("settings.ini"), QSettings::IniFormat);
+    services.storageDirectory = temp.filePath("store");
+    app::SolverViewModel viewModel(std::move(services));
+
+    shell::MainWindow window(viewModel);
+    window.show();
+    settle();
+
+    const char* modeNames[] = {"mode-solver", "mode-trainer", "mode-play", "mode-editor"};
+    for (app::AppMode mode : app::appMode::allCases) {
+        viewModel.setActiveMode(mode);
+        shoot(&window, modeNames[static_cast<int>(mode)]);
+    }
+    viewModel.setActiveMode(app::AppMode::solver);
+
+    viewModel.loadFEN(QString::fromLatin1(Position::startFEN.data(), Position::startFEN.size()));
+    viewModel.setFlipBoard(true);
+    viewModel.setShowArrow(true);
+    viewModel.setArrowMove(Move("e2"_sq, "e4"_sq));
+    shoot(&window, "board-flipped-arrow");
+    viewModel.setFlipBoard(false);
+    viewModel.setArrowMove(std::nullopt);
+
+    // White in check from the bishop; the king is selected and shows its targets.
+    viewModel.loadFEN(QStringLiteral("4k3/8/8/8/1b6/8/5P2/4K2R w K - 0 1"));
+    viewModel.onSquareTapped("e1"_sq);
+    window.board()->boardArea()->setFocus();
+    shoot(&window, "board-check-targets");
+    viewModel.clearBoardSelection();
+
+    viewModel.loadFEN(QStringLiteral("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1"));
+    viewModel.onSquareTapped("b7"_sq);
+    viewModel.onSquareTapped("b8"_sq);
+    shoot(&window, "promotion-picker");
+    viewModel.setPendingPromotion(std::nullopt);
+
+    QMenu* puzzles = window.puzzlesButton()->menu();
+    puzzles->popup(
+        window.puzzlesButton()->mapToGlobal(QPoint(0, window.puzzlesButton()->height())));
+    shoot(puzzles, "puzzles-menu");
+    puzzles->hide();
+
+    QWidget* about = window.openAbout();
+    shoot(about, "about");
+    QWidget* help = window.openHelp();
+    shoot(help, "help");
+    return 0;
+}

@@ -1,0 +1,51 @@
+#include "shell/HeaderControls.h"
+
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace sendrovi;
+using namespace sendrovi::shell;
+using app::AppLanguage;
+
+TEST(HeaderLanguageMenu, ChoosingAsksForTheRestartOnlyOnAChange) {
+    QTemporaryDir temp;
+    QSettings settings(temp.filePath("settings.ini"), QSettings::IniFormat);
+    HeaderLanguageMenu menu(settings);
+    int questions = 0, relaunches = 0;
+    bool restartAnswer = false;
+    menu.askRestart = [&] {
+        ++questions;
+        return restartAnswer;
+    };
+    menu.relaunch = [&] {
+        ++relaunches;
+        return true;
+    };
+
+    const QList<QAction*> entries = menu.menu()->actions();
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[0]->text(), QString::fromUtf8("\U0001F310  Wie das System"));
+    EXPECT_EQ(entries[4]->text(), QString::fromUtf8("\U0001F1F3\U0001F1F1  Nederlands"));
+    EXPECT_FALSE(entries[0]->icon().isNull()); // the check mark sits on the current choice
+    EXPECT_TRUE(entries[1]->icon().isNull());
+
+    menu.choose(AppLanguage::system);
+    EXPECT_EQ(questions, 0);
+
+    // "Später": the choice is stored for the next start, the flag moves at once.
+    menu.menu()->actions()[3]->trigger();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(relaunches, 0);
+    EXPECT_EQ(app::appLanguage::current(settings), AppLanguage::french);
+    EXPECT_EQ(menu.text(), QString::fromUtf8("\U0001F1EB\U0001F1F7"));
+    EXPECT_FALSE(menu.menu()->actions()[3]->icon().isNull());
+    EXPECT_TRUE(menu.menu()->actions()[0]->icon().isNull());
+
+    restartAnswer = true;
+    menu.choose(AppLanguage::system);
+    EXPECT_EQ(relaunches, 1);
+    EXPECT_FALSE(settings.contains("AppleLanguages"));
+}

@@ -1,0 +1,325 @@
+#include "ShellFixture.h"
+
+#include "shell/BoardToolbar.h"
+#include "shell/ChessboardView.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace sendrovi;
+using namespace sendrovi::shell;
+using namespace sendrovi::shell::testing;
+using app::AppMode;
+
+namespace {
+
+// Légal's mate: 1. Nf6+ gxf6 2. Bxf7#.
+const QString kMateInTwo =
+    QStringLiteral("r2qkb1r/pp2nppp/3p4/2pNN1B1/2BnP3/3P4/PPP2PPP/R2bK2R w KQkq - 1 1");
+
+void pressKey(QWidget* target, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                    key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QCoreApplication::sendEvent(target, &press);
+}
+
+} // namespace
+
+using MainWindowTest = ShellFixture;
+
+TEST_F(MainWindowTest, WindowSizesAndTitle) {
+    MainWindow& main = makeWindow();
+    EXPECT_EQ(main.objectName(), "main");
+    EXPECT_EQ(main.windowTitle(), "Halvmark");
+    EXPECT_EQ(main.minimumSize(), QSize(920, 640));
+    EXPECT_EQ(main.size(), QSize(1040, 720));
+    EXPECT_GE(main.panelArea()->minimumWidth(), 380);
+}
+
+TEST_F(MainWindowTest, MenuTable) {
+    MainWindow& main = makeWindow();
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"openPGNFile", "PGN-Datei öffnen …", "Ctrl+O"},
+        {"exportPGN", "PGN / FEN exportieren …", "Ctrl+Shift+E"},
+        {"analyzeGame", "Partie analysieren …", "Ctrl+Shift+A"},
+        {"saveDiagram", "Diagramm als Bild sichern …", ""},
+        {"copyDiagram", "Diagramm kopieren", "Ctrl+Shift+C"},
+        {"savePuzzleSheet", "Aufgabenblatt als PDF sichern …", ""},
+        {"printPuzzleSheet", "Aufgabenblatt drucken …", "Ctrl+P"},
+        {"quit", "Beenden", "Ctrl+Q"},
+        {"undo", "Widerrufen", "Ctrl+Z"},
+        {"redo", "Wiederholen", "Ctrl+Shift+Z"},
+        {"settings", "Einstellungen …", "Ctrl+,"},
+        {"help", "Halvmark-Hilfe", "Ctrl+?; F1"},
+        {"checkForUpdates", "Nach Updates suchen …", "Ctrl+U"},
+        {"installEngine", "UCI-Engine in ~/bin installieren …", ""},
+        {"about", "Über Halvmark", ""},
+    };
+    for (const Case& c : cases) {
+        QAction* action = main.action(c.name);
+        ASSERT_NE(action, nullptr) << c.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(c.text)) << c.name;
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts())
+            keys << key.toString();
+        EXPECT_EQ(keys.join("; "), QString(c.keys)) << c.name;
+        // Nothing to analyse yet: only that item is off.
+        EXPECT_EQ(action->isEnabled(), QString(c.name) != "analyzeGame") << c.name;
+    }
+    // A finished analysis turns the item and the header button on at once.
+    viewModel->setGameAnalysis(GameAnalysisReport{});
+    EXPECT_TRUE(main.action("analyzeGame")->isEnabled());
+    EXPECT_TRUE(main.analyseButton()->isEnabled());
+}
+
+TEST_F(MainWindowTest, SpaceTogglesARealMateInTwoSolveOnlyInSolverMode) {
+    MainWindow& main = makeWindow();
+    viewModel->loadFEN(kMateInTwo);
+    viewModel->setGoalKind(app::GoalKind::mate);
+    viewModel->setGoalMoves(2);
+    pressKey(&main, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return !viewModel->isSolving(); }, 60000));
+    const auto line = viewModel->currentPvMoves();
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_EQ(line.front().uci(), "d5f6");
+
+    // The window keys step along the line.
+    viewModel->goToStep(0);
+    pressKey(&main, Qt::Key_Right);
+    EXPECT_EQ(viewModel->activePvStep(), 1);
+    pressKey(&main, Qt::Key_Down);
+    EXPECT_EQ(viewModel->activePvStep(), 3);
+    pressKey(&main, Qt::Key_Left);
+    EXPECT_EQ(viewModel->activePvStep(), 2);
+    pressKey(&main, Qt::Key_Up);
+    EXPECT_EQ(viewModel->activePvStep(), 0);
+
+    // Space starts a solve and stops it again.
+    pressKey(&main, Qt::Key_Space);
+    EXPECT_TRUE(viewModel->isSolving());
+    pressKey(&main, Qt::Key_Space);
+    EXPECT_FALSE(viewModel->isSolving());
+
+    // Outside solver mode Space is not the window's: nothing starts, the key passes on.
+    viewModel->setActiveMode(AppMode::play);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    space.setAccepted(false);
+    QCoreApplication::sendEvent(&main, &space);
+    EXPECT_FALSE(viewModel->isSolving());
+    EXPECT_FALSE(space.isAccepted());
+}
+
+TEST_F(MainWindowTest, FourthSolverCardOnlyWithAnEnginePath) {
+    MainWindow& main = makeWindow();
+    const auto cards = [&] {
+        QStringList names;
+        for (const char* name : {"fenInputSection", "solverControlsSection", "resultsSection",
+                                 "externalEngineSection"})
+            if (main.panelArea()->widget()->findChild<QWidget*>(name)) names << name;
+        return names.size();
+    };
+    EXPECT_EQ(cards(), 3);
+    viewModel->setUciEnginePath(QStringLiteral("/usr/games/stockfish"));
+    EXPECT_EQ(cards(), 4);
+    viewModel->setActiveMode(AppMode::editor);
+    EXPECT_NE(main.panelArea()->widget()->findChild<QWidget*>("editorPanel"), nullptr);
+    EXPECT_EQ(cards(), 0);
+}
+
+TEST_F(MainWindowTest, SheetsOpenFreshPerFlagAndClosingClearsTheFlag) {
+    MainWindow& main = makeWindow();
+    viewModel->setShowLibrarySheet(true);
+    QPointer<QDialog> first = main.sheet("showLibrarySheet");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->windowModality(), Qt::WindowModal);
+    first->reject();
+    EXPECT_FALSE(viewModel->showLibrarySheet());
+    ASSERT_TRUE(waitUntil([&] { return first.isNull(); }));
+    viewModel->setShowLibrarySheet(true);
+    ASSERT_NE(main.sheet("showLibrarySheet"), nullptr);
+    // Clearing the flag from the view model closes the sheet.
+    viewModel->setShowLibrarySheet(false);
+    EXPECT_EQ(main.sheet("showLibrarySheet"), nullptr);
+}
+
+TEST_F(MainWindowTest, ImportAlertWaitsForThePGNSheet) {
+    MainWindow& main = makeWindow();
+    viewModel->setShowPGNSheet(true);
+    viewModel->setPgnImportError(QStringLiteral("Keine Partie gefunden."));
+    EXPECT_EQ(main.importAlert(), nullptr);
+    main.sheet("showPGNSheet")->reject();
+    ASSERT_NE(main.importAlert(), nullptr);
+    EXPECT_EQ(main.importAlert()->windowTitle(), "PGN-Import");
+    EXPECT_EQ(main.importAlert()->text(), "Keine Partie gefunden.");
+    main.importAlert()->buttons().front()->click();
+    EXPECT_FALSE(viewModel->pgnImportError().has_value());
+}
+
+TEST_F(MainWindowTest, FileChooserOffersPGNAndTextAndClearsItsFlag) {
+    MainWindow& main = makeWindow();
+    main.action("openPGNFile")->trigger();
+    ASSERT_NE(main.pgnFileDialog(), nullptr);
+    EXPECT_EQ(main.pgnFileDialog()->nameFilters(),
+              (QStringList{"PGN-Dateien (*.pgn)", "Textdateien (*.txt)"}));
+    main.pgnFileDialog()->reject();
+    EXPECT_FALSE(viewModel->showPGNFileImporter());
+}
+
+TEST_F(MainWindowTest, PresetChoiceDependsOnTheMode) {
+    MainWindow& main = makeWindow();
+    QMenu* puzzles = main.puzzlesButton()->menu();
+    QStringList sections;
+    QList<QMenu*> categories;
+    for (QAction* action : puzzles->actions()) {
+        if (action->menu())
+            categories << action->menu();
+        else if (!action->isEnabled() && !action->isSeparator())
+            sections << action->text();
+    }
+    EXPECT_EQ(sections, (QStringList{"Lichess Online-Aufgaben", "Eigene Aufgaben und Training",
+                                     "Lokale Sammlungen"}));
+    QStringList titles;
+    for (QMenu* menu : categories)
+        titles << menu->title();
+    EXPECT_EQ(titles,
+              (QStringList{"Allgemein", "Matt in 1", "Matt in 2", "Matt in 3", "Matt in 4"}));
+
+    const auto& presets = app::SolverViewModel::samplePresets();
+    const auto mateInTwo = std::find_if(presets.begin(), presets.end(),
+                                        [](const auto& p) { return p.category == "Matt in 2"; });
+    ASSERT_NE(mateInTwo, presets.end());
+    QAction* entry = categories[2]->actions().front();
+    EXPECT_EQ(entry->text(), mateInTwo->title + " (" + mateInTwo->subtitle + ")");
+
+    viewModel->setActiveMode(AppMode::play);
+    entry->trigger();
+    EXPECT_EQ(viewModel->activeMode(), AppMode::solver);
+    EXPECT_EQ(viewModel->fenText(), mateInTwo->fen);
+    EXPECT_EQ(viewModel->currentPreset(), *mateInTwo);
+
+    viewModel->setActiveMode(AppMode::trainer);
+    entry->trigger();
+    EXPECT_EQ(viewModel->activeMode(), AppMode::trainer);
+}
+
+TEST_F(MainWindowTest, UndoReachesTheTextFieldOutsideTheEditorOnly) {
+    MainWindow& main = makeWindow();
+    auto* field = new QLineEdit(main.panelArea()->widget());
+    field->show();
+    field->setFocus();
+    QApplication::setActiveWindow(&main);
+    QTest::keyClicks(field, "abc");
+    ASSERT_EQ(field->text(), "abc");
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    // The editor panel replaces the solver panel and its field; a new field in the editor:
+    viewModel->setActiveMode(AppMode::editor);
+    field = new QLineEdit(main.panelArea()->widget());
+    field->show();
+    field->setFocus();
+    QTest::keyClicks(field, "xyz");
+    main.action("undo")->trigger();
+    EXPECT_EQ(field->text(), "xyz"); // the editor's own history, not the field's
+
+    viewModel->setActiveMode(AppMode::solver);
+    field = new QLineEdit(main.panelArea()->widget());
+    field->show();
+    field->setFocus();
+    QTest::keyClicks(field, "abc");
+    main.action("undo")->trigger();
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(MainWindowTest, InstallerAlertShowsTheMessageVerbatim) {
+    for (bool success : {true, false}) {
+        const QString message = success ? QStringLiteral("Die UCI-Engine liegt jetzt unter /x.")
+                                        : QStringLiteral("Diese Fassung von Halvmark enthält "
+                                                         "keine UCI-Engine.");
+        std::unique_ptr<QMessageBox> alert(
+            MainWindow::installResultAlert(success, message, nullptr));
+        EXPECT_EQ(alert->icon(), success ? QMessageBox::Information : QMessageBox::Warning);
+        EXPECT_EQ(alert->text(), success ? QString("UCI-Engine installiert")
+                                         : QString("Installation fehlgeschlagen"));
+        EXPECT_EQ(alert->informativeText(), message);
+        EXPECT_EQ(alert->buttons().size(), 1);
+    }
+}
+
+TEST_F(MainWindowTest, LaunchHandlingRunsOnceAndDelayedWorkDiesWithTheWindow) {
+    int launches = 0;
+    bool ranLate = false;
+    UpdateHooks hooks;
+    hooks.handleLaunch = [&](QObject* context) {
+        ++launches;
+        QTimer::singleShot(50, context, [&] { ranLate = true; });
+    };
+    MainWindow& main = makeWindow(hooks);
+    main.showMinimized();
+    main.showNormal();
+    main.hide();
+    main.show();
+    EXPECT_EQ(launches, 1);
+    window.reset(); // the window goes before its delayed check is due
+    QTest::qWait(150);
+    EXPECT_FALSE(ranLate);
+}
+
+TEST_F(MainWindowTest, AboutAndHelpAreSingleWindows) {
+    MainWindow& main = makeWindow();
+    main.action("about")->trigger();
+    main.action("about")->trigger();
+    main.action("help")->trigger();
+    main.action("help")->trigger();
+    EXPECT_EQ(main.findChildren<QWidget*>("about").size(), 1);
+    EXPECT_EQ(main.findChildren<QWidget*>("help").size(), 1);
+    EXPECT_EQ(main.openAbout(), main.openAbout());
+    // The about window has a fixed size.
+    QWidget* about = main.openAbout();
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+}
+
+TEST(BoardToolbarState, Table) {
+    struct Case {
+        int step, count;
+        bool autoplay;
+        bool start, back, play, forward, end;
+        const char* label;
+        const char* playSymbol;
+    };
+    const Case cases[] = {
+        {0, 0, false, false, false, false, false, false, "Anfang", "play.fill"},
+        {0, 5, false, false, false, true, true, true, "0 / 5", "play.fill"},
+        {2, 7, false, true, true, true, true, true, "2 / 7", "play.fill"},
+        {5, 5, false, true, true, true, false, false, "5 / 5", "play.fill"},
+        {3, 5, true, true, true, true, true, true, "3 / 5", "pause.fill"},
+    };
+    for (const Case& c : cases) {
+        const auto state = ToolbarState::compute(c.step, c.count, c.autoplay, true);
+        EXPECT_EQ(state.startEnabled, c.start) << c.label;
+        EXPECT_EQ(state.backEnabled, c.back) << c.label;
+        EXPECT_EQ(state.autoplayEnabled, c.play) << c.label;
+        EXPECT_EQ(state.forwardEnabled, c.forward) << c.label;
+        EXPECT_EQ(state.endEnabled, c.end) << c.label;
+        EXPECT_EQ(state.stepLabel, QString(c.label));
+        EXPECT_EQ(state.autoplaySymbol, QString(c.playSymbol));
+        EXPECT_EQ(state.autoplayToolTip, c.autoplay
+                                             ? QString("Autoplay anhalten")
+                                             : QString::fromUtf8("Lösung automatisch abspielen"));
+    }
+    EXPECT_EQ(ToolbarState::compute(0, 0, false, false).arrowSymbol, "arrow.up.right.slash");
+    EXPECT_EQ(ToolbarState::compute(0, 0, false, true).arrowSymbol, "arrow.up.right");
+}

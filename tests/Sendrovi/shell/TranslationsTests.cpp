@@ -1,0 +1,53 @@
+#include "shell/Translations.h"
+
+#include "models/AppLanguage.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+using namespace sendrovi;
+using namespace sendrovi::shell;
+
+TEST(Translations, CodeOfEachChoice) {
+    using app::AppLanguage;
+    struct Case {
+        AppLanguage language;
+        const char* systemLocale;
+        const char* code;
+    };
+    for (const Case& c :
+         {Case{AppLanguage::german, "en_US", ""}, Case{AppLanguage::english, "de_DE", "en"},
+          Case{AppLanguage::french, "de_DE", "fr"}, Case{AppLanguage::dutch, "en_GB", "nl"},
+          Case{AppLanguage::system, "fr_CA", "fr"}, Case{AppLanguage::system, "nl_BE", "nl"},
+          Case{AppLanguage::system, "de_AT", ""}, Case{AppLanguage::system, "es_ES", ""}}) {
+        EXPECT_EQ(translationCode(c.language, QLocale(c.systemLocale)), QString(c.code))
+            << c.systemLocale;
+    }
+}
+
+TEST(Translations, BuiltTablesTranslateAndFallBackToGerman) {
+    const QString directory =
+        QStringLiteral(HALVMARK_BINARY_DIR "/Halvmark.app/Contents/Resources/translations");
+    struct Case {
+        app::AppLanguage language;
+        const char* quit;
+    };
+    for (const Case& c :
+         {Case{app::AppLanguage::english, "Quit"}, Case{app::AppLanguage::french, "Quitter"},
+          Case{app::AppLanguage::dutch, "Stoppen"}}) {
+        QTranslator* translator =
+            installTranslation(*QCoreApplication::instance(), c.language, directory);
+        ASSERT_NE(translator, nullptr);
+        EXPECT_EQ(app::localized("Beenden"), QString(c.quit));
+        // A key without an entry shows the German text.
+        EXPECT_EQ(app::localized("Gültige Stellung"), QString::fromUtf8("Gültige Stellung"));
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    EXPECT_EQ(
+        installTranslation(*QCoreApplication::instance(), app::AppLanguage::german, directory),
+        nullptr);
+    EXPECT_EQ(app::localized("Beenden"), QString("Beenden"));
+}
