@@ -16,7 +16,6 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
-#include <dirent.h>
 #include <fstream>
 #include <iostream>
 #include <sys/stat.h>
@@ -244,40 +243,10 @@ void SendroviUpdater::checkTargetAppPath(const InstallPlan& plan) {
     }
 }
 
-std::string SendroviUpdater::findApplication(const std::string& mountPath,
-                                             const std::string& bundleIdentifier) {
-    auto matches = [&](const std::string& path) {
-        try {
-            return bundle::applicationMetadata(path).identifier == bundleIdentifier;
-        } catch (const BundleError&) {
-            return false;
-        }
-    };
-    if (matches(mountPath + "/Halvmark.app")) return mountPath + "/Halvmark.app";
-    // Breadth-first in name order; hidden entries are skipped and bundles are not entered.
-    std::vector<std::string> folders{mountPath};
-    for (size_t i = 0; i < folders.size(); ++i) {
-        DIR* dir = ::opendir(folders[i].c_str());
-        if (!dir) continue;
-        std::vector<std::string> names;
-        while (const dirent* entry = ::readdir(dir))
-            if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
-        ::closedir(dir);
-        std::sort(names.begin(), names.end());
-        for (const auto& name : names) {
-            const std::string path = folders[i] + "/" + name;
-            struct stat info {};
-            if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) continue;
-            if (name.size() > 4 && lowercased(name.substr(name.size() - 4)) == ".app") {
-                if (matches(path)) return path;
-            } else {
-                folders.push_back(path);
-            }
-        }
-    }
+std::string SendroviUpdater::findApplication(const std::string& mountPath, const std::string& bundleIdentifier) {
+    if (auto found = bundle::findApplication(mountPath, bundleIdentifier)) return *found;
     throw InstallerError(InstallerError::Kind::invalidApplication,
-                         "Im Disk-Image wurde kein Programm mit der Kennung " + bundleIdentifier +
-                             " gefunden.");
+                         "Im Disk-Image wurde kein Programm mit der Kennung " + bundleIdentifier + " gefunden.");
 }
 
 std::string SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& keyring) {

@@ -157,3 +157,46 @@ ApplicationMetadata applicationMetadata(const std::string& bundlePath) {
 }
 
 } // namespace halvmark::bundle
+
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace halvmark::bundle {
+
+std::optional<std::string> findApplication(const std::string& folder, const std::string& bundleIdentifier) {
+    auto matches = [&](const std::string& path) {
+        try {
+            return applicationMetadata(path).identifier == bundleIdentifier;
+        } catch (const BundleError&) {
+            return false;
+        }
+    };
+    if (matches(folder + "/Halvmark.app")) return folder + "/Halvmark.app";
+    std::vector<std::string> folders{folder};
+    for (size_t i = 0; i < folders.size(); ++i) {
+        DIR* dir = ::opendir(folders[i].c_str());
+        if (!dir) continue;
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(dir))
+            if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+        ::closedir(dir);
+        std::sort(names.begin(), names.end());
+        for (const auto& name : names) {
+            const std::string path = folders[i] + "/" + name;
+            struct stat info {};
+            if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) continue;
+            std::string extension = name.size() > 4 ? name.substr(name.size() - 4) : std::string();
+            for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            if (extension == ".app") {
+                if (matches(path)) return path;
+            } else {
+                folders.push_back(path);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace halvmark::bundle
