@@ -360,8 +360,17 @@ void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
                     done(UpdateCheckResult::failed(reply->errorString()));
                     return;
                 }
+                QUrl finalURL = reply->url();
+                // A redirect that was not followed still names where the feed wanted to go.
+                const QUrl target =
+                    reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+                const bool redirect = status >= 300 && status <= 399 && target.isValid();
+                if (redirect) finalURL = reply->url().resolved(target);
                 const auto decoded =
-                    decodeFeed(*body, status, mimeTypeOf(reply), reply->url(), url);
+                    redirect && !isTrustedDownloadURL(finalURL, url.toString())
+                        ? std::variant<UpdateInfo, NativeUpdateError>(
+                              NativeUpdateError::make(NativeUpdateError::Kind::invalidDownloadURL))
+                        : decodeFeed(*body, status, mimeTypeOf(reply), finalURL, url);
                 if (const auto* error = std::get_if<NativeUpdateError>(&decoded)) {
                     done(UpdateCheckResult::failed(error->errorDescription()));
                     return;
