@@ -110,6 +110,15 @@ const SignatureCase signatureCases[] = {
      nullptr,
      "Das Team im Manifest gehört nicht zum Schlüssel."},
     {"unsigned", {}, {}, {}, nullptr, nullptr},
+    {"oversizedManifest",
+     {},
+     signA,
+     [](const std::string& app) {
+         writeFile(app + "/Contents/_CodeSignature/CodeResources",
+                   std::string(5 * 1024 * 1024, ' '));
+     },
+     nullptr,
+     "Die Codesignatur konnte nicht gelesen werden."},
     {"signatureGarbage",
      {},
      signA,

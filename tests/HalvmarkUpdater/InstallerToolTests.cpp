@@ -149,6 +149,9 @@ TEST_F(InstallerTool, PlanWithoutAKeyOrWithAWrongTypeIsRefused) {
     plan = defaultPlan();
     plan["expectedBuild"] = 57;
     EXPECT_EQ(install(), 1);
+    plan = defaultPlan();
+    plan["padding"] = std::string(70 * 1024, 'x'); // plans are small; a huge one is refused unread
+    EXPECT_EQ(install(), 1);
     EXPECT_FALSE(exists(status));
     EXPECT_EQ(launched(), "");
 }
