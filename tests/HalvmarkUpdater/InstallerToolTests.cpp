@@ -74,7 +74,7 @@ protected:
 
     int runTool(const std::vector<std::string>& arguments, bool asNobody = false) const {
         std::vector<std::string> all = arguments;
-        std::string program = HALVMARK_TEST_UPDATER;
+        std::string program = tool;
         if (asNobody) {
             all.insert(all.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
             program = "/usr/bin/setpriv";
@@ -93,6 +93,7 @@ protected:
     }
 
     TempDir dir;
+    std::string tool = HALVMARK_TEST_UPDATER;
     std::string apps, target, release, status, launchLog, image, oldTree, newTree;
     nlohmann::json plan;
 };
@@ -242,6 +243,9 @@ protected:
         if (asNobody) {
             if (::access("/usr/bin/setpriv", X_OK) != 0)
                 GTEST_SKIP() << "setpriv fehlt, Tests laufen als root";
+            // A copy of the tool inside the test folder, so a private build folder cannot hide it.
+            tool = dir / "HalvmarkUpdater";
+            bundle::run("/bin/cp", {HALVMARK_TEST_UPDATER, tool});
             ::chmod(dir.path().c_str(), 0755);
             bundle::run("/bin/chown", {"-R", "65534:65534", dir.path()});
         }
