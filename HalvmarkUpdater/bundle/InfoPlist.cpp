@@ -3,7 +3,11 @@
 #include "BundleError.h"
 #include "FileTree.h"
 
+#include <algorithm>
+#include <dirent.h>
 #include <map>
+#include <sys/stat.h>
+#include <vector>
 
 namespace halvmark::bundle {
 
@@ -156,14 +160,6 @@ ApplicationMetadata applicationMetadata(const std::string& bundlePath) {
     return *metadata;
 }
 
-} // namespace halvmark::bundle
-
-#include <algorithm>
-#include <dirent.h>
-#include <sys/stat.h>
-#include <vector>
-
-namespace halvmark::bundle {
 
 std::optional<std::string> findApplication(const std::string& folder, const std::string& bundleIdentifier) {
     auto matches = [&](const std::string& path) {
