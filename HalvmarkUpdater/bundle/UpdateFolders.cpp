@@ -15,7 +15,7 @@ std::string homeFolder() {
 }
 
 std::string baseFolder(const char* variable, const char* fallback) {
-    // The base directory specification ignores relative values.
+    // XDG base folders must be absolute; a relative value counts as unset.
     if (const char* value = std::getenv(variable); value && *value == '/') return value;
     return homeFolder() + fallback;
 }
