@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -13,17 +14,31 @@ QByteArray LoopbackRequest::header(const QByteArray& name) const {
     return {};
 }
 
-LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(handler)) {
-    server_.listen(QHostAddress::LocalHost, 0);
-    connect(&server_, &QTcpServer::newConnection, this, &LoopbackHttpServer::onNewConnection);
+LoopbackHttpServer::LoopbackHttpServer(Handler handler)
+    : server_(std::make_unique<QTcpServer>()), handler_(std::move(handler)) {
+    server_->listen(QHostAddress::LocalHost, 0);
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &LoopbackHttpServer::onNewConnection);
+}
+
+LoopbackHttpServer::LoopbackHttpServer(Handler handler, const QSslConfiguration& tls)
+    : tls_(true), handler_(std::move(handler)) {
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(tls);
+    server_ = std::move(server);
+    server_->listen(QHostAddress::AnyIPv4, 0);
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &LoopbackHttpServer::onNewConnection);
 }
 
 QUrl LoopbackHttpServer::baseURL() const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2")
+                    .arg(tls_ ? QStringLiteral("https") : QStringLiteral("http"))
+                    .arg(server_->serverPort()));
 }
 
 void LoopbackHttpServer::onNewConnection() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
@@ -41,7 +56,9 @@ void LoopbackHttpServer::onNewConnection() {
             for (qsizetype i = 1; i < lines.size(); ++i) {
                 const QByteArray line = lines[i].trimmed();
                 const qsizetype colon = line.indexOf(':');
-                if (colon > 0) request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+                if (colon > 0)
+                    request.headers.append(
+                        {line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
             }
             requests_.append(request);
             const LoopbackResponse response = handler_(request);
@@ -50,7 +67,8 @@ void LoopbackHttpServer::onNewConnection() {
             auto send = [guarded, response] {
                 if (!guarded) return;
                 QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
-                for (const auto& [key, value] : response.headers) out += key + ": " + value + "\r\n";
+                for (const auto& [key, value] : response.headers)
+                    out += key + ": " + value + "\r\n";
                 out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
                 out += "Connection: close\r\n\r\n" + response.body;
                 guarded->write(out);

@@ -7,10 +7,12 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct LoopbackRequest {
@@ -33,14 +35,18 @@ public:
     using Handler = std::function<LoopbackResponse(const LoopbackRequest&)>;
 
     explicit LoopbackHttpServer(Handler handler);
-    QUrl baseURL() const;
+    // HTTPS with the given certificate and key, listening on every loopback address.
+    LoopbackHttpServer(Handler handler, const QSslConfiguration& tls);
+    QUrl baseURL() const; // https://127.0.0.1:port with TLS
+    quint16 port() const { return server_->serverPort(); }
     const QList<LoopbackRequest>& requests() const { return requests_; }
     void setHandler(Handler handler) { handler_ = std::move(handler); }
 
 private:
     void onNewConnection();
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
+    bool tls_ = false;
     Handler handler_;
     QList<LoopbackRequest> requests_;
 };

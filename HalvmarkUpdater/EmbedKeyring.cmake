@@ -1,0 +1,15 @@
+# cmake -DINPUT=<keyring.txt> -DOUTPUT=<file.cpp> -P EmbedKeyring.cmake
+# Writes the definition of builtInKeyring() with the keyring text compiled in.
+file(READ "${INPUT}" text)
+string(FIND "${text}" ")KEYRING\"" clash)
+if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${INPUT} contains the raw-string delimiter")
+endif()
+set(content "// Generated from ${INPUT}.\n#include \"bundle/Keyring.h\"\n\nnamespace halvmark::bundle {\n\nconst Keyring& builtInKeyring() {\n    static const Keyring keyring = [] {\n        auto parsed = Keyring::parse(R\"KEYRING(${text})KEYRING\");\n        return parsed ? *parsed : Keyring{};\n    }();\n    return keyring;\n}\n\n} // namespace halvmark::bundle\n")
+if(EXISTS "${OUTPUT}")
+    file(READ "${OUTPUT}" old)
+    if(old STREQUAL content)
+        return()
+    endif()
+endif()
+file(WRITE "${OUTPUT}" "${content}")

@@ -1,0 +1,347 @@
+#include "SendroviUpdater.h"
+
+#include "bundle/BundleError.h"
+#include "bundle/BundleReplacement.h"
+#include "bundle/CodeSignature.h"
+#include "bundle/DiskImage.h"
+#include "bundle/FileTree.h"
+#include "bundle/InfoPlist.h"
+#include "bundle/ProcessRunner.h"
+#include "bundle/Sha256.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sys/stat.h>
+#include <syslog.h>
+#include <thread>
+
+namespace halvmark::updater {
+
+using bundle::BundleError;
+
+namespace {
+
+std::string errorText(InstallerError::Kind kind, const std::string& detail) {
+    using Kind = InstallerError::Kind;
+    switch (kind) {
+    case Kind::invalidDiskImage:
+        return "Das Update-DMG ist ungültig: " + detail;
+    case Kind::invalidApplication:
+        return "Das Update-Programm ist ungültig: " + detail;
+    case Kind::installationFailed:
+        return "Das Programm konnte nicht ersetzt werden: " + detail;
+    case Kind::invalidArguments:
+        return "Der Update-Helfer hat ungültige Argumente erhalten.";
+    case Kind::parentStillRunning:
+        return "Halvmark wurde nicht rechtzeitig beendet.";
+    case Kind::checksumMismatch:
+        return "Das heruntergeladene DMG entspricht nicht mehr seiner geprüften SHA-256-Prüfsumme.";
+    case Kind::platform:
+        return detail;
+    }
+    return detail;
+}
+
+InstallerError fromBundleError(const BundleError& error) {
+    switch (error.kind()) {
+    case BundleError::Kind::invalidDiskImage:
+        return {InstallerError::Kind::invalidDiskImage, error.what()};
+    case BundleError::Kind::invalidApplication:
+        return {InstallerError::Kind::invalidApplication, error.what()};
+    case BundleError::Kind::installationFailed:
+        return {InstallerError::Kind::installationFailed, error.what()};
+    case BundleError::Kind::io:
+        break;
+    }
+    return {InstallerError::Kind::platform, error.what()};
+}
+
+void log(const std::string& line) {
+    std::cerr << line << '\n';
+    ::syslog(LOG_ERR, "%s", line.c_str());
+}
+
+std::string lowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    });
+    return text;
+}
+
+// The process has ended when it no longer exists or is a zombie waiting for its parent.
+bool processEnded(pid_t pid) {
+    if (::kill(pid, 0) != 0) return errno == ESRCH;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+void checkApplication(const std::string& appPath, const InstallPlan& plan,
+                      const bundle::Keyring& keyring) {
+    using Kind = InstallerError::Kind;
+    bundle::ApplicationMetadata metadata;
+    try {
+        metadata = bundle::applicationMetadata(appPath);
+    } catch (const BundleError& error) {
+        throw fromBundleError(error);
+    }
+    auto compare = [](const std::string& what, const std::string& expected,
+                      const std::string& found) {
+        if (expected != found)
+            throw InstallerError(Kind::invalidApplication,
+                                 what + " (erwartet " + expected + ", gefunden " + found + ").");
+    };
+    compare("Falsche Programmkennung", plan.expectedBundleIdentifier, metadata.identifier);
+    compare("Falsche Version", plan.expectedVersion, metadata.version);
+    compare("Falscher Build", plan.expectedBuild, metadata.build);
+    bundle::SignatureInfo signature;
+    try {
+        signature = bundle::signatureInfo(appPath, keyring);
+    } catch (const BundleError& error) {
+        throw fromBundleError(error);
+    }
+    if (signature.identifier != plan.expectedBundleIdentifier || !signature.teamIdentifier ||
+        signature.teamIdentifier->empty() ||
+        *signature.teamIdentifier != plan.expectedTeamIdentifier)
+        throw InstallerError(Kind::invalidApplication,
+                             "Das Developer-ID-Team der Codesignatur stimmt nicht überein.");
+}
+
+void writeStatus(const InstallPlan& plan, bool succeeded, const std::string& message) {
+    try {
+        bundle::makePrivateDirectories(bundle::parentPath(plan.statusPath));
+    } catch (const BundleError&) {
+    }
+    try {
+        bundle::writeFileAtomically(
+            plan.statusPath, SendroviUpdater::statusJSON(succeeded, message, plan.expectedVersion));
+    } catch (const BundleError&) {
+    }
+}
+
+std::vector<std::string> pathComponents(const std::string& path) {
+    std::vector<std::string> components;
+    size_t start = 1;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        components.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return components;
+}
+
+} // namespace
+
+InstallerError::InstallerError(Kind kind, const std::string& detail)
+    : std::runtime_error(errorText(kind, detail)), kind_(kind) {}
+
+std::optional<long long> SendroviUpdater::parseProcessID(const std::string& text) {
+    size_t start = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        start = 1;
+    }
+    if (start >= text.size()) return std::nullopt;
+    long long value = 0;
+    for (size_t i = start; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        if (value > 2147483648LL) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > 2147483647LL) return std::nullopt;
+    return value;
+}
+
+SendroviUpdater::Arguments
+SendroviUpdater::parseArguments(const std::vector<std::string>& arguments) {
+    auto valueAfter = [&](const std::string& option) -> std::optional<std::string> {
+        const auto found = std::find(arguments.begin(), arguments.end(), option);
+        if (found == arguments.end() || found + 1 == arguments.end()) return std::nullopt;
+        return *(found + 1);
+    };
+    const auto plan = valueAfter("--plan");
+    const auto pidText = valueAfter("--parent-pid");
+    const auto pid = pidText ? parseProcessID(*pidText) : std::nullopt;
+    // Zero and negative ids would make the null signal probe process groups.
+    if (!plan || !pid || *pid <= 0) throw InstallerError(InstallerError::Kind::invalidArguments);
+    return {*plan, static_cast<pid_t>(*pid)};
+}
+
+InstallPlan SendroviUpdater::readPlan(const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = bundle::readSmallFile(path, 64 * 1024);
+    } catch (const BundleError& error) {
+        throw InstallerError(InstallerError::Kind::platform, error.what());
+    }
+    const auto json = nlohmann::json::parse(bytes, nullptr, false);
+    InstallPlan plan;
+    const std::pair<const char*, std::string*> fields[] = {
+        {"dmgPath", &plan.dmgPath},
+        {"targetAppPath", &plan.targetAppPath},
+        {"expectedBundleIdentifier", &plan.expectedBundleIdentifier},
+        {"expectedTeamIdentifier", &plan.expectedTeamIdentifier},
+        {"expectedVersion", &plan.expectedVersion},
+        {"expectedBuild", &plan.expectedBuild},
+        {"expectedSHA256", &plan.expectedSHA256},
+        {"statusPath", &plan.statusPath}};
+    if (!json.is_object())
+        throw InstallerError(InstallerError::Kind::platform,
+                             "Der Installationsplan ist kein JSON-Objekt.");
+    for (const auto& [key, field] : fields) {
+        if (!json.contains(key) || !json[key].is_string())
+            throw InstallerError(InstallerError::Kind::platform,
+                                 std::string("Im Installationsplan fehlt \"") + key + "\".");
+        *field = json[key].get<std::string>();
+    }
+    return plan;
+}
+
+void SendroviUpdater::checkTargetAppPath(const InstallPlan& plan) {
+    const std::string& path = plan.targetAppPath;
+    auto refuse = [&] {
+        throw InstallerError(InstallerError::Kind::installationFailed,
+                             "Das Ziel ist kein Halvmark-Programmpaket: " + path);
+    };
+    if (path.size() < 2 || path.front() != '/') refuse();
+    const auto components = pathComponents(path);
+    for (const auto& component : components)
+        if (component.empty() || component == "." || component == "..") refuse();
+    const std::string& name = components.back();
+    if (name.size() <= 4 || !name.ends_with(".app")) refuse();
+    // No component may be a symbolic link: the path is the resolved one the app wrote.
+    std::string prefix;
+    for (const auto& component : components) {
+        prefix += "/" + component;
+        struct stat info {};
+        if (::lstat(prefix.c_str(), &info) != 0) {
+            if (errno == ENOENT && prefix == path) return; // an empty target
+            refuse();
+        }
+        if (S_ISLNK(info.st_mode)) refuse();
+        if (prefix == path) {
+            if (!S_ISDIR(info.st_mode)) refuse();
+            try {
+                if (bundle::applicationMetadata(path).identifier != plan.expectedBundleIdentifier)
+                    refuse();
+            } catch (const BundleError&) {
+                refuse();
+            }
+        }
+    }
+}
+
+std::string SendroviUpdater::findApplication(const std::string& mountPath, const std::string& bundleIdentifier) {
+    if (auto found = bundle::findApplication(mountPath, bundleIdentifier)) return *found;
+    throw InstallerError(InstallerError::Kind::invalidApplication,
+                         "Im Disk-Image wurde kein Programm mit der Kennung " + bundleIdentifier + " gefunden.");
+}
+
+std::string SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& keyring) {
+    using Kind = InstallerError::Kind;
+    std::string digest;
+    try {
+        digest = bundle::sha256OfFile(plan.dmgPath);
+    } catch (const BundleError& error) {
+        throw InstallerError(Kind::platform, error.what());
+    }
+    if (digest != lowercased(plan.expectedSHA256)) throw InstallerError(Kind::checksumMismatch);
+
+    std::optional<bundle::AttachedImage> image;
+    try {
+        image.emplace(bundle::attachDiskImage(plan.dmgPath, bundle::parentPath(plan.dmgPath)));
+    } catch (const BundleError& error) {
+        throw fromBundleError(error);
+    }
+    // From here the unpack folder goes with `image` on every path.
+    const std::string app = findApplication(image->path(), plan.expectedBundleIdentifier);
+    checkApplication(app, plan, keyring);
+    try {
+        return bundle::replaceBundle(app, plan.targetAppPath, [&](const std::string& path) {
+            checkApplication(path, plan, keyring);
+        });
+    } catch (const BundleError& error) {
+        throw InstallerError(Kind::installationFailed, error.what());
+    }
+}
+
+void SendroviUpdater::launchApplication(const std::string& appPath) {
+    std::string executable = "Sendrovi";
+    try {
+        const auto metadata = bundle::applicationMetadata(appPath);
+        if (!metadata.executable.empty() && metadata.executable.find('/') == std::string::npos &&
+            metadata.executable != "." && metadata.executable != "..")
+            executable = metadata.executable;
+    } catch (const BundleError&) {
+    }
+    bundle::startDetached(appPath + "/Contents/bin/" + executable, {});
+}
+
+std::string SendroviUpdater::statusJSON(bool succeeded, const std::string& message,
+                                        const std::string& version) {
+    nlohmann::ordered_json status;
+    status["succeeded"] = succeeded;
+    status["message"] = message;
+    status["version"] = version;
+    return status.dump();
+}
+
+int SendroviUpdater::main(const std::vector<std::string>& arguments,
+                          const UpdaterSettings& settings) {
+    std::optional<InstallPlan> plan;
+    bool relaunch = true;
+    try {
+        const Arguments parsed = parseArguments(arguments);
+        plan = readPlan(parsed.planPath);
+        try {
+            checkTargetAppPath(*plan);
+        } catch (const InstallerError&) {
+            relaunch = false; // whatever the path names is not ours to start
+            throw;
+        }
+        int questions = 0;
+        while (!processEnded(parsed.parentPID)) {
+            if (questions++ >= settings.waitQuestions)
+                throw InstallerError(InstallerError::Kind::parentStillRunning);
+            std::this_thread::sleep_for(std::chrono::milliseconds(settings.waitPauseMs));
+        }
+        const std::string backup = install(*plan, *settings.keyring);
+        writeStatus(*plan, true,
+                    "Halvmark wurde erfolgreich auf Version " + plan->expectedVersion +
+                        " aktualisiert.");
+        try {
+            launchApplication(plan->targetAppPath);
+        } catch (const std::exception& error) {
+            log(std::string("HalvmarkUpdater: launchApplication failed: ") + error.what());
+        }
+        bundle::removeTree(backup);
+        return 0;
+    } catch (const std::exception& error) {
+        log(std::string("HalvmarkUpdater error: ") + error.what());
+        if (plan) {
+            writeStatus(*plan, false,
+                        std::string("Das Update ist fehlgeschlagen: ") + error.what());
+            if (relaunch) {
+                try {
+                    launchApplication(plan->targetAppPath);
+                } catch (const std::exception&) {
+                }
+            }
+        }
+        return 1;
+    }
+}
+
+} // namespace halvmark::updater

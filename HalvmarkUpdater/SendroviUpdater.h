@@ -1,0 +1,77 @@
+#pragma once
+
+// The installer tool: waits for the application to end, installs the new bundle from the
+// verified update archive with rollback, writes last-install.json and reopens the application.
+
+#include "bundle/Keyring.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace halvmark::updater {
+
+struct InstallPlan {
+    std::string dmgPath;
+    std::string targetAppPath;
+    std::string expectedBundleIdentifier;
+    std::string expectedTeamIdentifier;
+    std::string expectedVersion;
+    std::string expectedBuild;
+    std::string expectedSHA256;
+    std::string statusPath;
+};
+
+class InstallerError : public std::runtime_error {
+public:
+    enum class Kind {
+        invalidDiskImage,
+        invalidApplication,
+        installationFailed,
+        invalidArguments,
+        parentStillRunning,
+        checksumMismatch,
+        platform, // a system error, shown with its own text
+    };
+    InstallerError(Kind kind, const std::string& detail = {});
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+struct UpdaterSettings {
+    const bundle::Keyring* keyring = nullptr;
+    int waitPauseMs = 250;
+    int waitQuestions = 120;
+};
+
+class SendroviUpdater {
+public:
+    // The program's entry; returns the exit status (0 installed, 1 failed).
+    static int main(const std::vector<std::string>& arguments, const UpdaterSettings& settings);
+
+    struct Arguments {
+        std::string planPath;
+        pid_t parentPID = 0;
+    };
+    // Throws InstallerError (invalidArguments).
+    static Arguments parseArguments(const std::vector<std::string>& arguments);
+    // A decimal signed 32-bit process id with an optional sign; nothing otherwise.
+    static std::optional<long long> parseProcessID(const std::string& text);
+    // Throws InstallerError (platform) when the file is unreadable or not a valid plan.
+    static InstallPlan readPlan(const std::string& path);
+    // Refuses a target that is not plainly a Halvmark bundle (nothing is touched then).
+    static void checkTargetAppPath(const InstallPlan& plan);
+    // Returns the backup path; throws InstallerError.
+    static std::string install(const InstallPlan& plan, const bundle::Keyring& keyring);
+    static std::string findApplication(const std::string& mountPath,
+                                       const std::string& bundleIdentifier);
+    static void launchApplication(const std::string& appPath);
+    static std::string statusJSON(bool succeeded, const std::string& message,
+                                  const std::string& version);
+};
+
+} // namespace halvmark::updater

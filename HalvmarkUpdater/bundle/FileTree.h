@@ -1,0 +1,37 @@
+#pragma once
+
+// Small file helpers of the update path. Nothing here follows a symbolic link that it did not
+// expect; failures throw BundleError (io) with the system's reason.
+
+#include <string>
+#include <sys/types.h>
+
+namespace halvmark::bundle {
+
+// The whole file, refused when it is larger than maxBytes or not a regular file.
+std::string readSmallFile(const std::string& path, size_t maxBytes);
+
+// Writes a temporary file beside `path`, syncs it and renames it over `path`.
+void writeFileAtomically(const std::string& path, const std::string& bytes, mode_t mode = 0600);
+
+// Creates the folder and its missing parents; folders created here get mode 0700, and the
+// last one is set to 0700 even when it existed.
+void makePrivateDirectories(const std::string& path);
+
+// Removes a file or a whole tree without following links; failures are ignored.
+void removeTree(const std::string& path) noexcept;
+
+// Copies a tree of folders and regular files (nothing else) to `destination`, which must not
+// exist, keeping the permission bits, and syncs every file and folder written.
+void copyTree(const std::string& source, const std::string& destination);
+
+// fsync of a folder (so that renames inside it are durable).
+void syncDirectory(const std::string& path);
+
+// The folder part of a path ("/a/b" -> "/a"; "b" -> ".").
+std::string parentPath(const std::string& path);
+
+// True when the file system holding `path` is mounted read-only.
+bool isOnReadOnlyFileSystem(const std::string& path);
+
+} // namespace halvmark::bundle

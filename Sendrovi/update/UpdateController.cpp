@@ -1,0 +1,150 @@
+#include "UpdateController.h"
+
+#include "update/UpdateService.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace sendrovi::update {
+
+namespace {
+
+QString localized(const char* text) {
+    return QCoreApplication::translate("SendroviUpdate", text);
+}
+
+} // namespace
+
+UpdateController::UpdateController(QObject* parent) : UpdateController(Dependencies{}, parent) {}
+
+UpdateController::UpdateController(Dependencies dependencies, QObject* parent)
+    : QObject(parent),
+      service_(dependencies.service ? dependencies.service : &UpdateService::shared()),
+      schedule_(std::move(dependencies.schedule)), quit_(std::move(dependencies.quit)),
+      processID_(std::move(dependencies.processID)),
+      handOverPauseMs_(dependencies.handOverPauseMs) {
+    if (!schedule_)
+        schedule_ = [](int delayMs, QObject* context, std::function<void()> work) {
+            QTimer::singleShot(delayMs, context, std::move(work));
+        };
+    if (!quit_) quit_ = [] { QCoreApplication::quit(); };
+    if (!processID_) processID_ = [] { return static_cast<qint64>(::getpid()); };
+}
+
+UpdateController& UpdateController::shared() {
+    static auto* controller = new UpdateController();
+    return *controller;
+}
+
+void UpdateController::setShowSheet(bool value) {
+    assign(showSheet_, value);
+}
+
+void UpdateController::checkForUpdates(bool silent) {
+    if (isCheckingForUpdates_) {
+        if (!silent) assign(showSheet_, true);
+        return;
+    }
+    assign(isCheckingForUpdates_, true);
+    if (!silent) {
+        clear(updateInstallMessage_);
+        assign(updateInstallFailed_, false);
+        assign(updateCheckMessage_, localized("Suche nach Updates …"));
+        assign(showSheet_, true);
+    }
+    QPointer<UpdateController> self(this);
+    service_->check([self, silent](UpdateCheckResult result) {
+        if (!self) return;
+        self->assign(self->isCheckingForUpdates_, false);
+        switch (result.kind) {
+        case UpdateCheckResult::Kind::updateAvailable:
+            self->assign(self->availableUpdate_, result.info);
+            self->assign(self->updateCheckFailed_, false);
+            self->clear(self->updateCheckMessage_);
+            self->assign(self->showSheet_, true);
+            break;
+        case UpdateCheckResult::Kind::upToDate:
+            self->clear(self->availableUpdate_);
+            self->assign(self->updateCheckFailed_, false);
+            self->assign(self->updateCheckMessage_,
+                         localized("Halvmark ist aktuell (Version %1).").arg(result.current));
+            if (!silent) self->assign(self->showSheet_, true);
+            break;
+        case UpdateCheckResult::Kind::failed:
+            self->clear(self->availableUpdate_);
+            self->assign(self->updateCheckFailed_, true);
+            self->assign(self->updateCheckMessage_,
+                         localized("Die Update-Suche ist fehlgeschlagen: %1").arg(result.failure));
+            if (!silent) self->assign(self->showSheet_, true);
+            break;
+        }
+    });
+}
+
+void UpdateController::handleLaunch() {
+    if (const auto result = service_->consumeInstallStatus()) {
+        assign(updateInstallMessage_, result->message);
+        assign(updateInstallFailed_, !result->succeeded);
+        if (!result->succeeded) assign(showSheet_, true);
+    }
+    if (service_->checksAtLaunch()) {
+        QPointer<UpdateController> self(this);
+        schedule_(3000, this, [self] {
+            if (self) self->checkForUpdates(true);
+        });
+    }
+}
+
+void UpdateController::downloadInstallAndRelaunchUpdate() {
+    if (!availableUpdate_ || isPreparingUpdate_) return;
+    const UpdateInfo info = *availableUpdate_;
+    assign(isPreparingUpdate_, true);
+    assign(updateInstallFailed_, false);
+    assign(updateInstallMessage_, localized("Lade und prüfe Halvmark %1 …").arg(info.version));
+    QPointer<UpdateController> self(this);
+    service_->prepareForInstallation(info, [self](PrepareOutcome outcome) {
+        if (!self) return;
+        auto fail = [&](const QString& text) {
+            self->assign(self->isPreparingUpdate_, false);
+            self->assign(self->updateInstallFailed_, true);
+            self->assign(self->updateInstallMessage_, text);
+        };
+        if (const auto* error = std::get_if<NativeUpdateError>(&outcome))
+            return fail(error->errorDescription());
+        if (const auto error =
+                self->service_->scheduleInstallation(std::get<PreparedUpdate>(outcome)))
+            return fail(error->errorDescription());
+        self->assign(self->isPreparingUpdate_, false);
+        self->assign(self->updateInstallMessage_,
+                     localized("Update geprüft. Halvmark wird beendet und installiert."));
+        self->terminateForInstallation();
+    });
+}
+
+void UpdateController::terminateForInstallation() {
+    assign(showSheet_, false);
+    QPointer<UpdateController> self(this);
+    schedule_(handOverPauseMs_, this, [self] {
+        if (!self) return;
+        if (const auto error = self->service_->launchScheduledInstaller(self->processID_())) {
+            self->service_->cancelScheduledInstallation();
+            self->assign(self->updateInstallFailed_, true);
+            self->assign(self->updateInstallMessage_,
+                         localized("Das Installationsprogramm konnte nicht gestartet werden: %1")
+                             .arg(*error));
+            self->assign(self->showSheet_, true);
+            return;
+        }
+        self->quit_();
+    });
+}
+
+void UpdateController::postpone() {
+    service_->cancelScheduledInstallation();
+    assign(showSheet_, false);
+}
+
+} // namespace sendrovi::update

@@ -1,0 +1,86 @@
+#pragma once
+
+// The user-facing state of self-update: runs checks (silently after launch or on request),
+// keeps their outcome, opens and closes the update sheet, starts download, verification and
+// hand-over, and quits the application for the installer tool. All file, network and process
+// work is the service's; the controller lives on the GUI thread.
+
+#include "update/UpdateServicing.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+namespace sendrovi::update {
+
+class UpdateController final : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs `work` after `delayMs` unless `context` is gone.
+    using Scheduler =
+        std::function<void(int delayMs, QObject* context, std::function<void()> work)>;
+
+    struct Dependencies {
+        UpdateServicing* service = nullptr; // nothing: UpdateService::shared()
+        Scheduler schedule;                 // nothing: QTimer::singleShot
+        std::function<void()> quit;         // nothing: QCoreApplication::quit
+        std::function<qint64()> processID;  // nothing: the running process's id
+        int handOverPauseMs = 1000;         // keeps the window responsive before quitting
+    };
+
+    explicit UpdateController(QObject* parent = nullptr);
+    explicit UpdateController(Dependencies dependencies, QObject* parent = nullptr);
+    static UpdateController& shared();
+
+    const std::optional<UpdateInfo>& availableUpdate() const { return availableUpdate_; }
+    const std::optional<QString>& updateCheckMessage() const { return updateCheckMessage_; }
+    bool isCheckingForUpdates() const { return isCheckingForUpdates_; }
+    bool isPreparingUpdate() const { return isPreparingUpdate_; }
+    const std::optional<QString>& updateInstallMessage() const { return updateInstallMessage_; }
+    bool updateInstallFailed() const { return updateInstallFailed_; }
+    bool updateCheckFailed() const { return updateCheckFailed_; }
+    bool showSheet() const { return showSheet_; }
+    void setShowSheet(bool value);
+
+    UpdateServicing& service() const { return *service_; }
+
+    void checkForUpdates(bool silent);
+    // Call every time the main window's content is shown.
+    void handleLaunch();
+    void downloadInstallAndRelaunchUpdate();
+    void postpone();
+
+signals:
+    // Any of the state above changed (emitted on every assignment).
+    void changed();
+
+private:
+    void terminateForInstallation();
+    template <typename T, typename U> void assign(T& field, U&& value) {
+        field = std::forward<U>(value);
+        emit changed();
+    }
+    template <typename T> void clear(std::optional<T>& field) {
+        field.reset();
+        emit changed();
+    }
+
+    UpdateServicing* service_;
+    Scheduler schedule_;
+    std::function<void()> quit_;
+    std::function<qint64()> processID_;
+    int handOverPauseMs_;
+
+    std::optional<UpdateInfo> availableUpdate_;
+    std::optional<QString> updateCheckMessage_;
+    bool isCheckingForUpdates_ = false;
+    bool isPreparingUpdate_ = false;
+    std::optional<QString> updateInstallMessage_;
+    bool updateInstallFailed_ = false;
+    bool updateCheckFailed_ = false;
+    bool showSheet_ = false;
+};
+
+} // namespace sendrovi::update

@@ -1,0 +1,169 @@
+#include "UpdateRecords.h"
+
+#include <QCoreApplication>
+
+#include <nlohmann/json.hpp>
+
+#ifndef HALVMARK_UPDATE_HOST
+#define HALVMARK_UPDATE_HOST "halvmark.app"
+#endif
+
+namespace sendrovi::update {
+
+namespace {
+
+QString localized(const char* text) {
+    return QCoreApplication::translate("SendroviUpdate", text);
+}
+
+std::optional<QString> optionalString(const nlohmann::json& object, const char* key, bool& ok) {
+    if (!object.contains(key) || object[key].is_null()) return std::nullopt;
+    if (!object[key].is_string()) {
+        ok = false;
+        return std::nullopt;
+    }
+    return QString::fromStdString(object[key].get<std::string>());
+}
+
+} // namespace
+
+QString defaultUpdateHost() {
+    return QStringLiteral(HALVMARK_UPDATE_HOST);
+}
+
+std::optional<UpdateInfo> UpdateInfo::decode(const QByteArray& json) {
+    const auto object = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (!object.is_object()) return std::nullopt;
+    if (!object.contains("version") || !object["version"].is_string()) return std::nullopt;
+    if (!object.contains("download_url") || !object["download_url"].is_string())
+        return std::nullopt;
+    UpdateInfo info;
+    info.version = QString::fromStdString(object["version"].get<std::string>());
+    const QString address = QString::fromStdString(object["download_url"].get<std::string>());
+    info.feedDownloadURL = QUrl(address, QUrl::StrictMode);
+    if (address.isEmpty() || !info.feedDownloadURL.isValid()) return std::nullopt;
+    bool ok = true;
+    info.build = optionalString(object, "build", ok);
+    info.releaseNotes = optionalString(object, "release_notes", ok);
+    info.publishedAt = optionalString(object, "published_at", ok);
+    info.sha256 = optionalString(object, "sha256", ok);
+    info.minimumMacOS = optionalString(object, "minimum_macos", ok);
+    if (object.contains("size") && !object["size"].is_null()) {
+        if (!object["size"].is_number_integer()) return std::nullopt;
+        if (object["size"].is_number_unsigned() &&
+            object["size"].get<unsigned long long>() > 9223372036854775807ULL)
+            return std::nullopt;
+        info.size = object["size"].get<qint64>();
+    }
+    if (!ok) return std::nullopt;
+    return info;
+}
+
+QUrl UpdateInfo::downloadURL(const QString& updateHost) const {
+    const QUrl& url = feedDownloadURL;
+    if (!url.isValid() || url.scheme() != QLatin1String("https")) return url;
+    if (url.host().isEmpty() || url.host().toLower() != updateHost.toLower()) return url;
+    const QString path = url.path(QUrl::FullyEncoded);
+    const QString legacy = QStringLiteral("/updates/sendrovi/");
+    if (!path.startsWith(legacy)) return url;
+    QUrl rewritten = url;
+    rewritten.setPath(QStringLiteral("/updates/Sendrovi/") + path.mid(legacy.size()),
+                      QUrl::TolerantMode);
+    return rewritten.isValid() ? rewritten : url;
+}
+
+bool UpdateInfo::supportsAutomaticInstallation() const {
+    if (!build || build->isEmpty()) return false;
+    if (!size || *size <= 0) return false;
+    if (!sha256 || sha256->size() != 64) return false;
+    // ASCII digits only: full-width forms would pass here and fail every checksum later.
+    for (const QChar c : *sha256) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+std::optional<UpdateInstallResult> UpdateInstallResult::decode(const QByteArray& json) {
+    const auto object = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (!object.is_object() || !object.contains("succeeded") || !object["succeeded"].is_boolean() ||
+        !object.contains("message") || !object["message"].is_string() ||
+        !object.contains("version") || !object["version"].is_string())
+        return std::nullopt;
+    return UpdateInstallResult{object["succeeded"].get<bool>(),
+                               QString::fromStdString(object["message"].get<std::string>()),
+                               QString::fromStdString(object["version"].get<std::string>())};
+}
+
+QByteArray UpdateInstallPlan::encode() const {
+    nlohmann::ordered_json object;
+    object["dmgPath"] = dmgPath.toStdString();
+    object["targetAppPath"] = targetAppPath.toStdString();
+    object["expectedBundleIdentifier"] = expectedBundleIdentifier.toStdString();
+    object["expectedTeamIdentifier"] = expectedTeamIdentifier.toStdString();
+    object["expectedVersion"] = expectedVersion.toStdString();
+    object["expectedBuild"] = expectedBuild.toStdString();
+    object["expectedSHA256"] = expectedSHA256.toStdString();
+    object["statusPath"] = statusPath.toStdString();
+    // A solidus only occurs inside strings here, so escaping it keeps the JSON valid.
+    QByteArray bytes = QByteArray::fromStdString(object.dump());
+    bytes.replace("/", "\\/");
+    return bytes;
+}
+
+QString NativeUpdateError::errorDescription() const {
+    switch (kind_) {
+    case Kind::invalidFeed:
+        return text_;
+    case Kind::platform:
+        return text_;
+    case Kind::incompatibleSystem:
+        return localized("Dieses Update benötigt macOS %1 oder neuer.").arg(text_);
+    case Kind::sizeMismatch: {
+        const QString address =
+            url_ ? QStringLiteral(" (") + url_->toString() + QStringLiteral(")") : QString();
+        if (actual_ > 63999)
+            return localized("Das heruntergeladene Update hat die falsche Größe (erwartet %1, "
+                             "erhalten %2 Bytes)%3.")
+                .arg(expected_)
+                .arg(actual_)
+                .arg(address);
+        return localized("Der Download ist kein Disk-Image: Der Server lieferte %1 statt %2 "
+                         "Bytes%3. Bitte prüfen, ob das "
+                         "DMG wirklich neben appcast.json liegt.")
+            .arg(actual_)
+            .arg(expected_)
+            .arg(address);
+    }
+    case Kind::invalidDiskImage:
+        return localized("Das heruntergeladene Disk-Image ist ungültig: %1").arg(text_);
+    case Kind::invalidApplication:
+        return localized("Das heruntergeladene Programm ist ungültig: %1").arg(text_);
+    case Kind::installerPreparationFailed:
+        return localized("Die Installation des Updates konnte nicht vorbereitet werden: %1")
+            .arg(text_);
+    case Kind::invalidDownloadURL:
+        return localized("Die Update-Adresse muss HTTPS verwenden und auf demselben Server liegen "
+                         "wie der Update-Feed.");
+    case Kind::missingVerificationMetadata:
+        return localized("Der Update-Feed enthält keine gültige Größe und SHA-256-Prüfsumme.");
+    case Kind::unexpectedResponse:
+        return localized("Der Update-Server hat unerwartet geantwortet.");
+    case Kind::checksumMismatch:
+        return localized("Die SHA-256-Prüfung des heruntergeladenen Updates ist fehlgeschlagen.");
+    case Kind::appRunningFromDiskImage:
+        return localized("Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den "
+                         "Programme-Ordner verschieben, dann "
+                         "funktionieren automatische Updates.");
+    case Kind::missingDeveloperSignature:
+        return localized("Automatische Updates setzen voraus, dass Halvmark und das Update mit "
+                         "derselben Developer ID "
+                         "signiert sind.");
+    case Kind::missingInstallerHelper:
+        return localized("Der Update-Helfer fehlt im Programmpaket von Halvmark.");
+    }
+    return text_;
+}
+
+} // namespace sendrovi::update

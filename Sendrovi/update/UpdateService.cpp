@@ -1,0 +1,604 @@
+#include "UpdateService.h"
+
+#include "bundle/BundleError.h"
+#include "bundle/CodeSignature.h"
+#include "bundle/DiskImage.h"
+#include "bundle/FileTree.h"
+#include "bundle/InfoPlist.h"
+#include "bundle/ProcessRunner.h"
+#include "bundle/Sha256.h"
+#include "bundle/UpdateFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QThreadPool>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace sendrovi::update {
+
+namespace bundle = halvmark::bundle;
+
+namespace {
+
+QString localized(const char* text) {
+    return QCoreApplication::translate("SendroviUpdate", text);
+}
+
+constexpr auto feedKey = "sendrovi_update_feed_url";
+constexpr auto checkAtLaunchKey = "sendrovi_update_check_at_launch";
+
+std::string local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+QString fromLocal(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString defaultBundlePath() {
+    const QString bin = QCoreApplication::applicationDirPath();
+    QDir dir(bin);
+    if (dir.dirName() == QLatin1String("bin") && dir.cdUp() &&
+        dir.dirName() == QLatin1String("Contents") && dir.cdUp())
+        return dir.absolutePath();
+    return bin;
+}
+
+// Resolves a completion on the service's thread after the current call has returned.
+template <typename Value>
+void deliver(QObject* context, std::function<void(Value)> done, Value value) {
+    QMetaObject::invokeMethod(
+        context,
+        [done = std::move(done), value = std::move(value)]() mutable { done(std::move(value)); },
+        Qt::QueuedConnection);
+}
+
+QString mimeTypeOf(QNetworkReply* reply) {
+    const QString header = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    return header.section(QLatin1Char(';'), 0, 0).trimmed();
+}
+
+NativeUpdateError invalidApplication(const QString& text) {
+    return NativeUpdateError::make(NativeUpdateError::Kind::invalidApplication, text);
+}
+
+// The checks of the downloaded archive; runs on a worker thread with copies of what it needs.
+PrepareOutcome verifyOnWorker(const UpdateInfo& info, const std::string& bundlePath,
+                              const bundle::Keyring& keyring, const std::string& folder,
+                              const std::string& temporary, const std::string& image) {
+    using Kind = NativeUpdateError::Kind;
+    std::string digest;
+    try {
+        digest = bundle::sha256OfFile(temporary);
+    } catch (const bundle::BundleError& error) {
+        return NativeUpdateError::make(Kind::platform, QString::fromStdString(error.what()));
+    }
+    if (QString::fromStdString(digest) != info.sha256->toLower()) {
+        ::unlink(temporary.c_str());
+        return NativeUpdateError::make(Kind::checksumMismatch);
+    }
+    ::unlink(image.c_str());
+    if (std::rename(temporary.c_str(), image.c_str()) != 0)
+        return NativeUpdateError::make(Kind::platform,
+                                       QString::fromLocal8Bit(std::strerror(errno)));
+
+    auto fail = [&](NativeUpdateError error) -> PrepareOutcome {
+        ::unlink(image.c_str());
+        return error;
+    };
+    bundle::SignatureInfo own;
+    try {
+        own = bundle::signatureInfo(bundlePath, keyring);
+    } catch (const bundle::BundleError& error) {
+        return fail(invalidApplication(QString::fromStdString(error.what())));
+    }
+    if (!own.teamIdentifier || own.teamIdentifier->empty())
+        return fail(NativeUpdateError::make(Kind::missingDeveloperSignature));
+    std::string identifier = "local.ruvo.Sendrovi";
+    try {
+        identifier = bundle::applicationMetadata(bundlePath).identifier;
+    } catch (const bundle::BundleError&) {
+    }
+
+    std::optional<bundle::AttachedImage> attached;
+    try {
+        attached.emplace(bundle::attachDiskImage(image, folder));
+    } catch (const bundle::BundleError& error) {
+        return fail(
+            NativeUpdateError::make(Kind::invalidDiskImage, QString::fromStdString(error.what())));
+    }
+    const auto app = bundle::findApplication(attached->path(), identifier);
+    if (!app)
+        return fail(invalidApplication(
+            localized("Im Disk-Image wurde kein Programm mit der Kennung %1 gefunden.")
+                .arg(QString::fromStdString(identifier))));
+    bundle::ApplicationMetadata metadata;
+    try {
+        metadata = bundle::applicationMetadata(*app);
+    } catch (const bundle::BundleError&) {
+        return fail(invalidApplication(localized("Die Programmkennung stimmt nicht überein.")));
+    }
+    if (metadata.identifier != identifier)
+        return fail(invalidApplication(localized("Die Programmkennung stimmt nicht überein.")));
+    if (QString::fromStdString(metadata.version) != info.version ||
+        (info.build && QString::fromStdString(metadata.build) != *info.build))
+        return fail(invalidApplication(
+            localized("Version oder Build stimmen nicht mit dem Update-Feed überein.")));
+    bundle::SignatureInfo signature;
+    try {
+        signature = bundle::signatureInfo(*app, keyring);
+    } catch (const bundle::BundleError& error) {
+        return fail(invalidApplication(QString::fromStdString(error.what())));
+    }
+    if (signature.identifier != identifier || signature.teamIdentifier != own.teamIdentifier)
+        return fail(invalidApplication(localized(
+            "Die Developer ID stimmt nicht mit der installierten Halvmark-App überein.")));
+    return PreparedUpdate{info, fromLocal(image)};
+}
+
+} // namespace
+
+UpdateService::UpdateService(Configuration configuration, QObject* parent)
+    : QObject(parent), configuration_(std::move(configuration)) {
+    if (!configuration_.settings) configuration_.settings = new QSettings(this);
+    bundlePath_ =
+        configuration_.bundlePath.isEmpty() ? defaultBundlePath() : configuration_.bundlePath;
+    if (configuration_.cacheFolder.isEmpty())
+        configuration_.cacheFolder = fromLocal(bundle::updatesCacheFolder());
+    if (configuration_.statusFolder.isEmpty())
+        configuration_.statusFolder = fromLocal(bundle::updatesStatusFolder());
+}
+
+UpdateService::~UpdateService() = default;
+
+UpdateService& UpdateService::shared() {
+    static auto* service = new UpdateService(Configuration{});
+    return *service;
+}
+
+QString UpdateService::currentVersion() const {
+    try {
+        return QString::fromStdString(bundle::applicationMetadata(local(bundlePath_)).version);
+    } catch (const bundle::BundleError&) {
+        return QStringLiteral("1.0.1");
+    }
+}
+
+QString UpdateService::currentBuild() const {
+    try {
+        return QString::fromStdString(bundle::applicationMetadata(local(bundlePath_)).build);
+    } catch (const bundle::BundleError&) {
+        return QStringLiteral("1");
+    }
+}
+
+bool UpdateService::checksAtLaunch() const {
+    const QVariant value = configuration_.settings->value(QLatin1String(checkAtLaunchKey));
+    return value.isValid() ? value.toBool() : true;
+}
+
+void UpdateService::setChecksAtLaunch(bool value) {
+    configuration_.settings->setValue(QLatin1String(checkAtLaunchKey), value);
+}
+
+QString UpdateService::feedURLString() const {
+    const QVariant stored = configuration_.settings->value(QLatin1String(feedKey));
+    const QString text = stored.isValid() ? stored.toString() : configuration_.defaultFeedURL;
+    return normalizedFeedURL(text, configuration_.defaultFeedURL);
+}
+
+void UpdateService::setFeedURLString(const QString& value) {
+    configuration_.settings->setValue(QLatin1String(feedKey),
+                                      normalizedFeedURL(value, configuration_.defaultFeedURL));
+}
+
+QString UpdateService::normalizedFeedURL(const QString& text, const QString& defaultFeedURL) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return defaultFeedURL;
+    QUrl url(trimmed, QUrl::StrictMode);
+    if (!url.isValid()) return trimmed;
+    static const QStringList legacy = {QStringLiteral("/updates/sendrovi"),
+                                       QStringLiteral("/updates/sendrovi/"),
+                                       QStringLiteral("/updates/sendrovi/appcast.json"),
+                                       QStringLiteral("/updates/trevolin"),
+                                       QStringLiteral("/updates/trevolin/"),
+                                       QStringLiteral("/updates/trevolin/appcast.json")};
+    const QString defaultHost = QUrl(defaultFeedURL).host().toLower();
+    if (!url.host().isEmpty() && url.host().toLower() == defaultHost &&
+        legacy.contains(url.path().toLower()))
+        url.setPath(QStringLiteral("/updates/Halvmark/appcast.json"));
+    QString path = url.path();
+    if (!path.endsWith(QLatin1String(".json"))) {
+        while (path.startsWith(QLatin1Char('/')))
+            path.remove(0, 1);
+        while (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        url.setPath(QLatin1Char('/') + path + (path.isEmpty() ? QString() : QStringLiteral("/")) +
+                    QStringLiteral("appcast.json"));
+    }
+    const QString result = url.toString();
+    return result.isEmpty() ? trimmed : result;
+}
+
+bool UpdateService::isTrustedDownloadURL(const QUrl& url, const QString& feedURLString) {
+    if (url.scheme().toLower() != QLatin1String("https") || url.host().isEmpty()) return false;
+    const QUrl feed(feedURLString, QUrl::StrictMode);
+    if (!feed.isValid() || feed.scheme().toLower() != QLatin1String("https") ||
+        feed.host().isEmpty())
+        return false;
+    return url.host().toLower() == feed.host().toLower();
+}
+
+int UpdateService::compareVersions(const QString& left, const QString& right) {
+    auto parts = [](QString text) {
+        auto trimmable = [](QChar c) {
+            return c == QLatin1Char('v') || c == QLatin1Char('V') || c == QLatin1Char(' ');
+        };
+        while (!text.isEmpty() && trimmable(text.front()))
+            text.remove(0, 1);
+        while (!text.isEmpty() && trimmable(text.back()))
+            text.chop(1);
+        QList<qint64> numbers;
+        for (const QString& piece : text.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
+            qsizetype digits = 0;
+            while (digits < piece.size() && piece[digits] >= QLatin1Char('0') &&
+                   piece[digits] <= QLatin1Char('9'))
+                ++digits;
+            bool ok = false;
+            const qint64 value = piece.left(digits).toLongLong(&ok);
+            numbers.append(ok ? value : 0);
+        }
+        return numbers;
+    };
+    const auto a = parts(left), b = parts(right);
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const qint64 x = i < a.size() ? a[i] : 0, y = i < b.size() ? b[i] : 0;
+        if (x != y) return x > y ? 1 : -1;
+    }
+    return 0;
+}
+
+QString UpdateService::releaseIdentifier(const UpdateInfo& info) {
+    QString identifier = info.version;
+    if (info.build && *info.build != info.version) identifier += QLatin1Char('-') + *info.build;
+    // The identifier names a folder and a file: nothing from the feed may steer the path.
+    return QString::fromStdString(bundle::safePathComponent(identifier.toStdString()));
+}
+
+std::variant<UpdateInfo, NativeUpdateError>
+UpdateService::decodeFeed(const QByteArray& body, int status, const QString& mimeType,
+                          const QUrl& finalURL, const QUrl& feedURL) {
+    using Kind = NativeUpdateError::Kind;
+    if (status == 0) return NativeUpdateError::make(Kind::unexpectedResponse);
+    if (status == 404)
+        return NativeUpdateError::make(
+            Kind::invalidFeed,
+            localized("Der Halvmark-Updatefeed ist noch nicht veröffentlicht: ") +
+                feedURL.toString());
+    if (status < 200 || status > 299)
+        return NativeUpdateError::make(
+            Kind::invalidFeed,
+            localized("Der Update-Server antwortet mit HTTP %1. Bitte später erneut versuchen.")
+                .arg(status));
+    const QUrl final = finalURL.isValid() && !finalURL.isEmpty() ? finalURL : feedURL;
+    if (!isTrustedDownloadURL(final, feedURL.toString()))
+        return NativeUpdateError::make(Kind::invalidDownloadURL);
+    const QString head = QString::fromUtf8(body.left(512)).trimmed().toLower();
+    if (mimeType.toLower() == QLatin1String("text/html") || head.startsWith(QLatin1Char('<')))
+        return NativeUpdateError::make(
+            Kind::invalidFeed, localized("Der Update-Server liefert eine Webseite statt des "
+                                         "Halvmark-Updatefeeds. appcast.json und die "
+                                         "zugehörige DMG müssen unter %1 veröffentlicht werden.")
+                                   .arg(feedURL.adjusted(QUrl::RemoveFilename).toString()));
+    auto info = UpdateInfo::decode(body);
+    if (!info)
+        return NativeUpdateError::make(
+            Kind::invalidFeed,
+            localized("Der Updatefeed enthält kein gültiges Halvmark-JSON: ") + feedURL.toString());
+    if (info->version.isEmpty())
+        return NativeUpdateError::make(Kind::invalidFeed,
+                                       localized("Im Updatefeed fehlt die Versionsnummer."));
+    if (!isTrustedDownloadURL(info->downloadURL(), feedURL.toString()))
+        return NativeUpdateError::make(Kind::invalidDownloadURL);
+    return *info;
+}
+
+QNetworkRequest UpdateService::request(const QUrl& url, int timeoutMs) const {
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(timeoutMs);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    if (!configuration_.extraCaCertificates.isEmpty())
+        ssl.addCaCertificates(configuration_.extraCaCertificates);
+    request.setSslConfiguration(ssl);
+    return request;
+}
+
+void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
+    const QString text = feedURLString();
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || !isTrustedDownloadURL(url, text)) {
+        deliver(this, std::move(done),
+                UpdateCheckResult::failed(localized("Ungültige Update-Adresse: ") + text));
+        return;
+    }
+    QNetworkReply* reply = network_.get(request(url, configuration_.checkTimeoutMs));
+    auto body = std::make_shared<QByteArray>();
+    auto tooLarge = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::readyRead, this, [reply, body, tooLarge] {
+        body->append(reply->readAll());
+        if (body->size() > maxFeedBytes && !*tooLarge) {
+            *tooLarge = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, body, tooLarge, url, done = std::move(done)] {
+                reply->deleteLater();
+                if (*tooLarge) {
+                    done(UpdateCheckResult::failed(
+                        localized("Der Updatefeed enthält kein gültiges Halvmark-JSON: ") +
+                        url.toString()));
+                    return;
+                }
+                body->append(reply->readAll());
+                const int status =
+                    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                if (status == 0) {
+                    done(UpdateCheckResult::failed(reply->errorString()));
+                    return;
+                }
+                QUrl finalURL = reply->url();
+                // A redirect that was not followed still names where the feed wanted to go.
+                const QUrl target =
+                    reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+                const bool redirect = status >= 300 && status <= 399 && target.isValid();
+                if (redirect) finalURL = reply->url().resolved(target);
+                const auto decoded =
+                    redirect && !isTrustedDownloadURL(finalURL, url.toString())
+                        ? std::variant<UpdateInfo, NativeUpdateError>(
+                              NativeUpdateError::make(NativeUpdateError::Kind::invalidDownloadURL))
+                        : decodeFeed(*body, status, mimeTypeOf(reply), finalURL, url);
+                if (const auto* error = std::get_if<NativeUpdateError>(&decoded)) {
+                    done(UpdateCheckResult::failed(error->errorDescription()));
+                    return;
+                }
+                const UpdateInfo& info = std::get<UpdateInfo>(decoded);
+                const int order = compareVersions(info.version, currentVersion());
+                if (order > 0 ||
+                    (order == 0 &&
+                     compareVersions(info.build.value_or(QStringLiteral("0")), currentBuild()) > 0))
+                    done(UpdateCheckResult::updateAvailable(info));
+                else
+                    done(UpdateCheckResult::upToDate(currentVersion()));
+            });
+}
+
+QString UpdateService::releaseFolder(const UpdateInfo& info) const {
+    return configuration_.cacheFolder + QLatin1Char('/') + releaseIdentifier(info);
+}
+
+void UpdateService::prepareForInstallation(const UpdateInfo& info,
+                                           std::function<void(PrepareOutcome)> done) {
+    using Kind = NativeUpdateError::Kind;
+    auto failNow = [&](NativeUpdateError error) {
+        deliver<PrepareOutcome>(this, std::move(done), std::move(error));
+    };
+    if (!info.supportsAutomaticInstallation())
+        return failNow(NativeUpdateError::make(Kind::missingVerificationMetadata));
+    const QUrl downloadURL = info.downloadURL();
+    if (!isTrustedDownloadURL(downloadURL, feedURLString()))
+        return failNow(NativeUpdateError::make(Kind::invalidDownloadURL));
+    // The system version is not checked here (the feed's minimum names another platform).
+    if (bundle::isOnReadOnlyFileSystem(local(bundlePath_)))
+        return failNow(NativeUpdateError::make(Kind::appRunningFromDiskImage));
+
+    const QString folder = releaseFolder(info);
+    try {
+        bundle::makePrivateDirectories(local(configuration_.cacheFolder));
+        bundle::makePrivateDirectories(local(folder));
+    } catch (const bundle::BundleError& error) {
+        return failNow(
+            NativeUpdateError::make(Kind::platform, QString::fromStdString(error.what())));
+    }
+    const QString temporary = folder + QStringLiteral("/download.tmp");
+    QFile::remove(temporary);
+    auto file = std::make_shared<QFile>(temporary);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return failNow(NativeUpdateError::make(Kind::platform, file->errorString()));
+    file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QNetworkReply* reply = network_.get(request(downloadURL, configuration_.downloadTimeoutMs));
+    const qint64 expected = *info.size;
+    struct Progress {
+        qint64 received = 0;
+        bool tooLarge = false;
+        QString writeError;
+    };
+    auto progress = std::make_shared<Progress>();
+    connect(reply, &QNetworkReply::readyRead, this, [reply, file, progress, expected] {
+        if (progress->tooLarge || !progress->writeError.isEmpty()) return;
+        const QByteArray data = reply->readAll();
+        progress->received += data.size();
+        // Past the announced size the answer cannot be the update: stop reading at once.
+        if (progress->received > expected) {
+            progress->tooLarge = true;
+            reply->abort();
+        } else if (file->write(data) != data.size()) {
+            progress->writeError = file->errorString();
+            reply->abort();
+        }
+    });
+    connect(
+        reply, &QNetworkReply::finished, this,
+        [this, reply, file, progress, expected, info, folder, temporary, downloadURL,
+         done = std::move(done)] {
+            reply->deleteLater();
+            if (!progress->tooLarge && progress->writeError.isEmpty()) {
+                const QByteArray rest = reply->readAll();
+                progress->received += rest.size();
+                if (progress->received > expected)
+                    progress->tooLarge = true;
+                else
+                    file->write(rest);
+            }
+            file->close();
+            const QUrl finalURL = reply->url().isEmpty() ? downloadURL : reply->url();
+            auto fail = [&](NativeUpdateError error) {
+                QFile::remove(temporary);
+                done(std::move(error));
+            };
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (progress->tooLarge)
+                return fail(
+                    NativeUpdateError::sizeMismatch(expected, progress->received, finalURL));
+            if (!progress->writeError.isEmpty())
+                return fail(NativeUpdateError::make(NativeUpdateError::Kind::platform,
+                                                    progress->writeError));
+            if (status == 0)
+                return fail(NativeUpdateError::make(NativeUpdateError::Kind::platform,
+                                                    reply->errorString()));
+            if (status < 200 || status > 299 || !isTrustedDownloadURL(finalURL, feedURLString()))
+                return fail(NativeUpdateError::make(NativeUpdateError::Kind::unexpectedResponse));
+            if (reply->error() != QNetworkReply::NoError)
+                return fail(NativeUpdateError::make(NativeUpdateError::Kind::platform,
+                                                    reply->errorString()));
+            const qint64 actual = QFileInfo(temporary).size();
+            if (actual != expected)
+                return fail(NativeUpdateError::sizeMismatch(expected, actual, finalURL));
+            verifyDownload(info, folder, temporary, done);
+        });
+}
+
+void UpdateService::verifyDownload(const UpdateInfo& info, const QString& folder,
+                                   const QString& temporary,
+                                   std::function<void(PrepareOutcome)> done) {
+    const QString image =
+        folder + QStringLiteral("/Halvmark-") + releaseIdentifier(info) + QStringLiteral(".dmg");
+    QPointer<UpdateService> guard(this);
+    QThreadPool::globalInstance()->start(
+        [guard, info, bundlePath = local(bundlePath_), keyring = configuration_.keyring,
+         folder = local(folder), temporary = local(temporary), image = local(image), done] {
+            PrepareOutcome outcome =
+                verifyOnWorker(info, bundlePath, keyring, folder, temporary, image);
+            QMetaObject::invokeMethod(
+                guard.data(),
+                [guard, done, outcome] {
+                    if (guard) done(outcome);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+std::optional<NativeUpdateError>
+UpdateService::scheduleInstallation(const PreparedUpdate& prepared) {
+    using Kind = NativeUpdateError::Kind;
+    if (!prepared.info.sha256 || !prepared.info.build)
+        return NativeUpdateError::make(Kind::missingVerificationMetadata);
+    char* resolved = ::realpath(local(bundlePath_).c_str(), nullptr);
+    const std::string appPath = resolved ? std::string(resolved) : local(bundlePath_);
+    std::free(resolved);
+    bundle::SignatureInfo own;
+    try {
+        own = bundle::signatureInfo(appPath, configuration_.keyring);
+    } catch (const bundle::BundleError& error) {
+        return invalidApplication(QString::fromStdString(error.what()));
+    }
+    if (!own.teamIdentifier || own.teamIdentifier->empty())
+        return NativeUpdateError::make(Kind::missingDeveloperSignature);
+    const std::string tool = appPath + "/Contents/Helpers/HalvmarkUpdater";
+    struct stat toolInfo {};
+    if (::stat(tool.c_str(), &toolInfo) != 0 || !S_ISREG(toolInfo.st_mode) ||
+        ::access(tool.c_str(), X_OK) != 0)
+        return NativeUpdateError::make(Kind::missingInstallerHelper);
+
+    const std::string folder = bundle::parentPath(local(prepared.dmgPath));
+    const std::string copy = folder + "/HalvmarkUpdater";
+    const std::string planPath = folder + "/install-plan.json";
+    bundle::removeTree(copy);
+    std::string identifier = "local.ruvo.Sendrovi";
+    try {
+        identifier = bundle::applicationMetadata(appPath).identifier;
+    } catch (const bundle::BundleError&) {
+    }
+    try {
+        bundle::copyTree(tool, copy);
+        if (::chmod(copy.c_str(), 0755) != 0)
+            bundle::throwSystemError("Rechte setzen", copy, errno);
+        UpdateInstallPlan plan{prepared.dmgPath,
+                               fromLocal(appPath),
+                               QString::fromStdString(identifier),
+                               QString::fromStdString(*own.teamIdentifier),
+                               prepared.info.version,
+                               *prepared.info.build,
+                               prepared.info.sha256->toLower(),
+                               statusFilePath()};
+        bundle::writeFileAtomically(planPath, plan.encode().toStdString(), 0600);
+    } catch (const bundle::BundleError& error) {
+        return NativeUpdateError::make(Kind::installerPreparationFailed,
+                                       QString::fromStdString(error.what()));
+    }
+    std::lock_guard guard(lock_);
+    scheduledPlanPath_ = fromLocal(planPath);
+    scheduledHelperPath_ = fromLocal(copy);
+    return std::nullopt;
+}
+
+std::optional<QString> UpdateService::launchScheduledInstaller(qint64 parentPID) {
+    std::optional<QString> plan, helper;
+    {
+        std::lock_guard guard(lock_);
+        plan.swap(scheduledPlanPath_);
+        helper.swap(scheduledHelperPath_);
+    }
+    if (!plan || !helper) return std::nullopt;
+    try {
+        bundle::startDetached(local(*helper),
+                              {"--plan", local(*plan), "--parent-pid", std::to_string(parentPID)});
+    } catch (const bundle::BundleError& error) {
+        return QString::fromStdString(error.what());
+    }
+    return std::nullopt;
+}
+
+void UpdateService::cancelScheduledInstallation() {
+    std::lock_guard guard(lock_);
+    scheduledPlanPath_.reset();
+    scheduledHelperPath_.reset();
+}
+
+QString UpdateService::statusFilePath() const {
+    try {
+        bundle::makePrivateDirectories(local(configuration_.statusFolder));
+    } catch (const bundle::BundleError&) {
+    }
+    return configuration_.statusFolder + QStringLiteral("/last-install.json");
+}
+
+std::optional<UpdateInstallResult> UpdateService::consumeInstallStatus() {
+    const QString path = statusFilePath();
+    std::string bytes;
+    try {
+        bytes = bundle::readSmallFile(local(path), 64 * 1024);
+    } catch (const bundle::BundleError&) {
+        return std::nullopt;
+    }
+    auto result = UpdateInstallResult::decode(QByteArray::fromStdString(bytes));
+    if (!result) return std::nullopt;
+    QFile::remove(path);
+    return result;
+}
+
+} // namespace sendrovi::update

@@ -1,0 +1,85 @@
+#pragma once
+
+// The non-visual half of self-update: the feed check over HTTPS, the download with its size,
+// checksum, archive and signature checks, and the hand-over to the installer tool. Lives on
+// the GUI thread; hashing, unpacking and verifying run on a worker thread.
+
+#include "update/UpdateServicing.h"
+
+#include "bundle/Keyring.h"
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QSettings>
+#include <QSslCertificate>
+
+#include <mutex>
+
+namespace sendrovi::update {
+
+class UpdateService final : public QObject, public UpdateServicing {
+    Q_OBJECT
+
+public:
+    struct Configuration {
+        QString defaultFeedURL = QStringLiteral("https://") + defaultUpdateHost() +
+                                 QStringLiteral("/updates/Halvmark/appcast.json");
+        QSettings* settings = nullptr; // nothing: the application's QSettings
+        QString bundlePath;            // nothing: the bundle the running program lies in
+        QString cacheFolder;           // nothing: $XDG_CACHE_HOME/local.ruvo.Sendrovi/Updates
+        QString statusFolder;          // nothing: $XDG_DATA_HOME/local.ruvo.Sendrovi/Updates
+        halvmark::bundle::Keyring keyring = halvmark::bundle::builtInKeyring();
+        QList<QSslCertificate> extraCaCertificates;
+        int checkTimeoutMs = 15'000;
+        int downloadTimeoutMs = 300'000;
+    };
+
+    static constexpr qint64 maxFeedBytes = 1024 * 1024;
+
+    explicit UpdateService(Configuration configuration, QObject* parent = nullptr);
+    ~UpdateService() override;
+    static UpdateService& shared();
+
+    QString currentVersion() const override;
+    QString currentBuild() const;
+    bool checksAtLaunch() const override;
+    void setChecksAtLaunch(bool value);
+    QString feedURLString() const override;
+    void setFeedURLString(const QString& value);
+    QString bundlePath() const { return bundlePath_; }
+
+    void check(std::function<void(UpdateCheckResult)> done) override;
+    void prepareForInstallation(const UpdateInfo& info,
+                                std::function<void(PrepareOutcome)> done) override;
+    std::optional<NativeUpdateError> scheduleInstallation(const PreparedUpdate& prepared) override;
+    std::optional<QString> launchScheduledInstaller(qint64 parentPID) override;
+    void cancelScheduledInstallation() override;
+    std::optional<UpdateInstallResult> consumeInstallStatus() override;
+
+    QString statusFilePath() const;
+    QString releaseFolder(const UpdateInfo& info) const;
+
+    static QString normalizedFeedURL(const QString& text, const QString& defaultFeedURL);
+    static bool isTrustedDownloadURL(const QUrl& url, const QString& feedURLString);
+    static int compareVersions(const QString& left, const QString& right); // -1, 0, 1
+    static QString releaseIdentifier(const UpdateInfo& info);
+    // Judges the feed answer; `status` 0 means the answer was not HTTP.
+    static std::variant<UpdateInfo, NativeUpdateError>
+    decodeFeed(const QByteArray& body, int status, const QString& mimeType, const QUrl& finalURL,
+               const QUrl& feedURL);
+
+private:
+    QNetworkRequest request(const QUrl& url, int timeoutMs) const;
+    void verifyDownload(const UpdateInfo& info, const QString& folder, const QString& temporary,
+                        std::function<void(PrepareOutcome)> done);
+
+    Configuration configuration_;
+    QString bundlePath_;
+    QNetworkAccessManager network_;
+    mutable std::mutex lock_; // guards only the two scheduled paths
+    std::optional<QString> scheduledPlanPath_;
+    std::optional<QString> scheduledHelperPath_;
+};
+
+} // namespace sendrovi::update

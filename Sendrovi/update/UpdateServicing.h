@@ -1,0 +1,32 @@
+#pragma once
+
+// What the update controller needs of the update service, so that tests can stand in for it.
+// Completions are called on the GUI thread, always after the call has returned.
+
+#include "update/UpdateRecords.h"
+
+#include <functional>
+#include <optional>
+
+namespace sendrovi::update {
+
+class UpdateServicing {
+public:
+    virtual ~UpdateServicing() = default;
+
+    virtual QString currentVersion() const = 0;
+    virtual QString feedURLString() const = 0;
+    virtual bool checksAtLaunch() const = 0;
+    virtual void check(std::function<void(UpdateCheckResult)> done) = 0;
+    virtual void prepareForInstallation(const UpdateInfo& info,
+                                        std::function<void(PrepareOutcome)> done) = 0;
+    // Nothing on success.
+    virtual std::optional<NativeUpdateError>
+    scheduleInstallation(const PreparedUpdate& prepared) = 0;
+    // Nothing when the tool started or nothing was scheduled; the start error's text otherwise.
+    virtual std::optional<QString> launchScheduledInstaller(qint64 parentPID) = 0;
+    virtual void cancelScheduledInstallation() = 0;
+    virtual std::optional<UpdateInstallResult> consumeInstallStatus() = 0;
+};
+
+} // namespace sendrovi::update

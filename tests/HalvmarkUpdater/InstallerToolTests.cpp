@@ -1,0 +1,276 @@
+// The installer tool as a program: a variant that knows keys A and B and waits 10 ms between
+// its questions runs with hand-written plans.
+#include "BundleFixtures.h"
+
+#include "bundle/ProcessRunner.h"
+#include "bundle/Sha256.h"
+#include "release/ReleaseTool.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace halvmark;
+using namespace halvmark::testing;
+
+namespace {
+
+class InstallerTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        apps = dir / "Apps";
+        target = apps + "/Halvmark.app";
+        release = dir / "cache/Updates/2.0-57";
+        status = dir / "data/Updates/last-install.json";
+        launchLog = dir / "launch.log";
+        makeFolders(apps);
+        makeFolders(release);
+        makeBundle(target, testMetadata("1.0", "1"), "alt");
+        sign(target, keyA());
+        oldTree = treeListing(target);
+        makeImage(keyA());
+        ::setenv("HALVMARK_TEST_LAUNCH_LOG", launchLog.c_str(), 1);
+    }
+
+    void makeImage(const TestKey& key, const std::string& identifier = "local.ruvo.Sendrovi") {
+        TempDir build;
+        const std::string app = build / "Halvmark.app";
+        auto metadata = testMetadata("2.0", "57");
+        metadata.identifier = identifier;
+        makeBundle(app, metadata, "neu");
+        sign(app, key, {}, identifier);
+        newTree = treeListing(app);
+        image = release + "/Halvmark-2.0-57.dmg";
+        release::writeArchive(app, image);
+        plan = defaultPlan();
+    }
+
+    nlohmann::json defaultPlan() const {
+        return {{"dmgPath", image},
+                {"targetAppPath", target},
+                {"expectedBundleIdentifier", "local.ruvo.Sendrovi"},
+                {"expectedTeamIdentifier", "TEAMA"},
+                {"expectedVersion", "2.0"},
+                {"expectedBuild", "57"},
+                {"expectedSHA256", bundle::sha256OfFile(image)},
+                {"statusPath", status}};
+    }
+
+    std::string writePlan() const {
+        const std::string path = release + "/install-plan.json";
+        writeFile(path, plan.dump());
+        return path;
+    }
+
+    static std::string endedPID() {
+        const pid_t pid = bundle::startDetached("/bin/true", {});
+        for (int i = 0; i < 500 && ::kill(pid, 0) == 0; ++i)
+            ::usleep(2000);
+        return std::to_string(pid);
+    }
+
+    int runTool(const std::vector<std::string>& arguments, bool asNobody = false) const {
+        std::vector<std::string> all = arguments;
+        std::string program = tool;
+        if (asNobody) {
+            all.insert(all.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+            program = "/usr/bin/setpriv";
+        }
+        return bundle::run(program, all).status;
+    }
+
+    int install() const { return runTool({"--plan", writePlan(), "--parent-pid", endedPID()}); }
+
+    nlohmann::json statusFile() const { return nlohmann::json::parse(readFile(status)); }
+    std::string launched() const { return exists(launchLog) ? readFile(launchLog) : std::string(); }
+    bool launchedOnce() const { return launched() == target + "/Contents/bin/Sendrovi\n"; }
+    void waitForLaunch() const {
+        for (int i = 0; i < 300 && launched().empty(); ++i)
+            ::usleep(10000);
+    }
+
+    TempDir dir;
+    std::string tool = HALVMARK_TEST_UPDATER;
+    std::string apps, target, release, status, launchLog, image, oldTree, newTree;
+    nlohmann::json plan;
+};
+
+TEST_F(InstallerTool, InstallsVerifiedBundleAndReopensIt) {
+    plan["expectedSHA256"] = [&] {
+        std::string upper = plan["expectedSHA256"].get<std::string>();
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return upper;
+    }();
+    plan["somethingNew"] = "wird ignoriert";
+    // Arguments in the other order are fine.
+    ASSERT_EQ(runTool({"--parent-pid", endedPID(), "--plan", writePlan()}), 0);
+    EXPECT_EQ(treeListing(target), newTree);
+    EXPECT_EQ(
+        readFile(status),
+        R"({"succeeded":true,"message":"Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.","version":"2.0"})");
+    waitForLaunch();
+    EXPECT_TRUE(launchedOnce()) << launched();
+    EXPECT_EQ(bundle::run("/bin/ls", {"-A", apps}).stdoutBytes, "Halvmark.app\n"); // backup deleted
+    EXPECT_EQ(bundle::run("/bin/ls", {"-A", release}).stdoutBytes,
+              "Halvmark-2.0-57.dmg\ninstall-plan.json\n");
+}
+
+TEST_F(InstallerTool, InvalidArgumentsEndWithoutStatusOrLaunch) {
+    const std::string planPath = writePlan();
+    const std::vector<std::vector<std::string>> rows = {
+        {"--plan", planPath, "--parent-pid", "0"},
+        {"--plan", planPath, "--parent-pid", "-5"},
+        {"--plan", planPath, "--parent-pid", "+"},
+        {"--plan", planPath, "--parent-pid", "12a"},
+        {"--plan", planPath, "--parent-pid", ""},
+        {"--plan", planPath, "--parent-pid", " 12"},
+        {"--plan", planPath, "--parent-pid"},
+        {"--parent-pid", "12", "--plan"},
+        {"--plan", planPath, "--parent-pid", "2147483648"},
+        {"--PLAN", planPath, "--parent-pid", "12"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(runTool(row), 1) << ::testing::PrintToString(row);
+        EXPECT_FALSE(exists(status)) << ::testing::PrintToString(row);
+    }
+    EXPECT_EQ(launched(), "");
+    EXPECT_EQ(treeListing(target), oldTree);
+}
+
+TEST_F(InstallerTool, PlanWithoutAKeyOrWithAWrongTypeIsRefused) {
+    for (const char* key : {"statusPath", "dmgPath", "expectedBuild"}) {
+        plan = defaultPlan();
+        plan.erase(key);
+        EXPECT_EQ(install(), 1) << key;
+    }
+    plan = defaultPlan();
+    plan["expectedBuild"] = 57;
+    EXPECT_EQ(install(), 1);
+    plan = defaultPlan();
+    plan["padding"] = std::string(70 * 1024, 'x'); // plans are small; a huge one is refused unread
+    EXPECT_EQ(install(), 1);
+    EXPECT_FALSE(exists(status));
+    EXPECT_EQ(launched(), "");
+}
+
+TEST_F(InstallerTool, ChangedImageFailsBeforeAnythingIsUnpacked) {
+    const std::string planPath = writePlan();
+    std::string bytes = readFile(image);
+    bytes[bytes.size() / 2] ^= 1;
+    writeFile(image, bytes);
+    EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}), 1);
+    EXPECT_EQ(statusFile()["message"],
+              "Das Update ist fehlgeschlagen: Das heruntergeladene DMG entspricht nicht "
+              "mehr seiner geprüften SHA-256-Prüfsumme.");
+    EXPECT_EQ(statusFile()["succeeded"], false);
+    EXPECT_EQ(treeListing(target), oldTree);
+    waitForLaunch();
+    EXPECT_TRUE(launchedOnce()); // the old application comes back
+}
+
+TEST_F(InstallerTool, ImageOfAnotherTeamIsRefusedAndTheTargetStays) {
+    makeImage(keyB());
+    EXPECT_EQ(install(), 1);
+    EXPECT_EQ(statusFile()["message"],
+              "Das Update ist fehlgeschlagen: Das Update-Programm ist ungültig: Das "
+              "Developer-ID-Team der Codesignatur stimmt nicht überein.");
+    EXPECT_EQ(treeListing(target), oldTree);
+    EXPECT_EQ(bundle::run("/bin/ls", {"-A", release}).stdoutBytes,
+              "Halvmark-2.0-57.dmg\ninstall-plan.json\n");
+}
+
+TEST_F(InstallerTool, ImageSignedWithAnUnknownKeyIsRefused) {
+    makeImage(keyC());
+    EXPECT_EQ(install(), 1);
+    EXPECT_NE(statusFile()["message"].get<std::string>().find("Unbekannter Signaturschlüssel"),
+              std::string::npos);
+    EXPECT_EQ(treeListing(target), oldTree);
+}
+
+TEST_F(InstallerTool, TargetThatIsNoHalvmarkBundleIsNeitherTouchedNorStarted) {
+    makeFolders(dir / "home/user");
+    writeFile(dir / "home/user/keep.txt", "bleibt");
+    ::symlink(target.c_str(), (dir / "link.app").c_str());
+    makeFolders(dir / "Other.app/Contents");
+    writeFile(dir / "Other.app/Contents/Info.plist",
+              bundle::makeInfoPlist({"org.example.other", "1", "1", "Sendrovi"}));
+    writeFile(dir / "plain.app", "keine Ordner");
+    const std::string rows[] = {
+        "/",
+        dir / "home/user",
+        dir / "link.app",
+        "Apps/Halvmark.app",
+        apps + "/../Apps/Halvmark.app",
+        apps + "/./Halvmark.app",
+        target + "/",
+        dir / "Other.app",
+        dir / "plain.app",
+        dir / "missing/Halvmark.app",
+    };
+    for (const auto& row : rows) {
+        plan = defaultPlan();
+        plan["targetAppPath"] = row;
+        EXPECT_EQ(install(), 1) << row;
+        EXPECT_EQ(statusFile()["message"],
+                  "Das Update ist fehlgeschlagen: Das Programm konnte nicht ersetzt werden: "
+                  "Das Ziel ist kein Halvmark-Programmpaket: " +
+                      row);
+    }
+    EXPECT_EQ(treeListing(target), oldTree);
+    EXPECT_EQ(readFile(dir / "home/user/keep.txt"), "bleibt");
+    EXPECT_TRUE(exists(dir / "Other.app/Contents/Info.plist"));
+    ::usleep(100000);
+    EXPECT_EQ(launched(), "");
+}
+
+TEST_F(InstallerTool, EmptyTargetIsInstalled) {
+    bundle::run("/bin/rm", {"-rf", target});
+    EXPECT_EQ(install(), 0);
+    EXPECT_EQ(treeListing(target), newTree);
+    EXPECT_EQ(bundle::run("/bin/ls", {"-A", apps}).stdoutBytes, "Halvmark.app\n");
+}
+
+// Cases that need an unprivileged user: as root they run under setpriv as nobody.
+class InstallerToolUnprivileged : public InstallerTool {
+protected:
+    void SetUp() override {
+        InstallerTool::SetUp();
+        asNobody = ::geteuid() == 0;
+        if (asNobody) {
+            if (::access("/usr/bin/setpriv", X_OK) != 0)
+                GTEST_SKIP() << "setpriv fehlt, Tests laufen als root";
+            // A copy of the tool inside the test folder, so a private build folder cannot hide it.
+            tool = dir / "HalvmarkUpdater";
+            bundle::run("/bin/cp", {HALVMARK_TEST_UPDATER, tool});
+            ::chmod(dir.path().c_str(), 0755);
+            bundle::run("/bin/chown", {"-R", "65534:65534", dir.path()});
+        }
+    }
+    bool asNobody = false;
+};
+
+TEST_F(InstallerToolUnprivileged, ParentThatCannotBeAskedCountsAsRunning) {
+    EXPECT_EQ(runTool({"--plan", writePlan(), "--parent-pid", "1"}, asNobody), 1);
+    EXPECT_EQ(statusFile()["message"],
+              "Das Update ist fehlgeschlagen: Halvmark wurde nicht rechtzeitig beendet.");
+    EXPECT_EQ(treeListing(target), oldTree);
+}
+
+TEST_F(InstallerToolUnprivileged, UnwritableTargetFolderKeepsTheOldBundle) {
+    const std::string planPath = writePlan();
+    if (asNobody) ::chown(apps.c_str(), 0, 0);
+    ::chmod(apps.c_str(), 0555);
+    EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}, asNobody), 1);
+    ::chmod(apps.c_str(), 0755);
+    EXPECT_NE(statusFile()["message"].get<std::string>().find(
+                  "Das Update ist fehlgeschlagen: Das Programm konnte nicht ersetzt werden: "),
+              std::string::npos);
+    EXPECT_EQ(treeListing(target), oldTree);
+    EXPECT_EQ(bundle::run("/bin/ls", {"-A", apps}).stdoutBytes, "Halvmark.app\n");
+}
+
+} // namespace

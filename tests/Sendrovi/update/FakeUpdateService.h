@@ -1,0 +1,80 @@
+#pragma once
+
+// Stands in for the update service: records calls and answers when the test says so.
+
+#include "update/UpdateServicing.h"
+
+#include <QList>
+
+#include <functional>
+#include <vector>
+
+namespace sendrovi::update {
+
+class FakeUpdateService final : public UpdateServicing {
+public:
+    QString currentVersion() const override { return QStringLiteral("1.0"); }
+    QString feedURLString() const override {
+        return QStringLiteral("https://halvmark.app/updates/Halvmark/appcast.json");
+    }
+    bool checksAtLaunch() const override { return checkAtLaunch; }
+    void check(std::function<void(UpdateCheckResult)> done) override {
+        pendingChecks.push_back(std::move(done));
+    }
+    void prepareForInstallation(const UpdateInfo& info,
+                                std::function<void(PrepareOutcome)> done) override {
+        prepared.push_back(info);
+        pendingPreparations.push_back(std::move(done));
+    }
+    std::optional<NativeUpdateError> scheduleInstallation(const PreparedUpdate&) override {
+        ++schedules;
+        return scheduleError;
+    }
+    std::optional<QString> launchScheduledInstaller(qint64 parentPID) override {
+        launchedWith.push_back(parentPID);
+        return launchError;
+    }
+    void cancelScheduledInstallation() override { ++cancels; }
+    std::optional<UpdateInstallResult> consumeInstallStatus() override {
+        return std::exchange(status, std::nullopt);
+    }
+
+    void finishCheck(const UpdateCheckResult& result) {
+        auto done = std::move(pendingChecks.front());
+        pendingChecks.erase(pendingChecks.begin());
+        done(result);
+    }
+    void finishPreparation(const PrepareOutcome& outcome) {
+        auto done = std::move(pendingPreparations.front());
+        pendingPreparations.erase(pendingPreparations.begin());
+        done(outcome);
+    }
+
+    bool checkAtLaunch = true;
+    std::optional<UpdateInstallResult> status;
+    std::optional<NativeUpdateError> scheduleError;
+    std::optional<QString> launchError;
+    std::vector<std::function<void(UpdateCheckResult)>> pendingChecks;
+    std::vector<std::function<void(PrepareOutcome)>> pendingPreparations;
+    std::vector<UpdateInfo> prepared;
+    std::vector<qint64> launchedWith;
+    int schedules = 0;
+    int cancels = 0;
+};
+
+// A clock that runs scheduled work only when the test advances it.
+struct FakeScheduler {
+    struct Pending {
+        int delayMs;
+        std::function<void()> work;
+    };
+    std::vector<Pending> pending;
+    void runAll() {
+        auto now = std::move(pending);
+        pending.clear();
+        for (auto& item : now)
+            item.work();
+    }
+};
+
+} // namespace sendrovi::update
