@@ -727,9 +727,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // Qt also sends show events when the window comes back from being minimised.
-    if (launched_) return;
-    launched_ = true;
+    // Every showing of the content counts; the window system's own show events (coming back
+    // from being minimised) do not.
+    if (event->spontaneous()) return;
     if (updates_.handleLaunch) updates_.handleLaunch(this);
 }
 

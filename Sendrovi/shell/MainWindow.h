@@ -92,7 +92,6 @@ private:
     PanelSlots panels_;
     UpdateHooks updates_;
     EngineInstaller installer_;
-    bool launched_ = false;
 
     ChessboardView* board_ = nullptr;
     QScrollArea* panelArea_ = nullptr;

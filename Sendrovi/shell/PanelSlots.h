@@ -44,8 +44,8 @@ struct PanelSlots {
     PanelFactory helpWindow;
 };
 
-// The update side: the header button and the menu item call `checkForUpdates`; the first
-// show of the main window calls `handleLaunch` with the window as the context object every
+// The update side: the header button and the menu item call `checkForUpdates`; every show
+// of the main window calls `handleLaunch` with the window as the context object every
 // delayed job must be bound to.
 struct UpdateHooks {
     std::function<void()> checkForUpdates;

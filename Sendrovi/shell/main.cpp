@@ -3,11 +3,15 @@
 
 #include "evaluation/EndgameTablebase.h"
 #include "models/AppLanguage.h"
+#include "models/UCIInstaller.h"
 #include "shell/AppBranding.h"
 #include "shell/BundleRename.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellExportSink.h"
+#include "shell/ShellHooks.h"
 #include "shell/Translations.h"
+#include "update/UpdateController.h"
+#include "update/UpdateService.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QApplication>
@@ -43,7 +47,17 @@ int main(int argc, char** argv) {
     services.exportSink = exportSink;
     app::SolverViewModel viewModel(std::move(services));
 
-    shell::MainWindow window(viewModel);
+    // Self-update keeps its settings with the application's; the version it compares against
+    // the feed is the one the windows show.
+    update::UpdateService::Configuration updateConfiguration;
+    updateConfiguration.settings = settings.get();
+    update::UpdateService::configureShared(std::move(updateConfiguration));
+    QCoreApplication::setApplicationVersion(update::UpdateService::shared().currentVersion());
+    update::UpdateController& updates = update::UpdateController::shared();
+
+    shell::MainWindow window(viewModel, shell::PanelSlots{}, shell::updateHooks(updates),
+                             shell::engineInstaller(app::UCIInstaller::defaultSourcePath()));
+    new shell::UpdateSheetPresenter(updates, &window);
     exportSink->setDialogParent(&window);
     window.show();
     return QApplication::exec();

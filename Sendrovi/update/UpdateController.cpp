@@ -84,7 +84,7 @@ void UpdateController::checkForUpdates(bool silent) {
     });
 }
 
-void UpdateController::handleLaunch() {
+void UpdateController::handleLaunch(QObject* context) {
     if (const auto result = service_->consumeInstallStatus()) {
         assign(updateInstallMessage_, result->message);
         assign(updateInstallFailed_, !result->succeeded);
@@ -92,7 +92,7 @@ void UpdateController::handleLaunch() {
     }
     if (service_->checksAtLaunch()) {
         QPointer<UpdateController> self(this);
-        schedule_(3000, this, [self] {
+        schedule_(3000, context ? context : this, [self] {
             if (self) self->checkForUpdates(true);
         });
     }

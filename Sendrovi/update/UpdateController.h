@@ -47,8 +47,9 @@ public:
     UpdateServicing& service() const { return *service_; }
 
     void checkForUpdates(bool silent);
-    // Call every time the main window's content is shown.
-    void handleLaunch();
+    // Call every time the main window's content is shown. The delayed launch check is bound to
+    // `context` (the window) when given, so it never runs after the window is gone.
+    void handleLaunch(QObject* context = nullptr);
     void downloadInstallAndRelaunchUpdate();
     void postpone();
 

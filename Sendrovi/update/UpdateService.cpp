@@ -160,8 +160,22 @@ UpdateService::UpdateService(Configuration configuration, QObject* parent)
 
 UpdateService::~UpdateService() = default;
 
+namespace {
+
+std::optional<UpdateService::Configuration>& sharedConfiguration() {
+    static std::optional<UpdateService::Configuration> configuration;
+    return configuration;
+}
+
+} // namespace
+
+void UpdateService::configureShared(Configuration configuration) {
+    sharedConfiguration() = std::move(configuration);
+}
+
 UpdateService& UpdateService::shared() {
-    static auto* service = new UpdateService(Configuration{});
+    static auto* service =
+        new UpdateService(std::move(sharedConfiguration()).value_or(Configuration{}));
     return *service;
 }
 

@@ -40,6 +40,9 @@ public:
     explicit UpdateService(Configuration configuration, QObject* parent = nullptr);
     ~UpdateService() override;
     static UpdateService& shared();
+    // The configuration `shared()` is built with (the program gives it its own settings);
+    // takes effect only when called before the first `shared()`.
+    static void configureShared(Configuration configuration);
 
     QString currentVersion() const override;
     QString currentBuild() const;

@@ -86,7 +86,8 @@ UpdateSheet::UpdateSheet(UpdateController& controller, QWidget* parent)
     notes_->setReadOnly(true);
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSize(12);
+    // One point below the body text, as 12 points sit beside the 13-point system font.
+    mono.setPointSizeF(font().pointSizeF() - 1);
     notes_->setFont(mono);
     notes_->setMinimumHeight(80);
     notes_->setMaximumHeight(160);

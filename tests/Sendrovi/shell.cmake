@@ -15,6 +15,7 @@ if(TARGET SendroviShell)
             ${CMAKE_CURRENT_LIST_DIR}/shell/MainWindowTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/MoveArrowTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/PromotionPickerTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/shell/ShellHooksTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/SymbolIconsTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/TranslationsTests.cpp
         LIBS SendroviShell Qt6::Test

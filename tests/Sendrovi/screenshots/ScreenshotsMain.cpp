@@ -2,11 +2,16 @@
 // real display (run it under xvfb-run -a). A look at the pictures shows clipped texts,
 // missing glyphs and broken layouts that no pixel test names.
 
+#include "../update/FakeUpdateService.h"
+
 #include "rules/Move.h"
 #include "rules/Square.h"
 #include "shell/AboutWindow.h"
 #include "shell/ChessboardView.h"
 #include "shell/MainWindow.h"
+#include "shell/ShellHooks.h"
+#include "update/UpdateController.h"
+#include "update/UpdateSheet.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QApplication>
@@ -99,5 +104,43 @@ int main(int argc, char** argv) {
     shoot(about, "about");
     QWidget* help = window.openHelp();
     shoot(help, "help");
+    help->close();
+    about->close();
+
+    // The update sheet in each of its states, driven through a stand-in service.
+    update::FakeUpdateService updateService;
+    update::UpdateController updates(update::UpdateController::Dependencies{
+        &updateService, [](int, QObject*, std::function<void()>) {}, [] {}, {}, 0});
+    shell::UpdateSheetPresenter presenter(updates, &window);
+    updates.checkForUpdates(false);
+    shoot(presenter.sheet(), "update-checking");
+    updateService.finishCheck(update::UpdateCheckResult::upToDate(QStringLiteral("1.0")));
+    shoot(presenter.sheet(), "update-up-to-date");
+    updates.checkForUpdates(false);
+    updateService.finishCheck(update::UpdateCheckResult::failed(
+        QStringLiteral("Der Server hat mit HTTP 503 geantwortet.")));
+    shoot(presenter.sheet(), "update-check-failed");
+    update::UpdateInfo newer;
+    newer.version = QStringLiteral("1.1");
+    newer.build = QStringLiteral("12");
+    newer.size = 48'213'504;
+    newer.sha256 = QString(64, QLatin1Char('c'));
+    newer.feedDownloadURL =
+        QUrl(QStringLiteral("https://halvmark.app/updates/Halvmark/1.1.tar.xz"));
+    newer.releaseNotes =
+        QStringLiteral("- Matt in n: schnellere Suche bei vielen Figuren\n"
+                       "- Trainer: Themen der Online-Aufgaben auf Deutsch\n"
+                       "- Aufgabenblatt: Lösungszeilen brechen um statt abgeschnitten zu werden\n"
+                       "- Editor: Rochaderechte werden beim Verschieben eines Turms angepasst\n"
+                       "- PGN: Kommentare mit Zeilenumbrüchen bleiben erhalten\n"
+                       "- Update: Prüfung der Signatur vor dem Entpacken");
+    updates.checkForUpdates(false);
+    updateService.finishCheck(update::UpdateCheckResult::updateAvailable(newer));
+    shoot(presenter.sheet(), "update-available-notes");
+    updates.downloadInstallAndRelaunchUpdate();
+    shoot(presenter.sheet(), "update-preparing");
+    updateService.finishPreparation(
+        update::NativeUpdateError::sizeMismatch(48'213'504, 48'300'000, newer.feedDownloadURL));
+    shoot(presenter.sheet(), "update-install-failed");
     return 0;
 }

@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, InstallerAlertShowsTheMessageVerbatim) {
     }
 }
 
-TEST_F(MainWindowTest, LaunchHandlingRunsOnceAndDelayedWorkDiesWithTheWindow) {
+TEST_F(MainWindowTest, LaunchHandlingRunsOnEveryShowingAndDelayedWorkDiesWithTheWindow) {
     int launches = 0;
     bool ranLate = false;
     UpdateHooks hooks;
@@ -270,9 +270,10 @@ TEST_F(MainWindowTest, LaunchHandlingRunsOnceAndDelayedWorkDiesWithTheWindow) {
     MainWindow& main = makeWindow(hooks);
     main.showMinimized();
     main.showNormal();
+    EXPECT_EQ(launches, 1); // minimising and restoring is no new showing
     main.hide();
     main.show();
-    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(launches, 2);
     window.reset(); // the window goes before its delayed check is due
     QTest::qWait(150);
     EXPECT_FALSE(ranLate);
