@@ -39,8 +39,9 @@ double systemRandomUnit() {
 } // namespace
 
 std::shared_ptr<QSettings> ViewModelServices::standardSettings() {
+    // Qt's native format on Linux is an INI text in ~/.config/Sendrovi/Sendrovi.conf.
     auto settings =
-        std::make_shared<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+        std::make_shared<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                     QStringLiteral("Sendrovi"), QStringLiteral("Sendrovi"));
     settings->setFallbacksEnabled(false);
     return settings;
