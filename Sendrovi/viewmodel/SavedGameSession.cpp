@@ -1,54 +1,74 @@
 #include "viewmodel/SavedGameSession.h"
 
+#include <nlohmann/json.hpp>
+
 namespace sendrovi::app {
 
 Json SavedGameSession::toJson() const {
-    Json object = Json::object();
-    object["initialFEN"] = utf8(initialFEN);
-    object["playedMovesUCI"] = stringList(playedMovesUCI);
-    object["playerSideRaw"] = playerSideRaw;
-    object["engineThinkingSeconds"] = engineThinkingSeconds;
-    object["gameResult"] = gameResult;
+    Json object{{"initialFEN", utf8(initialFEN)},
+                {"playedMovesUCI", stringList(playedMovesUCI)},
+                {"playerSideRaw", playerSideRaw},
+                {"engineThinkingSeconds", engineThinkingSeconds},
+                {"gameResult", gameResult}};
     if (strengthRaw) object["strengthRaw"] = utf8(*strengthRaw);
-    if (clock) object["clock"] = clock->toJson();
+    if (clock) object["clock"] = clock->toJson(DateCoding::secondsSince2001);
     if (opponentRaw) object["opponentRaw"] = utf8(*opponentRaw);
     return object;
 }
 
+QByteArray SavedGameSession::toBytes() const {
+    // Invalid UTF-8 in a FEN must not throw out of a save; it is replaced instead.
+    const std::string text = toJson().dump(-1, ' ', false, Json::error_handler_t::replace);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+namespace {
+
+// Absent or null: an empty inner optional; a member of another kind: an empty outer one.
+std::optional<std::optional<QString>> readOptionalString(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return std::optional<QString>{};
+    if (!it->is_string()) return std::nullopt;
+    return std::optional<QString>{fromUtf8(it->get<std::string>())};
+}
+
+} // namespace
+
 std::optional<SavedGameSession> SavedGameSession::fromJson(const Json& value) {
     if (!value.is_object()) return std::nullopt;
-    auto fen = readString(value, "initialFEN");
-    auto moves = readStringList(value, "playedMovesUCI");
-    auto side = readInteger(value, "playerSideRaw");
-    auto seconds = readNumber(value, "engineThinkingSeconds");
-    const auto result = value.find("gameResult");
-    if (!fen || !moves || !side || !seconds || result == value.end()) return std::nullopt;
     SavedGameSession session;
-    try {
-        session.gameResult = result->get<GameResult>();
-    } catch (const Json::exception&) {
-        return std::nullopt;
-    }
-    session.initialFEN = std::move(*fen);
-    session.playedMovesUCI = std::move(*moves);
+    const auto fen = readString(value, "initialFEN");
+    const auto moves = readStringList(value, "playedMovesUCI");
+    const auto side = readInteger(value, "playerSideRaw");
+    const auto seconds = readNumber(value, "engineThinkingSeconds");
+    if (!fen || !moves || !side || !seconds || !value.contains("gameResult")) return std::nullopt;
+    session.initialFEN = *fen;
+    session.playedMovesUCI = *moves;
     session.playerSideRaw = *side;
     session.engineThinkingSeconds = *seconds;
-    if (value.contains("strengthRaw")) {
-        auto text = readString(value, "strengthRaw");
-        if (!text) return std::nullopt;
-        session.strengthRaw = std::move(*text);
+    try {
+        session.gameResult = value.at("gameResult").get<GameResult>();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
     }
-    if (value.contains("clock")) {
-        auto clock = GameClock::fromJson(value["clock"]);
-        if (!clock) return std::nullopt;
-        session.clock = std::move(*clock);
-    }
-    if (value.contains("opponentRaw")) {
-        auto text = readString(value, "opponentRaw");
-        if (!text) return std::nullopt;
-        session.opponentRaw = std::move(*text);
+
+    const auto strength = readOptionalString(value, "strengthRaw");
+    const auto opponent = readOptionalString(value, "opponentRaw");
+    if (!strength || !opponent) return std::nullopt;
+    session.strengthRaw = *strength;
+    session.opponentRaw = *opponent;
+
+    if (const auto it = value.find("clock"); it != value.end() && !it->is_null()) {
+        session.clock = GameClock::fromJson(*it, DateCoding::secondsSince2001);
+        if (!session.clock) return std::nullopt;
     }
     return session;
+}
+
+std::optional<SavedGameSession> SavedGameSession::fromBytes(const QByteArray& bytes) {
+    const auto json = parseJson(bytes);
+    if (!json) return std::nullopt;
+    return fromJson(*json);
 }
 
 } // namespace sendrovi::app

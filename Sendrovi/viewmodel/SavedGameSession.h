@@ -1,12 +1,13 @@
 #pragma once
 
-// The record of a running game against the engine, kept as JSON under the settings key
-// "Sendrovi_ActiveGameSession". Absent optional members are left out.
+// The game against the engine as it is kept between runs of the application: one JSON record
+// under "Sendrovi_ActiveGameSession" in the settings, rewritten after every change of the game.
 
 #include "models/JsonCoding.h"
 #include "models/TimeControl.h"
 #include "rules/GameResult.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -15,20 +16,27 @@
 namespace sendrovi::app {
 
 struct SavedGameSession {
-    QString initialFEN;
-    std::vector<QString> playedMovesUCI;
-    qint64 playerSideRaw = 0; // Color raw value
-    double engineThinkingSeconds = 0;
-    GameResult gameResult;
-    std::optional<QString> strengthRaw;
-    std::optional<GameClock> clock;
-    std::optional<QString> opponentRaw;
-
     static constexpr const char* kSettingsKey = "Sendrovi_ActiveGameSession";
 
+    QString initialFEN;
+    std::vector<QString> playedMovesUCI;
+    qint64 playerSideRaw = 0; // 1 is Black, every other value White
+    double engineThinkingSeconds = 1.5;
+    GameResult gameResult = GameResult::inProgress();
+    std::optional<QString> strengthRaw;
+    std::optional<GameClock> clock; // written stopped, so never with a running side
+    std::optional<QString> opponentRaw;
+
+    Color playerSide() const { return playerSideRaw == 1 ? Color::black : Color::white; }
+
+    // Compact JSON; the optional members are left out when absent.
     Json toJson() const;
-    // Fails when a required member is missing or of the wrong kind; unknown members are ignored.
+    QByteArray toBytes() const;
+
+    // None when a required member is missing, any member has the wrong kind, or the text is
+    // no JSON object. Members that are null count as absent; unknown members are ignored.
     static std::optional<SavedGameSession> fromJson(const Json& value);
+    static std::optional<SavedGameSession> fromBytes(const QByteArray& bytes);
 
     bool operator==(const SavedGameSession&) const = default;
 };

@@ -98,6 +98,7 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
 }
 
 SolverViewModel::~SolverViewModel() {
+    stopOutsideEngines();
     for (JobHandle* slot :
          {&searchTask_, &externalTask_, &onlineFetchTask_, &analysisTask_, &trainerReplyTask_}) {
         if (*slot) (*slot)->cancel();

@@ -68,6 +68,7 @@ class UCIEngine;
 
 namespace sendrovi::app {
 
+class EngineSlot;
 class LichessService;
 class PuzzleLibraryStore;
 class PuzzleStore;
@@ -726,6 +727,18 @@ private:
     QString gameEventName() const;
     void startNewGameFromPGN(const PGNGame& game);
     void announceReply(const QString& san);
+    // Play, trainer and analysis helpers.
+    void stopOutsideEngines(); // at destruction: no worker may wait on an outside engine
+    void applyPlayBoard(Position position);
+    void startExternalMoveRequest(JobHandle job, std::shared_ptr<UCIEngine> engine,
+                                  const QString& path);
+    void fallBackToOwnEngine(const JobHandle& job, const QUuid& generation,
+                             const QString& description);
+    void judgeTrainerVerification(const Move& move, const Position& after,
+                                  const std::vector<Move>& replies, Color userColor, qint64 n,
+                                  const SearchResult& result);
+    void scheduleTrainerReply(const Move& reply, bool alternative, Color userColor);
+    void startOnlineFetch(int kind, const QString& id);
     void finishTrainerAttempt(std::optional<TrainingOutcome> outcome = std::nullopt);
     void abandonTrainerAttempt();
 
@@ -865,6 +878,11 @@ private:
     // The solver engine of the running job, shared with that job.
     std::shared_ptr<SolverEngine> engine_;
     std::shared_ptr<UCIEngine> gameEngine_;
+    // The outside engine of the running game analysis; cancel stops it at once.
+    std::shared_ptr<EngineSlot> analysisEngineSlot_;
+    // Serials of the running analysis and online fetch: reports of older ones are dropped.
+    std::uint64_t analysisSerial_ = 0;
+    std::uint64_t onlineFetchSerial_ = 0;
     // Syzygy loading off the GUI thread; results of older loads are dropped.
     int syzygyLoadsRunning_ = 0;
     // The folder last asked for, shared with the load jobs: each job loads the newest request,

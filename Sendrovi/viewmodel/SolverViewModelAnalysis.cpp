@@ -1,24 +1,206 @@
 // Analysis of a played or imported game.
 #include "viewmodel/SolverViewModel.h"
 
+#include "models/AppLanguage.h"
+#include "search/GameAnalyzer.h"
+#include "viewmodel/AnalysisExport.h"
+#include "viewmodel/OutsideEngine.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace sendrovi::app {
 
+namespace {
+
+QString fenOf(const Position& position) {
+    return QString::fromStdString(position.fen());
+}
+
+QString tagOr(const PGNGame& game, const char* name, const char* fallback) {
+    const auto found = game.tags.find(name);
+    if (found == game.tags.end()) return localized(fallback);
+    return QString::fromStdString(found->second);
+}
+
+} // namespace
+
 std::optional<AnalyzableGame> SolverViewModel::analyzableGame() const {
+    const auto played = [this] {
+        return AnalyzableGame{playInitialPosition_, playedGameMoves_,
+                              participantName(Color::white) + QStringLiteral(" – ") +
+                                  participantName(Color::black)};
+    };
+    if (activeMode_ == AppMode::play && !playedGameMoves_.empty()) return played();
+    if (importedGame_ && !importedGame_->moves.empty()) {
+        return AnalyzableGame{importedGame_->initialPosition, importedGame_->moves,
+                              tagOr(*importedGame_, "White", "Weiß") + QStringLiteral(" – ") +
+                                  tagOr(*importedGame_, "Black", "Schwarz")};
+    }
+    if (!playedGameMoves_.empty()) return played();
     return std::nullopt;
 }
+
 bool SolverViewModel::canAnalyzeGame() const {
-    return false;
+    const auto game = analyzableGame();
+    if (!game) return false;
+    const bool isPlayedGame = game->moves == playedGameMoves_ &&
+                              fenOf(game->initialPosition) == fenOf(playInitialPosition_);
+    if (!isPlayedGame) return true;
+    return gameResult_ != GameResult::inProgress();
 }
+
 bool SolverViewModel::analysisUsesExternalEngine() const {
-    return false;
+    return analysisEngine_ == AnalysisEngineChoice::external && uciEnginePath_.has_value();
 }
-void SolverViewModel::openGameAnalysis() {}
-void SolverViewModel::analyzeGame() {}
-void SolverViewModel::cancelGameAnalysis() {}
-void SolverViewModel::showAnalyzedMove(const MoveAssessment&) {}
+
+void SolverViewModel::openGameAnalysis() {
+    const auto game = analyzableGame();
+    if (gameAnalysis_ && game && gameAnalysis_->moves == game->moves &&
+        fenOf(gameAnalysis_->initialPosition) == fenOf(game->initialPosition)) {
+        setShowGameAnalysis(true);
+        return;
+    }
+    if (isAnalyzingGame_) {
+        setShowGameAnalysis(true);
+        return;
+    }
+    analyzeGame();
+}
+
+void SolverViewModel::analyzeGame() {
+    if (!canAnalyzeGame()) return;
+    const auto game = analyzableGame();
+    if (!game) return;
+    if (analysisTask_) analysisTask_->cancel();
+    if (analysisEngineSlot_) analysisEngineSlot_->cancel();
+
+    setGameAnalysis(std::nullopt);
+    setAnalysisError(std::nullopt);
+    setAnalysisTitle(game->title);
+    setIsAnalyzingGame(true);
+    setAnalysisProgress({0, static_cast<int>(game->moves.size()) + 1});
+    setShowGameAnalysis(true);
+
+    const GameAnalyzer analyzer{analysisSecondsPerMove_, 20, searchThreads_};
+    const std::uint64_t serial = ++analysisSerial_;
+    JobHandle job = registerJob();
+    analysisTask_ = job;
+    QPointer<SolverViewModel> self(this);
+    // Progress of an older analysis must not show as this one's.
+    const GameAnalyzer::Progress progress = [self, serial](int done, int total) {
+        postToGui(self, [serial, done, total](SolverViewModel& model) {
+            if (model.isAnalyzingGame_ && model.analysisSerial_ == serial)
+                model.setAnalysisProgress({done, total});
+        });
+    };
+    const Position initial = game->initialPosition;
+    const std::vector<Move> moves = game->moves;
+
+    if (!analysisUsesExternalEngine()) {
+        services_.taskRunner->start([self, job, analyzer, initial, moves, progress] {
+            auto report = analyzer.analyze(initial, moves, progress, job->stopToken());
+            postToGui(self, [job, report = std::move(report)](SolverViewModel& model) {
+                if (job->isCancelled()) return;
+                if (report) model.setGameAnalysis(report);
+                // Also without a report: the analysis is over either way.
+                model.setIsAnalyzingGame(false);
+            });
+        });
+        return;
+    }
+
+    auto slot = std::make_shared<EngineSlot>();
+    analysisEngineSlot_ = slot;
+    const std::string path = uciEnginePath_->toStdString();
+    const std::string options = uciEngineOptions_.toStdString();
+    const double seconds = analysisSecondsPerMove_;
+    services_.taskRunner->start([self, job, slot, path, options, seconds, analyzer, initial, moves,
+                                 progress] {
+        OutsideAnalysis outcome = analyzeGameWithOutsideEngine(
+            path, options, seconds, analyzer, initial, moves, progress, *slot, job->stopToken());
+        postToGui(self, [job, outcome = std::move(outcome)](SolverViewModel& model) {
+            if (job->isCancelled()) return;
+            if (outcome.report) {
+                model.setGameAnalysis(outcome.report);
+            } else if (outcome.error) {
+                model.setAnalysisError(
+                    QString::fromStdString(outcome.error->errorDescription()) +
+                    localized(" Mit „Halvmark“ als Analyse-Engine geht es ohne sie."));
+            }
+            model.setIsAnalyzingGame(false);
+        });
+    });
+}
+
+void SolverViewModel::cancelGameAnalysis() {
+    if (analysisTask_) {
+        analysisTask_->cancel();
+        analysisTask_.reset();
+    }
+    if (analysisEngineSlot_) {
+        analysisEngineSlot_->cancel(); // ends the engine's process now, not after its answer
+        analysisEngineSlot_.reset();
+    }
+    setIsAnalyzingGame(false);
+}
+
+void SolverViewModel::showAnalyzedMove(const MoveAssessment& assessment) {
+    if (!gameAnalysis_) return;
+    const GameAnalysisReport report = *gameAnalysis_;
+    if (activeMode_ != AppMode::solver) setActiveMode(AppMode::solver);
+    cancelSolve();
+    stopAutoplay();
+    setCurrentPosition(report.initialPosition);
+    setDisplayedPosition(report.initialPosition);
+    setFenText(fenOf(report.initialPosition));
+    setIsFENValid(true);
+    setFenErrorMessage(std::nullopt);
+    setMateVerification(std::nullopt);
+    setProblemSolution(std::nullopt);
+    setSolutionTree(nullptr);
+
+    const auto formatted = notation_.formatPV(report.moves, report.initialPosition);
+    SearchResult result;
+    result.bestMove =
+        report.moves.empty() ? std::nullopt : std::optional<Move>(report.moves.front());
+    result.principalVariation = report.moves;
+    result.score = 0;
+    result.isMate = false;
+    result.depthReached = static_cast<int>(report.moves.size());
+    result.nodesSearched = 0;
+    result.duration = 0;
+    result.pvSAN = formatted.sanMoves;
+    result.formattedPV = formatted.formattedString;
+    setSearchResult(result);
+    setActivePvLineIndex(0);
+    goToStep(assessment.ply + 1);
+    if (assessment.judgement && assessment.bestMove) {
+        goToStep(assessment.ply);
+        setArrowMove(assessment.bestMove);
+    }
+}
+
 std::optional<QString> SolverViewModel::annotatedAnalysisPGN() const {
-    return std::nullopt;
+    if (!gameAnalysis_) return std::nullopt;
+    AnalysisExportInput input;
+    input.report = &*gameAnalysis_;
+    input.importedGame = &importedGame_;
+    input.playInitialPosition = &playInitialPosition_;
+    input.playedGameMoves = &playedGameMoves_;
+    input.gameResult = gameResult_;
+    input.participants = {playerSide_, isEngineMatch(), usesExternalOpponent(), gameEngineName_,
+                          externalEngineName_};
+    input.today = services_.now().date();
+    return QString::fromStdString(app::annotatedAnalysisPGN(input));
 }
-void SolverViewModel::copyAnnotatedAnalysisPGN() {}
+
+void SolverViewModel::copyAnnotatedAnalysisPGN() {
+    const auto text = annotatedAnalysisPGN();
+    if (!text) return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(*text);
+}
 
 } // namespace sendrovi::app

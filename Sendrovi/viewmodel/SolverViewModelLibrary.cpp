@@ -1,23 +1,85 @@
 // The user's puzzle library.
 #include "viewmodel/SolverViewModel.h"
 
+#include "models/AppLanguage.h"
+#include "models/PuzzleLibraryStore.h"
+#include "rules/FEN.h"
+#include "viewmodel/TrainerRules.h"
+
+#include <algorithm>
+
 namespace sendrovi::app {
 
 std::optional<LibraryPuzzle>
-SolverViewModel::saveCurrentPositionToLibrary(const QString&, const QString&, const QString&,
-                                              const QString&, std::optional<int>, const QString&) {
-    return std::nullopt;
+SolverViewModel::saveCurrentPositionToLibrary(const QString& title, const QString& author,
+                                              const QString& source, const QString& motifsText,
+                                              std::optional<int> mateIn, const QString& notes) {
+    const Position& position =
+        activeMode_ == AppMode::editor ? displayedPosition_ : currentPosition_;
+    if (!Position::validatePosition(position)) return std::nullopt;
+
+    const QDateTime now = services_.now();
+    LibraryPuzzle puzzle;
+    puzzle.id = QUuid::createUuid();
+    puzzle.title = trimBlanks(title);
+    if (puzzle.title.isEmpty()) puzzle.title = localizedFormat("Stellung vom %@", {shortDate(now)});
+    puzzle.fen = QString::fromStdString(position.fen());
+    puzzle.author = trimBlanks(author);
+    puzzle.source = trimBlanks(source);
+    puzzle.motifs = LibraryPuzzle::parseMotifs(motifsText);
+    if (mateIn) puzzle.mateIn = *mateIn;
+    puzzle.notes = notes;
+    puzzle.isFavorite = false;
+    puzzle.createdAt = now;
+
+    auto puzzles = libraryPuzzles_;
+    puzzles.insert(puzzles.begin(), puzzle);
+    setLibraryPuzzles(puzzles);
+    libraryStore_->saveLibrary(puzzles); // a failed write keeps the list in memory
+    return puzzle;
 }
-void SolverViewModel::updateLibraryPuzzle(const LibraryPuzzle&) {}
-void SolverViewModel::toggleFavorite(const LibraryPuzzle&) {}
-void SolverViewModel::deleteLibraryPuzzle(const LibraryPuzzle&) {}
+
+void SolverViewModel::updateLibraryPuzzle(const LibraryPuzzle& puzzle) {
+    auto puzzles = libraryPuzzles_;
+    const auto entry = std::find_if(puzzles.begin(), puzzles.end(),
+                                    [&](const LibraryPuzzle& p) { return p.id == puzzle.id; });
+    if (entry == puzzles.end()) return;
+    *entry = puzzle;
+    setLibraryPuzzles(puzzles);
+    libraryStore_->saveLibrary(puzzles);
+}
+
+void SolverViewModel::toggleFavorite(const LibraryPuzzle& puzzle) {
+    LibraryPuzzle flipped = puzzle;
+    flipped.isFavorite = !puzzle.isFavorite;
+    updateLibraryPuzzle(flipped);
+}
+
+void SolverViewModel::deleteLibraryPuzzle(const LibraryPuzzle& puzzle) {
+    auto puzzles = libraryPuzzles_;
+    std::erase_if(puzzles, [&](const LibraryPuzzle& p) { return p.id == puzzle.id; });
+    setLibraryPuzzles(puzzles);
+    libraryStore_->saveLibrary(puzzles);
+}
+
 std::vector<QString> SolverViewModel::libraryMotifs() const {
-    return {};
+    return trainerRules::libraryMotifs(libraryPuzzles_);
 }
-std::vector<LibraryPuzzle> SolverViewModel::filteredLibrary(const QString&, bool,
-                                                            const std::optional<QString>&) const {
-    return {};
+
+std::vector<LibraryPuzzle>
+SolverViewModel::filteredLibrary(const QString& query, bool favoritesOnly,
+                                 const std::optional<QString>& motif) const {
+    return trainerRules::filteredLibrary(libraryPuzzles_, query, favoritesOnly, motif);
 }
-void SolverViewModel::openLibraryPuzzleInSolver(const LibraryPuzzle&) {}
+
+void SolverViewModel::openLibraryPuzzleInSolver(const LibraryPuzzle& puzzle) {
+    setShowLibrarySheet(false);
+    setActiveMode(AppMode::solver);
+    loadFEN(puzzle.fen);
+    if (puzzle.mateIn)
+        setSearchGoal(SearchGoal::mateIn(static_cast<int>(std::min<qint64>(*puzzle.mateIn, 6))));
+    else
+        setSearchGoal(SearchGoal::optimalPlay());
+}
 
 } // namespace sendrovi::app

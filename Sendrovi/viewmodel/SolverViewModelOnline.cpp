@@ -1,17 +1,95 @@
 // Online puzzles: fetching, saving and removing them.
 #include "viewmodel/SolverViewModel.h"
 
+#include "models/LichessService.h"
+#include "models/PuzzleStore.h"
+
 namespace sendrovi::app {
 
-void SolverViewModel::loadDailyLichessPuzzle() {}
-void SolverViewModel::loadNextLichessPuzzle() {}
-void SolverViewModel::loadLichessPuzzleById(const QString&) {}
-void SolverViewModel::cancelOnlineFetch() {}
-bool SolverViewModel::isCurrentPuzzleSaved() const {
-    return false;
+namespace {
+enum FetchKind { daily, next, byId };
+} // namespace
+
+void SolverViewModel::loadDailyLichessPuzzle() {
+    startOnlineFetch(daily, {});
 }
-void SolverViewModel::toggleSaveCurrentPuzzle() {}
-void SolverViewModel::deleteSavedPuzzle(const OnlinePuzzle&) {}
-void SolverViewModel::refreshSavedPuzzles() {}
+
+void SolverViewModel::loadNextLichessPuzzle() {
+    startOnlineFetch(next, {});
+}
+
+void SolverViewModel::loadLichessPuzzleById(const QString& id) {
+    startOnlineFetch(byId, id);
+}
+
+void SolverViewModel::startOnlineFetch(int kind, const QString& id) {
+    cancelOnlineFetch();
+    setIsOnlineLoading(true);
+    setOnlineErrorMessage(std::nullopt);
+    // Only the newest fetch may answer: a completion of a superseded one is dropped.
+    const std::uint64_t serial = ++onlineFetchSerial_;
+    JobHandle job = registerJob();
+    onlineFetchTask_ = job;
+    QPointer<SolverViewModel> self(this);
+    auto completion = [self, job, serial, kind](LichessFetchOutcome outcome) {
+        SolverViewModel* model = self.data();
+        if (!model || job->isCancelled() || model->onlineFetchSerial_ != serial) return;
+        model->onlineFetchTask_.reset();
+        model->setIsOnlineLoading(false);
+        if (auto* puzzle = std::get_if<OnlinePuzzle>(&outcome)) {
+            if (kind == byId) model->setShowLoadByIdSheet(false);
+            const OnlinePuzzle fetched = std::move(*puzzle);
+            model->startTrainer(fetched);
+        } else if (const auto* error = std::get_if<LichessPuzzleError>(&outcome)) {
+            model->setOnlineErrorMessage(error->errorDescription());
+        }
+    };
+    switch (kind) {
+    case daily:
+        lichessService_->fetchDailyPuzzle(std::move(completion));
+        break;
+    case next:
+        lichessService_->fetchNextPuzzle(selectedOnlineTheme_, selectedOnlineDifficulty_,
+                                         selectedOnlineColor_, std::move(completion));
+        break;
+    default:
+        lichessService_->fetchPuzzleById(id, std::move(completion));
+        break;
+    }
+}
+
+void SolverViewModel::cancelOnlineFetch() {
+    if (onlineFetchTask_) {
+        onlineFetchTask_->cancel();
+        onlineFetchTask_.reset();
+        ++onlineFetchSerial_;
+        // At once, on this thread: a later cancel could hit the next fetch's request.
+        lichessService_->cancelCurrentRequest();
+    }
+    setIsOnlineLoading(false);
+}
+
+bool SolverViewModel::isCurrentPuzzleSaved() const {
+    if (!activeOnlinePuzzle_) return false;
+    return puzzleStore_->isSaved(activeOnlinePuzzle_->id, activeOnlinePuzzle_->provider);
+}
+
+void SolverViewModel::toggleSaveCurrentPuzzle() {
+    if (!activeOnlinePuzzle_) return;
+    if (isCurrentPuzzleSaved())
+        puzzleStore_->deletePuzzle(activeOnlinePuzzle_->id, activeOnlinePuzzle_->provider);
+    else
+        puzzleStore_->savePuzzle(*activeOnlinePuzzle_);
+    setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
+}
+
+void SolverViewModel::deleteSavedPuzzle(const OnlinePuzzle& puzzle) {
+    puzzleStore_->deletePuzzle(puzzle.id, puzzle.provider);
+    setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
+}
+
+void SolverViewModel::refreshSavedPuzzles() {
+    setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
+}
 
 } // namespace sendrovi::app

@@ -1,4 +1,7 @@
 target_sources(SendroviCore PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/AnalysisExport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameRules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OutsideEngine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PuzzlePreset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SavedGameSession.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Scheduler.cpp
@@ -18,5 +21,6 @@ target_sources(SendroviCore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelSolving.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelTrainer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskRunner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainerRules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceEnums.cpp
 )

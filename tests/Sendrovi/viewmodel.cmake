@@ -2,6 +2,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelTestMain.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelHarness.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ConstructionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SettingsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TaskRuleTests.cpp
@@ -10,6 +11,17 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/BoardInputTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SteppingTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TypesTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/AnalysisExportTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/AnalysisTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/GameRulesTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OutsideEngineTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OnlineTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/OutsideOpponentTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/PlayTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SavedGameSessionTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SessionTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerRulesTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerTests.cpp
     LIBS SendroviCore Qt6::Gui
     LABELS app)
 set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)

@@ -1,0 +1,93 @@
+#include "viewmodel/AnalysisExport.h"
+
+#include "rules/PGN.h"
+#include "search/GameAnalyzer.h"
+
+#include <gtest/gtest.h>
+
+using namespace sendrovi;
+using namespace sendrovi::app;
+
+namespace {
+
+std::vector<Move> foolsMate() {
+    std::vector<Move> moves;
+    Position position;
+    for (const char* text : {"f2f3", "e7e5", "g2g4", "d8h4"}) {
+        moves.push_back(*Move::fromUCI(text, position));
+        position.makeMove(moves.back());
+    }
+    return moves;
+}
+
+GameAnalysisReport analysed(const std::vector<Move>& moves, const std::string& engine) {
+    const GameAnalyzer analyzer;
+    auto report = analyzer.analyze(
+        Position(), moves, engine, [](const Position&) { return GameAnalyzer::Verdict{}; },
+        [](int, int) {});
+    EXPECT_TRUE(report);
+    return report.value_or(GameAnalysisReport{});
+}
+
+std::string tag(const std::string& pgn, const std::string& name) {
+    const auto game = PGN::parse(pgn);
+    if (!game || !game->tags.count(name)) return "<none>";
+    return game->tags.at(name);
+}
+
+} // namespace
+
+TEST(AnalysisExport, TagsOfThePlayedAndOfAnUnrelatedGame) {
+    const auto moves = foolsMate();
+    const GameAnalysisReport report = analysed(moves, "Fake Engine 2");
+    const std::optional<PGNGame> noImport;
+    const Position start;
+    AnalysisExportInput input{&report,
+                              &noImport,
+                              &start,
+                              &moves,
+                              GameResult::checkmate(Color::black),
+                              gameRules::Participants{},
+                              QDate(2026, 12, 14)};
+    const std::string played = annotatedAnalysisPGN(input);
+    EXPECT_EQ(tag(played, "Event"), "Partie gegen Halvmark");
+    EXPECT_EQ(tag(played, "Site"), "Halvmark für Linux");
+    EXPECT_EQ(tag(played, "Date"), "2026.12.14");
+    EXPECT_EQ(tag(played, "Round"), "1");
+    EXPECT_EQ(tag(played, "White"), "Spieler");
+    EXPECT_EQ(tag(played, "Black"), "Halvmark Engine");
+    EXPECT_EQ(tag(played, "Result"), "0-1");
+    EXPECT_EQ(tag(played, "Annotator"), "Fake Engine 2 (Halvmark)");
+    EXPECT_NE(played.find("[%eval"), std::string::npos) << played;
+
+    const std::vector<Move> otherGame(moves.begin(), moves.begin() + 2);
+    input.playedGameMoves = &otherGame;
+    const std::string unrelated = annotatedAnalysisPGN(input);
+    EXPECT_EQ(tag(unrelated, "Event"), "Halvmark-Analyse");
+    EXPECT_EQ(tag(unrelated, "White"), "Weiß");
+    EXPECT_EQ(tag(unrelated, "Black"), "Schwarz");
+    EXPECT_EQ(tag(unrelated, "Result"), "*");
+}
+
+TEST(AnalysisExport, AnImportedGameKeepsItsTagsAndNotes) {
+    const auto imported = PGN::parse("[Event \"Blitz\"]\n[White \"Anna\"]\n[Black \"Ben\"]\n"
+                                     "[Result \"0-1\"]\n\n1. f3 {früh} e5 2. g4 Qh4# 0-1\n");
+    ASSERT_TRUE(imported);
+    const std::optional<PGNGame> import = imported;
+    const GameAnalysisReport report = analysed(imported->moves, "Halvmark");
+    const Position start;
+    const std::vector<Move> none;
+    const AnalysisExportInput input{&report,
+                                    &import,
+                                    &start,
+                                    &none,
+                                    GameResult::inProgress(),
+                                    gameRules::Participants{},
+                                    QDate(2026, 12, 14)};
+    const std::string pgn = annotatedAnalysisPGN(input);
+    EXPECT_EQ(tag(pgn, "Event"), "Blitz");
+    EXPECT_EQ(tag(pgn, "White"), "Anna");
+    EXPECT_EQ(tag(pgn, "Result"), "0-1");
+    EXPECT_EQ(tag(pgn, "Annotator"), "Halvmark");
+    EXPECT_NE(pgn.find("früh"), std::string::npos) << pgn;
+}

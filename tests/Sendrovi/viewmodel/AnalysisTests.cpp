@@ -1,0 +1,189 @@
+#include "PlayFixture.h"
+
+#include "../../support/FakeEngine.h"
+#include "../LoopbackHttpServer.h"
+#include "rules/PGN.h"
+#include "viewmodel/OutsideEngine.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cerrno>
+#include <fstream>
+
+using namespace sendrovi;
+using namespace sendrovi::app;
+using namespace sendrovi::app::testing;
+using sendrovi::testing::FakeEngines;
+
+namespace {
+
+const QString kHalvmarkUCI = QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci");
+
+void importFoolsMate(SolverViewModel& vm) {
+    vm.setImportedGame(PGN::parse("[White \"Anna\"]\n[Black \"Ben\"]\n\n"
+                                  "1. f3 e5 2. g4 Qh4# 0-1\n"));
+    ASSERT_TRUE(vm.importedGame());
+}
+
+std::string tag(const QString& pgn, const std::string& name) {
+    const auto game = PGN::parse(pgn.toStdString());
+    if (!game || !game->tags.count(name)) return "<none>";
+    return game->tags.at(name);
+}
+
+} // namespace
+
+TEST(Analysis, TheBuiltInEngineAnalysesAnImportedGame) {
+    PlayFixture f;
+    auto& vm = f.make();
+    vm.setAnalysisEngine(AnalysisEngineChoice::halvmark);
+    vm.setAnalysisSecondsPerMove(0.2);
+    importFoolsMate(vm);
+    ASSERT_TRUE(vm.canAnalyzeGame());
+    vm.openGameAnalysis();
+    EXPECT_TRUE(vm.isAnalyzingGame());
+    EXPECT_TRUE(vm.showGameAnalysis());
+    EXPECT_EQ(vm.analysisTitle(), "Anna – Ben");
+    EXPECT_EQ(vm.analysisProgress(), (AnalysisProgress{0, 5}));
+    f.settle();
+    EXPECT_FALSE(vm.isAnalyzingGame());
+    ASSERT_TRUE(vm.gameAnalysis());
+    EXPECT_EQ(vm.gameAnalysis()->moves.size(), 4u);
+    EXPECT_EQ(vm.analysisProgress(), (AnalysisProgress{5, 5}));
+
+    const auto pgn = vm.annotatedAnalysisPGN();
+    ASSERT_TRUE(pgn);
+    EXPECT_EQ(tag(*pgn, "Annotator"), "Halvmark");
+    EXPECT_EQ(tag(*pgn, "White"), "Anna");
+    vm.copyAnnotatedAnalysisPGN();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), *pgn);
+
+    // A second open shows the report it has.
+    vm.setShowGameAnalysis(false);
+    vm.openGameAnalysis();
+    EXPECT_TRUE(vm.showGameAnalysis());
+    EXPECT_FALSE(vm.isAnalyzingGame());
+
+    // The move of a judged assessment is shown before it is played, with the better move.
+    const auto& assessments = vm.gameAnalysis()->assessments;
+    const auto judged = std::find_if(assessments.begin(), assessments.end(),
+                                     [](const auto& a) { return a.judgement && a.bestMove; });
+    ASSERT_NE(judged, assessments.end());
+    vm.showAnalyzedMove(*judged);
+    EXPECT_EQ(vm.activeMode(), AppMode::solver);
+    EXPECT_EQ(vm.activePvStep(), judged->ply);
+    EXPECT_EQ(vm.arrowMove(), judged->bestMove);
+}
+
+TEST(Analysis, APlayedGameOnlyOnceItIsOver) {
+    PlayFixture f;
+    auto& vm = f.make();
+    vm.setEngineStrength(EngineStrength::beginner);
+    vm.setActiveMode(AppMode::play);
+    f.tap("e2e4");
+    f.settle();
+    EXPECT_FALSE(vm.canAnalyzeGame()) << "the game is running";
+    importFoolsMate(vm);
+    EXPECT_FALSE(vm.canAnalyzeGame()) << "in play mode the played game comes first";
+    vm.setActiveMode(AppMode::solver);
+    EXPECT_TRUE(vm.canAnalyzeGame()) << "elsewhere the imported game comes first";
+    vm.setImportedGame(std::nullopt);
+    vm.setActiveMode(AppMode::play);
+    vm.resignGame();
+    EXPECT_TRUE(vm.canAnalyzeGame());
+    EXPECT_EQ(vm.analyzableGame()->title, "Du – Halvmark");
+}
+
+TEST(Analysis, AnOutsideEngineNamesItselfAsAnnotator) {
+    PlayFixture f;
+    auto& vm = f.make();
+    vm.setUciEnginePath(kHalvmarkUCI);
+    vm.setAnalysisSecondsPerMove(0.2);
+    importFoolsMate(vm);
+    ASSERT_TRUE(vm.analysisUsesExternalEngine());
+    vm.analyzeGame();
+    f.settle();
+    ASSERT_TRUE(vm.gameAnalysis()) << vm.analysisError().value_or("").toStdString();
+    const auto pgn = vm.annotatedAnalysisPGN();
+    ASSERT_TRUE(pgn);
+    const std::string annotator = tag(*pgn, "Annotator");
+    EXPECT_EQ(annotator, vm.gameAnalysis()->engineName + " (Halvmark)");
+    EXPECT_EQ(annotator.rfind("Halvmark", 0), 0u) << annotator;
+}
+
+TEST(Analysis, AnEngineWithoutScoresEndsTheAnalysisWithAMessage) {
+    FakeEngines fakes;
+    const auto engine =
+        fakes.uciEngine("scoreless", "echo 'info depth 3 pv e2e4'; echo 'bestmove e2e4'");
+    PlayFixture f;
+    auto& vm = f.make();
+    vm.setUciEnginePath(QString::fromStdString(engine));
+    importFoolsMate(vm);
+    vm.analyzeGame();
+    f.settle();
+    EXPECT_FALSE(vm.isAnalyzingGame());
+    EXPECT_FALSE(vm.gameAnalysis());
+    EXPECT_EQ(vm.analysisError(), "Die Engine hat keine Bewertung geliefert. Mit „Halvmark“ als "
+                                  "Analyse-Engine geht es ohne sie.");
+}
+
+TEST(Analysis, CancellingEndsTheEngineProcessAtOnce) {
+    FakeEngines fakes;
+    const std::string pidFile = (fakes.dir() / "pid").string();
+    const auto engine = fakes.script("stuck", "echo $$ > '" + pidFile +
+                                                  "'\n"
+                                                  "while IFS= read -r line; do\n"
+                                                  "  echo \"$line\" >> '" +
+                                                  fakes.logPath() +
+                                                  "'\n"
+                                                  "  case \"$line\" in\n"
+                                                  "    uci) echo 'id name Stuck'; echo uciok ;;\n"
+                                                  "    isready) echo readyok ;;\n"
+                                                  "  esac\n"
+                                                  "done\n");
+    PlayFixture f;
+    auto services = f.services();
+    services.taskRunner = std::make_shared<ThreadPoolTaskRunner>();
+    f.model = std::make_unique<SolverViewModel>(services);
+    auto& vm = *f.model;
+    vm.setUciEnginePath(QString::fromStdString(engine));
+    vm.setAnalysisSecondsPerMove(1.5);
+    importFoolsMate(vm);
+    vm.analyzeGame();
+    ASSERT_TRUE(fakes.waitForReceived("go movetime 1500"));
+    vm.cancelGameAnalysis();
+    EXPECT_FALSE(vm.isAnalyzingGame());
+    std::ifstream in(pidFile);
+    pid_t pid = 0;
+    ASSERT_TRUE(in >> pid);
+    // Reaped off the GUI thread, so the test waits for it (not for the engine's 1.5 s).
+    EXPECT_TRUE(waitUntil([pid] { return ::kill(pid, 0) == -1 && errno == ESRCH; }, 3000))
+        << "the process is gone";
+    ViewModelHarness::deliver();
+    EXPECT_FALSE(vm.gameAnalysis());
+    EXPECT_EQ(vm.analysisError(), std::nullopt) << "a cancelled analysis publishes nothing";
+}
+
+TEST(Analysis, ProgressOfASupersededAnalysisIsDropped) {
+    PlayFixture f;
+    auto& vm = f.make();
+    vm.setAnalysisEngine(AnalysisEngineChoice::halvmark);
+    vm.setAnalysisSecondsPerMove(0.2);
+    importFoolsMate(vm);
+    vm.analyzeGame();
+    // The first analysis runs to its end, but its reports are not delivered yet.
+    f.harness.runner->runNext();
+    vm.analyzeGame();
+    ViewModelHarness::deliver();
+    EXPECT_EQ(vm.analysisProgress(), (AnalysisProgress{0, 5}));
+    EXPECT_TRUE(vm.isAnalyzingGame());
+    EXPECT_FALSE(vm.gameAnalysis());
+    f.settle();
+    EXPECT_EQ(vm.analysisProgress(), (AnalysisProgress{5, 5}));
+    EXPECT_TRUE(vm.gameAnalysis());
+}

@@ -1,0 +1,105 @@
+#include "PlayFixture.h"
+
+#include "../LoopbackHttpServer.h"
+#include "../models/LichessFixtures.h"
+#include "models/LichessService.h"
+
+#include <gtest/gtest.h>
+
+using namespace sendrovi;
+using namespace sendrovi::app;
+using namespace sendrovi::app::testing;
+
+namespace {
+
+LoopbackResponse json(const QByteArray& body, int status = 200, int delayMs = 0) {
+    return {status, {{"Content-Type", "application/json"}}, body, delayMs};
+}
+
+// A back-rank mate for Black: the board is shown from Black's side.
+QByteArray blackPuzzle() {
+    QByteArray body = fixtures::kFenAnswer;
+    body.replace("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "6K1/5PPP/8/8/8/8/8/r5k1 b - - 0 1");
+    body.replace("\"Ab12C\"", "\"Bl4ck\"");
+    return body;
+}
+
+struct OnlineFixture {
+    LoopbackHttpServer server;
+    std::unique_ptr<LichessService> service;
+    PlayFixture f;
+
+    explicit OnlineFixture(LoopbackHttpServer::Handler handler) : server(std::move(handler)) {
+        LichessService::Configuration configuration;
+        configuration.baseURL = server.baseURL();
+        service = std::make_unique<LichessService>(configuration);
+    }
+    SolverViewModel& make() {
+        auto services = f.services();
+        services.lichessService = service.get();
+        f.model = std::make_unique<SolverViewModel>(services);
+        return *f.model;
+    }
+    ~OnlineFixture() { f.model.reset(); }
+};
+
+} // namespace
+
+TEST(Online, ASecondDailyFetchReplacesTheFirst) {
+    OnlineFixture o([](const LoopbackRequest&) { return json(fixtures::kGameAnswer, 200, 100); });
+    auto& vm = o.make();
+    vm.loadDailyLichessPuzzle();
+    vm.loadDailyLichessPuzzle();
+    EXPECT_TRUE(vm.isOnlineLoading());
+    ASSERT_TRUE(waitUntil([&] { return vm.activeOnlinePuzzle().has_value(); }));
+    EXPECT_FALSE(vm.isOnlineLoading());
+    EXPECT_EQ(vm.onlineErrorMessage(), std::nullopt) << "the first fetch ends silently";
+    EXPECT_EQ(vm.activeMode(), AppMode::trainer);
+    EXPECT_EQ(vm.activeOnlinePuzzle()->id, "K69di");
+    waitUntil([] { return false; }, 400);
+    EXPECT_EQ(vm.onlineErrorMessage(), std::nullopt);
+}
+
+TEST(Online, AnUnknownIdLeavesTheSheetOpenWithTheServiceText) {
+    OnlineFixture o([](const LoopbackRequest&) { return json("{}", 404); });
+    auto& vm = o.make();
+    vm.setShowLoadByIdSheet(true);
+    vm.loadLichessPuzzleById(QStringLiteral("zzzzz"));
+    ASSERT_TRUE(waitUntil([&] { return !vm.isOnlineLoading(); }));
+    ASSERT_TRUE(vm.onlineErrorMessage());
+    EXPECT_EQ(*vm.onlineErrorMessage(),
+              LichessPuzzleError::notFound(QStringLiteral("zzzzz")).errorDescription());
+    EXPECT_TRUE(vm.showLoadByIdSheet());
+    EXPECT_FALSE(vm.activeOnlinePuzzle());
+}
+
+TEST(Online, APuzzleByIdClosesTheSheetAndShowsTheBoardFromItsSide) {
+    OnlineFixture o([](const LoopbackRequest&) { return json(blackPuzzle()); });
+    auto& vm = o.make();
+    vm.setShowLoadByIdSheet(true);
+    vm.loadLichessPuzzleById(QStringLiteral("#Bl4ck "));
+    ASSERT_TRUE(waitUntil([&] { return vm.activeOnlinePuzzle().has_value(); }));
+    EXPECT_FALSE(vm.showLoadByIdSheet());
+    EXPECT_TRUE(vm.flipBoard());
+    EXPECT_EQ(vm.activeMode(), AppMode::trainer);
+    EXPECT_EQ(vm.trainerMateMovesLeft(), 1);
+
+    vm.toggleSaveCurrentPuzzle();
+    EXPECT_TRUE(vm.isCurrentPuzzleSaved());
+    EXPECT_EQ(vm.savedPuzzles().size(), 1u);
+    vm.toggleSaveCurrentPuzzle();
+    EXPECT_FALSE(vm.isCurrentPuzzleSaved());
+    EXPECT_TRUE(vm.savedPuzzles().empty());
+}
+
+TEST(Online, ANewPositionDuringAFetchEndsItSilently) {
+    OnlineFixture o([](const LoopbackRequest&) { return json(fixtures::kGameAnswer, 200, 200); });
+    auto& vm = o.make();
+    vm.loadDailyLichessPuzzle();
+    vm.loadFEN(QStringLiteral("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"));
+    EXPECT_FALSE(vm.isOnlineLoading());
+    waitUntil([] { return false; }, 500);
+    EXPECT_FALSE(vm.activeOnlinePuzzle());
+    EXPECT_EQ(vm.onlineErrorMessage(), std::nullopt);
+    EXPECT_EQ(vm.activeMode(), AppMode::solver);
+}
