@@ -23,6 +23,9 @@
 using namespace sendrovi;
 using namespace sendrovi::literals;
 
+// The trainer panels and their sheets (TrainerScreenshots.cpp).
+void shootTrainerPanels(const QString& directory);
+
 namespace {
 
 QString outputDirectory;
@@ -99,5 +102,6 @@ int main(int argc, char** argv) {
     shoot(about, "about");
     QWidget* help = window.openHelp();
     shoot(help, "help");
+    shootTrainerPanels(outputDirectory);
     return 0;
 }
