@@ -109,6 +109,7 @@ LibrarySheet::LibrarySheet(app::SolverViewModel& viewModel, QWidget* parent)
     auto* scroll = new QScrollArea(content_);
     scroll->setObjectName(QStringLiteral("list"));
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget(scroll);
     rows_ = new QVBoxLayout(list);
     rows_->setSpacing(0);

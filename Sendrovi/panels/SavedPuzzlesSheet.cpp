@@ -69,6 +69,7 @@ SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* p
     auto* scroll = new QScrollArea(content_);
     scroll->setObjectName(QStringLiteral("list"));
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget(scroll);
     rows_ = new QVBoxLayout(list);
     rows_->setSpacing(0);
@@ -123,8 +124,12 @@ QWidget* SavedPuzzlesSheet::buildRow(const app::OnlinePuzzle& puzzle, QWidget* p
     clock->setPixmap(shell::symbolIcons::icon(QStringLiteral("clock"),
                                               palette().color(QPalette::PlaceholderText))
                          .pixmap(12, 12));
+    const QDateTime fetched = puzzle.fetchedAt.toLocalTime();
+    const QLocale locale;
     auto* date =
-        plainLabel(QLocale().toString(puzzle.fetchedAt.toLocalTime(), QLocale::ShortFormat), row);
+        plainLabel(locale.toString(fetched.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                       locale.toString(fetched.time(), QLocale::ShortFormat),
+                   row);
     date->setObjectName(QStringLiteral("fetchedAt"));
     scaleFont(date, 0.8);
     makeSecondary(date);

@@ -22,6 +22,7 @@ namespace {
 QScrollArea* listArea(QVBoxLayout*& rows, QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget(scroll);
     rows = new QVBoxLayout(list);
     rows->setSpacing(2);
@@ -183,8 +184,10 @@ void TrainingProgressSheet::rebuildLists() {
         texts->setSpacing(2);
         auto* title = plainLabel(record.title, row);
         title->setObjectName(QStringLiteral("title"));
+        title->setWordWrap(true);
         auto* outcome = plainLabel(outcomeText(record), row);
         outcome->setObjectName(QStringLiteral("outcome"));
+        outcome->setWordWrap(true);
         scaleFont(outcome, 0.8);
         makeSecondary(outcome);
         texts->addWidget(title);
