@@ -406,3 +406,21 @@ TEST_F(LoadById, SavedPuzzlesDeleteToEmptyAndSolveCloses) {
     EXPECT_EQ(vm->activeOnlinePuzzle()->id, QStringLiteral("Ab12C"));
     EXPECT_EQ(vm->savedPuzzles().size(), 1u);
 }
+
+TEST_F(Sheets, AMotifThatLeavesTheLibraryStaysChosenWithoutSelection) {
+    QDialog* dialog = openLibrary();
+    ASSERT_TRUE(dialog);
+    auto* motif = child<QComboBox>(dialog, "motifFilter");
+    const int exact = motif->findData(QStringLiteral("Gabel"));
+    motif->setCurrentIndex(exact);
+    emit motif->activated(exact);
+    vm->deleteLibraryPuzzle(king);
+    EXPECT_EQ(motif->findData(QStringLiteral("Gabel")), -1);
+    EXPECT_EQ(motif->currentIndex(), -1);
+    EXPECT_TRUE(rowTitles(dialog, "libraryRow").isEmpty());
+    EXPECT_EQ(child<QLabel>(dialog, "emptyText")->text(),
+              QStringLiteral("Keine Aufgabe passt zur Suche."));
+    motif->setCurrentIndex(0);
+    emit motif->activated(0);
+    EXPECT_EQ(rowTitles(dialog, "libraryRow").size(), 2);
+}
