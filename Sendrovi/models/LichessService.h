@@ -59,6 +59,7 @@ public:
     void fetchPuzzleById(const QString& id, Completion completion);
     void cancelCurrentRequest();
 
+    const Configuration& configuration() const { return configuration_; }
     bool hasRequestInFlight() const { return current_ != nullptr; }
     std::optional<QDateTime> rateLimitResetDate() const { return rateLimitResetDate_; }
 

@@ -15,6 +15,60 @@ namespace {
 // Drawings on a 24 x 24 grid; "C" stands for the colour the caller asks for.
 const std::map<QString, const char*>& drawings() {
     static const std::map<QString, const char*> table{
+        // Trainer and library panels.
+        {"hand.point.up.left.fill",
+         R"(<path d="M8 3.5a1.6 1.6 0 0 1 3.2 0V11l0.3-3a1.5 1.5 0 0 1 3 0.2l0.1 1.3a1.5 1.5 0 0 1 3 0.3v1.1a1.5 1.5 0 0 1 3 0.3V15c0 3.6-2.6 6-6.2 6h-1.2c-2.3 0-3.8-1-5-2.8L5 13.6a1.5 1.5 0 0 1 2.4-1.8l0.6 0.8z" fill="C"/>)"},
+        {"checkmark.circle.fill",
+         R"(<circle cx="12" cy="12" r="10" fill="C"/>
+            <path d="M7 12.5l3.3 3.3L17 9" fill="none" stroke="white" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>)"},
+        {"trophy.fill",
+         R"(<path d="M7 3h10v6a5 5 0 0 1-10 0z" fill="C"/>
+            <path d="M7 5H3.5c0 3 1.5 4.8 3.8 5M17 5h3.5c0 3-1.5 4.8-3.8 5" fill="none" stroke="C" stroke-width="1.8"/>
+            <path d="M10.8 13.5h2.4v3.5h-2.4zM7.5 18h9v2.8h-9z" fill="C"/>)"},
+        {"xmark.circle.fill",
+         R"(<circle cx="12" cy="12" r="10" fill="C"/>
+            <path d="M8.3 8.3l7.4 7.4M15.7 8.3l-7.4 7.4" stroke="white" stroke-width="2.4" stroke-linecap="round"/>)"},
+        {"equal.circle.fill",
+         R"(<circle cx="12" cy="12" r="10" fill="C"/>
+            <path d="M7.5 9.8h9M7.5 14.2h9" stroke="white" stroke-width="2.4" stroke-linecap="round"/>)"},
+        {"lightbulb.fill",
+         R"(<path d="M12 2.5a6.5 6.5 0 0 0-3.8 11.8c0.6 0.5 0.9 1.2 0.9 2v0.7h5.8v-0.7c0-0.8 0.3-1.5 0.9-2A6.5 6.5 0 0 0 12 2.5z" fill="C"/>
+            <path d="M9.3 18.6h5.4M10 21h4" stroke="C" stroke-width="1.8" stroke-linecap="round"/>)"},
+        {"exclamationmark.triangle.fill",
+         R"(<path d="M12 2.8L22.2 20.5H1.8z" fill="C" stroke="C" stroke-width="1.5" stroke-linejoin="round"/>
+            <path d="M12 9v5.5" stroke="white" stroke-width="2.2" stroke-linecap="round"/>
+            <circle cx="12" cy="17.4" r="1.3" fill="white"/>)"},
+        {"bookmark.fill", R"(<path d="M6 3h12v18l-6-4.5L6 21z" fill="C"/>)"},
+        {"bookmark.slash",
+         R"(<path d="M6 3h12v18l-6-4.5L6 21z" fill="none" stroke="C" stroke-width="1.8" stroke-linejoin="round"/>
+            <path d="M3 3l18 18" stroke="C" stroke-width="1.8" stroke-linecap="round"/>)"},
+        {"arrow.up.right.square",
+         R"(<rect x="3" y="3" width="18" height="18" rx="3" fill="none" stroke="C" stroke-width="1.8"/>
+            <path d="M8.5 15.5l7-7M10 8.5h5.5V14" fill="none" stroke="C" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>)"},
+        {"folder",
+         R"(<path d="M2.5 6a1.5 1.5 0 0 1 1.5-1.5h5l2 2.2h9a1.5 1.5 0 0 1 1.5 1.5V18a1.5 1.5 0 0 1-1.5 1.5H4A1.5 1.5 0 0 1 2.5 18z" fill="none" stroke="C" stroke-width="1.8" stroke-linejoin="round"/>)"},
+        {"arrow.clockwise",
+         R"(<path d="M19 12a7 7 0 1 1-2.2-5.1" fill="none" stroke="C" stroke-width="2" stroke-linecap="round"/>
+            <path d="M19.5 3v5.5H14z" fill="C"/>)"},
+        {"arrow.counterclockwise",
+         R"(<path d="M5 12a7 7 0 1 0 2.2-5.1" fill="none" stroke="C" stroke-width="2" stroke-linecap="round"/>
+            <path d="M4.5 3v5.5H10z" fill="C"/>)"},
+        {"line.3.horizontal.decrease.circle",
+         R"(<circle cx="12" cy="12" r="9.5" fill="none" stroke="C" stroke-width="1.8"/>
+            <path d="M7 9h10M8.8 12.3h6.4M10.6 15.6h2.8" stroke="C" stroke-width="1.8" stroke-linecap="round"/>)"},
+        {"eye.fill",
+         R"(<path d="M1.5 12C4 7.3 7.7 5 12 5s8 2.3 10.5 7C20 16.7 16.3 19 12 19S4 16.7 1.5 12z" fill="C"/>
+            <circle cx="12" cy="12" r="3.6" fill="white"/><circle cx="12" cy="12" r="1.8" fill="C"/>)"},
+        {"star",
+         R"(<path d="M12 2.8l2.8 5.9 6.4 0.8-4.7 4.4 1.2 6.4L12 17.2l-5.7 3.1 1.2-6.4-4.7-4.4 6.4-0.8z" fill="none" stroke="C" stroke-width="1.7" stroke-linejoin="round"/>)"},
+        {"star.fill",
+         R"(<path d="M12 2.8l2.8 5.9 6.4 0.8-4.7 4.4 1.2 6.4L12 17.2l-5.7 3.1 1.2-6.4-4.7-4.4 6.4-0.8z" fill="C" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"},
+        {"trash",
+         R"(<path d="M4 6.5h16M9.5 6.5V4h5v2.5" fill="none" stroke="C" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"/>
+            <path d="M6 6.5l1 14h10l1-14M10 10v7M14 10v7" fill="none" stroke="C" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"/>)"},
+        {"clock",
+         R"(<circle cx="12" cy="12" r="9.5" fill="none" stroke="C" stroke-width="1.8"/>
+            <path d="M12 6.5V12l3.8 2.3" fill="none" stroke="C" stroke-width="1.8" stroke-linecap="round"/>)"},
         {"gearshape",
          R"(<circle cx="12" cy="12" r="3.2" fill="none" stroke="C" stroke-width="2"/>
             <path d="M12 2.5l1.6 2.6 3-0.8 0.6 3 2.9 1.1-1.2 2.8 1.9 2.4-2.5 1.8 0.2 3.1-3.1 0.1-1.4 2.8-2.4-1.9-2.4 1.9-1.4-2.8-3.1-0.1 0.2-3.1-2.5-1.8 1.9-2.4-1.2-2.8 2.9-1.1 0.6-3 3 0.8z" fill="none" stroke="C" stroke-width="1.8" stroke-linejoin="round"/>)"},

@@ -4,6 +4,7 @@
 #include "evaluation/EndgameTablebase.h"
 #include "models/AppLanguage.h"
 #include "models/UCIInstaller.h"
+#include "panels/TrainerPanels.h"
 #include "shell/AppBranding.h"
 #include "shell/BundleRename.h"
 #include "shell/MainWindow.h"
@@ -55,7 +56,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(update::UpdateService::shared().currentVersion());
     update::UpdateController& updates = update::UpdateController::shared();
 
-    shell::MainWindow window(viewModel, shell::PanelSlots{}, shell::updateHooks(updates),
+    shell::PanelSlots panelSlots;
+    panels::installTrainerPanels(panelSlots);
+    shell::MainWindow window(viewModel, std::move(panelSlots), shell::updateHooks(updates),
                              shell::engineInstaller(app::UCIInstaller::defaultSourcePath()));
     new shell::UpdateSheetPresenter(updates, &window);
     exportSink->setDialogParent(&window);

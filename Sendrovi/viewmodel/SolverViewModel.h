@@ -536,6 +536,11 @@ public:
     std::vector<LibraryPuzzle> filteredLibrary(const QString& query, bool favoritesOnly,
                                                const std::optional<QString>& motif) const;
     void openLibraryPuzzleInSolver(const LibraryPuzzle& puzzle);
+    // The German error of the last library write, or none when it reached the file. The
+    // entry stays in memory either way; the library sheet shows the text after its action.
+    const std::optional<QString>& libraryWriteError() const { return libraryWriteError_; }
+    // Host of the configured puzzle service, for the example address of the load-by-id sheet.
+    QString puzzleServiceHost() const;
 
     // ---- Game analysis
     std::optional<AnalyzableGame> analyzableGame() const;
@@ -854,6 +859,7 @@ private:
 
     // ---- Plain state
     std::vector<QString> pgnFileGames_{};
+    std::optional<QString> libraryWriteError_{};
     std::optional<PGNGame> importedGame_{};
     int trainerPlayerMovesMade_{0};
     std::optional<Move> trainerWrongMove_{};

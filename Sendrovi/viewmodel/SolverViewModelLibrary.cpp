@@ -35,7 +35,7 @@ SolverViewModel::saveCurrentPositionToLibrary(const QString& title, const QStrin
     auto puzzles = libraryPuzzles_;
     puzzles.insert(puzzles.begin(), puzzle);
     setLibraryPuzzles(puzzles);
-    libraryStore_->saveLibrary(puzzles); // a failed write keeps the list in memory
+    libraryWriteError_ = libraryStore_->saveLibrary(puzzles); // the list stays in memory
     return puzzle;
 }
 
@@ -46,7 +46,7 @@ void SolverViewModel::updateLibraryPuzzle(const LibraryPuzzle& puzzle) {
     if (entry == puzzles.end()) return;
     *entry = puzzle;
     setLibraryPuzzles(puzzles);
-    libraryStore_->saveLibrary(puzzles);
+    libraryWriteError_ = libraryStore_->saveLibrary(puzzles);
 }
 
 void SolverViewModel::toggleFavorite(const LibraryPuzzle& puzzle) {
@@ -59,7 +59,7 @@ void SolverViewModel::deleteLibraryPuzzle(const LibraryPuzzle& puzzle) {
     auto puzzles = libraryPuzzles_;
     std::erase_if(puzzles, [&](const LibraryPuzzle& p) { return p.id == puzzle.id; });
     setLibraryPuzzles(puzzles);
-    libraryStore_->saveLibrary(puzzles);
+    libraryWriteError_ = libraryStore_->saveLibrary(puzzles);
 }
 
 std::vector<QString> SolverViewModel::libraryMotifs() const {

@@ -88,6 +88,10 @@ void SolverViewModel::deleteSavedPuzzle(const OnlinePuzzle& puzzle) {
     setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
 }
 
+QString SolverViewModel::puzzleServiceHost() const {
+    return lichessService_->configuration().baseURL.host();
+}
+
 void SolverViewModel::refreshSavedPuzzles() {
     setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
 }

@@ -5,3 +5,12 @@ if(TARGET SendroviShell)
     target_compile_definitions(halvmark-screenshots PRIVATE
         HALVMARK_VERSION="${PROJECT_VERSION}" HALVMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endif()
+# The trainer panels and their sheets.
+if(TARGET halvmark-screenshots AND TARGET SendroviTrainerPanels)
+    target_sources(halvmark-screenshots PRIVATE
+        ${CMAKE_CURRENT_LIST_DIR}/screenshots/TrainerScreenshots.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp)
+    target_link_libraries(halvmark-screenshots PRIVATE SendroviTrainerPanels)
+    target_include_directories(halvmark-screenshots PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    set_target_properties(halvmark-screenshots PROPERTIES AUTOMOC ON)
+endif()

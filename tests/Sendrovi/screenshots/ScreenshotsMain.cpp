@@ -28,6 +28,9 @@
 using namespace sendrovi;
 using namespace sendrovi::literals;
 
+// The trainer panels and their sheets (TrainerScreenshots.cpp).
+void shootTrainerPanels(const QString& directory);
+
 namespace {
 
 QString outputDirectory;
@@ -142,5 +145,6 @@ int main(int argc, char** argv) {
     updateService.finishPreparation(
         update::NativeUpdateError::sizeMismatch(48'213'504, 48'300'000, newer.feedDownloadURL));
     shoot(presenter.sheet(), "update-install-failed");
+    shootTrainerPanels(outputDirectory);
     return 0;
 }

@@ -1,0 +1,363 @@
+#include "panels/LibrarySheet.h"
+
+#include "models/AppLanguage.h"
+#include "panels/SheetSupport.h"
+#include "panels/TrainerPanelTexts.h"
+#include "shell/SymbolIcons.h"
+#include "shell/ViewModelObserver.h"
+#include "viewmodel/SolverViewModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace sendrovi::panels {
+
+using app::localized;
+using app::localizedFormat;
+
+namespace {
+
+void makeRed(QLabel* label) {
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, tintColor(BannerTint::red));
+    label->setPalette(red);
+}
+
+QToolButton* symbolButton(const QString& symbol, const QColor& color, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setIcon(shell::symbolIcons::icon(symbol, color));
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+LibrarySheet::LibrarySheet(app::SolverViewModel& viewModel, QWidget* parent)
+    : QWidget(parent), viewModel_(viewModel) {
+    setObjectName(QStringLiteral("librarySheet"));
+    setMinimumSize(680, 480);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(12);
+
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(localized("Aufgabenbibliothek"), this);
+    scaleFont(title, 1.4, true);
+    formButton_ = plainButton({}, {}, this);
+    formButton_->setObjectName(QStringLiteral("formButton"));
+    connect(formButton_, &QPushButton::clicked, this, [this] { toggleForm(); });
+    auto* done = new QPushButton(localized("Fertig"), this);
+    done->setObjectName(QStringLiteral("done"));
+    done->setAutoDefault(false);
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, this, [this] { closeSheet(this); });
+    header->addWidget(title);
+    header->addStretch(1);
+    header->addWidget(formButton_);
+    header->addWidget(done);
+    column->addLayout(header);
+
+    column->addWidget(buildForm());
+    writeError_ = plainLabel({}, this);
+    writeError_->setObjectName(QStringLiteral("writeError"));
+    writeError_->setWordWrap(true);
+    makeRed(writeError_);
+    writeError_->hide();
+    column->addWidget(writeError_);
+
+    auto* filters = new QHBoxLayout;
+    filters->setSpacing(10);
+    search_ = new SheetField(this);
+    search_->setObjectName(QStringLiteral("search"));
+    search_->setPlaceholderText(localized("Suchen (Titel, Autor, Quelle, Motiv, Notiz)"));
+    search_->setClearButtonEnabled(true);
+    connect(search_, &QLineEdit::textChanged, this, [this] { refresh(); });
+    favoritesOnly_ = new QCheckBox(localized("Nur Favoriten"), this);
+    favoritesOnly_->setObjectName(QStringLiteral("favoritesOnly"));
+    connect(favoritesOnly_, &QCheckBox::toggled, this, [this] { refresh(); });
+    auto* motifLabel = new QLabel(localized("Motiv"), this);
+    motif_ = new QComboBox(this);
+    motif_->setObjectName(QStringLiteral("motifFilter"));
+    motif_->setMaximumWidth(200);
+    connect(motif_, &QComboBox::activated, this, [this](int index) {
+        const QVariant chosen = motif_->itemData(index);
+        motifFilter_ = chosen.isValid() ? std::optional(chosen.toString()) : std::nullopt;
+        refresh();
+    });
+    filters->addWidget(search_, 1);
+    filters->addWidget(favoritesOnly_);
+    filters->addWidget(motifLabel);
+    filters->addWidget(motif_);
+    column->addLayout(filters);
+
+    content_ = new QStackedWidget(this);
+    emptyText_ = new QLabel(content_);
+    emptyText_->setObjectName(QStringLiteral("emptyText"));
+    emptyText_->setAlignment(Qt::AlignCenter);
+    emptyText_->setWordWrap(true);
+    makeSecondary(emptyText_);
+    content_->addWidget(emptyText_);
+    auto* scroll = new QScrollArea(content_);
+    scroll->setObjectName(QStringLiteral("list"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* list = new QWidget(scroll);
+    rows_ = new QVBoxLayout(list);
+    rows_->setSpacing(0);
+    rows_->addStretch(1);
+    scroll->setWidget(list);
+    content_->addWidget(scroll);
+    column->addWidget(content_, 1);
+
+    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    refresh();
+}
+
+QWidget* LibrarySheet::buildForm() {
+    auto* form = new QFrame(this);
+    form_ = form;
+    form->setObjectName(QStringLiteral("saveForm"));
+    form->setStyleSheet(
+        QStringLiteral("QFrame#saveForm { background: palette(base); border-radius: 8px; }"));
+    form->hide();
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(8);
+    auto* hint = new QLabel(
+        localized("Gespeichert wird die Stellung aus dem Löser bzw. Brett-Editor."), form);
+    scaleFont(hint, 0.85);
+    makeSecondary(hint);
+    column->addWidget(hint);
+
+    const auto field = [form](const char* placeholder, const char* name) {
+        auto* edit = new SheetField(form);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setPlaceholderText(localized(placeholder));
+        return edit;
+    };
+    auto* first = new QHBoxLayout;
+    title_ = field("Titel", "title");
+    goal_ = new QComboBox(form);
+    goal_->setObjectName(QStringLiteral("goal"));
+    goal_->setMaximumWidth(220);
+    goal_->addItem(localized("Taktik (ohne Mattziel)"));
+    for (int moves = 1; moves <= 6; ++moves)
+        goal_->addItem(localizedFormat("Matt in %lld", moves), moves);
+    first->addWidget(title_, 1);
+    first->addWidget(new QLabel(localized("Ziel"), form));
+    first->addWidget(goal_);
+    column->addLayout(first);
+    auto* second = new QHBoxLayout;
+    author_ = field("Autor", "author");
+    source_ = field("Quelle (Buch, Partie, Website …)", "source");
+    second->addWidget(author_);
+    second->addWidget(source_);
+    column->addLayout(second);
+    motifsText_ = field("Motive, durch Komma getrennt (z. B. Gabel, Fesselung)", "motifs");
+    column->addWidget(motifsText_);
+    notes_ = field("Notiz", "notes");
+    column->addWidget(notes_);
+    auto* last = new QHBoxLayout;
+    saveError_ = plainLabel({}, form);
+    saveError_->setObjectName(QStringLiteral("saveError"));
+    scaleFont(saveError_, 0.85);
+    makeRed(saveError_);
+    saveError_->hide();
+    auto* save = plainButton(localized("Speichern"), {}, form);
+    save->setObjectName(QStringLiteral("save"));
+    connect(save, &QPushButton::clicked, this, [this] { LibrarySheet::save(); });
+    last->addWidget(saveError_);
+    last->addStretch(1);
+    last->addWidget(save);
+    column->addLayout(last);
+    return form;
+}
+
+void LibrarySheet::toggleForm() {
+    form_->setVisible(!form_->isVisibleTo(this));
+    saveError_->hide();
+    refresh();
+}
+
+void LibrarySheet::save() {
+    const QVariant goal = goal_->currentData();
+    const std::optional<int> mateIn = goal.isValid() ? std::optional(goal.toInt()) : std::nullopt;
+    const auto saved =
+        viewModel_.saveCurrentPositionToLibrary(title_->text(), author_->text(), source_->text(),
+                                                motifsText_->text(), mateIn, notes_->text());
+    if (!saved) {
+        saveError_->setText(
+            localized("Die aktuelle Stellung ist ungültig und kann nicht gespeichert werden."));
+        saveError_->show();
+        return;
+    }
+    for (SheetField* edit : {title_, author_, source_, motifsText_, notes_})
+        edit->clear();
+    goal_->setCurrentIndex(0);
+    saveError_->hide();
+    form_->hide();
+    showWriteResult();
+    refresh();
+}
+
+void LibrarySheet::showWriteResult() {
+    const auto& error = viewModel_.libraryWriteError();
+    writeError_->setText(error.value_or(QString()));
+    writeError_->setVisible(error.has_value());
+}
+
+void LibrarySheet::askToDelete(const app::LibraryPuzzle& puzzle) {
+    puzzleToDelete_ = puzzle;
+    auto* box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("deleteConfirmation"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(localizedFormat("„%@“ löschen?", {puzzle.title}));
+    box->setInformativeText(localized(
+        "Die Aufgabe wird aus der Bibliothek entfernt. Der Trainingsverlauf bleibt erhalten."));
+    QPushButton* remove = box->addButton(localized("Löschen"), QMessageBox::DestructiveRole);
+    remove->setObjectName(QStringLiteral("confirmDelete"));
+    QPushButton* cancel = box->addButton(QMessageBox::Cancel);
+    cancel->setText(localized("Abbrechen"));
+    box->setDefaultButton(cancel);
+    connect(box, &QMessageBox::finished, this, [this, box, remove] {
+        if (box->clickedButton() == remove && puzzleToDelete_) {
+            viewModel_.deleteLibraryPuzzle(*puzzleToDelete_);
+            showWriteResult();
+        }
+        puzzleToDelete_.reset();
+    });
+    confirmation_ = box;
+    box->open();
+}
+
+QWidget* LibrarySheet::buildRow(const app::LibraryPuzzle& puzzle, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("libraryRow"));
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(6, 4, 6, 4);
+    line->setSpacing(10);
+
+    const QColor secondary = palette().color(QPalette::PlaceholderText);
+    auto* star =
+        symbolButton(puzzle.isFavorite ? QStringLiteral("star.fill") : QStringLiteral("star"),
+                     puzzle.isFavorite ? tintColor(BannerTint::yellow) : secondary, row);
+    star->setObjectName(QStringLiteral("favorite"));
+    const QString starText =
+        localized(puzzle.isFavorite ? "Favorit entfernen" : "Als Favorit markieren");
+    star->setToolTip(starText);
+    star->setAccessibleName(starText);
+    connect(star, &QToolButton::clicked, this, [this, puzzle] {
+        viewModel_.toggleFavorite(puzzle);
+        showWriteResult();
+    });
+    line->addWidget(star, 0, Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    auto* title = plainLabel(puzzle.title, row);
+    title->setObjectName(QStringLiteral("title"));
+    scaleFont(title, 1.05, true);
+    texts->addWidget(title);
+    auto* summary = plainLabel(librarySummary(puzzle), row);
+    summary->setObjectName(QStringLiteral("summary"));
+    scaleFont(summary, 0.85);
+    makeSecondary(summary);
+    texts->addWidget(summary);
+    if (const QString author = libraryAuthorLine(puzzle); !author.isEmpty()) {
+        auto* authorLine = plainLabel(author, row);
+        authorLine->setObjectName(QStringLiteral("author"));
+        scaleFont(authorLine, 0.8);
+        makeSecondary(authorLine);
+        texts->addWidget(authorLine);
+    }
+    if (const app::TrainingRecord* record =
+            libraryRecord(viewModel_.trainingRecords(), puzzle.id)) {
+        auto* trained = plainLabel(
+            localizedFormat(
+                "Trainiert: %lld× · gelöst %lld×",
+                {QString::number(record->attempts),
+                 QString::number(saturatingAdd(record->cleanSolves, record->helpedSolves))}),
+            row);
+        trained->setObjectName(QStringLiteral("training"));
+        scaleFont(trained, 0.8);
+        makeSecondary(trained);
+        texts->addWidget(trained);
+    }
+    line->addLayout(texts, 1);
+
+    auto* solve = plainButton(localized("Lösen"), {}, row);
+    solve->setObjectName(QStringLiteral("solve"));
+    connect(solve, &QPushButton::clicked, this,
+            [this, puzzle] { viewModel_.openLibraryPuzzleInSolver(puzzle); });
+    auto* train = plainButton(localized("Trainieren"), {}, row);
+    train->setObjectName(QStringLiteral("train"));
+    connect(train, &QPushButton::clicked, this,
+            [this, puzzle] { viewModel_.trainLibraryPuzzle(puzzle); });
+    auto* trash = symbolButton(QStringLiteral("trash"), secondary, row);
+    trash->setObjectName(QStringLiteral("delete"));
+    trash->setToolTip(localized("Aufgabe löschen"));
+    trash->setAccessibleName(localized("Aufgabe löschen"));
+    connect(trash, &QToolButton::clicked, this, [this, puzzle] { askToDelete(puzzle); });
+    line->addWidget(solve, 0, Qt::AlignTop);
+    line->addWidget(train, 0, Qt::AlignTop);
+    line->addWidget(trash, 0, Qt::AlignTop);
+    return row;
+}
+
+void LibrarySheet::refresh() {
+    formButton_->setText(localized(form_->isVisibleTo(this) ? "Formular schließen"
+                                                            : "Aktuelle Stellung speichern …"));
+
+    const std::vector<QString> motifs = viewModel_.libraryMotifs();
+    if (!rendered_ || motifs != shownMotifs_) {
+        const QSignalBlocker block(motif_);
+        shownMotifs_ = motifs;
+        motif_->clear();
+        motif_->addItem(localized("Alle Motive"));
+        for (const QString& motif : motifs)
+            motif_->addItem(app::puzzleCategory::displayName(motif), motif);
+    }
+    {
+        const QSignalBlocker block(motif_);
+        // A kept motif that no entry carries any more shows no selection.
+        motif_->setCurrentIndex(motifFilter_ ? motif_->findData(*motifFilter_) : 0);
+    }
+
+    const auto list =
+        viewModel_.filteredLibrary(search_->text(), favoritesOnly_->isChecked(), motifFilter_);
+    emptyText_->setText(localized(viewModel_.libraryPuzzles().empty()
+                                      ? "Noch keine eigenen Aufgaben. Baue eine Stellung im Löser "
+                                        "oder Brett-Editor auf und speichere sie hier."
+                                      : "Keine Aufgabe passt zur Suche."));
+    content_->setCurrentIndex(list.empty() ? 0 : 1);
+    if (rendered_ && list == shownList_ && viewModel_.trainingRecords() == shownRecords_) return;
+    rendered_ = true;
+    shownList_ = list;
+    shownRecords_ = viewModel_.trainingRecords();
+    while (rows_->count() > 1) {
+        // Later: the pressed button may be inside the row.
+        QLayoutItem* item = rows_->takeAt(0);
+        item->widget()->hide();
+        item->widget()->deleteLater();
+        delete item;
+    }
+    int at = 0;
+    for (const app::LibraryPuzzle& puzzle : list) {
+        QWidget* row = buildRow(puzzle, rows_->parentWidget());
+        rows_->insertWidget(at++, row);
+        row->show();
+    }
+}
+
+} // namespace sendrovi::panels

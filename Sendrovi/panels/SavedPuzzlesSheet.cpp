@@ -1,0 +1,182 @@
+#include "panels/SavedPuzzlesSheet.h"
+
+#include "models/AppLanguage.h"
+#include "panels/SheetSupport.h"
+#include "panels/TrainerPanelTexts.h"
+#include "shell/SymbolIcons.h"
+#include "shell/ViewModelObserver.h"
+#include "viewmodel/SolverViewModel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace sendrovi::panels {
+
+using app::localized;
+using app::localizedFormat;
+
+SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* parent)
+    : QWidget(parent), viewModel_(viewModel) {
+    setObjectName(QStringLiteral("savedPuzzlesSheet"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 4, 10, 10);
+    column->setSpacing(10);
+    auto* top = new QHBoxLayout;
+    heading_ = plainLabel({}, this);
+    heading_->setObjectName(QStringLiteral("heading"));
+    scaleFont(heading_, 1.2, true);
+    auto* done = plainButton(localized("Fertig"), {}, this);
+    done->setObjectName(QStringLiteral("done"));
+    connect(done, &QPushButton::clicked, this, [this] { closeSheet(this); });
+    top->addWidget(heading_);
+    top->addStretch(1);
+    top->addWidget(done);
+    column->addLayout(top);
+
+    content_ = new QStackedWidget(this);
+    auto* empty = new QWidget(content_);
+    empty->setObjectName(QStringLiteral("emptyState"));
+    auto* emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->setContentsMargins(32, 32, 32, 32);
+    emptyColumn->setSpacing(16);
+    emptyColumn->addStretch(1);
+    auto* symbol = new QLabel(empty);
+    symbol->setPixmap(shell::symbolIcons::icon(QStringLiteral("bookmark.slash"),
+                                               palette().color(QPalette::PlaceholderText))
+                          .pixmap(48, 48));
+    symbol->setAlignment(Qt::AlignCenter);
+    auto* emptyTitle = new QLabel(localized("Keine gespeicherten Aufgaben"), empty);
+    emptyTitle->setAlignment(Qt::AlignCenter);
+    scaleFont(emptyTitle, 1.1, true);
+    auto* emptyText = new QLabel(
+        localized("Du kannst jede geladene Lichess-Aufgabe mit dem Lesezeichen-Symbol dauerhaft "
+                  "speichern. Gespeicherte Aufgaben sind auch offline vollständig spielbar."),
+        empty);
+    emptyText->setWordWrap(true);
+    emptyText->setAlignment(Qt::AlignCenter);
+    emptyText->setMaximumWidth(420);
+    makeSecondary(emptyText);
+    emptyColumn->addWidget(symbol);
+    emptyColumn->addWidget(emptyTitle);
+    emptyColumn->addWidget(emptyText, 0, Qt::AlignHCenter);
+    emptyColumn->addStretch(1);
+    content_->addWidget(empty);
+
+    auto* scroll = new QScrollArea(content_);
+    scroll->setObjectName(QStringLiteral("list"));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* list = new QWidget(scroll);
+    rows_ = new QVBoxLayout(list);
+    rows_->setSpacing(0);
+    rows_->addStretch(1);
+    scroll->setWidget(list);
+    content_->addWidget(scroll);
+    column->addWidget(content_, 1);
+
+    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    refresh();
+}
+
+QWidget* SavedPuzzlesSheet::buildRow(const app::OnlinePuzzle& puzzle, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("savedRow"));
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(8, 8, 8, 8);
+    line->setSpacing(14);
+    auto* info = new QVBoxLayout;
+    info->setSpacing(4);
+    auto* first = new QHBoxLayout;
+    first->setSpacing(8);
+    auto* id = plainLabel(QStringLiteral("#") + puzzle.id, row);
+    id->setObjectName(QStringLiteral("puzzleId"));
+    scaleFont(id, 1.05, true);
+    auto* rating = plainLabel(localizedFormat("Wertung: %lld", puzzle.rating), row);
+    rating->setObjectName(QStringLiteral("rating"));
+    scaleFont(rating, 0.85, true);
+    const QColor accent = tintColor(BannerTint::accent);
+    rating->setStyleSheet(QStringLiteral("QLabel#rating { background: rgba(%1,%2,%3,0.15);"
+                                         " border-radius: 8px; padding: 2px 6px; }")
+                              .arg(accent.red())
+                              .arg(accent.green())
+                              .arg(accent.blue()));
+    auto* side = new QLabel(
+        localized(puzzle.playerSide == Color::black ? "Schwarz am Zug" : "Weiß am Zug"), row);
+    side->setObjectName(QStringLiteral("side"));
+    scaleFont(side, 0.8);
+    makeSecondary(side);
+    first->addWidget(id);
+    first->addWidget(rating);
+    first->addWidget(side);
+    first->addStretch(1);
+    info->addLayout(first);
+    auto* themes = plainLabel(puzzle.themeSummary(), row);
+    themes->setObjectName(QStringLiteral("themes"));
+    makeSecondary(themes);
+    info->addWidget(themes);
+    auto* dateLine = new QHBoxLayout;
+    dateLine->setSpacing(6);
+    auto* clock = new QLabel(row);
+    clock->setPixmap(shell::symbolIcons::icon(QStringLiteral("clock"),
+                                              palette().color(QPalette::PlaceholderText))
+                         .pixmap(12, 12));
+    const QDateTime fetched = puzzle.fetchedAt.toLocalTime();
+    const QLocale locale;
+    auto* date =
+        plainLabel(locale.toString(fetched.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                       locale.toString(fetched.time(), QLocale::ShortFormat),
+                   row);
+    date->setObjectName(QStringLiteral("fetchedAt"));
+    scaleFont(date, 0.8);
+    makeSecondary(date);
+    dateLine->addWidget(clock);
+    dateLine->addWidget(date);
+    dateLine->addStretch(1);
+    info->addLayout(dateLine);
+    line->addLayout(info, 1);
+
+    auto* solve = plainButton(localized("Lösen"), {}, row);
+    solve->setObjectName(QStringLiteral("solve"));
+    connect(solve, &QPushButton::clicked, this, [this, puzzle] {
+        viewModel_.startTrainer(puzzle);
+        closeSheet(this);
+    });
+    auto* remove = plainButton({}, QStringLiteral("trash"), row);
+    remove->setObjectName(QStringLiteral("delete"));
+    remove->setToolTip(localized("Aus gespeicherten Aufgaben entfernen"));
+    connect(remove, &QPushButton::clicked, this,
+            [this, puzzle] { viewModel_.deleteSavedPuzzle(puzzle); });
+    line->addWidget(solve);
+    line->addWidget(remove);
+    return row;
+}
+
+void SavedPuzzlesSheet::refresh() {
+    const auto& puzzles = viewModel_.savedPuzzles();
+    heading_->setText(
+        localizedFormat("Gespeicherte Aufgaben (%lld)", static_cast<qint64>(puzzles.size())));
+    if (auto* dialog = window(); dialog != this) dialog->setWindowTitle(heading_->text());
+    content_->setCurrentIndex(puzzles.empty() ? 0 : 1);
+    if (rendered_ && puzzles == shown_) return;
+    rendered_ = true;
+    shown_ = puzzles;
+    while (rows_->count() > 1) {
+        // Later: the pressed button may be inside the row.
+        QLayoutItem* item = rows_->takeAt(0);
+        item->widget()->hide();
+        item->widget()->deleteLater();
+        delete item;
+    }
+    int at = 0;
+    for (const app::OnlinePuzzle& puzzle : puzzles) {
+        QWidget* row = buildRow(puzzle, rows_->parentWidget());
+        rows_->insertWidget(at++, row);
+        row->show();
+    }
+}
+
+} // namespace sendrovi::panels

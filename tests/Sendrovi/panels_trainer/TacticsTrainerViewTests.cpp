@@ -1,0 +1,283 @@
+#include "TrainerPanelsFixture.h"
+
+#include "models/AppLanguage.h"
+#include "panels/TacticsTrainerView.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUuid>
+
+using namespace sendrovi;
+using namespace sendrovi::app;
+using namespace sendrovi::panels;
+using namespace sendrovi::panels::testing;
+
+namespace {
+
+class TrainerView : public TrainerPanelsFixture {
+protected:
+    std::unique_ptr<TacticsTrainerView> view;
+    TacticsTrainerView& makeView() {
+        if (!vm) make();
+        view = std::make_unique<TacticsTrainerView>(*vm);
+        view->show();
+        return *view;
+    }
+    void TearDown() override {
+        view.reset();
+        TrainerPanelsFixture::TearDown();
+    }
+    template <typename T = QPushButton> T* find(const char* name) {
+        return child<T>(view.get(), name);
+    }
+    bool shown(const char* name) { return find<QWidget>(name)->isVisibleTo(view.get()); }
+    QString text(const char* name) { return find<QLabel>(name)->text(); }
+    void loadFenPuzzle() {
+        vm->loadLichessPuzzleById(QStringLiteral("Ab12C"));
+        ASSERT_TRUE(waitUntil([&] { return vm->activeOnlinePuzzle().has_value(); }));
+    }
+};
+
+// Records the addresses the desktop would open.
+class UrlRecorder final : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+TEST_F(TrainerView, ADelayedDailyPuzzleShowsTheLoadingBannerAndCanBeCancelled) {
+    answer = [](const LoopbackRequest&) { return jsonAnswer(fixtures::kGameAnswer, 200, 400); };
+    makeView();
+    EXPECT_FALSE(shown("loadingBanner"));
+    EXPECT_TRUE(shown("presetMenu"));
+    EXPECT_FALSE(shown("localPuzzlesMenu"));
+    find("dailyPuzzle")->click();
+    EXPECT_TRUE(shown("loadingBanner"));
+    EXPECT_FALSE(find("dailyPuzzle")->isEnabled());
+    EXPECT_FALSE(find("newOnlinePuzzle")->isEnabled());
+    EXPECT_FALSE(find("nextPuzzle")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("filterMenu")->isEnabled());
+    EXPECT_TRUE(find("loadById")->isEnabled());
+    EXPECT_TRUE(find("savedPuzzles")->isEnabled());
+    EXPECT_TRUE(find("hint")->isEnabled());
+    EXPECT_TRUE(shown("feedbackBanner"));
+
+    find("cancelFetch")->click();
+    EXPECT_FALSE(shown("loadingBanner"));
+    EXPECT_TRUE(find("dailyPuzzle")->isEnabled());
+    waitUntil([] { return false; }, 600);
+    EXPECT_FALSE(vm->activeOnlinePuzzle());
+    EXPECT_FALSE(shown("errorBanner"));
+
+    find("dailyPuzzle")->click();
+    ASSERT_TRUE(waitUntil([&] { return vm->activeOnlinePuzzle().has_value(); }));
+    EXPECT_FALSE(shown("loadingBanner"));
+    EXPECT_EQ(text("onlineTitle"), QStringLiteral("Lichess #K69di"));
+    EXPECT_EQ(text("ratingChip"), QStringLiteral("Wertung: 1043"));
+    EXPECT_EQ(text("onlineSide"), QStringLiteral("Weiß zieht (am Zug)"));
+    EXPECT_FALSE(shown("presetMenu"));
+    EXPECT_TRUE(shown("localPuzzlesMenu"));
+    EXPECT_EQ(find("nextPuzzle")->text(), QStringLiteral("Nächste Online-Aufgabe"));
+    QStringList chips;
+    for (QLabel* chip : view->findChildren<QLabel*>(QStringLiteral("themeChip")))
+        chips << chip->text();
+    QStringList expected;
+    for (const QString& name : vm->activeOnlinePuzzle()->themeDisplayNames())
+        expected << name;
+    EXPECT_EQ(chips, expected);
+    EXPECT_EQ(chips.size(), 3);
+
+    // Back to a built-in puzzle through the online box's menu.
+    find<QToolButton>("localPuzzlesMenu")->menu()->actions().first()->trigger();
+    EXPECT_FALSE(vm->activeOnlinePuzzle());
+    EXPECT_TRUE(shown("presetMenu"));
+    EXPECT_EQ(text("presetTitle"), SolverViewModel::samplePresets().front().title);
+    EXPECT_EQ(find("nextPuzzle")->text(), QStringLiteral("Nächstes Rätsel"));
+}
+
+TEST_F(TrainerView, ServiceErrorsShowTheirBannerAndCloseAlone) {
+    for (const int status : {404, 429}) {
+        SCOPED_TRACE(status);
+        answer = [status](const LoopbackRequest&) { return jsonAnswer("{}", status); };
+        if (!view) makeView();
+        find("dailyPuzzle")->click();
+        ASSERT_TRUE(waitUntil([&] { return !vm->isOnlineLoading(); }));
+        ASSERT_TRUE(vm->onlineErrorMessage());
+        EXPECT_TRUE(shown("errorBanner"));
+        EXPECT_EQ(text("errorText"), *vm->onlineErrorMessage());
+        EXPECT_EQ(find<QLabel>("errorText")->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(shown("feedbackBanner"));
+        find("closeError")->click();
+        EXPECT_FALSE(shown("errorBanner"));
+        EXPECT_TRUE(shown("feedbackBanner"));
+        EXPECT_EQ(vm->onlineErrorMessage(), std::nullopt);
+    }
+}
+
+TEST_F(TrainerView, SaveToggleFlipsTwiceAndStaysWhenTheStoreCannotBeWritten) {
+    makeView();
+    loadFenPuzzle();
+    EXPECT_EQ(find("saveToggle")->text(), QStringLiteral("Merken"));
+    find("saveToggle")->click();
+    EXPECT_EQ(find("saveToggle")->text(), QStringLiteral("Gemerkt"));
+    EXPECT_EQ(find("savedPuzzles")->text(), QStringLiteral("Gemerkte (1)"));
+    find("saveToggle")->click();
+    EXPECT_EQ(find("saveToggle")->text(), QStringLiteral("Merken"));
+
+    QFile::setPermissions(storeFolder(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(QDir(storeFolder()).filePath(QStringLiteral("probe")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.close();
+        probe.remove();
+        QFile::setPermissions(storeFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "this user can write into a read-only folder";
+    }
+    find("saveToggle")->click();
+    EXPECT_EQ(find("saveToggle")->text(), QStringLiteral("Merken"));
+    QFile::setPermissions(storeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(TrainerView, FilterChoicesReachTheNextRequestAndTheLabel) {
+    makeView();
+    auto* filter = find<QToolButton>("filterMenu");
+    EXPECT_EQ(filter->text(),
+              QStringLiteral("Filter: ") + LichessTheme::localizedName(QStringLiteral("mateIn1")));
+    const auto choose = [&](const QString& label) {
+        for (QAction* action : filter->menu()->actions())
+            if (action->text() == label && !action->isSeparator()) return action->trigger();
+        ADD_FAILURE() << label.toStdString();
+    };
+    QString forkName;
+    for (const LichessTheme& theme : LichessTheme::popularThemes())
+        if (theme.id == QLatin1String("fork")) forkName = theme.germanName;
+    ASSERT_FALSE(forkName.isEmpty());
+    choose(forkName);
+    choose(QStringLiteral("Sehr schwer (+600)"));
+    choose(QStringLiteral("Schwarz"));
+    EXPECT_EQ(vm->selectedOnlineTheme(), QStringLiteral("fork"));
+    EXPECT_EQ(vm->selectedOnlineDifficulty(), LichessPuzzleDifficulty::hardest);
+    EXPECT_EQ(vm->selectedOnlineColor(), Color::black);
+    EXPECT_EQ(filter->text(), QStringLiteral("Filter: ") + forkName);
+    int checked = 0;
+    for (QAction* action : filter->menu()->actions())
+        checked += action->isChecked() ? 1 : 0;
+    EXPECT_EQ(checked, 3) << "one choice per section";
+
+    find("newOnlinePuzzle")->click();
+    ASSERT_TRUE(waitUntil([&] { return !vm->isOnlineLoading(); }));
+    ASSERT_FALSE(server.requests().isEmpty());
+    const QByteArray target = server.requests().last().target;
+    EXPECT_TRUE(target.contains("angle=fork")) << target.constData();
+    EXPECT_TRUE(target.contains("difficulty=hardest")) << target.constData();
+    EXPECT_TRUE(target.contains("color=black")) << target.constData();
+
+    choose(QStringLiteral("Beliebig (Zufall)"));
+    EXPECT_EQ(vm->selectedOnlineColor(), std::nullopt);
+    vm->setSelectedOnlineTheme(QStringLiteral("someUnknownTheme"));
+    for (QAction* action : filter->menu()->actions())
+        if (action->data().typeId() == QMetaType::QString) {
+            EXPECT_FALSE(action->isChecked());
+        }
+}
+
+TEST_F(TrainerView, TheSolutionOfAMateInOneSolvesAndDisablesHintAndSolution) {
+    makeView();
+    loadFenPuzzle();
+    EXPECT_TRUE(find("solution")->isEnabled());
+    find("solution")->click();
+    ASSERT_TRUE(waitUntil([&] { return vm->trainerState() == TrainerState::solved; }));
+    EXPECT_FALSE(find("hint")->isEnabled());
+    EXPECT_FALSE(find("solution")->isEnabled());
+    EXPECT_TRUE(find("restart")->isEnabled());
+    EXPECT_TRUE(find("progress")->isEnabled());
+    EXPECT_FALSE(shown("takeBack"));
+    EXPECT_EQ(text("feedbackTitle"),
+              vm->trainerFeedbackMessage().value_or(QStringLiteral("Aufgabe gelöst! 🏆")));
+}
+
+TEST_F(TrainerView, TheMotifMenuPassesTheRawMotif) {
+    makeView();
+    auto* menu = find<QToolButton>("motifMenu");
+    EXPECT_TRUE(menu->isEnabled());
+    const auto motifs = vm->trainableMotifs();
+    const auto actions = menu->menu()->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(motifs.size()));
+    for (std::size_t i = 0; i < motifs.size(); ++i) {
+        EXPECT_EQ(actions[static_cast<qsizetype>(i)]->text(),
+                  puzzleCategory::displayName(motifs[i]));
+        EXPECT_EQ(actions[static_cast<qsizetype>(i)]->data().toString(), motifs[i]);
+    }
+    for (QAction* action : actions)
+        if (action->data().toString() == QLatin1String("Matt in 2")) action->trigger();
+    EXPECT_EQ(vm->currentPreset().category, QStringLiteral("Matt in 2"));
+}
+
+TEST_F(TrainerView, RepeatingARecordOfADeletedPuzzleChangesNothing) {
+    TrainingRecord record;
+    record.key =
+        QStringLiteral("library:") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    record.title = QStringLiteral("Gelöschte Aufgabe");
+    record.reference = TrainingReference::library(QUuid::createUuid());
+    record.attempts = 2;
+    record.failures = 2;
+    record.lastOutcome = TrainingOutcome::failed;
+    record.lastPlayed = now.addDays(-3);
+    store().saveTraining({record});
+    make();
+    makeView();
+    const PuzzlePreset before = vm->currentPreset();
+    EXPECT_TRUE(find("repeatDifficult")->isEnabled());
+    EXPECT_FALSE(find("repeatDifficult")->toolTip().isEmpty());
+    find("repeatDifficult")->click();
+    EXPECT_EQ(vm->currentPreset(), before);
+}
+
+TEST_F(TrainerView, RepeatingIsDisabledWithoutRecordsToRepeat) {
+    makeView();
+    EXPECT_FALSE(find("repeatDifficult")->isEnabled());
+}
+
+TEST_F(TrainerView, ThePageLinkOpensOnlyWebAddresses) {
+    UrlRecorder recorder;
+    for (const char* scheme : {"https", "http", "file", "x-run"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "open");
+    makeView();
+    loadFenPuzzle();
+    OnlinePuzzle puzzle = *vm->activeOnlinePuzzle();
+    for (const char* address :
+         {"file:///usr/bin/xterm", "x-run://start", "https://lichess.org/training/Ab12C"}) {
+        puzzle.sourceURL = QUrl(QString::fromLatin1(address));
+        vm->startTrainer(puzzle);
+        find("pageLink")->click();
+    }
+    for (const char* scheme : {"https", "http", "file", "x-run"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened.front(), QUrl(QStringLiteral("https://lichess.org/training/Ab12C")));
+}
+
+TEST_F(TrainerView, WrongMovesOfferTheTintedTakeBack) {
+    makeView();
+    vm->setTrainerFeedbackMessage(QStringLiteral("<b>kein</b> Matt"));
+    vm->setTrainerState(TrainerState::wrongMove);
+    EXPECT_TRUE(shown("takeBack"));
+    EXPECT_EQ(text("feedbackTitle"), QStringLiteral("Nicht der beste Zug"));
+    EXPECT_EQ(text("feedbackSubtitle"), QStringLiteral("<b>kein</b> Matt"));
+    EXPECT_EQ(find<QLabel>("feedbackSubtitle")->textFormat(), Qt::PlainText);
+    vm->setTrainerState(TrainerState::hintActive);
+    EXPECT_FALSE(shown("takeBack"));
+    EXPECT_TRUE(find("hint")->isEnabled());
+}
+
+#include "TacticsTrainerViewTests.moc"

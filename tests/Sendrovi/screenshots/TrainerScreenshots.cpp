@@ -1,0 +1,180 @@
+// The trainer panel in its local and online forms and with each banner, and every sheet of
+// the trainer and the puzzle library, on a view model whose puzzle client talks to a
+// loopback server.
+
+#include "../LoopbackHttpServer.h"
+#include "../models/LichessFixtures.h"
+#include "models/LichessService.h"
+#include "models/PuzzleLibraryStore.h"
+#include "panels/TacticsTrainerView.h"
+#include "panels/TrainerPanels.h"
+#include "shell/MainWindow.h"
+#include "shell/PanelSlots.h"
+#include "viewmodel/SolverViewModel.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace sendrovi;
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+void shoot(const QString& directory, QWidget* widget, const QString& name) {
+    settle();
+    const QString path = directory + QLatin1Char('/') + name + QStringLiteral(".png");
+    const bool saved = widget && widget->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+}
+
+app::TrainingRecord record(const QString& key, const QString& title, qint64 attempts, qint64 clean,
+                           qint64 helped, app::TrainingOutcome last, std::vector<QString> motifs,
+                           std::optional<double> best) {
+    app::TrainingRecord r;
+    r.key = key;
+    r.title = title;
+    r.motifs = std::move(motifs);
+    r.reference = app::TrainingReference::preset(title);
+    r.attempts = attempts;
+    r.cleanSolves = clean;
+    r.helpedSolves = helped;
+    r.failures = attempts - clean - helped;
+    r.lastOutcome = last;
+    r.bestSeconds = best;
+    r.lastPlayed = QDateTime(QDate(2026, 3, 1), QTime(8, 0));
+    return r;
+}
+
+} // namespace
+
+void shootTrainerPanels(const QString& directory) {
+    QTemporaryDir temp;
+    int delayMs = 0;
+    LoopbackHttpServer server([&delayMs](const LoopbackRequest&) {
+        return LoopbackResponse{
+            200, {{"Content-Type", "application/json"}}, fixtures::kGameAnswer, delayMs};
+    });
+    app::LichessService::Configuration configuration;
+    configuration.baseURL = server.baseURL();
+    app::LichessService service(configuration);
+
+    // A small library and training history.
+    app::PuzzleLibraryStore store(temp.filePath("store"));
+    app::LibraryPuzzle loyd;
+    loyd.id = QUuid::createUuid();
+    loyd.title = QStringLiteral("Königsjagd im Mittelspiel");
+    loyd.fen = QStringLiteral("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    loyd.author = QStringLiteral("Sam Loyd");
+    loyd.source = QStringLiteral("Chess Strategy, 1878");
+    loyd.motifs = {QStringLiteral("Grundreihe"), QStringLiteral("Ablenkung")};
+    loyd.mateIn = 2;
+    loyd.isFavorite = true;
+    loyd.createdAt = QDateTime(QDate(2026, 2, 1), QTime(12, 0));
+    app::LibraryPuzzle own = loyd;
+    own.id = QUuid::createUuid();
+    own.title = QStringLiteral("Stellung vom 03.03.2026 18:40");
+    own.author.clear();
+    own.source.clear();
+    own.motifs.clear();
+    own.mateIn.reset();
+    own.isFavorite = false;
+    store.saveLibrary({loyd, own});
+    store.saveTraining({
+        record(QStringLiteral("library:") + loyd.id.toString(QUuid::WithoutBraces).toUpper(),
+               loyd.title, 5, 3, 1, app::TrainingOutcome::withHelp,
+               {QStringLiteral("Grundreihe"), QStringLiteral("Matt in 2")}, 14.2),
+        record(QStringLiteral("preset:x"), QStringLiteral("Springergabel"), 8, 1, 0,
+               app::TrainingOutcome::failed, {QStringLiteral("Gabel")}, std::nullopt),
+        record(QStringLiteral("preset:y"), QStringLiteral("Damenopfer"), 3, 3, 0,
+               app::TrainingOutcome::clean, {QStringLiteral("Matt in 3")}, 41.0),
+    });
+
+    app::ViewModelServices services;
+    services.settings =
+        std::make_shared<QSettings>(temp.filePath("settings.ini"), QSettings::IniFormat);
+    services.storageDirectory = temp.filePath("store");
+    services.lichessService = &service;
+    app::SolverViewModel viewModel(std::move(services));
+
+    shell::PanelSlots panelSlots;
+    panels::installTrainerPanels(panelSlots);
+    shell::MainWindow window(viewModel, std::move(panelSlots));
+    window.resize(1180, 860);
+    window.show();
+    viewModel.setActiveMode(app::AppMode::trainer);
+    shoot(directory, &window, QStringLiteral("trainer-local"));
+
+    const std::pair<app::TrainerState, const char*> states[] = {
+        {app::TrainerState::correctMove, "correct"},
+        {app::TrainerState::alternativeCorrectMove, "alternative"},
+        {app::TrainerState::solved, "solved"},
+        {app::TrainerState::wrongMove, "wrong"},
+        {app::TrainerState::stalemate, "stalemate"},
+        {app::TrainerState::hintActive, "hint"},
+    };
+    for (const auto& [state, name] : states) {
+        viewModel.setTrainerState(state);
+        shoot(directory, &window, QStringLiteral("trainer-banner-") + QLatin1String(name));
+    }
+    viewModel.setTrainerState(app::TrainerState::ready);
+
+    delayMs = -1;
+    viewModel.loadDailyLichessPuzzle();
+    viewModel.setOnlineErrorMessage(QStringLiteral(
+        "Zu viele Anfragen an Lichess. Bitte warte 60 Sekunden und versuche es erneut."));
+    shoot(directory, &window, QStringLiteral("trainer-loading-and-error"));
+    viewModel.cancelOnlineFetch();
+    viewModel.setOnlineErrorMessage(std::nullopt);
+
+    delayMs = 0;
+    viewModel.loadDailyLichessPuzzle();
+    for (int i = 0; i < 200 && !viewModel.activeOnlinePuzzle(); ++i)
+        settle();
+    viewModel.toggleSaveCurrentPuzzle();
+    shoot(directory, &window, QStringLiteral("trainer-online"));
+
+    auto* trainer = window.findChild<panels::TacticsTrainerView*>();
+    viewModel.setShowLoadByIdSheet(true);
+    shoot(directory, trainer ? trainer->loadByIdSheet() : nullptr,
+          QStringLiteral("sheet-load-by-id"));
+    viewModel.setShowLoadByIdSheet(false);
+
+    viewModel.refreshSavedPuzzles();
+    viewModel.setShowSavedPuzzlesSheet(true);
+    shoot(directory, trainer ? trainer->savedPuzzlesSheet() : nullptr,
+          QStringLiteral("sheet-saved-puzzles"));
+    viewModel.setShowSavedPuzzlesSheet(false);
+    viewModel.toggleSaveCurrentPuzzle();
+    viewModel.setShowSavedPuzzlesSheet(true);
+    shoot(directory, trainer ? trainer->savedPuzzlesSheet() : nullptr,
+          QStringLiteral("sheet-saved-puzzles-empty"));
+    viewModel.setShowSavedPuzzlesSheet(false);
+
+    viewModel.setShowLibrarySheet(true);
+    QDialog* library = window.sheet(QStringLiteral("showLibrarySheet"));
+    shoot(directory, library, QStringLiteral("sheet-library"));
+    if (library)
+        if (auto* form = library->findChild<QPushButton*>(QStringLiteral("formButton"))) {
+            form->click();
+            shoot(directory, library, QStringLiteral("sheet-library-form"));
+        }
+    viewModel.setShowLibrarySheet(false);
+
+    viewModel.setShowTrainingSheet(true);
+    shoot(directory, window.sheet(QStringLiteral("showTrainingSheet")),
+          QStringLiteral("sheet-training-progress"));
+    viewModel.setShowTrainingSheet(false);
+    settle();
+}
