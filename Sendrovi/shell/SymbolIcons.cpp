@@ -7,14 +7,19 @@
 #include <QSvgRenderer>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace sendrovi::shell::symbolIcons {
+
+// The panels' own drawings (Sendrovi/panels/PanelSymbolDrawings.cpp).
+const std::vector<std::pair<const char*, const char*>>& panelDrawings();
 
 namespace {
 
 // Drawings on a 24 x 24 grid; "C" stands for the colour the caller asks for.
 const std::map<QString, const char*>& drawings() {
-    static const std::map<QString, const char*> table{
+    static std::map<QString, const char*> table{
         {"gearshape",
          R"(<circle cx="12" cy="12" r="3.2" fill="none" stroke="C" stroke-width="2"/>
             <path d="M12 2.5l1.6 2.6 3-0.8 0.6 3 2.9 1.1-1.2 2.8 1.9 2.4-2.5 1.8 0.2 3.1-3.1 0.1-1.4 2.8-2.4-1.9-2.4 1.9-1.4-2.8-3.1-0.1 0.2-3.1-2.5-1.8 1.9-2.4-1.2-2.8 2.9-1.1 0.6-3 3 0.8z" fill="none" stroke="C" stroke-width="1.8" stroke-linejoin="round"/>)"},
@@ -77,6 +82,12 @@ const std::map<QString, const char*>& drawings() {
         {"checkmark",
          R"(<path d="M4.5 12.5l5 5L20 6.5" fill="none" stroke="C" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round"/>)"},
     };
+    static const bool merged = [] {
+        for (const auto& [name, drawing] : panelDrawings())
+            table.emplace(QString::fromLatin1(name), drawing);
+        return true;
+    }();
+    (void)merged;
     return table;
 }
 
