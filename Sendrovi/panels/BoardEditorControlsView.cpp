@@ -2,6 +2,7 @@
 
 #include "models/AppLanguage.h"
 #include "panels/PanelKit.h"
+#include "shell/PieceGlyph.h"
 #include "shell/SymbolIcons.h"
 #include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
@@ -37,6 +38,18 @@ const std::array<CastlingRights, 4>& castlingOrder() {
 
 Piece paletteP(int index) {
     return Piece(index < 6 ? Color::white : Color::black, kPaletteOrder[index % 6]);
+}
+
+// The board's own drawing of the piece: white pieces filled and outlined, as on the board.
+QIcon glyphIcon(Piece piece) {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    shell::paintGlyph(painter, QRectF(0, 0, 64, 64), piece, 52,
+                      shell::boardGlyphStyle(piece.color));
+    painter.end();
+    return QIcon(pixmap);
 }
 
 QFrame* divider(QWidget* parent) {
@@ -77,16 +90,15 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
         row->setSpacing(8);
         for (int i = r * 6; i < r * 6 + 6; ++i) {
             const Piece piece = paletteP(i);
-            auto* button = new QPushButton(QString::fromStdString(piece.symbol()), palette);
+            auto* button = new QPushButton(palette);
             button->setObjectName(
                 QStringLiteral("piece%1").arg(QChar::fromLatin1(piece.fenChar())));
             button->setFixedSize(40, 40);
             button->setCheckable(true);
             button->setAutoDefault(false);
             button->setFlat(true);
-            QFont font = button->font();
-            font.setPointSizeF(19.5);
-            button->setFont(font);
+            button->setIcon(glyphIcon(piece));
+            button->setIconSize(QSize(32, 32));
             button->setToolTip(
                 localizedFormat(piece.color == Color::white ? "Weiß: %@" : "Schwarz: %@",
                                 {localized(QString::fromUtf8(germanName(piece.type).data()))}));
@@ -271,13 +283,9 @@ void BoardEditorControlsView::refresh() {
         button->setChecked(selected);
         const QString fill =
             selected ? colours::accent().name() : QStringLiteral("palette(button)");
-        const QString glyph =
-            piece.color == Color::white ? QStringLiteral("#ffffff") : QStringLiteral("#262626");
         button->setStyleSheet(
-            QStringLiteral("QPushButton{background:%1;color:%2;border-radius:6px;"
-                           "border:1.5px solid %3;}")
-                .arg(fill, glyph,
-                     selected ? QStringLiteral("#ffffff") : QStringLiteral("transparent")));
+            QStringLiteral("QPushButton{background:%1;border-radius:6px;border:1.5px solid %2;}")
+                .arg(fill, selected ? QStringLiteral("#ffffff") : QStringLiteral("transparent")));
     }
     const bool erasing = !tool.has_value();
     eraser_->setChecked(erasing);

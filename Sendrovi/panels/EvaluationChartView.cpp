@@ -78,9 +78,14 @@ EvaluationChartView::EvaluationChartView(const GameAnalysisReport& report, QWidg
     y->setRange(-10, 10);
     y->setTickCount(5);
     y->setLabelFormat(QStringLiteral("%d"));
+    QFont labelFont = y->labelsFont();
+    labelFont.setPixelSize(10);
+    y->setLabelsFont(labelFont);
+    x->setLabelsFont(labelFont);
     y->setTitleText(localized("Bauerneinheiten (Weiß)"));
+    // Small enough that the rotated title fits the 150 px height.
     QFont axisFont = y->titleFont();
-    axisFont.setPointSizeF(axisFont.pointSizeF() * 0.8);
+    axisFont.setPixelSize(9);
     y->setTitleFont(axisFont);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);

@@ -146,8 +146,9 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     rule->setFrameShadow(QFrame::Sunken);
     exportColumn->addWidget(rule);
 
+    // The caption stands above the four buttons so that none of them is clipped.
+    exportColumn->addWidget(caption(localized("Diagramm & Aufgabenblatt:"), exportPage));
     auto* diagramRow = new QHBoxLayout;
-    diagramRow->addWidget(caption(localized("Diagramm & Aufgabenblatt:"), exportPage));
     const auto smallButton = [exportPage](const char* text, const char* name) {
         auto* button = new QPushButton(localized(text), exportPage);
         button->setObjectName(QLatin1String(name));

@@ -123,6 +123,12 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     group_->setExclusive(true);
+    // The chosen segment must stand out from the others in every style.
+    setStyleSheet(
+        QStringLiteral("QPushButton{padding:3px 10px;}"
+                       "QPushButton:checked{background:%1;color:white;border:1px solid %1;"
+                       "border-radius:3px;}")
+            .arg(colours::accent().name()));
     for (int i = 0; i < titles.size(); ++i) {
         auto* button = new QPushButton(titles[i], this);
         button->setCheckable(true);

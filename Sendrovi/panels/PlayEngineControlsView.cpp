@@ -322,11 +322,11 @@ QWidget* PlayEngineControlsView::buildMoves() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
 
-    auto* actions = new QHBoxLayout;
+    // The count above the four buttons: side by side they would not fit the panel's width.
     movesCount_ = caption(QString(), block, 0.95);
     movesCount_->setObjectName(QStringLiteral("movesCount"));
-    actions->addWidget(movesCount_);
-    actions->addStretch(1);
+    column->addWidget(movesCount_);
+    auto* actions = new QHBoxLayout;
     const auto small = [block](const QString& text, const char* name) {
         auto* button = new QPushButton(text, block);
         button->setObjectName(QLatin1String(name));
@@ -352,6 +352,7 @@ QWidget* PlayEngineControlsView::buildMoves() {
     connect(resign_, &QPushButton::clicked, this, [this] { viewModel_.resignGame(); });
     for (QPushButton* button : {takeBack_, pause_, draw_, resign_})
         actions->addWidget(button);
+    actions->addStretch(1);
     column->addLayout(actions);
 
     analyse_ =
