@@ -4,6 +4,7 @@
 #include "panels/PanelFormatting.h"
 #include "panels/PanelKit.h"
 
+#include <QGraphicsLayout>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
@@ -22,7 +23,8 @@ EvaluationChartView::EvaluationChartView(const GameAnalysisReport& report, QWidg
 
     auto* chart = new QChart;
     chart->legend()->hide();
-    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
     chart->setBackgroundBrush(colours::controlBackground());
 
@@ -79,13 +81,13 @@ EvaluationChartView::EvaluationChartView(const GameAnalysisReport& report, QWidg
     y->setTickCount(5);
     y->setLabelFormat(QStringLiteral("%d"));
     QFont labelFont = y->labelsFont();
-    labelFont.setPixelSize(10);
+    labelFont.setPixelSize(9);
     y->setLabelsFont(labelFont);
     x->setLabelsFont(labelFont);
     y->setTitleText(localized("Bauerneinheiten (Weiß)"));
     // Small enough that the rotated title fits the 150 px height.
     QFont axisFont = y->titleFont();
-    axisFont.setPixelSize(9);
+    axisFont.setPixelSize(8);
     y->setTitleFont(axisFont);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
