@@ -269,3 +269,29 @@ TEST_F(Sheets, AnalysisOfFoolsMate) {
     EXPECT_EQ(fen.substr(0, fen.find(' ')), "rnbqkbnr/pppp1ppp/8/4p3/8/5P2/PPPPP1PP/RNBQKBNR");
     EXPECT_TRUE(viewModel->arrowMove().has_value());
 }
+
+TEST_F(Sheets, EscapeClosesEverySheetAndClearsItsFlag) {
+    makeWindow();
+    const struct {
+        const char* flag;
+        std::function<void(bool)> set;
+        std::function<bool()> shown;
+    } sheets[] = {
+        {"showPGNSheet", [this](bool on) { viewModel->setShowPGNSheet(on); },
+         [this] { return viewModel->showPGNSheet(); }},
+        {"showGameAnalysis", [this](bool on) { viewModel->setShowGameAnalysis(on); },
+         [this] { return viewModel->showGameAnalysis(); }},
+    };
+    for (const auto& sheet : sheets) {
+        sheet.set(true);
+        pump();
+        QDialog* dialog = window->sheet(QString::fromLatin1(sheet.flag));
+        ASSERT_NE(dialog, nullptr) << sheet.flag;
+        // No button takes Return or Escape away from the dialog.
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            EXPECT_FALSE(button->autoDefault())
+                << sheet.flag << " " << button->text().toStdString();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !sheet.shown(); })) << sheet.flag;
+    }
+}
