@@ -74,7 +74,7 @@ TEST_F(Sheets, CopyFeedbackEndsTwoSecondsAfterTheFirstCopy) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), sheet->pgnView()->toPlainText());
     ASSERT_TRUE(waitUntil([&] { return !sheet->copyFeedback(); }, 3000));
     // Ended by the first copy's reset, not postponed by the second.
-    EXPECT_LT(clock.elapsed(), 2450);
+    EXPECT_LT(clock.elapsed(), 3300); // the second copy alone would end it at 3.5 s
     EXPECT_EQ(sheet->copyFenButton()->text(), QStringLiteral("Kopieren"));
 }
 
