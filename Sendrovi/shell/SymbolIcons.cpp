@@ -7,14 +7,19 @@
 #include <QSvgRenderer>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace sendrovi::shell::symbolIcons {
+
+// The panels' own drawings (Sendrovi/panels/PanelSymbolDrawings.cpp).
+const std::vector<std::pair<const char*, const char*>>& panelDrawings();
 
 namespace {
 
 // Drawings on a 24 x 24 grid; "C" stands for the colour the caller asks for.
 const std::map<QString, const char*>& drawings() {
-    static const std::map<QString, const char*> table{
+    static std::map<QString, const char*> table{
         // Trainer and library panels.
         {"hand.point.up.left.fill",
          R"(<path d="M8 3.5a1.6 1.6 0 0 1 3.2 0V11l0.3-3a1.5 1.5 0 0 1 3 0.2l0.1 1.3a1.5 1.5 0 0 1 3 0.3v1.1a1.5 1.5 0 0 1 3 0.3V15c0 3.6-2.6 6-6.2 6h-1.2c-2.3 0-3.8-1-5-2.8L5 13.6a1.5 1.5 0 0 1 2.4-1.8l0.6 0.8z" fill="C"/>)"},
@@ -131,6 +136,12 @@ const std::map<QString, const char*>& drawings() {
         {"checkmark",
          R"(<path d="M4.5 12.5l5 5L20 6.5" fill="none" stroke="C" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round"/>)"},
     };
+    static const bool merged = [] {
+        for (const auto& [name, drawing] : panelDrawings())
+            table.emplace(QString::fromLatin1(name), drawing);
+        return true;
+    }();
+    (void)merged;
     return table;
 }
 

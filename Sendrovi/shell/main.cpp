@@ -4,6 +4,7 @@
 #include "evaluation/EndgameTablebase.h"
 #include "models/AppLanguage.h"
 #include "models/UCIInstaller.h"
+#include "panels/PlayPanelSlots.h"
 #include "panels/TrainerPanels.h"
 #include "shell/AppBranding.h"
 #include "shell/BundleRename.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
 
     shell::PanelSlots panelSlots;
     panels::installTrainerPanels(panelSlots);
+    panels::installPlayPanels(panelSlots);
     shell::MainWindow window(viewModel, std::move(panelSlots), shell::updateHooks(updates),
                              shell::engineInstaller(app::UCIInstaller::defaultSourcePath()));
     new shell::UpdateSheetPresenter(updates, &window);

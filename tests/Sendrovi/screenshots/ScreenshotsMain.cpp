@@ -4,6 +4,9 @@
 
 #include "../update/FakeUpdateService.h"
 
+#include "panels/PGNSheet.h"
+#include "panels/PlayPanelSlots.h"
+#include "panels/TrainerPanels.h"
 #include "rules/Move.h"
 #include "rules/Square.h"
 #include "shell/AboutWindow.h"
@@ -16,14 +19,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
 
 #include <cstdio>
+#include <functional>
 
 using namespace sendrovi;
 using namespace sendrovi::literals;
@@ -49,6 +56,79 @@ void shoot(QWidget* widget, const char* name) {
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
 }
 
+bool waitFor(const std::function<bool()>& done, int milliseconds) {
+    for (int waited = 0; waited < milliseconds && !done(); waited += 10) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return done();
+}
+
+// The editor, a game with clocks, a finished game and every state of the three sheets.
+void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel) {
+    viewModel.setActiveMode(app::AppMode::editor);
+    viewModel.loadFEN(QStringLiteral("4k3/8/8/3pP3/8/8/8/R3K2R w KQ d6 0 12"));
+    shoot(&window, "editor-position");
+    viewModel.clearEditorBoard();
+    shoot(&window, "editor-cleared");
+
+    viewModel.setActiveMode(app::AppMode::play);
+    viewModel.setTimeControl(app::TimeControl{3, 2});
+    viewModel.setEngineStrength(app::EngineStrength::beginner);
+    viewModel.startNewGameAgainstEngine(true);
+    viewModel.onSquareTapped("e2"_sq);
+    viewModel.onSquareTapped("e4"_sq);
+    waitFor([&] { return viewModel.playedGameMoves().size() >= 2; }, 15000);
+    shoot(&window, "play-clocks");
+
+    viewModel.setTimeControl(std::nullopt);
+    viewModel.setActiveMode(app::AppMode::editor);
+    viewModel.loadFEN(QStringLiteral("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"));
+    viewModel.playEditorPositionAgainstEngine();
+    viewModel.onSquareTapped("a1"_sq);
+    viewModel.onSquareTapped("a8"_sq);
+    shoot(&window, "play-finished");
+
+    viewModel.setShowPGNSheet(true);
+    shoot(window.sheet(QStringLiteral("showPGNSheet")), "sheet-pgn-export");
+    if (auto* sheet =
+            static_cast<panels::PGNSheet*>(window.sheet(QStringLiteral("showPGNSheet"))->findChild<QWidget*>(QString::fromLatin1(panels::PGNSheet::kObjectName)))) {
+        sheet->selectTab(1);
+        sheet->editor()->setPlainText(QStringLiteral("[White \"Anna\"]\n\n1. e4 e5 2. Ke4 *"));
+        sheet->loadButton()->click();
+        waitFor([&] { return !sheet->errorLine()->text().isEmpty(); }, 5000);
+        shoot(window.sheet(QStringLiteral("showPGNSheet")), "sheet-pgn-import-error");
+    }
+    viewModel.setShowPGNSheet(false);
+    viewModel.setPgnImportError(std::nullopt);
+    settle();
+
+    viewModel.openPGNText(
+        QString::fromUtf8(
+            "[Event \"Zürich Open\"]\n[Date \"2023.05.14\"]\n[White \"Müller, Jörg\"]\n"
+            "[Black \"Schmidt, Anna\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 1-0\n\n"
+            "[White \"Berg\"]\n[Black \"Ølsen\"]\n[Result \"0-1\"]\n\n1. e4 e5 2. Ke4 0-1\n\n"
+            "[White \"Carlsen\"]\n[Black \"Caruana\"]\n\n1. d4 d5 *\n"),
+        QStringLiteral("Turnier.pgn"));
+    waitFor([&] { return viewModel.showPGNGamePicker(); }, 5000);
+    shoot(window.sheet(QStringLiteral("showPGNGamePicker")), "sheet-game-picker");
+    viewModel.setShowPGNGamePicker(false);
+    settle();
+
+    viewModel.setAnalysisEngine(app::AnalysisEngineChoice::halvmark);
+    viewModel.setAnalysisSecondsPerMove(0.2);
+    viewModel.loadPGN(QStringLiteral("1. f3 e5 2. g4 Qh4# 0-1"));
+    viewModel.openGameAnalysis();
+    shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-progress");
+    waitFor([&] { return !viewModel.isAnalyzingGame(); }, 30000);
+    shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-report");
+    viewModel.analyzeGame();
+    viewModel.cancelGameAnalysis();
+    shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-cancelled");
+    viewModel.setShowGameAnalysis(false);
+    settle();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -65,7 +145,10 @@ int main(int argc, char** argv) {
     services.storageDirectory = temp.filePath("store");
     app::SolverViewModel viewModel(std::move(services));
 
-    shell::MainWindow window(viewModel);
+    shell::PanelSlots panelSlots;
+    panels::installPlayPanels(panelSlots);
+    panels::installTrainerPanels(panelSlots);
+    shell::MainWindow window(viewModel, std::move(panelSlots));
     window.show();
     settle();
 
@@ -102,6 +185,8 @@ int main(int argc, char** argv) {
         window.puzzlesButton()->mapToGlobal(QPoint(0, window.puzzlesButton()->height())));
     shoot(puzzles, "puzzles-menu");
     puzzles->hide();
+
+    shootPlayPanels(window, viewModel);
 
     QWidget* about = window.openAbout();
     shoot(about, "about");

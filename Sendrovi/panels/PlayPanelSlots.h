@@ -1,0 +1,12 @@
+#pragma once
+
+// Plugs the editor and play panels and the PGN, game picker and analysis sheets into the
+// main window's panelSlots.
+
+#include "shell/PanelSlots.h"
+
+namespace sendrovi::panels {
+
+void installPlayPanels(shell::PanelSlots& panelSlots);
+
+} // namespace sendrovi::panels

@@ -1,0 +1,237 @@
+#include "PanelFixture.h"
+
+#include "panels/PanelKit.h"
+#include "panels/PlayEngineControlsView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace sendrovi;
+using namespace sendrovi::literals;
+using namespace sendrovi::panels;
+using namespace sendrovi::panels::testing;
+
+namespace {
+
+class PlayPanel : public PanelFixture {
+protected:
+    PlayEngineControlsView& open() {
+        makeWindow();
+        viewModel->setActiveMode(app::AppMode::play);
+        QCoreApplication::processEvents();
+        auto* panel = find<PlayEngineControlsView>();
+        EXPECT_NE(panel, nullptr);
+        return *panel;
+    }
+    void tap(const char* from, const char* to) {
+        viewModel->onSquareTapped(*Square::fromName(from));
+        viewModel->onSquareTapped(*Square::fromName(to));
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(PlayPanel, ClockGameOnTheFakeClockFallsToTimeForfeit) {
+    PlayEngineControlsView& panel = open();
+    viewModel->setTimeControl(app::TimeControl{3, 2});
+    viewModel->setPlayerSide(Color::white);
+    viewModel->startNewGameAgainstEngine(true);
+    pump();
+    ASSERT_TRUE(panel.clocks()->isVisible());
+    EXPECT_TRUE(panel.clockTimer()->isActive());
+    EXPECT_EQ(panel.face(Color::white).time->text(), QStringLiteral("3:00"));
+    EXPECT_EQ(panel.face(Color::white).side->text(), QStringLiteral("Weiß · Du"));
+    EXPECT_EQ(panel.face(Color::black).side->text(), QStringLiteral("Schwarz · Halvmark"));
+    EXPECT_TRUE(panel.face(Color::white).running);
+    EXPECT_FALSE(panel.face(Color::black).running);
+
+    advance(170.06); // white: 9.94 s left
+    pump(150);
+    EXPECT_EQ(panel.face(Color::white).time->text(), QStringLiteral("0:09.9"));
+    EXPECT_TRUE(panel.face(Color::white).low);
+    EXPECT_FALSE(panel.face(Color::black).low);
+
+    advance(10);
+    ASSERT_TRUE(waitUntil([&] { return viewModel->gameResult().isGameOver(); }));
+    pump();
+    EXPECT_EQ(panel.bannerTitle()->text(), QStringLiteral("Zeit abgelaufen"));
+    EXPECT_EQ(panel.bannerSubtitle()->text(),
+              QStringLiteral("Deine Zeit ist abgelaufen. Halvmark gewinnt."));
+    EXPECT_EQ(panel.face(Color::white).time->text(), QStringLiteral("0:00.0"));
+    EXPECT_FALSE(panel.face(Color::white).running);
+}
+
+TEST_F(PlayPanel, NoClockShowsNoFaces) {
+    PlayEngineControlsView& panel = open();
+    viewModel->setTimeControl(std::nullopt);
+    viewModel->startNewGameAgainstEngine(true);
+    pump();
+    EXPECT_FALSE(panel.clocks()->isVisible());
+    EXPECT_FALSE(panel.clockTimer()->isActive());
+}
+
+TEST_F(PlayPanel, MateInOneFromTheEditorPlayedByClicks) {
+    makeWindow();
+    viewModel->setPlayerSide(Color::white);
+    viewModel->setActiveMode(app::AppMode::editor);
+    viewModel->loadFEN(QStringLiteral("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"));
+    viewModel->playEditorPositionAgainstEngine();
+    pump();
+    ASSERT_EQ(viewModel->activeMode(), app::AppMode::play);
+    auto* panel = find<PlayEngineControlsView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->movesCount()->text(), QStringLiteral("Gespielte Züge (0):"));
+    EXPECT_TRUE(panel->emptyMoves()->isVisible());
+    EXPECT_FALSE(panel->takeBackButton()->isEnabled());
+    EXPECT_FALSE(panel->resignButton()->isEnabled());
+    EXPECT_TRUE(panel->pauseButton()->isEnabled());
+    EXPECT_TRUE(panel->drawButton()->isEnabled());
+
+    tap("a1", "a8");
+    ASSERT_TRUE(waitUntil([&] { return viewModel->gameResult().isGameOver(); }));
+    pump();
+    EXPECT_EQ(panel->shownBanner().title, QStringLiteral("Schachmatt! Weiß gewinnt!"));
+    EXPECT_EQ(panel->shownBanner().tone, BannerTone::green);
+    EXPECT_EQ(panel->bannerSubtitle()->text(), QStringLiteral("Glückwunsch zum Sieg! 🎉"));
+    EXPECT_FALSE(panel->pauseButton()->isEnabled());
+    EXPECT_FALSE(panel->drawButton()->isEnabled());
+    EXPECT_FALSE(panel->resignButton()->isEnabled());
+    EXPECT_TRUE(panel->takeBackButton()->isEnabled());
+    EXPECT_TRUE(panel->analyseButton()->isVisible());
+    ASSERT_EQ(panel->chips().size(), 1u);
+    EXPECT_EQ(panel->movesCount()->text(), QStringLiteral("Gespielte Züge (1):"));
+}
+
+TEST_F(PlayPanel, PausedGameButtons) {
+    PlayEngineControlsView& panel = open();
+    viewModel->setPlayerSide(Color::white);
+    viewModel->setEngineStrength(app::EngineStrength::beginner);
+    viewModel->startNewGameAgainstEngine(true);
+    tap("e2", "e4");
+    ASSERT_TRUE(waitUntil([&] { return viewModel->playedGameMoves().size() == 2; }, 20000));
+    pump();
+    QTest::mouseClick(panel.pauseButton(), Qt::LeftButton);
+    EXPECT_TRUE(viewModel->isGamePaused());
+    EXPECT_EQ(panel.pauseButton()->text(), QStringLiteral("Fortsetzen"));
+    EXPECT_TRUE(panel.pauseButton()->isEnabled());
+    EXPECT_FALSE(panel.takeBackButton()->isEnabled());
+    EXPECT_FALSE(panel.drawButton()->isEnabled());
+    EXPECT_TRUE(panel.resignButton()->isEnabled());
+    EXPECT_EQ(panel.bannerTitle()->text(), QStringLiteral("Partie pausiert"));
+    // Chips numbered by index: "1." before white's move, none before black's.
+    ASSERT_EQ(panel.chips().size(), 2u);
+    EXPECT_NE(panel.chips()[0]->findChild<QLabel*>(QStringLiteral("chipNumber")), nullptr);
+    EXPECT_EQ(panel.chips()[1]->findChild<QLabel*>(QStringLiteral("chipNumber")), nullptr);
+}
+
+TEST_F(PlayPanel, ColourSwitchRestartsOnlyForAnotherSideAndRefreshNeverWrites) {
+    PlayEngineControlsView& panel = open();
+    viewModel->setPlayerSide(Color::white);
+    viewModel->startNewGameAgainstEngine(true);
+    tap("e2", "e4");
+    pump();
+    // A refresh of the running game must not start anything.
+    panel.refresh();
+    EXPECT_EQ(viewModel->playedGameMoves().size() >= 1, true);
+    const std::size_t played = viewModel->playedGameMoves().size();
+    panel.colourControl()->button(0)->click(); // the side already playing
+    EXPECT_EQ(viewModel->playedGameMoves().size(), played);
+    viewModel->cancelSolve();
+    panel.colourControl()->button(1)->click();
+    pump();
+    EXPECT_EQ(viewModel->gamePlayerSide(), Color::black);
+    EXPECT_EQ(viewModel->showNewGameConfirmation(), false);
+    EXPECT_TRUE(viewModel->playedGameMoves().size() <= 1); // a fresh game, engine may have moved
+}
+
+TEST_F(PlayPanel, NewGameMidGameAsksFirst) {
+    PlayEngineControlsView& panel = open();
+    viewModel->setPlayerSide(Color::white);
+    viewModel->setEngineStrength(app::EngineStrength::beginner);
+    viewModel->startNewGameAgainstEngine(true);
+    tap("e2", "e4");
+    ASSERT_TRUE(waitUntil([&] { return viewModel->playedGameMoves().size() == 2; }, 20000));
+    QTest::mouseClick(panel.newGameButton(), Qt::LeftButton);
+    pump();
+    QMessageBox* alert = panel.newGameAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->text(), QStringLiteral("Laufende Partie neu starten?"));
+    alert->findChild<QPushButton*>(QStringLiteral("restartGame"))->click();
+    pump();
+    EXPECT_FALSE(viewModel->showNewGameConfirmation());
+    EXPECT_TRUE(viewModel->playedGameMoves().empty());
+}
+
+TEST_F(PlayPanel, EloToggleAndStepperBounds) {
+    PlayEngineControlsView& panel = open();
+    viewModel->setUciEnginePath(QStringLiteral("/bin/false"));
+    viewModel->setGameOpponent(app::GameOpponent::external);
+    viewModel->setExternalEloLimit(std::nullopt);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel.eloToggle()->isVisible());
+    EXPECT_FALSE(panel.strengthGroup()->isVisible());
+    EXPECT_TRUE(panel.thinkingGroup()->isVisible());
+    panel.eloToggle()->click();
+    EXPECT_EQ(viewModel->externalEloLimit(), 1500);
+    EXPECT_EQ(panel.eloStepper()->text(), QStringLiteral("Elo 1500"));
+    panel.eloStepper()->stepUp();
+    EXPECT_EQ(viewModel->externalEloLimit(), 1550);
+    EXPECT_EQ(panel.subtitle()->text(), QStringLiteral("Externe UCI-Engine mit Elo 1550."));
+    panel.eloStepper()->setValue(5000);
+    EXPECT_EQ(viewModel->externalEloLimit(), 3190);
+    panel.eloStepper()->setValue(100);
+    EXPECT_EQ(viewModel->externalEloLimit(), 1320);
+    panel.eloToggle()->click();
+    EXPECT_EQ(viewModel->externalEloLimit(), std::nullopt);
+    EXPECT_EQ(panel.subtitle()->text(), QStringLiteral("Externe UCI-Engine mit voller Stärke."));
+}
+
+TEST_F(PlayPanel, ExternalOpponentWithoutEngineFallsBackVisibly) {
+    PlayEngineControlsView& panel = open();
+    viewModel->setUciEnginePath(std::nullopt);
+    viewModel->setGameOpponent(app::GameOpponent::external);
+    viewModel->setEngineStrength(app::EngineStrength::club);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.title()->text(), QStringLiteral("Partie gegen Halvmark"));
+    EXPECT_TRUE(panel.noEngineWarning()->isVisible());
+    EXPECT_TRUE(panel.strengthGroup()->isVisible());
+    EXPECT_FALSE(panel.thinkingGroup()->isVisible());
+    EXPECT_EQ(panel.strengthSummary()->text(),
+              QStringLiteral("Solider Vereinsspieler, spielt nicht immer den besten Zug."));
+    viewModel->setEngineStrength(app::EngineStrength::ruvo);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel.thinkingGroup()->isVisible());
+    EXPECT_EQ(panel.timeControlPicker()->itemText(1), QStringLiteral("3 + 2 Min."));
+}
+
+TEST_F(PlayPanel, EngineMessageIsPlainText) {
+    PlayEngineControlsView& panel = open();
+    viewModel->setGameEngineMessage(QStringLiteral("<b>Engine</b> <img src=x>"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.engineMessage()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(panel.engineMessage()->text(), QStringLiteral("<b>Engine</b> <img src=x>"));
+}
+
+#ifdef HALVMARK_UCI_PATH
+TEST_F(PlayPanel, EngineMatchAgainstOurOwnUciEngine) {
+    PlayEngineControlsView& panel = open();
+    viewModel->setUciEnginePath(QStringLiteral(HALVMARK_UCI_PATH));
+    viewModel->setGameOpponent(app::GameOpponent::engineMatch);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel.title()->text().startsWith(QStringLiteral("Halvmark gegen ")));
+    EXPECT_EQ(panel.colourLabel()->text(), QStringLiteral("Farbe von Halvmark:"));
+    EXPECT_EQ(panel.subtitle()->text(),
+              QStringLiteral("Beide Seiten ziehen selbst; du schaust zu."));
+    EXPECT_FALSE(panel.takeBackButton()->isEnabled());
+    EXPECT_FALSE(panel.resignButton()->isEnabled());
+    viewModel->pauseGame();
+    viewModel->cancelSolve();
+}
+#endif
