@@ -15,3 +15,11 @@ target_sources(SendroviCore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TimeControl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainingRecord.cpp
 )
+# Diagram and puzzle-sheet export, PGN file text, engine installer.
+target_sources(SendroviCore PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/DiagramBoard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DiagramExport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PGNFileText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PuzzleSheetLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UCIInstaller.cpp
+)

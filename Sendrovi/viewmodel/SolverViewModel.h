@@ -858,6 +858,8 @@ private:
     JobHandle onlineFetchTask_;
     JobHandle analysisTask_;
     JobHandle trainerReplyTask_;
+    // Reading and splitting of the PGN text last opened; a newer open replaces it.
+    JobHandle pgnOpenTask_;
     // Every job started and not yet returned, so the destructor can cancel them all.
     std::vector<std::weak_ptr<JobControl>> liveJobs_;
     // The solver engine of the running job, shared with that job.

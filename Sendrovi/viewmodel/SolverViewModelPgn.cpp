@@ -1,22 +1,215 @@
-// PGN into and out of the workspace.
+// PGN into and out of the workspace. Files are read and texts split and summarised on a
+// worker; the games come back to the GUI thread, where the chosen one is loaded.
 #include "viewmodel/SolverViewModel.h"
+
+#include "models/AppLanguage.h"
+#include "models/PGNFileText.h"
+#include "rules/PGN.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace sendrovi::app {
 
-void SolverViewModel::openPGNText(const QString&, const QString&) {
-    emit pgnOpenFinished(false);
+namespace {
+
+QString fenOf(const Position& position) {
+    return QString::fromStdString(position.fen());
 }
-void SolverViewModel::openPGNFile(const QString&) {
-    emit pgnOpenFinished(false);
+
+// What the worker hands back: the games of the text and, for several, their summaries.
+struct SplitText {
+    std::vector<QString> games;
+    std::vector<PGNGameSummary> summaries;
+};
+
+SplitText splitText(const std::string& text) {
+    SplitText split;
+    for (std::string& game : PGN::splitGames(text))
+        split.games.push_back(QString::fromStdString(game));
+    if (split.games.size() > 1) split.summaries = PGN::summarize(text);
+    return split;
 }
-bool SolverViewModel::importPGNGame(int) {
-    return false;
+
+// The GUI-thread half of opening a text: no game, one game loaded, or the picker.
+bool takeSplitText(SolverViewModel& model, SplitText split, const QString& name) {
+    if (split.games.empty()) {
+        model.setPgnImportError(localizedFormat("„%@“ enthält keine Partie.", {name}));
+        return false;
+    }
+    model.setPgnFileName(name);
+    if (split.games.size() == 1) return model.loadPGN(split.games.front());
+    model.setPgnFileGames(std::move(split.games));
+    model.setPgnFileSummaries(std::move(split.summaries));
+    model.setShowPGNGamePicker(true);
+    return true;
 }
-bool SolverViewModel::loadPGN(const QString&) {
-    return false;
+
+std::optional<QString> evaluationComment(const std::optional<MateVerificationStatus>& mate,
+                                         const std::optional<SearchResult>& result) {
+    if (mate) return QString::fromStdString(mate->summary());
+    if (result && result->isMate)
+        return localizedFormat("Matt in %lld", result->mateInMoves.value_or(0));
+    if (result)
+        return QString::asprintf(localized("Bewertung: %+.2f").toUtf8().constData(),
+                                 result->score / 100.0);
+    return std::nullopt;
 }
+
+// The side to move wins a mate it gives and loses one it receives; anything else is open.
+QString searchedLineResult(const SearchResult& result, Color sideToMove) {
+    if (!result.isMate || !result.mateInMoves) return QStringLiteral("*");
+    const bool moverWins = *result.mateInMoves >= 1;
+    const bool whiteWins = moverWins == (sideToMove == Color::white);
+    return whiteWins ? QStringLiteral("1-0") : QStringLiteral("0-1");
+}
+
+std::optional<std::string> utf8(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    return text->toStdString();
+}
+
+} // namespace
+
+void SolverViewModel::openPGNText(const QString& text, const QString& name) {
+    if (pgnOpenTask_) pgnOpenTask_->cancel();
+    const JobHandle job = registerJob();
+    pgnOpenTask_ = job;
+    QPointer<SolverViewModel> self(this);
+    services_.taskRunner->start([self, job, text = text.toStdString(), name] {
+        if (job->isCancelled()) return;
+        SplitText split = splitText(text);
+        postToGui(self, [job, split = std::move(split), name](SolverViewModel& model) mutable {
+            if (job->isCancelled()) return;
+            model.pgnOpenTask_.reset();
+            const bool loaded = takeSplitText(model, std::move(split), name);
+            emit model.pgnOpenFinished(loaded);
+        });
+    });
+}
+
+void SolverViewModel::openPGNFile(const QString& path) {
+    if (pgnOpenTask_) pgnOpenTask_->cancel();
+    const JobHandle job = registerJob();
+    pgnOpenTask_ = job;
+    const QString name = QFileInfo(path).fileName();
+    QPointer<SolverViewModel> self(this);
+    services_.taskRunner->start([self, job, path, name] {
+        if (job->isCancelled()) return;
+        // Only a regular file is read: a FIFO or a device would keep the worker waiting.
+        const std::optional<QString> text = PGNFileText::read(path);
+        std::optional<SplitText> split;
+        if (text) split = splitText(text->toStdString());
+        postToGui(self, [job, split = std::move(split), name](SolverViewModel& model) mutable {
+            if (job->isCancelled()) return;
+            model.pgnOpenTask_.reset();
+            if (!split) {
+                model.setPgnImportError(
+                    localizedFormat("Die Datei „%@“ konnte nicht gelesen werden.", {name}));
+                emit model.pgnOpenFinished(false);
+                return;
+            }
+            const bool loaded = takeSplitText(model, std::move(*split), name);
+            emit model.pgnOpenFinished(loaded);
+        });
+    });
+}
+
+bool SolverViewModel::importPGNGame(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= pgnFileGames_.size()) return false;
+    setShowPGNGamePicker(false);
+    return loadPGN(pgnFileGames_[static_cast<std::size_t>(index)]);
+}
+
+bool SolverViewModel::loadPGN(const QString& text) {
+    auto parsed = PGN::parseResult(text.toStdString());
+    if (!parsed) {
+        setPgnImportError(QString::fromStdString(parsed.error().errorDescription()));
+        return false;
+    }
+    const PGNGame game = parsed.value();
+    setImportedGame(game);
+    cancelSolve();
+    stopAutoplay();
+    setSelectedSquare(std::nullopt);
+    setLegalMovesForSelectedSquare({});
+    setPendingPromotion(std::nullopt);
+    setCurrentPosition(game.initialPosition);
+    setDisplayedPosition(game.initialPosition);
+    setFenText(fenOf(game.initialPosition));
+    setIsFENValid(true);
+    setFenErrorMessage(std::nullopt);
+    setHighlightedMove(std::nullopt);
+    setArrowMove(std::nullopt);
+    setPgnImportError(std::nullopt);
+    setMateVerification(std::nullopt);
+    setProblemSolution(std::nullopt);
+    setSolutionTree(nullptr);
+
+    if (activeMode_ == AppMode::play) {
+        startNewGameFromPGN(game);
+        return true;
+    }
+    // Elsewhere the game becomes the solver's line, shown at its end in the solver.
+    const auto formatted = notation_.formatPV(game.moves, game.initialPosition);
+    setSearchResult(
+        SearchResult(game.moves.empty() ? std::nullopt : std::optional<Move>(game.moves.front()),
+                     game.moves, 0, false, std::nullopt, static_cast<int>(game.moves.size()), 0, 0,
+                     formatted.sanMoves, formatted.formattedString, {}));
+    setActivePvStep(0);
+    setActivePvLineIndex(0);
+    goToStep(static_cast<int>(currentPvMoves().size()));
+    return true;
+}
+
 QString SolverViewModel::currentPGNExport() const {
-    return {};
+    const bool play = activeMode_ == AppMode::play;
+    const std::optional<QString> comment = evaluationComment(mateVerification_, searchResult_);
+
+    if (importedGame_) {
+        const PGNGame& imported = *importedGame_;
+        const std::string importedFEN = imported.initialPosition.fen();
+        // The imported game continued in play mode keeps its tags and the comments of the
+        // moves that still agree with it.
+        if (play && playInitialPosition_.fen() == importedFEN) {
+            const auto mismatch = std::mismatch(playedGameMoves_.begin(), playedGameMoves_.end(),
+                                                imported.moves.begin(), imported.moves.end());
+            const auto common = static_cast<int>(mismatch.first - playedGameMoves_.begin());
+            if (common > 0 || imported.moves.empty()) {
+                PGNGame continued = imported;
+                continued.moves = playedGameMoves_;
+                continued.sanMoves =
+                    notation_.formatPV(playedGameMoves_, imported.initialPosition).sanMoves;
+                continued.annotations = imported.annotations.truncated(common);
+                return QString::fromStdString(PGN::exportGame(continued, gameResult_.pgnResult()));
+            }
+        }
+        if (!play && currentPosition_.fen() == importedFEN && searchResult_ &&
+            searchResult_->principalVariation == imported.moves)
+            return QString::fromStdString(PGN::exportGame(imported));
+    }
+
+    const QString site = QStringLiteral("Halvmark für Linux");
+    if (play) {
+        return QString::fromStdString(PGN::exportLine(
+            playInitialPosition_, playedGameMoves_, gameEventName().toStdString(),
+            site.toStdString(), std::nullopt, "1", pgnName(Color::white).toStdString(),
+            pgnName(Color::black).toStdString(), gameResult_.pgnResult(), utf8(comment)));
+    }
+    const QString white = localized("Weiß");
+    const QString black = localized("Schwarz");
+    if (searchResult_ && !searchResult_->principalVariation.empty()) {
+        return QString::fromStdString(PGN::exportLine(
+            currentPosition_, searchResult_->principalVariation,
+            localized("Halvmark Problemanalyse").toStdString(), site.toStdString(), std::nullopt,
+            "1", white.toStdString(), black.toStdString(),
+            searchedLineResult(*searchResult_, currentPosition_.sideToMove).toStdString(),
+            utf8(comment)));
+    }
+    return QString::fromStdString(PGN::exportLine(
+        currentPosition_, {}, localized("Halvmark Stellung").toStdString(), site.toStdString(),
+        std::nullopt, "1", white.toStdString(), black.toStdString(), "*", utf8(comment)));
 }
 
 } // namespace sendrovi::app

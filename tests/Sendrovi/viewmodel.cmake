@@ -14,3 +14,9 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
     LABELS app)
 set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)
 target_include_directories(app_viewmodel_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+# Editor, PGN and export commands of the workspace.
+target_sources(app_viewmodel_tests PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/viewmodel/EditorTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/viewmodel/PgnTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ExportCommandTests.cpp
+)
