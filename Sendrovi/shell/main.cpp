@@ -3,6 +3,7 @@
 
 #include "evaluation/EndgameTablebase.h"
 #include "models/AppLanguage.h"
+#include "panels/SolverPanels.h"
 #include "shell/AppBranding.h"
 #include "shell/BundleRename.h"
 #include "shell/MainWindow.h"
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
     services.exportSink = exportSink;
     app::SolverViewModel viewModel(std::move(services));
 
-    shell::MainWindow window(viewModel);
+    shell::PanelSlots panelSlots;
+    panels::installSolverPanels(panelSlots);
+    shell::MainWindow window(viewModel, std::move(panelSlots));
     exportSink->setDialogParent(&window);
     window.show();
     return QApplication::exec();
