@@ -17,6 +17,8 @@ using app::localizedFormat;
 ExternalEngineCard::ExternalEngineCard(app::SolverViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QStringLiteral("externalEngineCard"));
+    // The card frame aligns its content; the card still takes the full width.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);

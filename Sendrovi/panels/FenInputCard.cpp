@@ -32,6 +32,8 @@ QToolButton* headerButton(const QString& text, const char* name, QWidget* parent
 FenInputCard::FenInputCard(app::SolverViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QStringLiteral("fenInputCard"));
+    // The card frame aligns its content; the card still takes the full width.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);

@@ -87,6 +87,8 @@ void clearLayout(QHBoxLayout* layout) {
 ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QStringLiteral("resultsCard"));
+    // The card frame aligns its content; the card still takes the full width.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);

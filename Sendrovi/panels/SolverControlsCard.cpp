@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -30,7 +31,9 @@ QButtonGroup* segmented(const std::vector<QString>& titles, QHBoxLayout* row, QW
     group->setExclusive(true);
     row->setSpacing(0);
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        auto* button = new QPushButton(titles[i], parent);
+        // Tool buttons: push buttons would keep a wide minimum and push the card wider.
+        auto* button = new QToolButton(parent);
+        button->setText(titles[i]);
         button->setCheckable(true);
         button->setFont(styledFont(TextStyle::caption));
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -45,6 +48,8 @@ QButtonGroup* segmented(const std::vector<QString>& titles, QHBoxLayout* row, QW
 SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QStringLiteral("solverControlsCard"));
+    // The card frame aligns its content; the card still takes the full width.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
