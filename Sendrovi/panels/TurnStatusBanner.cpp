@@ -48,7 +48,7 @@ TurnStatusBanner::TurnStatusBanner(app::SolverViewModel& viewModel, QWidget* par
     : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QStringLiteral("turnBanner"));
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 0, 6, 0);
+    row->setContentsMargins(0, 0, 0, 0); // the main window's banner slot pads 6 on each side
     sideDot_ = new SideDot(this);
     turn_ = new QLabel(this);
     turn_->setObjectName(QStringLiteral("turnText"));
