@@ -133,6 +133,57 @@ const std::map<QString, const char*>& drawings() {
             <path d="M15.5 5.5l4-1 3 15.5-4 1z" fill="none" stroke="C" stroke-width="1.8" stroke-linejoin="round"/>)"},
         {"chart.bar",
          R"(<path d="M4 20V12h4v8zM10 20V5h4v15zM16 20V9h4v11z" fill="none" stroke="C" stroke-width="1.8" stroke-linejoin="round"/>)"},
+        // The solver cards, settings tabs and banners.
+        {"doc.on.doc",
+         R"(<rect x="8" y="7" width="11" height="14" rx="2" fill="none" stroke="C" stroke-width="1.8"/>
+            <path d="M5 16V5a2 2 0 0 1 2-2h8" fill="none" stroke="C" stroke-width="1.8" stroke-linecap="round"/>)"},
+        {"exclamationmark.triangle.fill",
+         R"(<path d="M12 2.5L22.5 20.5h-21z" fill="C" stroke="C" stroke-width="1" stroke-linejoin="round"/>
+            <path d="M12 9v5.5" stroke="white" stroke-width="2.2" stroke-linecap="round"/>
+            <circle cx="12" cy="17.3" r="1.3" fill="white"/>)"},
+        {"checkmark.circle.fill",
+         R"(<circle cx="12" cy="12" r="10" fill="C"/>
+            <path d="M7 12.5l3.4 3.4L17.2 9" fill="none" stroke="white" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"/>)"},
+        {"xmark.circle.fill",
+         R"(<circle cx="12" cy="12" r="10" fill="C"/>
+            <path d="M8.3 8.3l7.4 7.4M15.7 8.3l-7.4 7.4" stroke="white" stroke-width="2.2" stroke-linecap="round"/>)"},
+        {"xmark.octagon.fill",
+         R"(<path d="M8 2h8l6 6v8l-6 6H8l-6-6V8z" fill="C"/>
+            <path d="M8.5 8.5l7 7M15.5 8.5l-7 7" stroke="white" stroke-width="2.2" stroke-linecap="round"/>)"},
+        {"questionmark.circle.fill",
+         R"(<circle cx="12" cy="12" r="10" fill="C"/>
+            <path d="M9.2 9.3a2.9 2.9 0 1 1 4.1 2.6c-0.9 0.5-1.3 1-1.3 2v0.6" fill="none" stroke="white" stroke-width="2" stroke-linecap="round"/>
+            <circle cx="12" cy="17.3" r="1.2" fill="white"/>)"},
+        {"crown.fill",
+         R"(<path d="M3 7.5l4.5 4L12 4.5l4.5 7 4.5-4-2 11H5z" fill="C" stroke="C" stroke-width="1" stroke-linejoin="round"/>
+            <rect x="5" y="19.5" width="14" height="2" rx="1" fill="C"/>)"},
+        {"hourglass",
+         R"(<path d="M6 3h12M6 21h12M7 3c0 5 5 6 5 9s-5 4-5 9M17 3c0 5-5 6-5 9s5 4 5 9" fill="none" stroke="C" stroke-width="1.9" stroke-linecap="round"/>)"},
+        {"chart.line.uptrend.xyaxis",
+         R"(<path d="M4 3v17h17" fill="none" stroke="C" stroke-width="2" stroke-linecap="round"/>
+            <path d="M7 16l4-4.5 3 2.5 6-7M16 7h4v4" fill="none" stroke="C" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>)"},
+        {"books.vertical.fill",
+         R"(<rect x="3" y="4" width="4.5" height="16" rx="1" fill="C"/>
+            <rect x="9" y="4" width="4.5" height="16" rx="1" fill="C"/>
+            <path d="M15 5.2l3.8-1 3.6 14.6-3.8 1z" fill="C"/>)"},
+        {"brain.head.profile",
+         R"(<path d="M9 21v-3H6.5a1.5 1.5 0 0 1-1.5-1.5V14l-2-1 2-3.5C5 5.5 8 3 12 3c4.4 0 8 3.4 8 7.8 0 2.7-1.2 4.4-3 5.6V21" fill="none" stroke="C" stroke-width="1.8" stroke-linejoin="round" stroke-linecap="round"/>
+            <path d="M11 8.5c1-1.3 3.2-1.3 4 0.2M12.5 12c0.8-1 2.2-1 3 0" fill="none" stroke="C" stroke-width="1.5" stroke-linecap="round"/>)"},
+        {"arrow.triangle.branch",
+         R"(<path d="M6 21V8M6 8l-3 3.5M6 8l3 3.5M6 14c0-3 8-3 8-7V4M14 4l-3 3M14 4l3 3" fill="none" stroke="C" stroke-width="1.9" stroke-linecap="round" stroke-linejoin="round"/>)"},
+        {"arrow.turn.down.right",
+         R"(<path d="M5 4v7a3 3 0 0 0 3 3h11M15 10l4 4-4 4" fill="none" stroke="C" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>)"},
+        {"checkerboard.rectangle",
+         R"(<rect x="3" y="4" width="18" height="16" rx="2" fill="none" stroke="C" stroke-width="1.8"/>
+            <path d="M3 8h4.5v4H3zM12 8h4.5v4H12zM7.5 12H12v4H7.5zM16.5 12H21v4h-4.5zM7.5 4H12v4H7.5zM16.5 4H21v4h-4.5zM3 16h4.5v4H3zM12 16h4.5v4H12z" fill="C"/>)"},
+        {"gamecontroller",
+         R"(<path d="M6.5 7h11c2.6 0 4 2.4 4.4 5.6 0.4 3-0.4 5.2-2.2 5.2-1.7 0-2.6-2.3-4.2-2.3h-7c-1.6 0-2.5 2.3-4.2 2.3-1.8 0-2.6-2.2-2.2-5.2C2.5 9.4 3.9 7 6.5 7z" fill="none" stroke="C" stroke-width="1.8" stroke-linejoin="round"/>
+            <path d="M7.5 10v4M5.5 12h4" stroke="C" stroke-width="1.6" stroke-linecap="round"/>
+            <circle cx="16" cy="11" r="1.1" fill="C"/><circle cx="18" cy="13" r="1.1" fill="C"/>)"},
+        {"cpu",
+         R"(<rect x="6" y="6" width="12" height="12" rx="2" fill="none" stroke="C" stroke-width="1.8"/>
+            <rect x="9.5" y="9.5" width="5" height="5" fill="C"/>
+            <path d="M9 2.5v3M12 2.5v3M15 2.5v3M9 18.5v3M12 18.5v3M15 18.5v3M2.5 9h3M2.5 12h3M2.5 15h3M18.5 9h3M18.5 12h3M18.5 15h3" stroke="C" stroke-width="1.6" stroke-linecap="round"/>)"},
         {"checkmark",
          R"(<path d="M4.5 12.5l5 5L20 6.5" fill="none" stroke="C" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round"/>)"},
     };

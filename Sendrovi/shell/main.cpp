@@ -5,6 +5,7 @@
 #include "models/AppLanguage.h"
 #include "models/UCIInstaller.h"
 #include "panels/PlayPanelSlots.h"
+#include "panels/SolverPanels.h"
 #include "panels/TrainerPanels.h"
 #include "shell/AppBranding.h"
 #include "shell/BundleRename.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     update::UpdateController& updates = update::UpdateController::shared();
 
     shell::PanelSlots panelSlots;
+    panels::installSolverPanels(panelSlots);
     panels::installTrainerPanels(panelSlots);
     panels::installPlayPanels(panelSlots);
     shell::MainWindow window(viewModel, std::move(panelSlots), shell::updateHooks(updates),

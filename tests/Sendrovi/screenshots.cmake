@@ -2,6 +2,10 @@
 if(TARGET SendroviShell)
     add_executable(halvmark-screenshots ${CMAKE_CURRENT_LIST_DIR}/screenshots/ScreenshotsMain.cpp)
     target_link_libraries(halvmark-screenshots PRIVATE SendroviShell)
+    if(TARGET SendroviPanels)
+        target_link_libraries(halvmark-screenshots PRIVATE SendroviPanels)
+        target_compile_definitions(halvmark-screenshots PRIVATE HALVMARK_WITH_PANELS=1)
+    endif()
     target_compile_definitions(halvmark-screenshots PRIVATE
         HALVMARK_VERSION="${PROJECT_VERSION}" HALVMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endif()

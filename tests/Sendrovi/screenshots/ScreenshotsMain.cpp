@@ -16,6 +16,15 @@
 #include "update/UpdateController.h"
 #include "update/UpdateSheet.h"
 #include "viewmodel/SolverViewModel.h"
+#if HALVMARK_WITH_PANELS
+#include "panels/SettingsWindow.h"
+#include "panels/SolutionTreeView.h"
+#include "panels/SolverPanels.h"
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -148,7 +157,11 @@ int main(int argc, char** argv) {
     shell::PanelSlots panelSlots;
     panels::installPlayPanels(panelSlots);
     panels::installTrainerPanels(panelSlots);
+#if HALVMARK_WITH_PANELS
+    panels::installSolverPanels(panelSlots);
+#endif
     shell::MainWindow window(viewModel, std::move(panelSlots));
+    window.resize(1180, 860);
     window.show();
     settle();
 
@@ -187,6 +200,67 @@ int main(int argc, char** argv) {
     puzzles->hide();
 
     shootPlayPanels(window, viewModel);
+#if HALVMARK_WITH_PANELS
+    const auto solveAndWait = [&] {
+        viewModel.solve();
+        while (viewModel.isSolving())
+            settle();
+        settle();
+    };
+    // The results card sits below the first two cards; scroll it into view.
+    const auto showResults = [&] {
+        settle();
+        if (QWidget* results =
+                window.panelArea()->findChild<QWidget*>(QStringLiteral("resultsSection")))
+            window.panelArea()->verticalScrollBar()->setValue(results->y() - 16);
+    };
+
+    viewModel.loadPreset(app::SolverViewModel::samplePresets()[3]);
+    viewModel.setGoalKind(app::GoalKind::mate);
+    viewModel.setGoalMoves(2);
+    solveAndWait();
+    if (auto* tree = window.findChild<panels::SolutionTreeView*>())
+        if (!tree->groups().empty()) tree->groups().front()->click();
+    showResults();
+    shoot(&window, "result-mate-in-2");
+
+    viewModel.loadFEN(QStringLiteral("7k/1p6/6K1/8/8/8/8/R7 b - - 0 1"));
+    viewModel.setGoalKind(app::GoalKind::helpmate);
+    viewModel.setGoalMoves(1);
+    solveAndWait();
+    showResults();
+    shoot(&window, "result-helpmate");
+
+    viewModel.loadFEN(QString::fromLatin1(Position::startFEN.data(), Position::startFEN.size()));
+    viewModel.setGoalKind(app::GoalKind::free);
+    viewModel.setMaxDepth(6);
+    viewModel.setMultiPV(2);
+    viewModel.setUciEnginePath(QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci"));
+    settle();
+    viewModel.analyzeWithExternalEngine();
+    while (viewModel.isExternalAnalyzing())
+        settle();
+    settle();
+    window.panelArea()->verticalScrollBar()->setValue(
+        window.panelArea()->verticalScrollBar()->maximum());
+    shoot(&window, "external-engine-card");
+    viewModel.setMultiPV(1);
+
+    QWidget* settingsWindow = window.openSettings();
+    const char* tabNames[] = {"settings-board", "settings-solver", "settings-play",
+                              "settings-engine", "settings-general"};
+    if (auto* tabs = settingsWindow->findChild<QTabWidget*>()) {
+        viewModel.setGameOpponent(app::GameOpponent::external);
+        viewModel.testExternalEngine();
+        for (int i = 0; i < 200 && !viewModel.externalEngineName(); ++i)
+            settle();
+        for (int i = 0; i < tabs->count() && i < 5; ++i) {
+            tabs->setCurrentIndex(i);
+            shoot(settingsWindow, tabNames[i]);
+        }
+        viewModel.setGameOpponent(app::GameOpponent::halvmark);
+    }
+#endif
 
     QWidget* about = window.openAbout();
     shoot(about, "about");

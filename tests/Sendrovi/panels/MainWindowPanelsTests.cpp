@@ -1,0 +1,48 @@
+// The panels in the program's main window: slots filled, cards per mode, windows opened.
+#include "PanelFixture.h"
+
+#include "panels/ExternalEngineCard.h"
+#include "panels/FenInputCard.h"
+#include "panels/HelpWindow.h"
+#include "panels/ResultsCard.h"
+#include "panels/SettingsWindow.h"
+#include "panels/SolverControlsCard.h"
+#include "panels/SolverPanels.h"
+#include "panels/TurnStatusBanner.h"
+#include "shell/MainWindow.h"
+
+namespace sendrovi::panels::testing {
+namespace {
+
+using MainWindowPanels = PanelFixture;
+
+TEST_F(MainWindowPanels, TheSlotsHoldTheCardsAndWindows) {
+    shell::PanelSlots panelSlots;
+    installSolverPanels(panelSlots);
+    shell::MainWindow window(*viewModel, std::move(panelSlots));
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_NE(window.findChild<TurnStatusBanner*>(), nullptr);
+    EXPECT_NE(window.findChild<FenInputCard*>(), nullptr);
+    EXPECT_NE(window.findChild<SolverControlsCard*>(), nullptr);
+    EXPECT_NE(window.findChild<ResultsCard*>(), nullptr);
+    EXPECT_EQ(window.findChild<ExternalEngineCard*>(), nullptr);
+
+    viewModel->setUciEnginePath(QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci"));
+    QCoreApplication::processEvents();
+    EXPECT_NE(window.findChild<ExternalEngineCard*>(), nullptr);
+
+    viewModel->setActiveMode(app::AppMode::editor);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChild<FenInputCard*>(), nullptr);
+    EXPECT_NE(window.findChild<TurnStatusBanner*>(), nullptr);
+
+    QWidget* settingsWindow = window.openSettings();
+    EXPECT_NE(qobject_cast<SettingsWindow*>(settingsWindow), nullptr);
+    EXPECT_EQ(settingsWindow->windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(window.openSettings(), settingsWindow); // one instance
+    EXPECT_NE(qobject_cast<HelpWindow*>(window.openHelp()), nullptr);
+}
+
+} // namespace
+} // namespace sendrovi::panels::testing

@@ -1,0 +1,313 @@
+// The settings window's controls, conditional rows, engine tab, general tab and reset, and
+// the help window.
+#include "PanelFixture.h"
+
+#include "panels/HelpWindow.h"
+#include "panels/PanelWidgets.h"
+#include "panels/SettingsWindow.h"
+#include "uci/FakeEngine.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace sendrovi::panels::testing {
+namespace {
+
+const QString kEngine = QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci");
+
+class Settings : public PanelFixture {
+protected:
+    SettingsWindow& window() {
+        SettingsServices services;
+        services.chooseEngineFile = [this](QWidget*) { return nextFile; };
+        services.chooseSyzygyFolder = [this](QWidget*) { return nextFolder; };
+        services.engineSuggestions = [this] { return suggestions; };
+        services.currentVersion = [] { return QStringLiteral("2.3.4"); };
+        return make<SettingsWindow>(services);
+    }
+    void choose(QComboBox* box, int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    std::optional<QString> nextFile;
+    std::optional<QString> nextFolder;
+    std::vector<QString> suggestions;
+};
+
+TEST_F(Settings, ControlsWriteTheViewModelWhichStoresTheKey) {
+    auto& w = window();
+    const struct {
+        std::function<void()> act;
+        std::function<bool()> holds;
+        const char* key;
+        QVariant stored;
+    } cases[] = {
+        {[&] { choose(w.control<QComboBox>("theme"), 2); },
+         [&] { return viewModel->boardTheme() == app::BoardTheme::blue; }, "Halvmark_BoardTheme",
+         QStringLiteral("Blau")},
+        {[&] { w.control<QCheckBox>("showCoordinates")->setChecked(false); },
+         [&] { return !viewModel->showCoordinates(); }, "Halvmark_ShowCoordinates", false},
+        {[&] { w.control<Stepper>("maxDepth")->stepUp(); },
+         [&] { return viewModel->maxDepth() == 9; }, "Halvmark_MaxDepth", 9},
+        {[&] { w.control<Stepper>("searchTimeLimit")->stepDown(); },
+         [&] { return viewModel->searchTimeLimit() == 1.5; }, "Halvmark_SearchTimeLimit", 1.5},
+        {[&] { choose(w.control<QComboBox>("settingsMultiPV"), 2); },
+         [&] { return viewModel->multiPV() == 3; }, "Halvmark_MultiPV", 3},
+        {[&] { choose(w.control<QComboBox>("timeControl"), 1); },
+         [&] { return viewModel->timeControl() == app::TimeControl::presets()[0]; },
+         "Halvmark_TimeControl", QVariant()},
+        {[&] { w.control<QCheckBox>("useOpeningBook")->setChecked(false); },
+         [&] { return !viewModel->useOpeningBook(); }, "Halvmark_UseOpeningBook", false},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        EXPECT_TRUE(c.holds()) << c.key;
+        EXPECT_TRUE(settings->contains(QLatin1String(c.key))) << c.key;
+        if (c.stored.isValid()) {
+            EXPECT_EQ(settings->value(QLatin1String(c.key)).toString(), c.stored.toString())
+                << c.key;
+        }
+    }
+    // Titles with a point whatever the locale.
+    EXPECT_EQ(w.control<Stepper>("searchTimeLimit")->title(), QStringLiteral("Bedenkzeit: 1.5 s"));
+    EXPECT_EQ(w.control<Stepper>("maxDepth")->title(), QStringLiteral("Suchtiefe: 9 Halbzüge"));
+    // A change elsewhere shows at once.
+    viewModel->setShowArrow(false);
+    EXPECT_FALSE(w.control<QCheckBox>("showArrow")->isChecked());
+}
+
+TEST_F(Settings, ConditionalRowsFollowTheViewModel) {
+    auto& w = window();
+    viewModel->setGameOpponent(app::GameOpponent::halvmark);
+    EXPECT_FALSE(w.rowShown("externalOpponent"));
+    viewModel->setGameOpponent(app::GameOpponent::external);
+    EXPECT_TRUE(w.rowShown("externalOpponent"));
+    EXPECT_FALSE(w.control<QLabel>("noEngineForOpponent")->isHidden());
+
+    viewModel->setAnalysisEngine(app::AnalysisEngineChoice::external);
+    EXPECT_TRUE(w.rowShown("noEngineForAnalysis"));
+    viewModel->setUciEnginePath(kEngine);
+    EXPECT_FALSE(w.rowShown("noEngineForAnalysis"));
+    EXPECT_TRUE(w.control<QLabel>("noEngineForOpponent")->isHidden());
+
+    // Elo: on at 1500, steps of 50 inside 1320 to 3190, off stores no limit.
+    auto* limit = w.control<QCheckBox>("eloLimit");
+    auto* elo = w.control<Stepper>("elo");
+    EXPECT_TRUE(elo->isHidden());
+    limit->setChecked(true);
+    EXPECT_EQ(viewModel->externalEloLimit(), 1500);
+    EXPECT_FALSE(elo->isHidden());
+    EXPECT_EQ(elo->title(), QStringLiteral("Elo: 1500"));
+    elo->stepUp();
+    EXPECT_EQ(viewModel->externalEloLimit(), 1550);
+    for (int i = 0; i < 10; ++i)
+        elo->stepDown();
+    EXPECT_EQ(viewModel->externalEloLimit(), 1320);
+    limit->setChecked(false);
+    EXPECT_FALSE(viewModel->externalEloLimit());
+    EXPECT_TRUE(elo->isHidden());
+}
+
+TEST_F(Settings, ResetKeepsEngineOptionsAndFolderAndCancelChangesNothing) {
+    auto& w = window();
+    viewModel->setUciEnginePath(kEngine);
+    viewModel->setUciEngineOptions(QStringLiteral("Hash = 16"));
+    viewModel->setMaxDepth(12);
+
+    w.control<QPushButton>("resetSettings")->click();
+    ASSERT_TRUE(w.resetQuestion());
+    EXPECT_EQ(w.resetQuestion()->text(), QStringLiteral("Alle Einstellungen zurücksetzen?"));
+    w.resetQuestion()->findChild<QPushButton*>(QStringLiteral("cancelReset"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.resetQuestion());
+    EXPECT_EQ(viewModel->maxDepth(), 12);
+
+    w.control<QPushButton>("resetSettings")->click();
+    ASSERT_TRUE(w.resetQuestion());
+    w.resetQuestion()->findChild<QPushButton*>(QStringLiteral("confirmReset"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewModel->maxDepth(), 8);
+    EXPECT_EQ(viewModel->uciEnginePath(), kEngine);
+    EXPECT_EQ(viewModel->uciEngineOptions(), QStringLiteral("Hash = 16"));
+    EXPECT_EQ(w.control<Stepper>("maxDepth")->title(), QStringLiteral("Suchtiefe: 8 Halbzüge"));
+}
+
+TEST_F(Settings, EngineChoiceTestsTheConnectionAndNamesUnknownOptions) {
+    auto& w = window();
+    EXPECT_EQ(w.control<QLabel>("enginePath")->text(), QStringLiteral("keine gewählt"));
+    EXPECT_FALSE(w.control<QPushButton>("removeEngine")->isEnabled());
+    EXPECT_FALSE(w.control<QPushButton>("testEngine")->isEnabled());
+
+    viewModel->setUciEngineOptions(QStringLiteral("Foo = 1"));
+    nextFile = kEngine;
+    w.control<QPushButton>("chooseEngine")->click();
+    ASSERT_TRUE(
+        waitUntil([&] { return viewModel->externalEngineName() || viewModel->externalError(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.rowShown("connected"));
+    EXPECT_TRUE(w.control<IconText>("connected")
+                    ->textLabel()
+                    ->text()
+                    .startsWith(QStringLiteral("Verbunden: ")));
+    EXPECT_TRUE(w.rowShown("optionWarning"));
+    EXPECT_TRUE(
+        w.control<IconText>("optionWarning")->textLabel()->text().contains(QStringLiteral("Foo")));
+    EXPECT_TRUE(w.rowShown("announcedOptions"));
+    EXPECT_EQ(w.control<QToolButton>("announcedToggle")->text(),
+              QStringLiteral("Optionen dieser Engine (%1)")
+                  .arg(viewModel->externalEngineOptions().size()));
+    EXPECT_EQ(w.control<QPlainTextEdit>("engineOptions")->accessibleName(),
+              QStringLiteral("Optionen der externen Engine"));
+
+    // A cancelled chooser changes nothing.
+    nextFile.reset();
+    w.control<QPushButton>("chooseEngine")->click();
+    EXPECT_EQ(viewModel->uciEnginePath(), kEngine);
+}
+
+TEST_F(Settings, EngineFailuresEndInTheErrorRow) {
+    sendrovi::testing::FakeEngines fakes;
+    auto& w = window();
+    const std::string silent = fakes.script("mute", "read line; echo 'id name Mute'; exit 0\n");
+    const QString plainFile = folder.filePath("not-an-engine.txt");
+    QFile(plainFile).open(QIODevice::WriteOnly);
+
+    nextFile = plainFile;
+    w.control<QPushButton>("chooseEngine")->click();
+    ASSERT_TRUE(waitUntil([&] { return viewModel->externalError().has_value(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.control<IconText>("engineError")->textLabel()->text(),
+              QStringLiteral("„") + plainFile + QStringLiteral("“ ist keine ausführbare Datei."));
+
+    nextFile = QString::fromStdString(silent);
+    w.control<QPushButton>("chooseEngine")->click();
+    EXPECT_FALSE(w.rowShown("engineError")); // cleared when the test starts
+    ASSERT_TRUE(waitUntil([&] { return viewModel->externalError().has_value(); }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.rowShown("engineError"));
+    EXPECT_EQ(w.control<IconText>("engineError")->textLabel()->text(),
+              QStringLiteral("Das Programm antwortet nicht als UCI-Engine (kein „uciok“)."));
+    EXPECT_FALSE(w.rowShown("connected"));
+}
+
+TEST_F(Settings, SuggestionsSkipTheChosenPath) {
+    suggestions = {QStringLiteral("/usr/games/a"), QStringLiteral("/usr/games/b")};
+    auto& w = window();
+    EXPECT_EQ(w.findChildren<QPushButton*>(QStringLiteral("suggestion")).size(), 2);
+    w.findChildren<QPushButton*>(QStringLiteral("suggestion")).front()->click();
+    EXPECT_EQ(viewModel->uciEnginePath(), QStringLiteral("/usr/games/a"));
+    const auto left = w.findChildren<QPushButton*>(QStringLiteral("suggestion"));
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left.front()->text(), QStringLiteral("Gefunden: /usr/games/b verwenden"));
+}
+
+TEST_F(Settings, SyzygyFolders) {
+    auto& w = window();
+    EXPECT_EQ(w.control<QLabel>("syzygyValue")->text(), QStringLiteral("keine gewählt"));
+    EXPECT_FALSE(w.rowShown("syzygyPath"));
+    nextFolder = QStringLiteral(HALVMARK_TEST_DATA_DIR "/syzygy");
+    w.control<QPushButton>("chooseSyzygy")->click();
+    ASSERT_TRUE(waitUntil([&] { return !viewModel->isLoadingSyzygy(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.control<QLabel>("syzygyValue")->text(), QStringLiteral("bis 4 Steine"));
+    EXPECT_TRUE(w.rowShown("syzygyPath"));
+
+    nextFolder = folder.path(); // no tables in it
+    w.control<QPushButton>("chooseSyzygy")->click();
+    ASSERT_TRUE(waitUntil([&] { return !viewModel->isLoadingSyzygy(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.control<QLabel>("syzygyValue")->text(), QStringLiteral("Ordner ohne Tabellen"));
+
+    w.control<QPushButton>("removeSyzygy")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.control<QLabel>("syzygyValue")->text(), QStringLiteral("keine gewählt"));
+    EXPECT_FALSE(w.rowShown("syzygyPath"));
+    EXPECT_FALSE(w.control<QPushButton>("removeSyzygy")->isEnabled());
+}
+
+TEST_F(Settings, LanguageAndUpdateKeys) {
+    auto& w = window();
+    auto* language = w.control<QComboBox>("language");
+    EXPECT_EQ(language->currentIndex(), 0);
+    EXPECT_TRUE(language->currentText().endsWith(QStringLiteral("  Wie das System")));
+    EXPECT_FALSE(w.rowShown("languageNote"));
+    language->setCurrentIndex(1);
+    EXPECT_EQ(app::appLanguage::current(*settings), app::AppLanguage::german);
+    EXPECT_TRUE(w.rowShown("languageNote"));
+    language->setCurrentIndex(0);
+    EXPECT_EQ(app::appLanguage::current(*settings), app::AppLanguage::system);
+    EXPECT_TRUE(w.rowShown("languageNote"));
+
+    // Changed through the header menu meanwhile: showing the tab adopts it.
+    app::appLanguage::choose(app::AppLanguage::french, *settings);
+    w.tabs()->setCurrentIndex(4);
+    EXPECT_EQ(language->currentIndex(), int(app::AppLanguage::french));
+
+    auto* check = w.control<QCheckBox>("checkAtLaunch");
+    EXPECT_TRUE(check->isChecked());
+    check->setChecked(false);
+    EXPECT_EQ(settings->value(QLatin1String(SettingsWindow::kCheckAtLaunchKey)), QVariant(false));
+    check->setChecked(true);
+    EXPECT_EQ(settings->value(QLatin1String(SettingsWindow::kCheckAtLaunchKey)).toBool(), true);
+    EXPECT_EQ(w.control<QLabel>("installedVersion")->text(), QStringLiteral("2.3.4"));
+
+    // The reset touches neither.
+    check->setChecked(false);
+    viewModel->resetSettings();
+    EXPECT_EQ(settings->value(QLatin1String(SettingsWindow::kCheckAtLaunchKey)).toBool(), false);
+    EXPECT_EQ(app::appLanguage::current(*settings), app::AppLanguage::french);
+}
+
+TEST_F(Settings, WidthIsFixedAndHeightFollowsTheTab) {
+    auto& w = window();
+    EXPECT_EQ(w.width(), 480);
+    QStringList titles;
+    for (int i = 0; i < w.tabs()->count(); ++i)
+        titles << w.tabs()->tabText(i);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Brett"), QStringLiteral("Löser"),
+                                   QStringLiteral("Spiel"), QStringLiteral("Engine"),
+                                   QStringLiteral("Allgemein")}));
+    const int boardHeight = w.height();
+    w.tabs()->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    EXPECT_GT(w.height(), boardHeight);
+    w.tabs()->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.height(), boardHeight);
+}
+
+using Help = PanelFixture;
+
+TEST_F(Help, TopicsInOrderWrappedInANarrowColumn) {
+    HelpWindow help;
+    help.resize(1200, 700);
+    help.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(help.minimumSize(), QSize(520, 480));
+    const auto titles = help.findChildren<QLabel*>(QStringLiteral("helpTitle"));
+    QStringList names;
+    for (QLabel* title : titles)
+        names << title->text();
+    EXPECT_EQ(names, (QStringList{"FEN", "PGN", "Suchgrenzen", "Aufgabenziele", "Taktik-Trainer",
+                                  "Gegen die Engine", "Endspieldatenbanken", "Externe Engine",
+                                  "Partieanalyse", "Eröffnungsbuch", "Tastatur"}));
+    auto* column = help.findChild<QWidget*>(QStringLiteral("helpColumn"));
+    EXPECT_LE(column->width(), 640);
+    for (QLabel* text : help.findChildren<QLabel*>(QStringLiteral("helpText"))) {
+        EXPECT_TRUE(text->wordWrap());
+        EXPECT_LE(text->width(), 592);
+        EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+    }
+}
+
+} // namespace
+} // namespace sendrovi::panels::testing

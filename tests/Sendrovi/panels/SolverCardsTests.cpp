@@ -1,0 +1,243 @@
+// The turn banner, the FEN card and the solver controls over a real view model.
+#include "PanelFixture.h"
+
+#include "panels/FenInputCard.h"
+#include "panels/SolverControlsCard.h"
+#include "panels/TurnStatusBanner.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+namespace sendrovi::panels::testing {
+namespace {
+
+using app::GoalKind;
+
+const QString kStart = QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+
+using TurnBanner = PanelFixture;
+
+TEST_F(TurnBanner, FollowsTheShownPositionAndItsCheck) {
+    auto& banner = make<TurnStatusBanner>();
+    viewModel->loadFEN(QStringLiteral("4k3/8/8/8/1b6/8/8/4K3 w - - 0 1"));
+    EXPECT_EQ(banner.turnText(), QStringLiteral("Weiß am Zug"));
+    EXPECT_TRUE(banner.showsCheck());
+    // Stalemate: Black to move, not in check.
+    viewModel->loadFEN(QStringLiteral("k7/2Q5/1K6/8/8/8/8/8 b - - 0 1"));
+    EXPECT_EQ(banner.turnText(), QStringLiteral("Schwarz am Zug"));
+    EXPECT_FALSE(banner.showsCheck());
+}
+
+TEST_F(TurnBanner, NoCheckBadgeForASideWithoutKing) {
+    auto& banner = make<TurnStatusBanner>();
+    // White in check on h1 from the rook on a1; then the white king is taken off, so the
+    // attacked e1 is where a missing king would be looked for.
+    const Position base = *Position::fromFEN("4k3/8/8/8/8/8/8/r6K w - - 0 1");
+    viewModel->setDisplayedPosition(base);
+    EXPECT_TRUE(banner.showsCheck());
+    Position::PieceBitboards pieces = base.pieceBitboards();
+    pieces[std::size_t(rawValue(Color::white))][std::size_t(rawValue(PieceType::king))] = 0;
+    std::array<Bitboard, 2> colors = base.colorBitboards;
+    colors[std::size_t(rawValue(Color::white))] = 0;
+    viewModel->setDisplayedPosition(
+        Position(pieces, colors, Color::white, CastlingRights{}, std::nullopt, 0, 1));
+    EXPECT_FALSE(banner.showsCheck());
+}
+
+TEST_F(TurnBanner, CopiesTheShownFenAndConfirmsForOneAndAHalfSeconds) {
+    auto& banner = make<TurnStatusBanner>();
+    viewModel->loadFEN(QStringLiteral("7k/8/6K1/8/8/8/8/R7 w - - 0 1"));
+    viewModel->setFenText(QStringLiteral("rubbish")); // the field's text does not matter
+    QTest::mouseClick(banner.copyButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QString::fromStdString(viewModel->displayedPosition().fen()));
+    EXPECT_TRUE(banner.showsCopied());
+    EXPECT_EQ(banner.copyButton()->text(), QStringLiteral("Kopiert!"));
+    QTest::qWait(1200);
+    EXPECT_TRUE(banner.showsCopied());
+    EXPECT_TRUE(waitUntil([&] { return !banner.showsCopied(); }, 1000));
+    EXPECT_TRUE(banner.copyButton()->text().isEmpty());
+}
+
+TEST_F(TurnBanner, AClosedBannerGetsNoLateReset) {
+    auto* banner = new TurnStatusBanner(*viewModel);
+    banner->copyFEN();
+    delete banner;
+    QTest::qWait(1700); // the pending reset must not touch the deleted banner (ASan would say)
+    SUCCEED();
+}
+
+using FenCard = PanelFixture;
+
+TEST_F(FenCard, PasteLoadsTheTrimmedTextAndAnEmptyClipboardChangesNothing) {
+    auto& card = make<FenInputCard>();
+    const QString before = viewModel->fenText();
+    QApplication::clipboard()->setMimeData(new QMimeData); // no text at all
+    card.paste();
+    EXPECT_EQ(viewModel->fenText(), before);
+
+    QApplication::clipboard()->setText(QStringLiteral("  7k/8/6K1/8/8/8/8/R7 w - - 0 1\n"));
+    QTest::mouseClick(card.pasteButton(), Qt::LeftButton);
+    EXPECT_EQ(viewModel->fenText(), QStringLiteral("7k/8/6K1/8/8/8/8/R7 w - - 0 1"));
+    EXPECT_EQ(QString::fromStdString(viewModel->currentPosition().fen()),
+              QStringLiteral("7k/8/6K1/8/8/8/8/R7 w - - 0 1"));
+    EXPECT_EQ(card.field()->text(), viewModel->fenText());
+    EXPECT_EQ(card.validityText(), QStringLiteral("Gültige Stellung"));
+}
+
+TEST_F(FenCard, InvalidTextShowsTheMessageKeepsTheBoardAndDisablesSaving) {
+    auto& card = make<FenInputCard>();
+    viewModel->loadFEN(kStart);
+    const std::string board = viewModel->currentPosition().fen();
+    card.field()->setFocus();
+    card.field()->selectAll();
+    QTest::keyClicks(card.field(), QStringLiteral("xyz"));
+    EXPECT_FALSE(viewModel->isFENValid());
+    ASSERT_TRUE(viewModel->fenErrorMessage());
+    EXPECT_EQ(card.validityText(), *viewModel->fenErrorMessage());
+    EXPECT_FALSE(card.saveButton()->isEnabled());
+    EXPECT_EQ(viewModel->currentPosition().fen(), board);
+    EXPECT_EQ(card.field()->text(), QStringLiteral("xyz"));
+
+    viewModel->setFenErrorMessage(std::nullopt);
+    EXPECT_EQ(card.validityText(), QStringLiteral("Ungültige FEN"));
+
+    // The start position loads from any text.
+    QTest::mouseClick(card.startButton(), Qt::LeftButton);
+    EXPECT_TRUE(viewModel->isFENValid());
+    EXPECT_EQ(viewModel->fenText(), app::SolverViewModel::samplePresets().back().fen);
+    EXPECT_EQ(viewModel->currentPreset().fen, app::SolverViewModel::samplePresets().back().fen);
+    EXPECT_TRUE(card.saveButton()->isEnabled());
+    QTest::mouseClick(card.saveButton(), Qt::LeftButton);
+    EXPECT_TRUE(viewModel->showLibrarySheet());
+}
+
+TEST_F(FenCard, ARewrittenTextIsNotLoadedASecondTime) {
+    auto& card = make<FenInputCard>();
+    QSignalSpy positions(viewModel.get(), &app::SolverViewModel::currentPositionChanged);
+    // Extra blanks: the loaded position's FEN differs from the typed text.
+    viewModel->setFenText(QStringLiteral("7k/8/6K1/8/8/8/8/R7   w - - 0 1"));
+    EXPECT_EQ(viewModel->fenText(), QStringLiteral("7k/8/6K1/8/8/8/8/R7 w - - 0 1"));
+    EXPECT_EQ(card.field()->text(), viewModel->fenText());
+    EXPECT_EQ(positions.count(), 1);
+}
+
+TEST_F(FenCard, AnEditCancelsARunningSolve) {
+    make<FenInputCard>();
+    viewModel->loadFEN(kStart);
+    viewModel->setSearchMode(app::SearchMode::time);
+    viewModel->setSearchTimeLimit(10.0);
+    viewModel->solve();
+    ASSERT_TRUE(viewModel->isSolving());
+    viewModel->setFenText(QStringLiteral("7k/8/6K1/8/8/8/8/R7 w - - 0 1"));
+    EXPECT_FALSE(viewModel->isSolving());
+}
+
+TEST_F(FenCard, NoLoadOutsideSolverMode) {
+    make<FenInputCard>();
+    viewModel->setActiveMode(app::AppMode::editor);
+    const std::string before = viewModel->currentPosition().fen();
+    QSignalSpy validity(viewModel.get(), &app::SolverViewModel::isFENValidChanged);
+    viewModel->setFenText(QStringLiteral("7k/8/6K1/8/8/8/8/R7 w - - 0 1"));
+    EXPECT_EQ(viewModel->currentPosition().fen(), before);
+    EXPECT_EQ(validity.count(), 0);
+}
+
+using Controls = PanelFixture;
+
+TEST_F(Controls, TheMoveCountIsKeptAcrossGoalsAndTheStepperStopsAtItsEnds) {
+    auto& card = make<SolverControlsCard>();
+    viewModel->setGoalKind(GoalKind::free);
+    EXPECT_FALSE(card.stepper()->isVisibleTo(&card));
+    card.goalButtons()->button(1)->click(); // Matt
+    EXPECT_TRUE(card.stepper()->isVisibleTo(&card));
+    EXPECT_EQ(card.stepper()->value(), viewModel->targetMateMoves());
+    card.stepper()->setValue(4);
+    EXPECT_EQ(viewModel->goalMoves(), 4);
+    EXPECT_EQ(card.stepperTitle()->text(), QStringLiteral("in 4 Zügen"));
+    for (int kind : {2, 3, 4}) {
+        card.goalButtons()->button(kind)->click();
+        EXPECT_EQ(viewModel->goalKind(), app::goalKind::allCases[std::size_t(kind)]);
+        EXPECT_EQ(card.stepper()->value(), 4);
+    }
+    card.stepper()->setValue(1);
+    EXPECT_EQ(card.stepperTitle()->text(), QStringLiteral("in 1 Zug"));
+    card.stepper()->stepDown();
+    EXPECT_EQ(viewModel->goalMoves(), 1);
+    card.stepper()->setValue(6);
+    card.stepper()->stepUp();
+    EXPECT_EQ(viewModel->goalMoves(), 6);
+    EXPECT_TRUE(card.goalButtons()->button(2)->toolTip().startsWith(QStringLiteral("Hilfsmatt:")));
+}
+
+TEST_F(Controls, SlidersWriteHalfSecondsAndWholePlies) {
+    auto& card = make<SolverControlsCard>();
+    card.modeButtons()->button(1)->click();
+    EXPECT_EQ(viewModel->searchMode(), app::SearchMode::time);
+    EXPECT_FALSE(card.timeSlider()->isHidden());
+    EXPECT_TRUE(card.depthSlider()->isHidden());
+    card.timeSlider()->setValue(card.timeSlider()->minimum());
+    EXPECT_DOUBLE_EQ(viewModel->searchTimeLimit(), 0.5);
+    EXPECT_EQ(card.limitLabel()->text(), QStringLiteral("Bedenkzeit: 0.5 Sekunden"));
+    card.timeSlider()->setValue(card.timeSlider()->maximum());
+    EXPECT_DOUBLE_EQ(viewModel->searchTimeLimit(), 10.0);
+    EXPECT_EQ(card.limitLabel()->text(), QStringLiteral("Bedenkzeit: 10.0 Sekunden"));
+
+    card.modeButtons()->button(0)->click();
+    EXPECT_EQ(card.depthSlider()->minimum(), 2);
+    EXPECT_EQ(card.depthSlider()->maximum(), 16);
+    card.depthSlider()->setValue(13);
+    EXPECT_EQ(viewModel->maxDepth(), 13);
+    EXPECT_EQ(card.limitLabel()->text(), QStringLiteral("Suchtiefe: 13 Halbzüge (Plies)"));
+
+    card.linesPicker()->setCurrentIndex(2);
+    emit card.linesPicker()->activated(2);
+    EXPECT_EQ(viewModel->multiPV(), 3);
+}
+
+TEST_F(Controls, TheButtonFacesAndTheProgressRow) {
+    auto& card = make<SolverControlsCard>();
+    auto* face = card.solveButton()->findChild<QLabel*>(QStringLiteral("solveText"));
+    ASSERT_NE(face, nullptr);
+    viewModel->loadFEN(kStart);
+    EXPECT_EQ(face->text(), QStringLiteral("Lösen"));
+    EXPECT_TRUE(card.solveButton()->isEnabled());
+
+    viewModel->setSearchMode(app::SearchMode::time);
+    viewModel->setSearchTimeLimit(10.0);
+    viewModel->setMaxDepth(16); // the depth bounds a timed search too
+    viewModel->setGoalKind(GoalKind::free);
+    QTest::mouseClick(card.solveButton(), Qt::LeftButton);
+    ASSERT_TRUE(viewModel->isSolving());
+    EXPECT_EQ(face->text(), QStringLiteral("Stopp"));
+    ASSERT_TRUE(waitUntil([&] { return viewModel->liveProgress().has_value(); }));
+    EXPECT_FALSE(card.progressRow()->isHidden());
+    const QString progress = card.progressLabel()->text();
+    EXPECT_TRUE(progress.startsWith(QStringLiteral("Berechne Tiefe ")));
+    EXPECT_TRUE(progress.contains(QString::number(viewModel->liveProgress()->nodes) +
+                                  QStringLiteral(" Knoten analysiert...")))
+        << progress.toStdString();
+    EXPECT_FALSE(progress.contains(QLatin1Char('.')) &&
+                 progress.indexOf(QLatin1Char('.')) < progress.indexOf(QStringLiteral(" Knoten")));
+    QTest::mouseClick(card.solveButton(), Qt::LeftButton);
+    EXPECT_FALSE(viewModel->isSolving());
+    EXPECT_EQ(face->text(), QStringLiteral("Lösen"));
+    EXPECT_TRUE(card.progressRow()->isHidden());
+
+    viewModel->setFenText(QStringLiteral("nonsense"));
+    viewModel->loadFEN(QStringLiteral("nonsense"));
+    EXPECT_FALSE(card.solveButton()->isEnabled());
+    EXPECT_EQ(face->text(), QStringLiteral("Lösen"));
+}
+
+} // namespace
+} // namespace sendrovi::panels::testing
