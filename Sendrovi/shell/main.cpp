@@ -59,7 +59,11 @@ int main(int argc, char** argv) {
     update::UpdateController& updates = update::UpdateController::shared();
 
     shell::PanelSlots panelSlots;
-    panels::installSolverPanels(panelSlots);
+    panels::SettingsServices settingsServices;
+    settingsServices.feedAddress = [](const QSettings&) {
+        return update::UpdateService::shared().feedURLString();
+    };
+    panels::installSolverPanels(panelSlots, std::move(settingsServices));
     panels::installTrainerPanels(panelSlots);
     panels::installPlayPanels(panelSlots);
     shell::MainWindow window(viewModel, std::move(panelSlots), shell::updateHooks(updates),
