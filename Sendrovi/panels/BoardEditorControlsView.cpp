@@ -80,7 +80,7 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     column->addWidget(title);
 
     // Palette box.
-    auto* palette = new RoundedBox(8, this);
+    auto* palette = new PanelBox(8, this);
     palette->setFill(colours::textBackground());
     auto* rows = new QVBoxLayout(palette);
     rows->setContentsMargins(10, 10, 10, 10);
@@ -194,7 +194,7 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     column->addLayout(counters);
 
     auto* fenRow = new QHBoxLayout;
-    fen_ = plainLabel(QString(), this);
+    fen_ = plainTextLabel(QString(), this);
     fen_->setObjectName(QStringLiteral("editorFen"));
     fen_->setWordWrap(true);
     fen_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -246,7 +246,7 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     auto* validityRow = new QHBoxLayout;
     validityRow->setSpacing(6);
     validityIcon_ = new QLabel(this);
-    validity_ = plainLabel(QString(), this);
+    validity_ = plainTextLabel(QString(), this);
     validity_->setObjectName(QStringLiteral("editorValidity"));
     validity_->setWordWrap(true);
     setFontScale(validity_, 0.85);

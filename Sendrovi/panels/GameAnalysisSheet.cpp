@@ -68,10 +68,10 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
     titles->setSpacing(2);
     auto* title = new QLabel(localized("Partieanalyse"), this);
     setFontScale(title, 1.4, true);
-    subtitle_ = plainLabel(QString(), this);
+    subtitle_ = plainTextLabel(QString(), this);
     subtitle_->setObjectName(QStringLiteral("analysisTitle"));
     setTextColour(subtitle_, colours::secondary());
-    engineLine_ = plainLabel(QString(), this);
+    engineLine_ = plainTextLabel(QString(), this);
     engineLine_->setObjectName(QStringLiteral("analysisEngineLine"));
     setFontScale(engineLine_, 0.85);
     setTextColour(engineLine_, colours::secondary());
@@ -100,7 +100,7 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
     progressColumn->setContentsMargins(0, 0, 0, 0);
     progress_ = new QProgressBar(progressPage);
     progress_->setTextVisible(false);
-    progressLabel_ = plainLabel(QString(), progressPage);
+    progressLabel_ = plainTextLabel(QString(), progressPage);
     progressLabel_->setObjectName(QStringLiteral("analysisProgress"));
     setFontScale(progressLabel_, 0.85);
     progressColumn->addWidget(progress_);
@@ -146,18 +146,18 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
     auto* summaries = new QHBoxLayout;
     summaries->setSpacing(16);
     for (int side = 0; side < 2; ++side) {
-        auto* box = new RoundedBox(6, reportPage);
+        auto* box = new PanelBox(6, reportPage);
         box->setFill(colours::controlBackground());
         auto* boxColumn = new QVBoxLayout(box);
         boxColumn->setContentsMargins(8, 8, 8, 8);
         boxColumn->setSpacing(3);
         auto* name = new QLabel(localized(side == 0 ? "Weiß" : "Schwarz"), box);
         setFontScale(name, 1.05, true);
-        summaries_[side] = plainLabel(QString(), box);
+        summaries_[side] = plainTextLabel(QString(), box);
         summaries_[side]->setObjectName(side == 0 ? QStringLiteral("summaryWhite")
                                                   : QStringLiteral("summaryBlack"));
         setFontScale(summaries_[side], 0.85);
-        auto* loss = plainLabel(QString(), box);
+        auto* loss = plainTextLabel(QString(), box);
         loss->setObjectName(QStringLiteral("averageLoss"));
         setFontScale(loss, 0.85);
         setTextColour(loss, colours::secondary());
@@ -226,7 +226,7 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
     messageColumn->setContentsMargins(0, 0, 0, 0);
     auto* messageRow = new QHBoxLayout;
     messageIcon_ = new QLabel(messagePage);
-    message_ = plainLabel(QString(), messagePage);
+    message_ = plainTextLabel(QString(), messagePage);
     message_->setObjectName(QStringLiteral("analysisMessage"));
     message_->setWordWrap(true);
     messageRow->addWidget(messageIcon_);

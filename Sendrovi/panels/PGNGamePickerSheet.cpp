@@ -191,7 +191,7 @@ PGNGamePickerSheet::PGNGamePickerSheet(app::SolverViewModel& viewModel, QWidget*
     titles->setSpacing(2);
     auto* title = new QLabel(localized("Partie auswählen"), this);
     setFontScale(title, 1.4, true);
-    subtitle_ = plainLabel(QString(), this);
+    subtitle_ = plainTextLabel(QString(), this);
     subtitle_->setObjectName(QStringLiteral("pickerSubtitle"));
     setFontScale(subtitle_, 0.85);
     setTextColour(subtitle_, colours::secondary());

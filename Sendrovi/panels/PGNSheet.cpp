@@ -46,7 +46,7 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* headerBar = new RoundedBox(0, this);
+    auto* headerBar = new PanelBox(0, this);
     headerBar->setFill(colours::controlBackground());
     auto* header = new QHBoxLayout(headerBar);
     header->setContentsMargins(14, 10, 14, 10);
@@ -91,11 +91,11 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     fenBlock->setSpacing(6);
     fenBlock->addWidget(caption(localized("FEN-Zeichenkette der aktuellen Stellung:"), exportPage));
     auto* fenRow = new QHBoxLayout;
-    auto* fenBox = new RoundedBox(6, exportPage);
+    auto* fenBox = new PanelBox(6, exportPage);
     fenBox->setFill(colours::textBackground());
     auto* fenLayout = new QHBoxLayout(fenBox);
     fenLayout->setContentsMargins(8, 8, 8, 8);
-    fen_ = plainLabel(QString(), fenBox);
+    fen_ = plainTextLabel(QString(), fenBox);
     fen_->setObjectName(QStringLiteral("pgnSheetFen"));
     fen_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fen_->setWordWrap(true);
@@ -193,7 +193,7 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     errorIcon->setPixmap(
         shell::symbolIcons::icon(QStringLiteral("exclamationmark.circle.fill"), colours::red())
             .pixmap(14, 14));
-    error_ = plainLabel(QString(), errorRow_);
+    error_ = plainTextLabel(QString(), errorRow_);
     error_->setObjectName(QStringLiteral("pgnImportErrorLine"));
     error_->setWordWrap(true);
     setFontScale(error_, 0.85);

@@ -62,7 +62,7 @@ QColor of(BannerTone tone) {
 }
 } // namespace colours
 
-QLabel* plainLabel(const QString& text, QWidget* parent) {
+QLabel* plainTextLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
@@ -96,17 +96,17 @@ QPushButton* symbolButton(const QString& symbol, const QString& text, QWidget* p
     return button;
 }
 
-RoundedBox::RoundedBox(double radius, QWidget* parent)
+PanelBox::PanelBox(double radius, QWidget* parent)
     : QFrame(parent), radius_(radius), fill_(colours::controlBackground()) {}
 
-void RoundedBox::setFill(const QColor& fill, const QColor& stroke, double width) {
+void PanelBox::setFill(const QColor& fill, const QColor& stroke, double width) {
     fill_ = fill;
     stroke_ = stroke;
     strokeWidth_ = width;
     update();
 }
 
-void RoundedBox::paintEvent(QPaintEvent*) {
+void PanelBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;

@@ -36,7 +36,7 @@ QColor of(BannerTone tone);
 } // namespace colours
 
 // A label for text that comes from data: never read as rich text.
-QLabel* plainLabel(const QString& text, QWidget* parent);
+QLabel* plainTextLabel(const QString& text, QWidget* parent);
 // Font helpers: scale relative to the application font, bold or monospaced.
 void setFontScale(QWidget* widget, double scale, bool bold = false);
 void setMonospaced(QWidget* widget, double scale = 1.0, bool bold = false);
@@ -44,9 +44,9 @@ void setTextColour(QWidget* widget, const QColor& colour);
 QPushButton* symbolButton(const QString& symbol, const QString& text, QWidget* parent);
 
 // A frame filled with a colour and rounded corners.
-class RoundedBox : public QFrame {
+class PanelBox : public QFrame {
 public:
-    RoundedBox(double radius, QWidget* parent);
+    PanelBox(double radius, QWidget* parent);
     void setFill(const QColor& fill, const QColor& stroke = Qt::transparent, double width = 0);
 
 protected:

@@ -102,10 +102,10 @@ QWidget* PlayEngineControlsView::buildHeader() {
     row->setContentsMargins(0, 0, 0, 0);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    title_ = plainLabel(QString(), header);
+    title_ = plainTextLabel(QString(), header);
     title_->setObjectName(QStringLiteral("playTitle"));
     setFontScale(title_, 1.05, true);
-    subtitle_ = plainLabel(QString(), header);
+    subtitle_ = plainTextLabel(QString(), header);
     subtitle_->setObjectName(QStringLiteral("playSubtitle"));
     subtitle_->setWordWrap(true);
     setFontScale(subtitle_, 0.85);
@@ -127,7 +127,7 @@ QWidget* PlayEngineControlsView::buildHeader() {
 }
 
 QWidget* PlayEngineControlsView::buildBanner() {
-    auto* box = new RoundedBox(8, this);
+    auto* box = new PanelBox(8, this);
     box->setObjectName(QStringLiteral("gameStatusBanner"));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(12, 12, 12, 12);
@@ -137,11 +137,11 @@ QWidget* PlayEngineControlsView::buildBanner() {
     row->addWidget(bannerIcon_);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    bannerTitle_ = plainLabel(QString(), box);
+    bannerTitle_ = plainTextLabel(QString(), box);
     bannerTitle_->setObjectName(QStringLiteral("bannerTitle"));
     bannerTitle_->setWordWrap(true);
     setFontScale(bannerTitle_, 1.05, true);
-    bannerSubtitle_ = plainLabel(QString(), box);
+    bannerSubtitle_ = plainTextLabel(QString(), box);
     bannerSubtitle_->setObjectName(QStringLiteral("bannerSubtitle"));
     bannerSubtitle_->setWordWrap(true);
     setFontScale(bannerSubtitle_, 0.85);
@@ -182,7 +182,7 @@ QWidget* PlayEngineControlsView::buildSetup() {
     setFontScale(noEngine_, 0.8);
     setTextColour(noEngine_, colours::orange());
     opponentGroup->addWidget(noEngine_);
-    engineMessage_ = plainLabel(QString(), setup);
+    engineMessage_ = plainTextLabel(QString(), setup);
     engineMessage_->setObjectName(QStringLiteral("gameEngineMessage"));
     engineMessage_->setWordWrap(true);
     setFontScale(engineMessage_, 0.8);
@@ -298,16 +298,16 @@ QWidget* PlayEngineControlsView::buildClocks() {
     row->setSpacing(12);
     for (int i = 0; i < 2; ++i) {
         ClockFace& face = faces_[static_cast<std::size_t>(i)];
-        face.box = new RoundedBox(6, clocks_);
+        face.box = new PanelBox(6, clocks_);
         face.box->setObjectName(i == 0 ? QStringLiteral("clockWhite")
                                        : QStringLiteral("clockBlack"));
         auto* content = new QVBoxLayout(face.box);
         content->setContentsMargins(10, 6, 10, 6);
         content->setSpacing(2);
-        face.side = plainLabel(QString(), face.box);
+        face.side = plainTextLabel(QString(), face.box);
         setFontScale(face.side, 0.8);
         setTextColour(face.side, colours::secondary());
-        face.time = plainLabel(QString(), face.box);
+        face.time = plainTextLabel(QString(), face.box);
         setMonospaced(face.time, 1.3, true);
         content->addWidget(face.side);
         content->addWidget(face.time);
@@ -362,7 +362,7 @@ QWidget* PlayEngineControlsView::buildMoves() {
     connect(analyse_, &QPushButton::clicked, this, [this] { viewModel_.openGameAnalysis(); });
     column->addWidget(analyse_, 0, Qt::AlignLeft);
 
-    drawAnswer_ = plainLabel(QString(), block);
+    drawAnswer_ = plainTextLabel(QString(), block);
     drawAnswer_->setObjectName(QStringLiteral("drawAnswer"));
     setFontScale(drawAnswer_, 0.85, true);
     setTextColour(drawAnswer_, colours::secondary());
@@ -418,7 +418,7 @@ void PlayEngineControlsView::refresh() {
         bannerSubtitle_->setText(banner.subtitle);
         QColor fill = tone;
         fill.setAlphaF(0.12);
-        static_cast<RoundedBox*>(banner_)->setFill(fill);
+        static_cast<PanelBox*>(banner_)->setFill(fill);
     }
 
     refreshSetup();
@@ -532,7 +532,7 @@ void PlayEngineControlsView::refreshMoves() {
         delete chip;
     chips_.clear();
     for (std::size_t i = 0; i < sans.size(); ++i) {
-        auto* chip = new RoundedBox(4, chipRow_->parentWidget());
+        auto* chip = new PanelBox(4, chipRow_->parentWidget());
         chip->setFill(colours::textBackground());
         chip->setObjectName(QStringLiteral("chip%1").arg(i));
         auto* row = new QHBoxLayout(chip);
@@ -543,7 +543,7 @@ void PlayEngineControlsView::refreshMoves() {
             label->setObjectName(QStringLiteral("chipNumber"));
             row->addWidget(label);
         }
-        auto* san = plainLabel(sans[i], chip);
+        auto* san = plainTextLabel(sans[i], chip);
         san->setObjectName(QStringLiteral("chipSAN"));
         setMonospaced(san, 0.9, true);
         row->addWidget(san);

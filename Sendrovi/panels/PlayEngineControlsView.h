@@ -27,7 +27,7 @@ class SolverViewModel;
 
 namespace sendrovi::panels {
 
-class RoundedBox;
+class PanelBox;
 class SegmentedControl;
 
 // The banner's four values read from the view model.
@@ -44,7 +44,7 @@ public:
     void refreshClocks();
 
     struct ClockFace {
-        RoundedBox* box = nullptr;
+        PanelBox* box = nullptr;
         QLabel* side = nullptr;
         QLabel* time = nullptr;
         bool running = false;

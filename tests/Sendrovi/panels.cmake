@@ -13,6 +13,5 @@ if(TARGET SendroviPanels)
         LIBS SendroviPanels Qt6::Test
         LABELS app)
     set_target_properties(app_panels_tests PROPERTIES AUTOMOC ON)
-    target_include_directories(app_panels_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     add_dependencies(app_panels_tests halvmark-uci)
 endif()

@@ -5,7 +5,7 @@
 #include "panels/HelpWindow.h"
 #include "panels/PanelWidgets.h"
 #include "panels/SettingsWindow.h"
-#include "uci/FakeEngine.h"
+#include "../../support/FakeEngine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
