@@ -215,6 +215,8 @@ int main(int argc, char** argv) {
             window.panelArea()->verticalScrollBar()->setValue(results->y() - 16);
     };
 
+    viewModel.setActiveMode(app::AppMode::solver);
+    settle();
     viewModel.loadPreset(app::SolverViewModel::samplePresets()[3]);
     viewModel.setGoalKind(app::GoalKind::mate);
     viewModel.setGoalMoves(2);
