@@ -2,7 +2,7 @@
 
 #include "models/AppLanguage.h"
 #include "panels/PanelKit.h"
-#include "shell/PieceGlyph.h"
+#include "shell/ChessGlyphPainter.h"
 #include "shell/SymbolIcons.h"
 #include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"

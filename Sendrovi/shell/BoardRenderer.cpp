@@ -3,7 +3,7 @@
 #include "rules/MoveGenerator.h"
 #include "shell/BoardGeometry.h"
 #include "shell/MoveArrow.h"
-#include "shell/PieceGlyph.h"
+#include "shell/ChessGlyphPainter.h"
 
 #include <QPainter>
 #include <QPainterPath>

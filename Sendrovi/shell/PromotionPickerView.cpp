@@ -1,7 +1,7 @@
 #include "shell/PromotionPickerView.h"
 
 #include "models/AppLanguage.h"
-#include "shell/PieceGlyph.h"
+#include "shell/ChessGlyphPainter.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>

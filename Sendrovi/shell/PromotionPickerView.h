@@ -4,7 +4,7 @@
 // board: it reports the choice or the cancel, and its host removes it.
 
 #include "rules/ChessTypes.h"
-#include "shell/PieceGlyph.h"
+#include "shell/ChessGlyphPainter.h"
 
 #include <QAbstractButton>
 #include <QWidget>

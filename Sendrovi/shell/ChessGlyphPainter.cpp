@@ -1,4 +1,4 @@
-#include "shell/PieceGlyph.h"
+#include "shell/ChessGlyphPainter.h"
 
 #include <QPainter>
 
