@@ -255,7 +255,9 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     column->addLayout(validityRow);
 
     solve_ = symbolButton(QStringLiteral("brain.head.profile"),
-                          localized("Stellung übernehmen & lösen"), this);
+                          // "&" would turn into a keyboard mnemonic on a button.
+                          localized("Stellung übernehmen & lösen").replace(u'&', QStringLiteral("&&")),
+                          this);
     solve_->setObjectName(QStringLiteral("editorSolve"));
     solve_->setMinimumHeight(34);
     connect(solve_, &QPushButton::clicked, this, [this] { viewModel_.applyEditorAndSolve(); });
