@@ -1,8 +1,18 @@
-// halvmark-bench match: the built-in engine against an outside UCI engine, to track strength.
+// halvmark-bench match: the built-in engine against an outside UCI engine or against itself
+// with another evaluation, to track strength.
 //
 //   halvmark-bench match --engine /usr/games/stockfish --games 20 --movetime 100
 //       [--concurrency 2] [--option "UCI_LimitStrength=true"] [--option "UCI_Elo=1800"]
 //       [--elo0 0 --elo1 10] [--no-sprt] [--pgn games.pgn]
+//   halvmark-bench match --opponent classic [--network FILE] ...
+//   halvmark-bench match --first-engine build/halvmark-uci --engine /usr/games/glaurung ...
+//
+// The first player is the built-in search with the built-in network (or --network FILE, or
+// --classic), or an outside engine given by --first-engine. The second is the outside engine
+// of --engine, or the built-in search with --opponent classic | builtin | FILE (a network).
+// Outside engines get "Threads=1" unless an option names Threads: strength is compared one
+// thread against one thread. Openings are book lines of --opening-plies plies (8) extended by
+// --random-plies random moves (0).
 //
 // One line per finished game, then the last line
 //   wins=W draws=D losses=L elo=E margin=M sprt=<open|h0|h1>
@@ -14,6 +24,7 @@
 #include "uci/EngineMatch.h"
 #include "uci/MatchPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -46,6 +57,10 @@ const char* sprtState(SPRT::Decision decision) {
 
 int runMatch(const std::vector<std::string>& args) {
     std::string enginePath;
+    std::string firstEnginePath;
+    std::string opponent;
+    std::string networkPath;
+    bool firstClassic = false;
     std::string pgnPath;
     std::vector<UCIOptionAssignment> options;
     MatchConfiguration config;
@@ -61,6 +76,18 @@ int runMatch(const std::vector<std::string>& args) {
         try {
             if (key == "--engine" && hasValue) {
                 enginePath = args[++i];
+            } else if (key == "--first-engine" && hasValue) {
+                firstEnginePath = args[++i];
+            } else if (key == "--opponent" && hasValue) {
+                opponent = args[++i];
+            } else if (key == "--network" && hasValue) {
+                networkPath = args[++i];
+            } else if (key == "--classic") {
+                firstClassic = true;
+            } else if (key == "--opening-plies" && hasValue) {
+                config.openingPlies = std::max(0LL, std::stoll(args[++i]));
+            } else if (key == "--random-plies" && hasValue) {
+                config.randomPlies = std::max(0LL, std::stoll(args[++i]));
             } else if (key == "--games" && hasValue) {
                 config.games = std::stoll(args[++i]);
             } else if (key == "--movetime" && hasValue) {
@@ -87,10 +114,47 @@ int runMatch(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (enginePath.empty()) {
-        std::fprintf(stderr, "match: --engine PATH is required\n");
+    if (enginePath.empty() == opponent.empty()) {
+        std::fprintf(stderr,
+                     "match: give either --engine PATH or --opponent classic|builtin|FILE\n");
         return 2;
     }
+    const auto namesThreads = [](const UCIOptionAssignment& option) {
+        return option.name == "Threads";
+    };
+    if (std::none_of(options.begin(), options.end(), namesThreads))
+        options.emplace_back("Threads", "1");
+
+    auto loadNetwork =
+        [](const std::string& path) -> std::optional<std::shared_ptr<const NNUENetwork>> {
+        auto loaded = NNUENetwork::fromFile(path);
+        if (!loaded.network) {
+            std::fprintf(stderr, "match: %s: %s\n", path.c_str(),
+                         loaded.error->germanDescription().c_str());
+            return std::nullopt;
+        }
+        return loaded.network;
+    };
+    std::shared_ptr<const NNUENetwork> firstNetwork = NNUENetwork::embedded();
+    if (firstClassic) firstNetwork = nullptr;
+    if (!networkPath.empty()) {
+        auto loaded = loadNetwork(networkPath);
+        if (!loaded) return 1;
+        firstNetwork = *loaded;
+    }
+    std::shared_ptr<const NNUENetwork> secondNetwork;
+    if (!opponent.empty() && opponent != "classic") {
+        if (opponent == "builtin") {
+            secondNetwork = NNUENetwork::embedded();
+        } else {
+            auto loaded = loadNetwork(opponent);
+            if (!loaded) return 1;
+            secondNetwork = *loaded;
+        }
+    }
+    const std::string firstName = firstNetwork ? "Halvmark" : "Halvmark klassisch";
+    const std::string secondName =
+        opponent == "classic" ? "Halvmark klassisch" : "Halvmark (Gegner)";
     if (useSPRT) config.sprt = SPRT(elo0, elo1, 0.05, 0.05);
 
     EndgameTablebase::shared().prepare(); // adjudication by the built-in tables once built
@@ -100,9 +164,17 @@ int runMatch(const std::vector<std::string>& args) {
     std::mutex outputLock;
 
     EngineMatch match(config, [&](int index) -> UCIResult<std::unique_ptr<MatchPlayer>> {
+        if (index == 0 && !firstEnginePath.empty()) {
+            auto first = UCIMatchPlayer::start(firstEnginePath, options);
+            if (!first) return first.error();
+            return std::unique_ptr<MatchPlayer>(std::move(first.value()));
+        }
         if (index == 0)
-            return std::unique_ptr<MatchPlayer>(std::make_unique<InternalMatchPlayer>(
-                "Halvmark", 0.02, true));
+            return std::unique_ptr<MatchPlayer>(
+                std::make_unique<InternalMatchPlayer>(firstName, 0.02, true, firstNetwork));
+        if (!opponent.empty())
+            return std::unique_ptr<MatchPlayer>(
+                std::make_unique<InternalMatchPlayer>(secondName, 0.02, true, secondNetwork));
         auto outside = UCIMatchPlayer::start(enginePath, options);
         if (!outside) return outside.error();
         return std::unique_ptr<MatchPlayer>(std::move(outside.value()));
@@ -133,7 +205,9 @@ int runMatch(const std::vector<std::string>& args) {
 
 const BenchRegistration registration{{
     "match",
-    "--engine PATH [--games N] [--movetime MS] [--concurrency C] [--option \"Name=Wert\"]... "
+    "--engine PATH | --opponent classic|builtin|FILE [--first-engine PATH] "
+    "[--network FILE | --classic] [--opening-plies N] [--random-plies N] [--games N] [--movetime "
+    "MS] [--concurrency C] [--option \"Name=Wert\"]... "
     "[--elo0 E --elo1 E | --no-sprt] [--pgn FILE]",
     runMatch,
 }};

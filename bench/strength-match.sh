@@ -1,13 +1,50 @@
 #!/usr/bin/env bash
-# A short strength match of the engine against Stockfish from Debian, with the match runner:
-# pairs of games from book openings, colours swapped, stopped early by the SPRT.
-#   bench/strength-match.sh [BUILD_DIR] [GAMES] [MOVETIME_MS] [STOCKFISH_ELO]
+# Strength matches with the match runner: pairs of games from book openings, colours swapped,
+# every engine on one thread. Prints the last line of the match
+# (wins=W draws=D losses=L elo=E margin=M sprt=…), counted for Halvmark.
+#
+#   bench/strength-match.sh network   [BUILD_DIR] [GAMES] [MOVETIME_MS]
+#       the built-in network against the classic evaluation (UseNNUE false), both the
+#       built-in search; SPRT H0 = 0, H1 = 50 Elo; 4 random plies after each 8-ply opening.
+#   bench/strength-match.sh glaurung  [BUILD_DIR] [GAMES] [MOVETIME_MS]
+#       halvmark-uci against Glaurung 2.2 from Debian (/usr/games/glaurung), no SPRT.
+#   bench/strength-match.sh stockfish [BUILD_DIR] [GAMES] [MOVETIME_MS] [STOCKFISH_ELO]
+#       the built-in search against Stockfish from Debian held to an Elo.
+#
+# The outside engines come from tools/setup.sh. Measured figures are in the README.
 set -euo pipefail
-build=${1:-build}
-games=${2:-20}
-movetime=${3:-1000}
-elo=${4:-1800}
-stockfish=/usr/games/stockfish
-[ -x "$stockfish" ] || { echo "stockfish not found at $stockfish (apt install stockfish)" >&2; exit 2; }
-"$build/bench/halvmark-bench" match --engine "$stockfish" --games "$games" --movetime "$movetime" \
-    --option "UCI_LimitStrength=true" --option "UCI_Elo=$elo" | tail -n 1
+mode=${1:-stockfish}
+build=${2:-build}
+bench="$build/bench/halvmark-bench"
+concurrency=$(nproc)
+
+case "$mode" in
+network)
+    games=${3:-400}
+    movetime=${4:-100}
+    "$bench" match --opponent classic --games "$games" --movetime "$movetime" \
+        --concurrency "$concurrency" --random-plies 4 --elo0 0 --elo1 50 | tail -n 1
+    ;;
+glaurung)
+    games=${3:-100}
+    movetime=${4:-100}
+    glaurung=/usr/games/glaurung
+    [ -x "$glaurung" ] || { echo "glaurung not found at $glaurung (tools/setup.sh)" >&2; exit 2; }
+    "$bench" match --first-engine "$build/halvmark-uci/halvmark-uci" --engine "$glaurung" --games "$games" \
+        --movetime "$movetime" --concurrency "$concurrency" \
+        --random-plies 4 --option "Threads=1" --no-sprt | tail -n 1
+    ;;
+stockfish)
+    games=${3:-20}
+    movetime=${4:-1000}
+    elo=${5:-1800}
+    stockfish=/usr/games/stockfish
+    [ -x "$stockfish" ] || { echo "stockfish not found at $stockfish (tools/setup.sh)" >&2; exit 2; }
+    "$bench" match --engine "$stockfish" --games "$games" --movetime "$movetime" \
+        --option "UCI_LimitStrength=true" --option "UCI_Elo=$elo" | tail -n 1
+    ;;
+*)
+    echo "usage: bench/strength-match.sh network|glaurung|stockfish [BUILD_DIR] [GAMES] [MOVETIME_MS]" >&2
+    exit 2
+    ;;
+esac

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+tools/setup.sh # the trainer's test needs python3-torch
 
 jobs=$(nproc)
 status=0

@@ -1,5 +1,6 @@
 #include "evaluation/NNUENetwork.h"
 
+#include "evaluation/EmbeddedNetwork.h"
 #include "rules/Position.h"
 
 #include <bit>
@@ -16,10 +17,6 @@ namespace sendrovi {
 static_assert(std::endian::native == std::endian::little, "weights are stored little-endian");
 
 namespace {
-
-// The built-in network as base64 text; empty when none is built in, and the engine then plays
-// with the classic evaluation.
-constexpr std::string_view embeddedNetworkBase64 = "";
 
 constexpr std::size_t headerSize = 12;
 
@@ -190,7 +187,7 @@ std::shared_ptr<const NNUENetwork> NNUENetwork::fromBase64(std::string_view text
 }
 
 const std::shared_ptr<const NNUENetwork>& NNUENetwork::embedded() {
-    static const std::shared_ptr<const NNUENetwork> network = fromBase64(embeddedNetworkBase64);
+    static const std::shared_ptr<const NNUENetwork> network = fromBase64(detail::embeddedNetworkBase64());
     return network;
 }
 

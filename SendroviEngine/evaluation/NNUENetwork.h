@@ -34,8 +34,10 @@ public:
     static constexpr int inputs = 768;
     static constexpr std::array<int, 2> supportedHiddenSizes = {256, 512};
     static constexpr int defaultHidden = 256;
-    // Describes the built-in network for display; empty, as no network is built in.
-    static constexpr std::string_view embeddedDescription = "";
+    // Describes the built-in network for display; replaced together with the network.
+    static constexpr std::string_view embeddedDescription =
+        "v1: 5,7 Mio. Stellungen (mit der klassischen Bewertung gespielt), +71,3 \u00B1 32,2 Elo "
+        "gegen die klassische Bewertung";
 
     static constexpr std::size_t expectedFileSize(int hidden) {
         return 1542 * static_cast<std::size_t>(hidden) + 16;

@@ -73,7 +73,7 @@ UCIResult<UCIMoveAnswer> InternalMatchPlayer::move(const Position& start,
     if (!position) return UCIError::illegalMove(moves.empty() ? std::string() : moves.back());
 
     const Limits limit = limits(position->sideToMove, clock, movetime);
-    SearchEngine engine(true, 1, EvalWeights::standard(), NNUENetwork::embedded(), nullptr,
+    SearchEngine engine(true, 1, EvalWeights::standard(), network_, nullptr,
                         TimeTuning::standard);
     const SearchResult result = engine.solve(*position, 64, limit.timeLimit, limit.softTimeLimit,
                                              std::nullopt, 1, {}, std::move(cancel));

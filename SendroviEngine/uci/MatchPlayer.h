@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evaluation/NNUENetwork.h"
 #include "rules/Position.h"
 #include "uci/UCIClock.h"
 #include "uci/UCIEngine.h"
@@ -63,9 +64,12 @@ private:
 class InternalMatchPlayer final : public MatchPlayer {
 public:
     // `overhead`: seconds kept back from each clock budget; `softTime`: whether clock moves
-    // use the soft limit (else the soft budget is the hard limit).
-    InternalMatchPlayer(std::string name, double overhead, bool softTime)
-        : name_(std::move(name)), overhead_(overhead), softTime_(softTime) {}
+    // use the soft limit (else the soft budget is the hard limit). `network`: the evaluation
+    // network, the built-in one unless given; null plays with the classic evaluation.
+    InternalMatchPlayer(std::string name, double overhead, bool softTime,
+                        std::shared_ptr<const NNUENetwork> network = NNUENetwork::embedded())
+        : name_(std::move(name)), overhead_(overhead), softTime_(softTime),
+          network_(std::move(network)) {}
 
     std::string name() const override { return name_; }
     UCIStatus newGame() override { return std::monostate{}; }
@@ -90,6 +94,7 @@ private:
     const std::string name_;
     const double overhead_;
     const bool softTime_;
+    const std::shared_ptr<const NNUENetwork> network_;
 };
 
 } // namespace sendrovi

@@ -74,7 +74,7 @@ TrainingDataGenerator::Game TrainingDataGenerator::playGame(std::uint64_t seed,
         position.makeMove(*move);
     }
 
-    SearchEngine engine(true, 1, EvalWeights::standard(), NNUENetwork::embedded(),
+    SearchEngine engine(true, 1, EvalWeights::standard(), network_,
                         std::make_shared<TranspositionTable>(20), TimeTuning::standard);
     const MoveGenerator generator;
     std::vector<std::uint64_t> history{position.zobristKey};
@@ -120,8 +120,9 @@ TrainingDataGenerator::Game TrainingDataGenerator::playGame(std::uint64_t seed,
             break;
         }
         if (cancel.stop_requested()) break; // drawn, as far as anyone can tell
-        const SearchResult searched = engine.solve(position, 64, std::nullopt, std::nullopt,
-                                                   config.nodesPerMove, 1, {}, cancel);
+        const SearchResult searched =
+            engine.solve(position, std::clamp(config.maxDepth, 1, 64), std::nullopt, std::nullopt,
+                         config.nodesPerMove, 1, {}, cancel);
         if (!searched.bestMove) break;
         const Move best = *searched.bestMove;
         const int whiteScore =

@@ -2,6 +2,8 @@
 
 #include "uci/WorkerThreads.h"
 
+#include "evaluation/NNUENetwork.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -19,14 +21,15 @@ class TrainingDataGenerator {
 public:
     struct Configuration {
         std::uint64_t nodesPerMove = 5000;
-        int bookPlies = 6;           // plies of the book opening a game starts from
-        int randomPlies = 8;         // random plies after the book opening
-        int skipPlies = 12;          // first searched positions never recorded
-        int winScore = 2000;         // White's-view score that decides a game when held
-        int adjudicationPlies = 8;   // last searched scores an adjudication looks at
-        int drawAfterPly = 100;      // draws adjudicated only from this searched position on
-        int drawScore = 10;          // largest absolute score that counts as drawish
-        int maxPlies = 400;          // positions in the searched part of a game
+        int bookPlies = 6;         // plies of the book opening a game starts from
+        int randomPlies = 8;       // random plies after the book opening
+        int skipPlies = 12;        // first searched positions never recorded
+        int winScore = 2000;       // White's-view score that decides a game when held
+        int adjudicationPlies = 8; // last searched scores an adjudication looks at
+        int drawAfterPly = 100;    // draws adjudicated only from this searched position on
+        int drawScore = 10;        // largest absolute score that counts as drawish
+        int maxPlies = 400;        // positions in the searched part of a game
+        int maxDepth = 64;         // depth limit of each move's search, beside the nodes
 
         Configuration() = default;
 
@@ -48,6 +51,9 @@ public:
     const Configuration& configuration() const { return configuration_; }
     // How run() starts its workers; a start the system refuses ends the run with a German text.
     void setThreadStarter(ThreadStarter starter) { startThread_ = std::move(starter); }
+    // The network the games are played with: the built-in one unless set; null plays with the
+    // classic evaluation (a next generation of data is played with a candidate network).
+    void setNetwork(std::shared_ptr<const NNUENetwork> network) { network_ = std::move(network); }
 
     static std::string line(const std::string& fen, int whiteScore, double result);
 
@@ -68,6 +74,7 @@ public:
 private:
     Configuration configuration_;
     ThreadStarter startThread_ = startThread;
+    std::shared_ptr<const NNUENetwork> network_ = NNUENetwork::embedded();
 };
 
 } // namespace sendrovi

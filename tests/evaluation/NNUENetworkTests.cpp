@@ -2,9 +2,9 @@
 #include "TestPositions.h"
 #include "evaluation/Evaluation.h"
 #include "evaluation/NNUENetwork.h"
-#include "search/SearchEngine.h"
 #include "evaluation/NNUETrainingRecord.h"
 #include "rules/Position.h"
+#include "search/SearchEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -123,10 +123,27 @@ TEST(NNUENetwork, LoadsFromFileAndChecksTheSizeFirst) {
               LoadError::Kind::readFailed);
 }
 
-TEST(NNUENetwork, EmbeddedNetworkIsAbsentAndBase64Decodes) {
-    EXPECT_EQ(NNUENetwork::embedded(), nullptr);
-    // Nothing is described that is not built in.
-    EXPECT_TRUE(NNUENetwork::embeddedDescription.empty());
+TEST(NNUENetwork, BuiltInNetworkDecodesOnceAndScoresSanely) {
+    const auto& network = NNUENetwork::embedded();
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(NNUENetwork::embedded().get(), network.get()); // decoded once, then shared
+    EXPECT_EQ(network->hidden(), NNUENetwork::defaultHidden);
+    EXPECT_FALSE(NNUENetwork::embeddedDescription.empty());
+
+    // The start position is about level, and a queen up is clearly better, far below the
+    // mate range either way.
+    const int start = network->evaluate(Position());
+    EXPECT_LT(std::abs(start), 100);
+    const int queenUp =
+        network->evaluate(fromFEN("rnb1kbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
+    EXPECT_GT(queenUp, 500);
+    EXPECT_LT(queenUp, Evaluation::mateThreshold);
+    const int queenDown =
+        network->evaluate(fromFEN("rnb1kbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1"));
+    EXPECT_LT(queenDown, -500);
+}
+
+TEST(NNUENetwork, Base64TextDecodes) {
 
     NetworkSpec spec;
     spec.outputBias = 16320;

@@ -12,6 +12,8 @@
 
 #include "LineCollector.h"
 #include "UCILineFormat.h"
+#include "evaluation/Evaluation.h"
+#include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
 #include "uci/UCIServer.h"
 #include "uci/UCITokens.h"
@@ -377,6 +379,34 @@ TEST_F(UCIServerTest, ScoreTextsForMates) {
             EXPECT_EQ(lines.back(), c.bestmove);
         }
     }
+}
+
+// White's only move is Kg1, after which Black has no capture and is not in check: the depth-1
+// score is the negated static value of that position, which tells the evaluations apart.
+TEST_F(UCIServerTest, SearchUsesTheBuiltInNetworkUnlessUseNNUEIsOff) {
+    ASSERT_NE(NNUENetwork::embedded(), nullptr);
+    const std::string fen = "k7/8/8/8/8/6p1/6P1/7K w - - 0 1";
+    const Position afterKg1 = *FENValidator::validate("k7/8/8/8/8/6p1/6P1/6K1 b - - 1 1");
+    const int network =
+        -Evaluation(EvalWeights::standard(), NNUENetwork::embedded()).evaluate(afterKg1);
+    const int classic = -Evaluation().evaluate(afterKg1);
+    ASSERT_NE(network, classic);
+
+    auto depthOneScore = [&] {
+        send({"position fen " + fen, "go depth 1"});
+        EXPECT_TRUE(collector.waitFor("bestmove"));
+        server.waitForSearch();
+        const auto lines = collector.take();
+        EXPECT_GE(lines.size(), 2u);
+        return lines.size() < 2 ? std::string() : lines[lines.size() - 2];
+    };
+    const std::string withNetwork = depthOneScore();
+    EXPECT_NE(withNetwork.find("score cp " + std::to_string(network) + " "), std::string::npos)
+        << withNetwork << " (network " << network << ", classic " << classic << ")";
+    EXPECT_TRUE(run({"setoption name UseNNUE value false"}).empty());
+    const std::string withoutNetwork = depthOneScore();
+    EXPECT_NE(withoutNetwork.find("score cp " + std::to_string(classic) + " "), std::string::npos)
+        << withoutNetwork << " (network " << network << ", classic " << classic << ")";
 }
 
 TEST_F(UCIServerTest, OwnBookAnswersKnownPositionsWithoutSearching) {
