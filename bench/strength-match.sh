@@ -11,7 +11,13 @@
 #   bench/strength-match.sh stockfish [BUILD_DIR] [GAMES] [MOVETIME_MS] [STOCKFISH_ELO]
 #       the built-in search against Stockfish from Debian held to an Elo.
 #
-# The outside engines come from tools/setup.sh. Measured figures are in the README.
+# The outside engines come from tools/setup.sh.
+#
+# Measured with the first built-in network (8 cores, 2026-12-14):
+#   network  400 games, 100 ms: wins=212 draws=57 losses=131 elo=71.3 margin=32.2
+#            (with the SPRT, H1 accepted after 18 games: 13-2-3)
+#   glaurung 100 games, 100 ms: wins=36 draws=10 losses=54 elo=-63.2 margin=66.4
+#            (the classic evaluation before: 1 win, 5 draws, 18 losses in 24 games)
 set -euo pipefail
 mode=${1:-stockfish}
 build=${2:-build}

@@ -24,7 +24,7 @@ After training, the network is written and a held-out set of positions is evalua
 trainer's own integer arithmetic; with --engine, the same positions go through
 `halvmark-bench nnue-eval`, and every value must agree to the last unit.
 
-Hyper-parameters (defaults): --epochs 30, --batch-size 16384, --lr 0.001 (Adam, betas 0.9 and
+Hyper-parameters (defaults): --epochs 10, --batch-size 16384, --lr 0.001 (Adam, betas 0.9 and
 0.999), the learning rate multiplied by --lr-decay 0.3 at 50 %, 75 % and 90 % of the epochs,
 --mirror 1 (each batch mirrors a random half of its positions left to right: the value of a
 position barely depends on the side of the board, and castling rights are no input), --quantised-epochs 2 (the last epochs see the weights and activations rounded to the engine's
@@ -286,7 +286,7 @@ def main():
     parser.add_argument("data", nargs="+", help="files of 'FEN | score | result' lines")
     parser.add_argument("--output", required=True, help="the TBNN file to write")
     parser.add_argument("--hidden", type=int, default=256, choices=(256, 512))
-    parser.add_argument("--epochs", type=int, default=30)
+    parser.add_argument("--epochs", type=int, default=10)
     parser.add_argument("--steps", type=int, default=0,
                         help="stop after this many batches in all (0: no limit)")
     parser.add_argument("--batch-size", type=int, default=16384)
