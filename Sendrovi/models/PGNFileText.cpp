@@ -1,59 +1,24 @@
 #include "models/PGNFileText.h"
 
+#include "uci/BoundedFileReader.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
-#include <cerrno>
+#include <limits>
 #include <vector>
 
-#include <fcntl.h>
 #include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace sendrovi::app {
 
-namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-} // namespace
-
 std::optional<QString> PGNFileText::read(const QString& path) {
-    // O_NONBLOCK: opening a FIFO without a writer must not wait; fstat then refuses it.
-    const FileDescriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    const int flags = ::fcntl(file.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return std::nullopt;
-
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(info.st_size));
-    char chunk[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.get(), chunk, sizeof chunk);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        if (count == 0) break;
-        bytes.append(chunk, count);
-    }
-    return decode(bytes);
+    // Regular files only: a FIFO or a device would block or never end. No size bound beyond
+    // what the file says: PGN collections can be large.
+    auto contents = readBoundedRegularFile(QFile::encodeName(path).toStdString(),
+                                           std::numeric_limits<std::size_t>::max());
+    if (!contents.bytes) return std::nullopt;
+    return decode(QByteArray::fromStdString(*contents.bytes));
 }
 
 QString PGNFileText::decode(const QByteArray& bytes) {

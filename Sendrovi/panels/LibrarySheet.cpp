@@ -51,7 +51,7 @@ LibrarySheet::LibrarySheet(app::SolverViewModel& viewModel, QWidget* parent)
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(localized("Aufgabenbibliothek"), this);
-    scaleFont(title, 1.4, true);
+    setFontScale(title, 1.4, true);
     formButton_ = plainButton({}, {}, this);
     formButton_->setObjectName(QStringLiteral("formButton"));
     connect(formButton_, &QPushButton::clicked, this, [this] { toggleForm(); });
@@ -67,7 +67,7 @@ LibrarySheet::LibrarySheet(app::SolverViewModel& viewModel, QWidget* parent)
     column->addLayout(header);
 
     column->addWidget(buildForm());
-    writeError_ = plainLabel({}, this);
+    writeError_ = plainTextLabel({}, this);
     writeError_->setObjectName(QStringLiteral("writeError"));
     writeError_->setWordWrap(true);
     makeRed(writeError_);
@@ -134,7 +134,7 @@ QWidget* LibrarySheet::buildForm() {
     column->setSpacing(8);
     auto* hint = new QLabel(
         localized("Gespeichert wird die Stellung aus dem Löser bzw. Brett-Editor."), form);
-    scaleFont(hint, 0.85);
+    setFontScale(hint, 0.85);
     makeSecondary(hint);
     column->addWidget(hint);
 
@@ -167,9 +167,9 @@ QWidget* LibrarySheet::buildForm() {
     notes_ = field("Notiz", "notes");
     column->addWidget(notes_);
     auto* last = new QHBoxLayout;
-    saveError_ = plainLabel({}, form);
+    saveError_ = plainTextLabel({}, form);
     saveError_->setObjectName(QStringLiteral("saveError"));
-    scaleFont(saveError_, 0.85);
+    setFontScale(saveError_, 0.85);
     makeRed(saveError_);
     saveError_->hide();
     auto* save = plainButton(localized("Speichern"), {}, form);
@@ -265,32 +265,32 @@ QWidget* LibrarySheet::buildRow(const app::LibraryPuzzle& puzzle, QWidget* paren
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    auto* title = plainLabel(puzzle.title, row);
+    auto* title = plainTextLabel(puzzle.title, row);
     title->setObjectName(QStringLiteral("title"));
-    scaleFont(title, 1.05, true);
+    setFontScale(title, 1.05, true);
     texts->addWidget(title);
-    auto* summary = plainLabel(librarySummary(puzzle), row);
+    auto* summary = plainTextLabel(librarySummary(puzzle), row);
     summary->setObjectName(QStringLiteral("summary"));
-    scaleFont(summary, 0.85);
+    setFontScale(summary, 0.85);
     makeSecondary(summary);
     texts->addWidget(summary);
     if (const QString author = libraryAuthorLine(puzzle); !author.isEmpty()) {
-        auto* authorLine = plainLabel(author, row);
+        auto* authorLine = plainTextLabel(author, row);
         authorLine->setObjectName(QStringLiteral("author"));
-        scaleFont(authorLine, 0.8);
+        setFontScale(authorLine, 0.8);
         makeSecondary(authorLine);
         texts->addWidget(authorLine);
     }
     if (const app::TrainingRecord* record =
             libraryRecord(viewModel_.trainingRecords(), puzzle.id)) {
-        auto* trained = plainLabel(
+        auto* trained = plainTextLabel(
             localizedFormat(
                 "Trainiert: %lld× · gelöst %lld×",
                 {QString::number(record->attempts),
                  QString::number(saturatingAdd(record->cleanSolves, record->helpedSolves))}),
             row);
         trained->setObjectName(QStringLiteral("training"));
-        scaleFont(trained, 0.8);
+        setFontScale(trained, 0.8);
         makeSecondary(trained);
         texts->addWidget(trained);
     }
@@ -345,13 +345,7 @@ void LibrarySheet::refresh() {
     rendered_ = true;
     shownList_ = list;
     shownRecords_ = viewModel_.trainingRecords();
-    while (rows_->count() > 1) {
-        // Later: the pressed button may be inside the row.
-        QLayoutItem* item = rows_->takeAt(0);
-        item->widget()->hide();
-        item->widget()->deleteLater();
-        delete item;
-    }
+    clearRows(rows_);
     int at = 0;
     for (const app::LibraryPuzzle& puzzle : list) {
         QWidget* row = buildRow(puzzle, rows_->parentWidget());

@@ -26,7 +26,7 @@ LoadPuzzleByIdSheet::LoadPuzzleByIdSheet(app::SolverViewModel& viewModel, QWidge
 
     auto* top = new QHBoxLayout;
     auto* heading = new QLabel(localized("Aufgabe über ID laden"), this);
-    scaleFont(heading, 1.1, true);
+    setFontScale(heading, 1.1, true);
     auto* cancel = plainButton(localized("Abbrechen"), {}, this);
     cancel->setObjectName(QStringLiteral("cancel"));
     // Closing never cancels the fetch: a puzzle that arrives later is still started.
@@ -68,18 +68,18 @@ LoadPuzzleByIdSheet::LoadPuzzleByIdSheet(app::SolverViewModel& viewModel, QWidge
     spinner->setRange(0, 0);
     spinner->setTextVisible(false);
     spinner->setFixedSize(40, 8);
-    loadingText_ = plainLabel({}, loadingRow_);
+    loadingText_ = plainTextLabel({}, loadingRow_);
     loadingText_->setObjectName(QStringLiteral("loadingText"));
-    scaleFont(loadingText_, 0.85);
+    setFontScale(loadingText_, 0.85);
     makeSecondary(loadingText_);
     loading->addWidget(spinner);
     loading->addWidget(loadingText_, 1);
     column->addWidget(loadingRow_);
 
-    error_ = plainLabel({}, this);
+    error_ = plainTextLabel({}, this);
     error_->setObjectName(QStringLiteral("error"));
     error_->setWordWrap(true);
-    scaleFont(error_, 0.85);
+    setFontScale(error_, 0.85);
     QPalette red = error_->palette();
     red.setColor(QPalette::WindowText, tintColor(BannerTint::red));
     error_->setPalette(red);
@@ -93,14 +93,14 @@ LoadPuzzleByIdSheet::LoadPuzzleByIdSheet(app::SolverViewModel& viewModel, QWidge
     noteColumn->setContentsMargins(10, 10, 10, 10);
     noteColumn->setSpacing(6);
     auto* noteTitle = new QLabel(localized("Hinweis:"), note);
-    scaleFont(noteTitle, 0.85, true);
-    auto* noteText = plainLabel(
+    setFontScale(noteTitle, 0.85, true);
+    auto* noteText = plainTextLabel(
         localized("Die Aufgaben-ID findest du am Ende jedes Lichess-Trainingslinks, z. B. ") +
             viewModel_.puzzleServiceHost() + QStringLiteral("/training/0TUB0."),
         note);
     noteText->setObjectName(QStringLiteral("noteText"));
     noteText->setWordWrap(true);
-    scaleFont(noteText, 0.85);
+    setFontScale(noteText, 0.85);
     makeSecondary(noteText);
     noteColumn->addWidget(noteTitle);
     noteColumn->addWidget(noteText);

@@ -26,9 +26,9 @@ SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* p
     column->setContentsMargins(10, 4, 10, 10);
     column->setSpacing(10);
     auto* top = new QHBoxLayout;
-    heading_ = plainLabel({}, this);
+    heading_ = plainTextLabel({}, this);
     heading_->setObjectName(QStringLiteral("heading"));
-    scaleFont(heading_, 1.2, true);
+    setFontScale(heading_, 1.2, true);
     auto* done = plainButton(localized("Fertig"), {}, this);
     done->setObjectName(QStringLiteral("done"));
     connect(done, &QPushButton::clicked, this, [this] { closeSheet(this); });
@@ -51,7 +51,7 @@ SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* p
     symbol->setAlignment(Qt::AlignCenter);
     auto* emptyTitle = new QLabel(localized("Keine gespeicherten Aufgaben"), empty);
     emptyTitle->setAlignment(Qt::AlignCenter);
-    scaleFont(emptyTitle, 1.1, true);
+    setFontScale(emptyTitle, 1.1, true);
     auto* emptyText = new QLabel(
         localized("Du kannst jede geladene Lichess-Aufgabe mit dem Lesezeichen-Symbol dauerhaft "
                   "speichern. Gespeicherte Aufgaben sind auch offline vollständig spielbar."),
@@ -92,12 +92,12 @@ QWidget* SavedPuzzlesSheet::buildRow(const app::OnlinePuzzle& puzzle, QWidget* p
     info->setSpacing(4);
     auto* first = new QHBoxLayout;
     first->setSpacing(8);
-    auto* id = plainLabel(QStringLiteral("#") + puzzle.id, row);
+    auto* id = plainTextLabel(QStringLiteral("#") + puzzle.id, row);
     id->setObjectName(QStringLiteral("puzzleId"));
-    scaleFont(id, 1.05, true);
-    auto* rating = plainLabel(localizedFormat("Wertung: %lld", puzzle.rating), row);
+    setFontScale(id, 1.05, true);
+    auto* rating = plainTextLabel(localizedFormat("Wertung: %lld", puzzle.rating), row);
     rating->setObjectName(QStringLiteral("rating"));
-    scaleFont(rating, 0.85, true);
+    setFontScale(rating, 0.85, true);
     const QColor accent = tintColor(BannerTint::accent);
     rating->setStyleSheet(QStringLiteral("QLabel#rating { background: rgba(%1,%2,%3,0.15);"
                                          " border-radius: 8px; padding: 2px 6px; }")
@@ -107,14 +107,14 @@ QWidget* SavedPuzzlesSheet::buildRow(const app::OnlinePuzzle& puzzle, QWidget* p
     auto* side = new QLabel(
         localized(puzzle.playerSide == Color::black ? "Schwarz am Zug" : "Weiß am Zug"), row);
     side->setObjectName(QStringLiteral("side"));
-    scaleFont(side, 0.8);
+    setFontScale(side, 0.8);
     makeSecondary(side);
     first->addWidget(id);
     first->addWidget(rating);
     first->addWidget(side);
     first->addStretch(1);
     info->addLayout(first);
-    auto* themes = plainLabel(puzzle.themeSummary(), row);
+    auto* themes = plainTextLabel(puzzle.themeSummary(), row);
     themes->setObjectName(QStringLiteral("themes"));
     makeSecondary(themes);
     info->addWidget(themes);
@@ -127,11 +127,11 @@ QWidget* SavedPuzzlesSheet::buildRow(const app::OnlinePuzzle& puzzle, QWidget* p
     const QDateTime fetched = puzzle.fetchedAt.toLocalTime();
     const QLocale locale;
     auto* date =
-        plainLabel(locale.toString(fetched.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+        plainTextLabel(locale.toString(fetched.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                        locale.toString(fetched.time(), QLocale::ShortFormat),
                    row);
     date->setObjectName(QStringLiteral("fetchedAt"));
-    scaleFont(date, 0.8);
+    setFontScale(date, 0.8);
     makeSecondary(date);
     dateLine->addWidget(clock);
     dateLine->addWidget(date);
@@ -164,13 +164,7 @@ void SavedPuzzlesSheet::refresh() {
     if (rendered_ && puzzles == shown_) return;
     rendered_ = true;
     shown_ = puzzles;
-    while (rows_->count() > 1) {
-        // Later: the pressed button may be inside the row.
-        QLayoutItem* item = rows_->takeAt(0);
-        item->widget()->hide();
-        item->widget()->deleteLater();
-        delete item;
-    }
+    clearRows(rows_);
     int at = 0;
     for (const app::OnlinePuzzle& puzzle : puzzles) {
         QWidget* row = buildRow(puzzle, rows_->parentWidget());

@@ -23,12 +23,6 @@ QPushButton* plainButton(const QString& text, const QString& symbol, QWidget* pa
     return button;
 }
 
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 void tintFrame(QFrame* frame, const QColor& color, double opacity, int radius) {
     if (frame->objectName().isEmpty()) frame->setObjectName(QStringLiteral("tinted"));
     frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: rgba(%2, %3, %4, %5); "
@@ -39,13 +33,6 @@ void tintFrame(QFrame* frame, const QColor& color, double opacity, int radius) {
                              .arg(color.blue())
                              .arg(opacity)
                              .arg(radius));
-}
-
-void scaleFont(QWidget* widget, double factor, bool bold) {
-    QFont font = widget->font();
-    font.setPointSizeF(font.pointSizeF() * factor);
-    font.setBold(bold);
-    widget->setFont(font);
 }
 
 void makeSecondary(QWidget* widget) {
@@ -69,6 +56,15 @@ QDialog* openSheet(QWidget* parent, const QString& name, QWidget* content,
 
 void closeSheet(QWidget* content) {
     if (auto* dialog = qobject_cast<QDialog*>(content->window())) dialog->accept();
+}
+
+void clearRows(QVBoxLayout* rows) {
+    while (rows->count() > 1) {
+        QLayoutItem* item = rows->takeAt(0);
+        item->widget()->hide();
+        item->widget()->deleteLater();
+        delete item;
+    }
 }
 
 } // namespace sendrovi::panels

@@ -3,6 +3,8 @@
 // Small pieces shared by the trainer's sheets: a text field that keeps Return to itself,
 // buttons that never become the dialog's default, tinted frames, and the sheet dialog.
 
+#include "panels/PanelKit.h" // plainTextLabel, setFontScale
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -11,6 +13,7 @@
 class QDialog;
 class QFrame;
 class QLabel;
+class QVBoxLayout;
 
 namespace sendrovi::panels {
 
@@ -26,14 +29,14 @@ protected:
 
 // A push button that Return never presses unless it is made the default on purpose.
 QPushButton* plainButton(const QString& text, const QString& symbol, QWidget* parent);
-// A label for outside text: never interpreted as rich text.
-QLabel* plainLabel(const QString& text, QWidget* parent);
 // A rounded frame in `color` at `opacity`.
 void tintFrame(QFrame* frame, const QColor& color, double opacity, int radius = 8);
-// Font of `widget` scaled, optionally bold.
-void scaleFont(QWidget* widget, double factor, bool bold = false);
 // The secondary text colour.
 void makeSecondary(QWidget* widget);
+
+// Removes the row widgets of a list layout whose last item is its stretch. The widgets are
+// deleted later: the button being pressed may sit in one of them.
+void clearRows(QVBoxLayout* rows);
 
 // The window-modal dialog holding `content`; `onClosed` runs when it closes by any means.
 QDialog* openSheet(QWidget* parent, const QString& name, QWidget* content,

@@ -93,12 +93,12 @@ QWidget* TacticsTrainerView::buildHeader() {
     identity->setSpacing(3);
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
-    puzzleTitle_ = plainLabel({}, onlineHeader_);
+    puzzleTitle_ = plainTextLabel({}, onlineHeader_);
     puzzleTitle_->setObjectName(QStringLiteral("onlineTitle"));
-    scaleFont(puzzleTitle_, 1.1, true);
-    ratingChip_ = plainLabel({}, onlineHeader_);
+    setFontScale(puzzleTitle_, 1.1, true);
+    ratingChip_ = plainTextLabel({}, onlineHeader_);
     ratingChip_->setObjectName(QStringLiteral("ratingChip"));
-    scaleFont(ratingChip_, 0.85, true);
+    setFontScale(ratingChip_, 0.85, true);
     const QColor accent = tintColor(BannerTint::accent);
     ratingChip_->setStyleSheet(QStringLiteral("QLabel#ratingChip { background: rgba(%1,%2,%3,0.15);"
                                               " border-radius: 8px; padding: 2px 7px; }")
@@ -109,9 +109,9 @@ QWidget* TacticsTrainerView::buildHeader() {
     titleRow->addWidget(ratingChip_);
     titleRow->addStretch(1);
     identity->addLayout(titleRow);
-    puzzleSide_ = plainLabel({}, onlineHeader_);
+    puzzleSide_ = plainTextLabel({}, onlineHeader_);
     puzzleSide_->setObjectName(QStringLiteral("onlineSide"));
-    scaleFont(puzzleSide_, 0.85);
+    setFontScale(puzzleSide_, 0.85);
     makeSecondary(puzzleSide_);
     identity->addWidget(puzzleSide_);
     first->addLayout(identity, 1);
@@ -149,13 +149,13 @@ QWidget* TacticsTrainerView::buildHeader() {
     local->setContentsMargins(0, 0, 0, 0);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    presetTitle_ = plainLabel({}, localHeader_);
+    presetTitle_ = plainTextLabel({}, localHeader_);
     presetTitle_->setObjectName(QStringLiteral("presetTitle"));
-    scaleFont(presetTitle_, 1.1, true);
-    presetSubtitle_ = plainLabel({}, localHeader_);
+    setFontScale(presetTitle_, 1.1, true);
+    presetSubtitle_ = plainTextLabel({}, localHeader_);
     presetSubtitle_->setObjectName(QStringLiteral("presetSubtitle"));
     presetSubtitle_->setWordWrap(true);
-    scaleFont(presetSubtitle_, 0.85);
+    setFontScale(presetSubtitle_, 0.85);
     makeSecondary(presetSubtitle_);
     texts->addWidget(presetTitle_);
     texts->addWidget(presetSubtitle_);
@@ -188,7 +188,7 @@ QWidget* TacticsTrainerView::buildOnlineBox() {
     auto* icon = new QLabel(box);
     icon->setPixmap(shell::symbolIcons::icon(QStringLiteral("globe")).pixmap(14, 14));
     auto* title = new QLabel(localized("Online-Aufgaben (Lichess)"), box);
-    scaleFont(title, 0.85, true);
+    setFontScale(title, 0.85, true);
     makeSecondary(title);
     titleRow->addWidget(icon);
     titleRow->addWidget(title);
@@ -311,10 +311,10 @@ QWidget* TacticsTrainerView::buildBanners() {
     errorIcon->setPixmap(shell::symbolIcons::icon(QStringLiteral("exclamationmark.triangle.fill"),
                                                   tintColor(BannerTint::red))
                              .pixmap(18, 18));
-    errorText_ = plainLabel({}, errorBanner_);
+    errorText_ = plainTextLabel({}, errorBanner_);
     errorText_->setObjectName(QStringLiteral("errorText"));
     errorText_->setWordWrap(true);
-    scaleFont(errorText_, 0.85);
+    setFontScale(errorText_, 0.85);
     auto* close = plainButton(localized("Schließen"), {}, errorBanner_);
     close->setObjectName(QStringLiteral("closeError"));
     connect(close, &QPushButton::clicked, this,
@@ -337,14 +337,14 @@ QWidget* TacticsTrainerView::buildBanners() {
     feedbackIcon_->setFixedSize(26, 26);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    feedbackTitle_ = plainLabel({}, feedbackBanner_);
+    feedbackTitle_ = plainTextLabel({}, feedbackBanner_);
     feedbackTitle_->setObjectName(QStringLiteral("feedbackTitle"));
     feedbackTitle_->setWordWrap(true);
-    scaleFont(feedbackTitle_, 1.05, true);
-    feedbackSubtitle_ = plainLabel({}, feedbackBanner_);
+    setFontScale(feedbackTitle_, 1.05, true);
+    feedbackSubtitle_ = plainTextLabel({}, feedbackBanner_);
     feedbackSubtitle_->setObjectName(QStringLiteral("feedbackSubtitle"));
     feedbackSubtitle_->setWordWrap(true);
-    scaleFont(feedbackSubtitle_, 0.85);
+    setFontScale(feedbackSubtitle_, 0.85);
     makeSecondary(feedbackSubtitle_);
     texts->addWidget(feedbackTitle_);
     texts->addWidget(feedbackSubtitle_);
@@ -454,9 +454,9 @@ void TacticsTrainerView::refreshHeader() {
             }
             int at = 0;
             for (const QString& name : themes) {
-                auto* chip = plainLabel(name, themeRow_);
+                auto* chip = plainTextLabel(name, themeRow_);
                 chip->setObjectName(QStringLiteral("themeChip"));
-                scaleFont(chip, 0.8);
+                setFontScale(chip, 0.8);
                 chip->setStyleSheet(
                     QStringLiteral("QLabel#themeChip { background: rgba(128,128,128,0.12);"
                                    " border-radius: 4px; padding: 2px 6px; }"));

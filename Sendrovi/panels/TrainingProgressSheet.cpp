@@ -31,16 +31,6 @@ QScrollArea* listArea(QVBoxLayout*& rows, QWidget* parent) {
     return scroll;
 }
 
-void clearRows(QVBoxLayout* rows) {
-    while (rows->count() > 1) {
-        // Later: the pressed button may be inside the row.
-        QLayoutItem* item = rows->takeAt(0);
-        item->widget()->hide();
-        item->widget()->deleteLater();
-        delete item;
-    }
-}
-
 } // namespace
 
 TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QWidget* parent)
@@ -53,7 +43,7 @@ TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QW
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(localized("Trainingsfortschritt"), this);
-    scaleFont(title, 1.4, true);
+    setFontScale(title, 1.4, true);
     auto* done = new QPushButton(localized("Fertig"), this);
     done->setObjectName(QStringLiteral("done"));
     done->setAutoDefault(false);
@@ -85,11 +75,11 @@ TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QW
     for (int i = 0; i < 4; ++i) {
         auto* tile = new QVBoxLayout;
         tile->setSpacing(2);
-        tileValues_[i] = plainLabel({}, figures);
+        tileValues_[i] = plainTextLabel({}, figures);
         tileValues_[i]->setObjectName(QString::fromLatin1(tileNames[i]));
-        scaleFont(tileValues_[i], 1.6, true);
+        setFontScale(tileValues_[i], 1.6, true);
         auto* caption = new QLabel(localized(tileTitles[i]), figures);
-        scaleFont(caption, 0.85);
+        setFontScale(caption, 0.85);
         makeSecondary(caption);
         tile->addWidget(tileValues_[i]);
         tile->addWidget(caption);
@@ -103,14 +93,14 @@ TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QW
     auto* motifColumn = new QVBoxLayout;
     motifColumn->setSpacing(6);
     auto* motifHeading = new QLabel(localized("Nach Motiv (schwächste zuerst)"), figures);
-    scaleFont(motifHeading, 1.05, true);
+    setFontScale(motifHeading, 1.05, true);
     motifColumn->addWidget(motifHeading);
     motifColumn->addWidget(listArea(motifRows_, figures), 1);
     auto* repeatColumn = new QVBoxLayout;
     repeatColumn->setSpacing(6);
     auto* repeatHeader = new QHBoxLayout;
     auto* repeatHeading = new QLabel(localized("Zum Wiederholen"), figures);
-    scaleFont(repeatHeading, 1.05, true);
+    setFontScale(repeatHeading, 1.05, true);
     repeatNext_ = plainButton(localized("Nächste wiederholen"), {}, figures);
     repeatNext_->setObjectName(QStringLiteral("repeatNext"));
     connect(repeatNext_, &QPushButton::clicked, this, [this] {
@@ -154,10 +144,10 @@ void TrainingProgressSheet::rebuildLists() {
         row->setObjectName(QStringLiteral("motifRow"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(4, 2, 4, 2);
-        auto* name = plainLabel(app::puzzleCategory::displayName(statistic.motif), row);
+        auto* name = plainTextLabel(app::puzzleCategory::displayName(statistic.motif), row);
         name->setObjectName(QStringLiteral("motif"));
         auto* counts =
-            plainLabel(localizedFormat("%lld/%lld gelöst", {QString::number(statistic.solves),
+            plainTextLabel(localizedFormat("%lld/%lld gelöst", {QString::number(statistic.solves),
                                                             QString::number(statistic.attempts)}),
                        row);
         makeSecondary(counts);
@@ -182,13 +172,13 @@ void TrainingProgressSheet::rebuildLists() {
         line->setContentsMargins(4, 2, 4, 2);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto* title = plainLabel(record.title, row);
+        auto* title = plainTextLabel(record.title, row);
         title->setObjectName(QStringLiteral("title"));
         title->setWordWrap(true);
-        auto* outcome = plainLabel(outcomeText(record), row);
+        auto* outcome = plainTextLabel(outcomeText(record), row);
         outcome->setObjectName(QStringLiteral("outcome"));
         outcome->setWordWrap(true);
-        scaleFont(outcome, 0.8);
+        setFontScale(outcome, 0.8);
         makeSecondary(outcome);
         texts->addWidget(title);
         texts->addWidget(outcome);
