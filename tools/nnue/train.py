@@ -377,7 +377,11 @@ def main():
     ours = quantised_eval(quantised, us[checked], them[checked])
     with torch.no_grad():
         floats = net(data[0][checked], data[1][checked]).numpy()
-    print(f"quantisation_mean_abs_cp={np.abs(floats - np.array(ours)).mean():.2f}", flush=True)
+        rounded = net(data[0][checked], data[1][checked], quantised=True).numpy()
+    # What rounding moves the float network, and whether the rounded forward pass trained on
+    # in the last epochs is the engine's arithmetic (it differs only by the final truncation).
+    print(f"quantisation_mean_abs_cp={np.abs(floats - np.array(ours)).mean():.2f} "
+          f"rounded_forward_max_abs_cp={np.abs(rounded - np.array(ours)).max():.2f}", flush=True)
     if args.engine:
         theirs = engine_eval(args.engine, args.output, [fens[i] for i in checked])
         mismatches = [(fens[i], a, b) for i, a, b in zip(checked, ours, theirs) if a != b]
