@@ -179,6 +179,7 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     column->addWidget(divider_);
 
     statistics_ = new QWidget(this);
+    statistics_->setObjectName(QStringLiteral("statistics"));
     auto* stats = new QHBoxLayout(statistics_);
     stats->setContentsMargins(0, 0, 0, 0);
     stats->setSpacing(16);
@@ -284,8 +285,12 @@ void ResultsCard::refresh() {
         lineRow_->setVisible(true);
     }
 
-    const auto banner = panels::verdictBanner(problem, viewModel_.mateVerification(), line,
-                                              viewModel_.currentPosition().sideToMove);
+    // A game's moves (loaded or analysed) carry no evaluation and no search statistics.
+    const bool isGame = viewModel_.searchResultIsGame();
+    const auto banner =
+        isGame ? std::nullopt
+               : panels::verdictBanner(problem, viewModel_.mateVerification(), line,
+                                       viewModel_.currentPosition().sideToMove);
     verdictBanner_->setVisible(banner.has_value());
     if (banner) verdictBanner_->set(*banner);
 
@@ -310,8 +315,8 @@ void ResultsCard::refresh() {
     } else {
         noMoves_->setVisible(true);
     }
-    divider_->setVisible(true);
-    statistics_->setVisible(true);
+    divider_->setVisible(!isGame);
+    statistics_->setVisible(!isGame);
     statValues_[0]->setText(nodesText(result->nodesSearched));
     statValues_[1]->setText(depthText(result->depthReached));
     statValues_[2]->setText(durationText(result->duration));
