@@ -201,6 +201,7 @@ int main(int argc, char** argv) {
     window.board()->boardArea()->setFocus();
     shoot(&window, "board-check-targets");
     viewModel.clearBoardSelection();
+    window.board()->boardArea()->clearFocus();
 
     viewModel.loadFEN(QStringLiteral("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1"));
     viewModel.onSquareTapped("b7"_sq);
