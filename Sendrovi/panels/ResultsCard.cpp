@@ -129,8 +129,9 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     auto* sequence = new QVBoxLayout(sequence_);
     sequence->setContentsMargins(0, 0, 0, 0);
     sequence->setSpacing(8);
-    auto* sequenceTitle =
-        new QLabel(localized("Forcierte Zugfolge (Klicke auf einen Zug zum Springen):"), sequence_);
+    auto* sequenceTitle = new QLabel(sequence_);
+    sequenceTitle->setObjectName(QStringLiteral("sequenceTitle"));
+    sequenceTitle_ = sequenceTitle;
     applyStyle(sequenceTitle, TextStyle::subheadline);
     setTextColor(sequenceTitle, secondaryColor());
     sequenceTitle->setWordWrap(true);
@@ -311,6 +312,9 @@ void ResultsCard::refresh() {
         moveChipsLayout_->addStretch(1);
         movesScroll_->setFixedHeight(moveChipsLayout_->sizeHint().height());
         pvText_->setText(QString::fromStdString(line->formattedPV));
+        sequenceTitle_->setText(
+            isGame ? localized("Züge der Partie (Klicke auf einen Zug zum Springen):")
+                   : localized("Forcierte Zugfolge (Klicke auf einen Zug zum Springen):"));
         sequence_->setVisible(true);
     } else {
         noMoves_->setVisible(true);

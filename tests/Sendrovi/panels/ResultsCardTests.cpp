@@ -40,6 +40,8 @@ TEST_F(Results, AGameShowsItsMovesWithoutEvaluationOrStatistics) {
     ASSERT_NE(statistics, nullptr);
     EXPECT_TRUE(statistics->isHidden());
     EXPECT_EQ(card.lineText()->text(), QStringLiteral("1. e4 e5 2. Nf3 Nc6 3. Bb5"));
+    EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("sequenceTitle"))->text(),
+              QStringLiteral("Züge der Partie (Klicke auf einen Zug zum Springen):"));
 }
 
 TEST_F(Results, AMateInTwoShowsItsProofTreeCollapsed) {
