@@ -353,13 +353,19 @@ void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
                     return;
                 }
                 QUrl finalURL = reply->url();
-                // A redirect that was not followed still names where the feed wanted to go.
-                const QUrl target =
-                    reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-                const bool redirect = status >= 300 && status <= 399 && target.isValid();
+                // A redirect that was not followed still names where the feed wanted to go;
+                // one away from HTTPS is refused before Qt records its target.
+                QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+                if (target.isEmpty() && status >= 300 && status <= 399)
+                    target = QUrl::fromEncoded(reply->rawHeader("Location"));
+                const bool redirect =
+                    status >= 300 && status <= 399 && target.isValid() && !target.isEmpty();
                 if (redirect) finalURL = reply->url().resolved(target);
+                const bool untrusted =
+                    reply->error() == QNetworkReply::InsecureRedirectError ||
+                    (redirect && !isTrustedDownloadURL(finalURL, url.toString()));
                 const auto decoded =
-                    redirect && !isTrustedDownloadURL(finalURL, url.toString())
+                    untrusted
                         ? std::variant<UpdateInfo, NativeUpdateError>(
                               NativeUpdateError::make(NativeUpdateError::Kind::invalidDownloadURL))
                         : decodeFeed(*body, status, mimeTypeOf(reply), finalURL, url);
