@@ -144,18 +144,18 @@ void unpackInto(const std::string& archivePath, const std::string& folder,
                 const ArchiveLimits& limits) {
     Descriptor root(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (root.get() < 0) refuse("Der Entpackordner ist nicht nutzbar.");
+    Descriptor input(::open(archivePath.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat archiveInfo {};
+    if (input.get() < 0 || ::fstat(input.get(), &archiveInfo) != 0 ||
+        !S_ISREG(archiveInfo.st_mode))
+        refuse("Das Archiv kann nicht geöffnet werden.");
+    // Freed before the descriptor it reads is closed.
     std::unique_ptr<archive, ReadDeleter> reader(archive_read_new());
     if (!reader) refuse("Das Archiv kann nicht gelesen werden.");
     archive_read_support_filter_none(reader.get());
     archive_read_support_filter_gzip(reader.get());
     archive_read_support_filter_xz(reader.get());
     archive_read_support_format_tar(reader.get());
-
-    Descriptor input(::open(archivePath.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat archiveInfo {};
-    if (input.get() < 0 || ::fstat(input.get(), &archiveInfo) != 0 ||
-        !S_ISREG(archiveInfo.st_mode))
-        refuse("Das Archiv kann nicht geöffnet werden.");
     const uint64_t archiveBytes = static_cast<uint64_t>(archiveInfo.st_size);
     if (archiveBytes > maxUpdateArchiveBytes) refuse("Das Archiv ist zu groß.");
     const uint64_t maxTotal = std::min(
