@@ -122,7 +122,8 @@ void checkApplication(const std::string& appPath, const InstallPlan& plan,
 }
 
 constexpr const char* failurePrefix = "Das Update ist fehlgeschlagen: ";
-constexpr const char* interruptedText = "Die Installation wurde unterbrochen und rückgängig gemacht.";
+constexpr const char* interruptedText =
+    "Die Installation wurde unterbrochen und rückgängig gemacht.";
 
 std::string successMessage(const std::string& version) {
     return "Halvmark wurde erfolgreich auf Version " + version + " aktualisiert.";
@@ -301,7 +302,8 @@ SendroviUpdater::checkTargetAppPath(const InstallPlan& plan) {
 void SendroviUpdater::checkIsNewer(const InstallPlan& plan,
                                    const bundle::ApplicationMetadata& installed) {
     const int order = bundle::compareVersions(plan.expectedVersion, installed.version);
-    if (order > 0 || (order == 0 && bundle::compareVersions(plan.expectedBuild, installed.build) > 0))
+    if (order > 0 ||
+        (order == 0 && bundle::compareVersions(plan.expectedBuild, installed.build) > 0))
         return;
     auto named = [](const std::string& version, const std::string& build) {
         return bundle::shownText(version, 40) + " (Build " + bundle::shownText(build, 40) + ")";
@@ -312,7 +314,8 @@ void SendroviUpdater::checkIsNewer(const InstallPlan& plan,
                              named(plan.expectedVersion, plan.expectedBuild) + ").");
 }
 
-std::string SendroviUpdater::findApplication(const std::string& mountPath, const std::string& bundleIdentifier) {
+std::string SendroviUpdater::findApplication(const std::string& mountPath,
+                                             const std::string& bundleIdentifier) {
     if (auto found = bundle::findApplication(mountPath, bundleIdentifier)) return *found;
     throw InstallerError(InstallerError::Kind::invalidApplication,
                          "Im Disk-Image wurde kein Programm mit der Kennung " +
@@ -324,9 +327,8 @@ void SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& ke
                               const bundle::ReplacementHooks& hooks) {
     using Kind = InstallerError::Kind;
     if (plan.dmgPath.empty() || plan.dmgPath.front() != '/')
-        throw InstallerError(Kind::invalidDiskImage,
-                             "Der Pfad des Archivs ist nicht absolut: " +
-                                 bundle::shownText(plan.dmgPath, 256));
+        throw InstallerError(Kind::invalidDiskImage, "Der Pfad des Archivs ist nicht absolut: " +
+                                                         bundle::shownText(plan.dmgPath, 256));
     bundle::recordStep(journal, journalFolder, "checksum", hooks);
     std::string digest;
     try {

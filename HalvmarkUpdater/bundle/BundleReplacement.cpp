@@ -181,8 +181,8 @@ void replaceBundle(const std::string& source, InstallJournal& journal,
             bool exchanged = false;
             if (hooks.exchangeSupported) {
                 recordStep(journal, journalFolder, "exchange", hooks);
-                if (::renameat2(AT_FDCWD, journal.staging.c_str(), AT_FDCWD,
-                                journal.target.c_str(), RENAME_EXCHANGE) == 0)
+                if (::renameat2(AT_FDCWD, journal.staging.c_str(), AT_FDCWD, journal.target.c_str(),
+                                RENAME_EXCHANGE) == 0)
                     exchanged = true;
                 else if (!noExchange(errno))
                     failSystem("Tausch mit " + journal.target, errno);
@@ -224,12 +224,10 @@ void replaceBundle(const std::string& source, InstallJournal& journal,
     step(hooks, "committed");
 }
 
-RecoveryOutcome settleInstallation(const InstallJournal& journal,
-                                   const std::string& journalFolder,
+RecoveryOutcome settleInstallation(const InstallJournal& journal, const std::string& journalFolder,
                                    const ReplacementHooks& hooks) {
     const std::string folder = parentPath(journal.target);
-    const bool keepUpdate =
-        journal.committed && classify(journal.target, journal) == Holds::update;
+    const bool keepUpdate = journal.committed && classify(journal.target, journal) == Holds::update;
     if (!keepUpdate) restoreInstalled(journal, hooks);
     syncQuietly(folder);
 
@@ -240,8 +238,7 @@ RecoveryOutcome settleInstallation(const InstallJournal& journal,
         removeTree(journal.staging);
     for (const std::string* path : {&journal.backup, &journal.discard}) {
         const Holds holds = classify(*path, journal);
-        if (holds == Holds::update || (keepUpdate && holds == Holds::installed))
-            removeTree(*path);
+        if (holds == Holds::update || (keepUpdate && holds == Holds::installed)) removeTree(*path);
     }
     removeTree(journal.unpack);
     syncQuietly(folder);

@@ -47,8 +47,7 @@ struct RecoveryOutcome {
 // Keeps a committed update, otherwise puts the installed bundle back; then removes the staging,
 // backup and discard copies, the unpack folder and the journal. Throws BundleError
 // (installationFailed) when the installed bundle cannot be put back; the journal stays then.
-RecoveryOutcome settleInstallation(const InstallJournal& journal,
-                                   const std::string& journalFolder,
+RecoveryOutcome settleInstallation(const InstallJournal& journal, const std::string& journalFolder,
                                    const ReplacementHooks& hooks = {});
 
 // settleInstallation for the journal in `journalFolder`; nothing when there is none.

@@ -85,7 +85,8 @@ std::vector<TreeEntry> walk(const std::string& root, Problem onProblem) {
         const std::string folder = relative.empty() ? root : root + "/" + relative;
         DIR* dir = ::opendir(folder.c_str());
         if (!dir)
-            onProblem("Ordner nicht lesbar: " + (relative.empty() ? std::string(".") : shown(relative)));
+            onProblem("Ordner nicht lesbar: " +
+                      (relative.empty() ? std::string(".") : shown(relative)));
         std::vector<std::string> names;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;

@@ -14,9 +14,9 @@
 #include <fcntl.h>
 #include <memory>
 #include <set>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace halvmark::bundle {
@@ -71,8 +71,8 @@ std::vector<std::string> cleanName(const char* raw, const ArchiveLimits& limits)
         size_t end = name.find('/', start);
         if (end == std::string::npos) end = name.size();
         std::string component = name.substr(start, end - start);
-        if (component.empty() || component == "." || component == ".." ||
-            component.size() > 255 || components.size() == limits.maxDepth)
+        if (component.empty() || component == "." || component == ".." || component.size() > 255 ||
+            components.size() == limits.maxDepth)
             return {};
         components.push_back(std::move(component));
         start = end + 1;
@@ -146,8 +146,7 @@ void unpackInto(const std::string& archivePath, const std::string& folder,
     if (root.get() < 0) refuse("Der Entpackordner ist nicht nutzbar.");
     Descriptor input(::open(archivePath.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat archiveInfo {};
-    if (input.get() < 0 || ::fstat(input.get(), &archiveInfo) != 0 ||
-        !S_ISREG(archiveInfo.st_mode))
+    if (input.get() < 0 || ::fstat(input.get(), &archiveInfo) != 0 || !S_ISREG(archiveInfo.st_mode))
         refuse("Das Archiv kann nicht geöffnet werden.");
     // Freed before the descriptor it reads is closed.
     std::unique_ptr<archive, ReadDeleter> reader(archive_read_new());
@@ -158,8 +157,8 @@ void unpackInto(const std::string& archivePath, const std::string& folder,
     archive_read_support_format_tar(reader.get());
     const uint64_t archiveBytes = static_cast<uint64_t>(archiveInfo.st_size);
     if (archiveBytes > maxUpdateArchiveBytes) refuse("Das Archiv ist zu groß.");
-    const uint64_t maxTotal = std::min(
-        limits.maxTotalBytes, archiveBytes * limits.maxExpansion + limits.expansionSlack);
+    const uint64_t maxTotal =
+        std::min(limits.maxTotalBytes, archiveBytes * limits.maxExpansion + limits.expansionSlack);
     if (archive_read_open_fd(reader.get(), input.get(), 1 << 16) != ARCHIVE_OK)
         refuse(archiveError(reader.get(), "Das Archiv kann nicht geöffnet werden."));
 
@@ -188,9 +187,11 @@ void unpackInto(const std::string& archivePath, const std::string& folder,
         if (archive_entry_hardlink(entry) || archive_entry_symlink(entry))
             refuse("Verknüpfungen sind im Archiv nicht erlaubt: " + shown);
         const mode_t type = archive_entry_filetype(entry);
-        if (type != AE_IFREG && type != AE_IFDIR) refuse("Unzulässiger Eintrag im Archiv: " + shown);
+        if (type != AE_IFREG && type != AE_IFDIR)
+            refuse("Unzulässiger Eintrag im Archiv: " + shown);
         const mode_t mode = archive_entry_perm(entry);
-        if (mode & (S_ISUID | S_ISGID | S_ISVTX)) refuse("setuid-Rechte sind nicht erlaubt: " + shown);
+        if (mode & (S_ISUID | S_ISGID | S_ISVTX))
+            refuse("setuid-Rechte sind nicht erlaubt: " + shown);
         if (!names.insert(name).second) refuse("Doppelter Eintrag im Archiv: " + shown);
         const la_int64_t size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
         if (size < 0 || static_cast<uint64_t>(size) > maxTotal - totalBytes)
@@ -207,7 +208,8 @@ void unpackInto(const std::string& archivePath, const std::string& folder,
                     !S_ISDIR(info.st_mode))
                     refuse("Doppelter Eintrag im Archiv: " + shown);
             }
-            Descriptor made(::openat(parent, last, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            Descriptor made(
+                ::openat(parent, last, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (made.get() < 0 || ::fchmod(made.get(), 0755) != 0) FolderOpener::unpackFailed(name);
             continue;
         }
@@ -224,7 +226,8 @@ void unpackInto(const std::string& archivePath, const std::string& folder,
             throwIfInterrupted();
             const int read = archive_read_data_block(reader.get(), &block, &length, &offset);
             if (read == ARCHIVE_EOF) break;
-            if (read != ARCHIVE_OK) refuse(archiveError(reader.get(), "Das Archiv ist beschädigt."));
+            if (read != ARCHIVE_OK)
+                refuse(archiveError(reader.get(), "Das Archiv ist beschädigt."));
             if (offset < 0 || static_cast<uint64_t>(offset) + length > static_cast<uint64_t>(size))
                 refuse("Das Archiv ist beschädigt.");
             writeAllAt(file.get(), static_cast<const char*>(block), length, offset, name);

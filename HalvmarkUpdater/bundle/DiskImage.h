@@ -19,8 +19,8 @@ struct ArchiveLimits {
     // Unpacked bytes may be at most this many times the archive's size, plus expansionSlack.
     uint64_t maxExpansion = 32;
     uint64_t expansionSlack = 1024 * 1024;
-    size_t maxDepth = 32;        // path components of one entry
-    size_t maxNameBytes = 1024;  // bytes of one entry's path
+    size_t maxDepth = 32;       // path components of one entry
+    size_t maxNameBytes = 1024; // bytes of one entry's path
 };
 
 struct MountedImage {

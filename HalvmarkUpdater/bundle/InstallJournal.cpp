@@ -89,8 +89,7 @@ std::optional<BundleVersion> versionFrom(const nlohmann::json& value) {
 } // namespace
 
 InstallJournal InstallJournal::start(const std::string& target, const std::string& releaseFolder,
-                                     std::optional<BundleVersion> installed,
-                                     BundleVersion update) {
+                                     std::optional<BundleVersion> installed, BundleVersion update) {
     const std::string folder = parentPath(target), stem = stemOf(target), uuid = randomUUID();
     InstallJournal journal;
     journal.step = "begin";

@@ -18,12 +18,13 @@ struct BundleVersion {
 };
 
 struct InstallJournal {
-    std::string step;     // the step about to be taken (for the log and for tests)
-    std::string target;   // the installed bundle's path
-    std::string staging;  // ".<stem>-staging-<UUID>.app" beside the target: the new copy
-    std::string backup;   // "<stem>-backup-<UUID>.app" beside the target: the old bundle
-    std::string discard;  // ".<stem>-discard-<UUID>.app" beside the target: a new copy on its way out
-    std::string unpack;   // ".unpack-<UUID>" in the release folder
+    std::string step;    // the step about to be taken (for the log and for tests)
+    std::string target;  // the installed bundle's path
+    std::string staging; // ".<stem>-staging-<UUID>.app" beside the target: the new copy
+    std::string backup;  // "<stem>-backup-<UUID>.app" beside the target: the old bundle
+    std::string
+        discard;        // ".<stem>-discard-<UUID>.app" beside the target: a new copy on its way out
+    std::string unpack; // ".unpack-<UUID>" in the release folder
     std::optional<BundleVersion> installed; // nothing when the target was empty
     BundleVersion update;
     bool committed = false; // the checked update is in place; from here on it is kept

@@ -28,8 +28,7 @@ char32_t decode(std::string_view text, size_t pos, size_t& length) {
         if ((byte(pos + i) & 0xC0) != 0x80) return invalid;
         value = (value << 6) | (byte(pos + i) & 0x3F);
     }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return invalid;
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return invalid;
     length = count;
     return value;
 }

@@ -365,10 +365,9 @@ void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
                     reply->error() == QNetworkReply::InsecureRedirectError ||
                     (redirect && !isTrustedDownloadURL(finalURL, url.toString()));
                 const auto decoded =
-                    untrusted
-                        ? std::variant<UpdateInfo, NativeUpdateError>(
-                              NativeUpdateError::make(NativeUpdateError::Kind::invalidDownloadURL))
-                        : decodeFeed(*body, status, mimeTypeOf(reply), finalURL, url);
+                    untrusted ? std::variant<UpdateInfo, NativeUpdateError>(NativeUpdateError::make(
+                                    NativeUpdateError::Kind::invalidDownloadURL))
+                              : decodeFeed(*body, status, mimeTypeOf(reply), finalURL, url);
                 if (const auto* error = std::get_if<NativeUpdateError>(&decoded)) {
                     done(UpdateCheckResult::failed(error->errorDescription()));
                     return;
@@ -634,7 +633,8 @@ std::optional<UpdateInstallResult> UpdateService::recoverInterruptedInstallation
         if (outcome.reported) return std::nullopt;
         if (outcome.committed)
             return UpdateInstallResult{
-                true, localized("Halvmark wurde erfolgreich auf Version %1 aktualisiert.").arg(version),
+                true,
+                localized("Halvmark wurde erfolgreich auf Version %1 aktualisiert.").arg(version),
                 version};
         return UpdateInstallResult{
             false,
@@ -649,11 +649,10 @@ std::optional<UpdateInstallResult> UpdateService::recoverInterruptedInstallation
             bundle::writeJournal(folder, *journal);
         } catch (const bundle::BundleError&) {
         }
-        return UpdateInstallResult{
-            false,
-            localized("Das Update ist fehlgeschlagen: %1")
-                .arg(shownText(QString::fromStdString(error.what()), 300)),
-            version};
+        return UpdateInstallResult{false,
+                                   localized("Das Update ist fehlgeschlagen: %1")
+                                       .arg(shownText(QString::fromStdString(error.what()), 300)),
+                                   version};
     }
 }
 

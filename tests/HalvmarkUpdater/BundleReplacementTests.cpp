@@ -74,8 +74,7 @@ protected:
     // The whole state after recovery: the target holds `tree`, and nothing else is left.
     void expectSettled(const std::string& tree, const std::string& label) const {
         EXPECT_EQ(treeListing(target), tree) << label;
-        EXPECT_EQ(names(apps), tree.empty() ? std::vector<std::string>{} : onlyTheTarget)
-            << label;
+        EXPECT_EQ(names(apps), tree.empty() ? std::vector<std::string>{} : onlyTheTarget) << label;
         EXPECT_EQ(names(release), std::vector<std::string>{}) << label;
         EXPECT_FALSE(bundle::readJournal(status)) << label;
     }
@@ -87,7 +86,8 @@ protected:
 
 TEST_P(BundleReplacement, SwapCommitsAndSettlingRemovesTheBackup) {
     auto record = journal();
-    bundle::replaceBundle(source, record, status, [](const std::string&) {}, hooks);
+    bundle::replaceBundle(
+        source, record, status, [](const std::string&) {}, hooks);
     EXPECT_EQ(treeListing(target), newTree);
     EXPECT_EQ(treeListing(record.backup), oldTree);
     const auto stored = bundle::readJournal(status);
@@ -107,8 +107,8 @@ TEST_P(BundleReplacement, AFailureAtAnyStepLeavesTheOldBundleAndNothingElse) {
         };
         auto record = journal();
         try {
-            bundle::replaceBundle(source, record, status, [](const std::string&) {},
-                                  failingHooks);
+            bundle::replaceBundle(
+                source, record, status, [](const std::string&) {}, failingHooks);
             ADD_FAILURE() << "accepted at " << failing;
         } catch (const bundle::BundleError& error) {
             EXPECT_EQ(error.kind(), bundle::BundleError::Kind::installationFailed);
@@ -129,8 +129,8 @@ TEST_P(BundleReplacement, WhenPuttingBackFailsTooTheJournalStaysAndRecoveryFinis
                 if (step == failing || step == undo) throw std::runtime_error("EIO");
             };
             auto record = journal();
-            EXPECT_THROW(bundle::replaceBundle(source, record, status,
-                                               [](const std::string&) {}, failingHooks),
+            EXPECT_THROW(bundle::replaceBundle(
+                             source, record, status, [](const std::string&) {}, failingHooks),
                          bundle::BundleError);
             const std::string label = failing + "/" + undo;
             // Whatever was reached, a complete bundle is at the target or the journal says where.
@@ -161,8 +161,8 @@ TEST_P(BundleReplacement, StoppedAtAnyStepTheNextRecoveryFindsAWholeBundle) {
     auto steps = forwardSteps(GetParam());
     steps.push_back("committed");
     for (const auto& stopAt : steps)
-        for (const std::string stopRecoveryAt : {"", "exchangeBack", "discardUpdate",
-                                                 "restoreInstalled", "removeCopies"}) {
+        for (const std::string stopRecoveryAt :
+             {"", "exchangeBack", "discardUpdate", "restoreInstalled", "removeCopies"}) {
             makeOld();
             bundle::removeTree(release);
             makeFolders(release);
@@ -173,8 +173,8 @@ TEST_P(BundleReplacement, StoppedAtAnyStepTheNextRecoveryFindsAWholeBundle) {
                     if (step == stopAt) ::_exit(9);
                 };
                 auto record = journal();
-                bundle::replaceBundle(source, record, status, [](const std::string&) {},
-                                      stopping);
+                bundle::replaceBundle(
+                    source, record, status, [](const std::string&) {}, stopping);
             });
             const std::string atTarget = treeListing(target);
             if (atTarget != oldTree && atTarget != newTree) {
@@ -211,15 +211,15 @@ TEST_P(BundleReplacement, EmptyTargetGetsOnlyACheckedCopy) {
     expectSettled("", "failed check");
 
     record = journal(false);
-    bundle::replaceBundle(source, record, status, [](const std::string&) {}, hooks);
+    bundle::replaceBundle(
+        source, record, status, [](const std::string&) {}, hooks);
     bundle::settleInstallation(record, status, hooks);
     expectSettled(newTree, "installed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Exchange, BundleReplacement, ::testing::Bool(),
-                         [](const auto& row) {
-                             return std::string(row.param ? "WithExchange" : "WithoutExchange");
-                         });
+INSTANTIATE_TEST_SUITE_P(Exchange, BundleReplacement, ::testing::Bool(), [](const auto& row) {
+    return std::string(row.param ? "WithExchange" : "WithoutExchange");
+});
 
 TEST(InstallJournal, AJournalNamingForeignPathsIsDroppedUntouched) {
     TempDir dir;

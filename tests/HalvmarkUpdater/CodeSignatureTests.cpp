@@ -32,8 +32,8 @@ void signA(const std::string& app) {
 
 // A signature in the form written before manifests listed folders.
 void signWithoutFolderList(const std::string& app) {
-    auto manifest = nlohmann::json::parse(
-        bundle::makeManifest(app, "local.ruvo.Sendrovi", keyA().team));
+    auto manifest =
+        nlohmann::json::parse(bundle::makeManifest(app, "local.ruvo.Sendrovi", keyA().team));
     manifest.erase("folders");
     const std::string bytes = manifest.dump();
     const std::string folder = app + "/Contents/_CodeSignature";
@@ -134,11 +134,8 @@ const SignatureCase signatureCases[] = {
     {"unsigned", {}, {}, {}, nullptr, nullptr},
     {"emptyFolderAdded", {}, signA, makeEmptyFolder, nullptr, "Zusätzlicher Ordner: Contents/Leer"},
     {"emptyFolderSigned", makeEmptyFolder, signA, {}, "TEAMA", nullptr},
-    {"signedFolderRemoved",
-     makeEmptyFolder,
-     signA,
-     [](const std::string& app) { ::rmdir((app + "/Contents/Leer").c_str()); },
-     nullptr,
+    {"signedFolderRemoved", makeEmptyFolder, signA,
+     [](const std::string& app) { ::rmdir((app + "/Contents/Leer").c_str()); }, nullptr,
      "Fehlender Ordner: Contents/Leer"},
     {"folderInsideSignatureFolder",
      {},

@@ -238,7 +238,8 @@ TEST(Archive, UnpacksFilesAndFoldersWithFixedModesAndDetachRemovesThem) {
 TEST(Archive, RefusalNamesTheEntryShortAndPrintable) {
     TempDir dir;
     const std::string archivePath = dir / "update.tar.gz";
-    const std::string name = "Halvmark.app/" + std::string(200, 'x') + "\nDas Update ist erfolgreich";
+    const std::string name =
+        "Halvmark.app/" + std::string(200, 'x') + "\nDas Update ist erfolgreich";
     writeTar(archivePath, {{name, AE_IFLNK, 0777, "", "/etc/passwd"}});
     try {
         bundle::attachDiskImage(archivePath, dir.path());
@@ -268,10 +269,9 @@ TEST(Archive, RelativeArchivePathWorksAndTheWorkingFolderStays) {
 
 TEST(Archive, FoldersNamedOnlyByTheirFilesAreMadeOnce) {
     TempDir dir;
-    writeTar(dir / "update.tar.gz",
-             {{"Halvmark.app/Contents/bin/Sendrovi", AE_IFREG, 0755, "x"},
-              {"Halvmark.app/Contents", AE_IFDIR, 0755},
-              {"Halvmark.app/Contents/notes.txt", AE_IFREG, 0644, "n"}});
+    writeTar(dir / "update.tar.gz", {{"Halvmark.app/Contents/bin/Sendrovi", AE_IFREG, 0755, "x"},
+                                     {"Halvmark.app/Contents", AE_IFDIR, 0755},
+                                     {"Halvmark.app/Contents/notes.txt", AE_IFREG, 0644, "n"}});
     const auto image = bundle::attachDiskImage(dir / "update.tar.gz", dir.path());
     EXPECT_EQ(readFile(image.mountPath + "/Halvmark.app/Contents/notes.txt"), "n");
     struct stat folder {};

@@ -273,8 +273,8 @@ TEST_F(InstallerTool, OnlyANewerBundleIsInstalled) {
         const char* build;
         bool installed;
     };
-    const Row rows[] = {{"0.9", "5", false}, {"1.0", "1", false}, {"1.0.0", "0", false},
-                        {"1.0", "2", true}};
+    const Row rows[] = {
+        {"0.9", "5", false}, {"1.0", "1", false}, {"1.0.0", "0", false}, {"1.0", "2", true}};
     for (const auto& row : rows) {
         bundle::removeTree(target);
         makeBundle(target, testMetadata("1.0", "1"), "alt");
@@ -307,8 +307,9 @@ TEST_F(InstallerTool, ArchiveBeyondTheSizeCapIsNotEvenHashed) {
     const std::string planPath = writePlan();
     ASSERT_EQ(::truncate(image.c_str(), 600ll << 20), 0); // sparse
     EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}), 1);
-    EXPECT_EQ(statusFile()["message"],
-              "Das Update ist fehlgeschlagen: Das Update-DMG ist ungültig: Das Archiv ist zu groß.");
+    EXPECT_EQ(
+        statusFile()["message"],
+        "Das Update ist fehlgeschlagen: Das Update-DMG ist ungültig: Das Archiv ist zu groß.");
 }
 
 TEST_F(InstallerTool, AfterAFailureABundleWhoseSignatureBrokeIsNotStarted) {

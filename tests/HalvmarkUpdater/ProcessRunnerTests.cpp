@@ -9,8 +9,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <sstream>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace halvmark;
 using namespace halvmark::testing;

@@ -69,8 +69,8 @@ void LoopbackHttpServer::onNewConnection() {
                 QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
                 for (const auto& [key, value] : response.headers)
                     out += key + ": " + value + "\r\n";
-                const qint64 length = response.announcedLength >= 0 ? response.announcedLength
-                                                                    : response.body.size();
+                const qint64 length =
+                    response.announcedLength >= 0 ? response.announcedLength : response.body.size();
                 out += "Content-Length: " + QByteArray::number(length) + "\r\n";
                 out += "Connection: close\r\n\r\n" + response.body;
                 guarded->write(out);

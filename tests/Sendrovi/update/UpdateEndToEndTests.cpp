@@ -177,8 +177,8 @@ TEST_F(UpdateEndToEnd, V2OfAnotherTeamIsNeverHandedOver) {
     serveV2(keyB());
     int quits = 0;
     UpdateController controller(UpdateController::Dependencies{
-        service.get(), [](int, QObject*, std::function<void()> work) { work(); },
-        [&] { ++quits; }, [] { return qint64(1); }, 0});
+        service.get(), [](int, QObject*, std::function<void()> work) { work(); }, [&] { ++quits; },
+        [] { return qint64(1); }, 0});
     controller.checkForUpdates(false);
     ASSERT_TRUE(waitUntil([&] { return !controller.isCheckingForUpdates(); }, 10000));
     ASSERT_TRUE(controller.availableUpdate());
@@ -247,10 +247,10 @@ TEST_P(UpdateEndToEndStopped, AtEveryStepTheNextLaunchFindsAWholeBundleAndARepor
         const pid_t ended = halvmark::bundle::startDetached("/bin/true", {});
         for (int i = 0; i < 500 && ::kill(ended, 0) == 0; ++i)
             ::usleep(2000);
-        EXPECT_EQ(halvmark::bundle::run(tool, {"--plan", plan, "--parent-pid",
-                                               std::to_string(ended)})
-                      .status,
-                  128 + SIGKILL)
+        EXPECT_EQ(
+            halvmark::bundle::run(tool, {"--plan", plan, "--parent-pid", std::to_string(ended)})
+                .status,
+            128 + SIGKILL)
             << step;
         ::unsetenv("HALVMARK_TEST_STOP_AT");
         const std::string atTarget = treeListing(target);
@@ -281,9 +281,8 @@ TEST_P(UpdateEndToEndStopped, AtEveryStepTheNextLaunchFindsAWholeBundleAndARepor
     EXPECT_FALSE(exists(launchLog)); // stopped before reopening every time
 }
 
-INSTANTIATE_TEST_SUITE_P(FileSystem, UpdateEndToEndStopped, ::testing::Bool(),
-                         [](const auto& row) {
-                             return std::string(row.param ? "WithExchange" : "WithoutExchange");
-                         });
+INSTANTIATE_TEST_SUITE_P(FileSystem, UpdateEndToEndStopped, ::testing::Bool(), [](const auto& row) {
+    return std::string(row.param ? "WithExchange" : "WithoutExchange");
+});
 
 } // namespace

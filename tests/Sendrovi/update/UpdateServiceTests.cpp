@@ -54,8 +54,8 @@ protected:
         service = makeService({certificate().certificate});
     }
 
-    std::unique_ptr<UpdateService> makeService(QList<QSslCertificate> trusted,
-                                               int stallMs = 5000, int totalMs = 60000) {
+    std::unique_ptr<UpdateService> makeService(QList<QSslCertificate> trusted, int stallMs = 5000,
+                                               int totalMs = 60000) {
         UpdateService::Configuration configuration;
         configuration.defaultFeedURL = base() + QStringLiteral("/updates/Halvmark/appcast.json");
         configuration.settings = settings.get();
@@ -118,8 +118,9 @@ protected:
 
     PrepareOutcome prepare(const UpdateInfo& info, UpdateService* using_ = nullptr) {
         std::optional<PrepareOutcome> outcome;
-        (using_ ? using_ : service.get())
-            ->prepareForInstallation(info, [&](PrepareOutcome o) { outcome = std::move(o); });
+        (using_ ? using_ : service.get())->prepareForInstallation(info, [&](PrepareOutcome o) {
+            outcome = std::move(o);
+        });
         EXPECT_TRUE(waitUntil([&] { return outcome.has_value(); }, 20000));
         return outcome.value_or(
             NativeUpdateError::make(NativeUpdateError::Kind::platform, QStringLiteral("timeout")));
@@ -173,14 +174,22 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
          UpdateCheckResult::Kind::upToDate,
          {}},
         // Running 1.0 build 1: an older version is never offered, whatever its build.
-        {"olderWithHigherBuild", LoopbackResponse{200, {}, versioned("0.9", "99")},
-         UpdateCheckResult::Kind::upToDate, {}},
-        {"sameVersionLowerBuild", LoopbackResponse{200, {}, versioned("1.0", "0")},
-         UpdateCheckResult::Kind::upToDate, {}},
-        {"sameVersionWithoutBuild", LoopbackResponse{200, {}, versioned("1.0.0", std::nullopt)},
-         UpdateCheckResult::Kind::upToDate, {}},
-        {"sameVersionHigherBuild", LoopbackResponse{200, {}, versioned("1.0", "2")},
-         UpdateCheckResult::Kind::updateAvailable, {}},
+        {"olderWithHigherBuild",
+         LoopbackResponse{200, {}, versioned("0.9", "99")},
+         UpdateCheckResult::Kind::upToDate,
+         {}},
+        {"sameVersionLowerBuild",
+         LoopbackResponse{200, {}, versioned("1.0", "0")},
+         UpdateCheckResult::Kind::upToDate,
+         {}},
+        {"sameVersionWithoutBuild",
+         LoopbackResponse{200, {}, versioned("1.0.0", std::nullopt)},
+         UpdateCheckResult::Kind::upToDate,
+         {}},
+        {"sameVersionHigherBuild",
+         LoopbackResponse{200, {}, versioned("1.0", "2")},
+         UpdateCheckResult::Kind::updateAvailable,
+         {}},
         {"notFound", LoopbackResponse{404, {}, "fehlt"}, UpdateCheckResult::Kind::failed,
          QStringLiteral("Der Halvmark-Updatefeed ist noch nicht veröffentlicht: ") + feedURL},
         {"serverError", LoopbackResponse{503, {}, ""}, UpdateCheckResult::Kind::failed,
@@ -208,11 +217,11 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
          UpdateCheckResult::Kind::failed,
          NativeUpdateError::make(NativeUpdateError::Kind::invalidDownloadURL).errorDescription()},
         {"redirectToHttp",
-         LoopbackResponse{302,
-                          {{"Location", QStringLiteral("http://127.0.0.1:%1/appcast.json")
-                                            .arg(server->port())
-                                            .toUtf8()}},
-                          ""},
+         LoopbackResponse{
+             302,
+             {{"Location",
+               QStringLiteral("http://127.0.0.1:%1/appcast.json").arg(server->port()).toUtf8()}},
+             ""},
          UpdateCheckResult::Kind::failed,
          NativeUpdateError::make(NativeUpdateError::Kind::invalidDownloadURL).errorDescription()},
     };
@@ -227,9 +236,9 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
             EXPECT_EQ(result.current, QStringLiteral("1.0"));
         }
         if (row.kind == UpdateCheckResult::Kind::updateAvailable) {
-            EXPECT_EQ(result.info, *UpdateInfo::decode(
-                                       row.response ? row.response->body
-                                                    : QByteArray::fromStdString(feed().dump())))
+            EXPECT_EQ(result.info,
+                      *UpdateInfo::decode(row.response ? row.response->body
+                                                       : QByteArray::fromStdString(feed().dump())))
                 << row.name;
         }
     }
@@ -279,7 +288,8 @@ TEST_F(UpdateServiceTest, DownloadsVerifiesAndHandsOver) {
     EXPECT_FALSE(service->launchScheduledInstaller(1));
     EXPECT_FALSE(service->scheduleInstallation(prepared));
     EXPECT_FALSE(service->launchScheduledInstaller(4343));
-    const std::string second = "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4343\n";
+    const std::string second =
+        "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4343\n";
     ASSERT_TRUE(waitUntil([&] { return readFile(log).ends_with(second); }));
     ::usleep(200000);
     EXPECT_EQ(readFile(log),
@@ -308,7 +318,8 @@ TEST_F(UpdateServiceTest, DownloadFailuresLeaveNoTemporaryFile) {
          Kind::unexpectedResponse},
         {"redirectToHttp",
          {302,
-          {{"Location", QStringLiteral("http://127.0.0.1:%1/x.tar.xz").arg(server->port()).toUtf8()}},
+          {{"Location",
+            QStringLiteral("http://127.0.0.1:%1/x.tar.xz").arg(server->port()).toUtf8()}},
           ""},
          Kind::unexpectedResponse},
     };
