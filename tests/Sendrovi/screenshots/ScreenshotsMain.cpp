@@ -249,6 +249,12 @@ int main(int argc, char** argv) {
     showResults();
     shoot(&window, "result-helpmate");
 
+    // A loaded game is a line of moves without evaluation or search statistics.
+    viewModel.loadPGN(QStringLiteral("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O *"));
+    viewModel.goToStep(3);
+    showResults();
+    shoot(&window, "result-game-line");
+
     viewModel.loadFEN(QString::fromLatin1(Position::startFEN.data(), Position::startFEN.size()));
     viewModel.setGoalKind(app::GoalKind::free);
     viewModel.setMaxDepth(6);
