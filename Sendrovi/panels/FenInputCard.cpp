@@ -66,8 +66,15 @@ FenInputCard::FenInputCard(app::SolverViewModel& viewModel, QWidget* parent)
     connect(paste_, &QToolButton::clicked, this, &FenInputCard::paste);
     connect(start_, &QToolButton::clicked, this, &FenInputCard::loadStartPosition);
     connect(save_, &QToolButton::clicked, this, [this] { viewModel_.setShowLibrarySheet(true); });
-    connect(field_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { viewModel_.setFenText(text); });
+    connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // Loading normalises the view model's text; the field keeps what the user is typing
+        // until the edit ends, or the next keystrokes would land in a rewritten text.
+        const bool outer = !typing_;
+        typing_ = true;
+        viewModel_.setFenText(text);
+        if (outer) typing_ = false;
+    });
+    connect(field_, &QLineEdit::editingFinished, this, &FenInputCard::showViewModelText);
     connect(&viewModel_, &app::SolverViewModel::fenTextChanged, this,
             &FenInputCard::fenTextChanged);
     connect(&viewModel_, &app::SolverViewModel::isFENValidChanged, this,
@@ -95,14 +102,15 @@ void FenInputCard::loadStartPosition() {
     viewModel_.loadFEN(preset.fen);
 }
 
+void FenInputCard::showViewModelText() {
+    if (field_->text() == viewModel_.fenText()) return;
+    const QSignalBlocker blocker(field_);
+    field_->setText(viewModel_.fenText());
+    field_->setCursorPosition(0);
+}
+
 void FenInputCard::fenTextChanged() {
-    if (field_->text() != viewModel_.fenText()) {
-        const QSignalBlocker blocker(field_);
-        const bool typing = field_->hasFocus();
-        const int cursor = field_->cursorPosition();
-        field_->setText(viewModel_.fenText());
-        field_->setCursorPosition(typing ? std::min<int>(cursor, int(field_->text().size())) : 0);
-    }
+    if (!typing_) showViewModelText();
     // The card exists in solver mode only; a change arriving while the mode switches away
     // is not loaded.
     if (viewModel_.activeMode() != app::AppMode::solver) return;

@@ -64,7 +64,7 @@ BannerInput bannerInput(const SolverViewModel& viewModel) {
     input.isGamePaused = viewModel.isGamePaused();
     input.isSolving = viewModel.isSolving();
     input.isEngineTurn = viewModel.isEngineTurn();
-    input.isEngineMatch = viewModel.isEngineMatch();
+    input.isEngineMatch = viewModel.gameParticipants().isEngineMatch;
     input.inCheck = viewModel.moveGen().isInCheck(position.sideToMove, position);
     input.playerSide = viewModel.playerSide();
     input.sideToMove = position.sideToMove;
@@ -396,8 +396,10 @@ QWidget* PlayEngineControlsView::buildMoves() {
 void PlayEngineControlsView::refresh() {
     const bool match = viewModel_.isEngineMatch();
     const bool external = viewModel_.usesExternalOpponent();
-    title_->setText(match ? localizedFormat("Halvmark gegen %@", {viewModel_.opponentName()})
-                          : localizedFormat("Partie gegen %@", {viewModel_.opponentName()}));
+    // The title names the game on the board, which may be one that ended under other settings.
+    title_->setText(viewModel_.gameParticipants().isEngineMatch
+                        ? localizedFormat("Halvmark gegen %@", {viewModel_.opponentName()})
+                        : localizedFormat("Partie gegen %@", {viewModel_.opponentName()}));
     if (match)
         subtitle_->setText(localized("Beide Seiten ziehen selbst; du schaust zu."));
     else if (external && viewModel_.externalEloLimit())

@@ -129,8 +129,9 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     auto* sequence = new QVBoxLayout(sequence_);
     sequence->setContentsMargins(0, 0, 0, 0);
     sequence->setSpacing(8);
-    auto* sequenceTitle =
-        new QLabel(localized("Forcierte Zugfolge (Klicke auf einen Zug zum Springen):"), sequence_);
+    auto* sequenceTitle = new QLabel(sequence_);
+    sequenceTitle->setObjectName(QStringLiteral("sequenceTitle"));
+    sequenceTitle_ = sequenceTitle;
     applyStyle(sequenceTitle, TextStyle::subheadline);
     setTextColor(sequenceTitle, secondaryColor());
     sequenceTitle->setWordWrap(true);
@@ -179,6 +180,7 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     column->addWidget(divider_);
 
     statistics_ = new QWidget(this);
+    statistics_->setObjectName(QStringLiteral("statistics"));
     auto* stats = new QHBoxLayout(statistics_);
     stats->setContentsMargins(0, 0, 0, 0);
     stats->setSpacing(16);
@@ -284,8 +286,12 @@ void ResultsCard::refresh() {
         lineRow_->setVisible(true);
     }
 
-    const auto banner = panels::verdictBanner(problem, viewModel_.mateVerification(), line,
-                                              viewModel_.currentPosition().sideToMove);
+    // A game's moves (loaded or analysed) carry no evaluation and no search statistics.
+    const bool isGame = viewModel_.searchResultIsGame();
+    const auto banner =
+        isGame ? std::nullopt
+               : panels::verdictBanner(problem, viewModel_.mateVerification(), line,
+                                       viewModel_.currentPosition().sideToMove);
     verdictBanner_->setVisible(banner.has_value());
     if (banner) verdictBanner_->set(*banner);
 
@@ -306,12 +312,15 @@ void ResultsCard::refresh() {
         moveChipsLayout_->addStretch(1);
         movesScroll_->setFixedHeight(moveChipsLayout_->sizeHint().height());
         pvText_->setText(QString::fromStdString(line->formattedPV));
+        sequenceTitle_->setText(
+            isGame ? localized("Züge der Partie (Klicke auf einen Zug zum Springen):")
+                   : localized("Forcierte Zugfolge (Klicke auf einen Zug zum Springen):"));
         sequence_->setVisible(true);
     } else {
         noMoves_->setVisible(true);
     }
-    divider_->setVisible(true);
-    statistics_->setVisible(true);
+    divider_->setVisible(!isGame);
+    statistics_->setVisible(!isGame);
     statValues_[0]->setText(nodesText(result->nodesSearched));
     statValues_[1]->setText(depthText(result->depthReached));
     statValues_[2]->setText(durationText(result->duration));

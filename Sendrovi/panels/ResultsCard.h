@@ -60,6 +60,7 @@ private:
     QHBoxLayout* moveChipsLayout_;
     QWidget* movesScroll_;
     QLabel* pvText_;
+    QLabel* sequenceTitle_;
     QToolButton* copy_;
     QLabel* noMoves_;
     QWidget* divider_;

@@ -450,6 +450,7 @@ void MainWindow::refresh() {
     syncSheets();
     syncFileDialog();
     syncImportAlert();
+    syncStoreProblemAlert();
 }
 
 void MainWindow::syncSheets() {
@@ -535,6 +536,26 @@ void MainWindow::syncImportAlert() {
                importAlert_->text() != *viewModel_.pgnImportError()) {
         importAlert_->setText(*viewModel_.pgnImportError());
     }
+}
+
+void MainWindow::syncStoreProblemAlert() {
+    // Once, over the shown window: a damaged library or training file was kept aside.
+    if (!isVisible() || storeProblemAlert_ || !viewModel_.storeProblemMessage()) return;
+    auto* alert = new QMessageBox(QMessageBox::Warning, localized("Gespeicherte Daten"),
+                                  localized("Gespeicherte Daten konnten nicht vollständig gelesen "
+                                            "werden."),
+                                  QMessageBox::Ok, this);
+    alert->setObjectName(QStringLiteral("storeProblemAlert"));
+    alert->setTextFormat(Qt::PlainText);
+    alert->setInformativeText(*viewModel_.storeProblemMessage());
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    connect(alert, &QMessageBox::finished, this, [this] {
+        storeProblemAlert_ = nullptr;
+        viewModel_.setStoreProblemMessage(std::nullopt);
+    });
+    storeProblemAlert_ = alert;
+    alert->open();
 }
 
 QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* text,
@@ -730,6 +751,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     // Every showing of the content counts; the window system's own show events (coming back
     // from being minimised) do not.
     if (event->spontaneous()) return;
+    syncStoreProblemAlert();
     if (updates_.handleLaunch) updates_.handleLaunch(this);
 }
 

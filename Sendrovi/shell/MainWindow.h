@@ -58,6 +58,7 @@ public:
     QDialog* sheet(const QString& flag) const;
     QFileDialog* pgnFileDialog() const { return fileDialog_; }
     QMessageBox* importAlert() const { return importAlert_; }
+    QMessageBox* storeProblemAlert() const { return storeProblemAlert_; }
 
     // The result of the engine installation as an alert: informational on success, warning on
     // failure, the installer's message verbatim.
@@ -80,6 +81,7 @@ private:
     void syncSheets();
     void syncFileDialog();
     void syncImportAlert();
+    void syncStoreProblemAlert();
     void undo();
     void redo();
     void installEngine();
@@ -107,6 +109,7 @@ private:
     std::vector<SheetBinding> sheets_;
     QPointer<QFileDialog> fileDialog_;
     QPointer<QMessageBox> importAlert_;
+    QPointer<QMessageBox> storeProblemAlert_;
     QPointer<QWidget> about_;
     QPointer<QWidget> help_;
     QPointer<QWidget> settings_;

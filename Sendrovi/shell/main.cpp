@@ -12,6 +12,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ShellExportSink.h"
 #include "shell/ShellHooks.h"
+#include "shell/SpeechAnnouncer.h"
 #include "shell/Translations.h"
 #include "update/UpdateController.h"
 #include "update/UpdateService.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     app::ViewModelServices services;
     services.settings = settings;
     services.exportSink = exportSink;
+    services.announcer = std::make_shared<shell::SpeechAnnouncer>();
     app::SolverViewModel viewModel(std::move(services));
 
     // Self-update keeps its settings with the application's; the version it compares against

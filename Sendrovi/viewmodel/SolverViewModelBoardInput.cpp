@@ -235,6 +235,12 @@ void SolverViewModel::loadFEN(const QString& text) {
     if (!result) {
         setIsFENValid(false);
         setFenErrorMessage(QString::fromStdString(result.error().errorDescription()));
+        // The board keeps its position, but an earlier result would read as the verdict on
+        // the text beside it.
+        setSearchResult(std::nullopt);
+        setLiveProgress(std::nullopt);
+        setArrowMove(std::nullopt);
+        setActivePvStep(0);
         return;
     }
     const Position& position = result.value();

@@ -152,11 +152,7 @@ bool SolverViewModel::loadPGN(const QString& text) {
         return true;
     }
     // Elsewhere the game becomes the solver's line, shown at its end in the solver.
-    const auto formatted = notation_.formatPV(game.moves, game.initialPosition);
-    setSearchResult(
-        SearchResult(game.moves.empty() ? std::nullopt : std::optional<Move>(game.moves.front()),
-                     game.moves, 0, false, std::nullopt, static_cast<int>(game.moves.size()), 0, 0,
-                     formatted.sanMoves, formatted.formattedString, {}));
+    showGameLine(game.initialPosition, game.moves);
     setActivePvStep(0);
     setActivePvLineIndex(0);
     goToStep(static_cast<int>(currentPvMoves().size()));
@@ -165,7 +161,9 @@ bool SolverViewModel::loadPGN(const QString& text) {
 
 QString SolverViewModel::currentPGNExport() const {
     const bool play = activeMode_ == AppMode::play;
-    const std::optional<QString> comment = evaluationComment(mateVerification_, searchResult_);
+    // A game shown as the line carries no evaluation of its own.
+    const std::optional<QString> comment =
+        searchResultIsGame_ ? std::nullopt : evaluationComment(mateVerification_, searchResult_);
 
     if (importedGame_) {
         const PGNGame& imported = *importedGame_;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -167,6 +168,42 @@ TEST_F(MainWindowTest, ImportAlertWaitsForThePGNSheet) {
     EXPECT_EQ(main.importAlert()->text(), "Keine Partie gefunden.");
     main.importAlert()->buttons().front()->click();
     EXPECT_FALSE(viewModel->pgnImportError().has_value());
+}
+
+// A truncated library or a garbage training file used to empty the lists without a word.
+TEST_F(MainWindowTest, DamagedStoresAreReportedOnceNamingTheKeptCopies) {
+    const QString store = folder.filePath("store");
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(store + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("library.json", "[{\"author\": \"abgeschn");
+    write("training.json", "Müll");
+    const auto restart = [&] {
+        window.reset();
+        viewModel.reset();
+        app::ViewModelServices services;
+        services.settings =
+            std::make_shared<QSettings>(folder.filePath("settings.ini"), QSettings::IniFormat);
+        services.storageDirectory = store;
+        viewModel = std::make_unique<app::SolverViewModel>(std::move(services));
+        return &makeWindow();
+    };
+    MainWindow* main = restart();
+    ASSERT_NE(main->storeProblemAlert(), nullptr);
+    const QString text = main->storeProblemAlert()->informativeText();
+    EXPECT_TRUE(text.contains("„library.json“ ist beschädigt")) << text.toStdString();
+    EXPECT_TRUE(text.contains("„training.json“ ist beschädigt")) << text.toStdString();
+    EXPECT_TRUE(text.contains(store + "/library.json.defekt-")) << text.toStdString();
+    EXPECT_TRUE(text.contains(store + "/training.json.defekt-")) << text.toStdString();
+    main->storeProblemAlert()->buttons().front()->click();
+    EXPECT_FALSE(viewModel->storeProblemMessage());
+    EXPECT_EQ(main->storeProblemAlert(), nullptr);
+
+    // The files now hold what could be read: the next start says nothing.
+    main = restart();
+    EXPECT_EQ(main->storeProblemAlert(), nullptr);
 }
 
 TEST_F(MainWindowTest, FileChooserOffersPGNAndTextAndClearsItsFlag) {
