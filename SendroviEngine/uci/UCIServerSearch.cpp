@@ -93,24 +93,25 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
     if (ownBook) {
         if (const auto move = OpeningBook::shared().pick(job.position, false, randomUnit)) {
             write("info string book move");
-            write("bestmove " + move->uci());
+            // "go infinite" and "go ponder" answer only when released, book move or not.
+            if (limits.infinite || limits.ponder)
+                holdBookMove(*move, limits);
+            else
+                write("bestmove " + move->uci());
             return;
         }
     }
 
-    settleStartTable();
+    settleTable();
     {
         const std::lock_guard guard(lock_);
         // The table is made at start and on every Hash change; only when that failed is it
         // tried again here.
         if (!table_) {
-            try {
-                table_ = std::make_shared<TranspositionTable>(
-                    TranspositionTable::Megabytes{std::max(hashMegabytes_, 1)});
-            } catch (const std::bad_alloc&) {
+            table_ = makeTableWithinMemory(hashMegabytes_);
+            if (!table_)
                 write("info string Hash: " + std::to_string(hashMegabytes_) +
                       " MB können nicht reserviert werden, die Suche nutzt eine kleine Tabelle");
-            }
         }
         job.table = table_;
         job.multiPV = multiPV_;
@@ -130,6 +131,25 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
         std::thread([this, task, engine, job = std::move(job)] { runSearch(task, engine, job); });
     const std::lock_guard guard(lock_);
     engine_ = std::move(engine);
+    searchTask_ = std::move(task);
+}
+
+void UCIServer::holdBookMove(const Move& move, const GoLimits& limits) {
+    auto task = std::make_shared<SearchTask>();
+    task->holdBestmove = true;
+    task->pondering = limits.ponder;
+    task->limits = limits;
+    task->thread = std::thread([this, task, move] {
+        {
+            std::unique_lock wait(task->doneMutex);
+            task->doneCondition.wait(wait, [&] { return !task->holdBestmove; });
+        }
+        writeFromSearch(*task, "bestmove " + move.uci());
+        const std::lock_guard guard(task->doneMutex);
+        task->done = true;
+        task->doneCondition.notify_all();
+    });
+    const std::lock_guard guard(lock_);
     searchTask_ = std::move(task);
 }
 
@@ -197,13 +217,14 @@ void UCIServer::ponderHit() {
         task = searchTask_;
         engine = engine_;
     }
-    if (!task || !engine) return;
+    if (!task) return;
     const std::lock_guard guard(task->doneMutex);
     if (!task->pondering || task->done) return;
     task->pondering = false;
     if (task->limits.infinite) return;
     task->holdBestmove = false;
     task->doneCondition.notify_all();
+    if (!engine) return; // a book move: nothing to search
     // The clock starts now. Between iterations the search cannot be reached any more, so the
     // soft budget ends it (as with SoftTime off); without a budget it runs to its depth.
     const auto budget = task->limits.timeLimits(task->sideToMove, task->overhead, task->tuning);
