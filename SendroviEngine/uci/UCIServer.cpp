@@ -81,20 +81,23 @@ void UCIServer::startTable(int megabytes, int previousMegabytes) {
     }
 }
 
-void UCIServer::settleTable() const {
+bool UCIServer::settleTable(std::optional<Clock::time_point> waitUntil) const {
     const std::lock_guard guard(pendingTableLock_);
-    if (!pendingTable_.valid()) return;
+    if (!pendingTable_.valid()) return true;
+    if (waitUntil && pendingTable_.wait_until(*waitUntil) != std::future_status::ready)
+        return false;
     auto table = pendingTable_.get();
     const std::lock_guard tableGuard(lock_);
     if (table) {
         table_ = std::move(table);
-        return;
+        return true;
     }
     // At start there is no old table: "go" tries again and says so then.
-    if (pendingPreviousMegabytes_ == 0) return;
+    if (pendingPreviousMegabytes_ == 0) return true;
     hashMegabytes_ = pendingPreviousMegabytes_;
     write("info string Hash: " + std::to_string(pendingMegabytes_) +
           " MB können nicht reserviert werden, es bleiben " + std::to_string(hashMegabytes_) + " MB");
+    return true;
 }
 
 std::string UCIServer::printable(std::string_view text) {
@@ -183,7 +186,6 @@ bool UCIServer::handle(std::string_view line) {
             // The move's time runs from here, also while the last search is still ending or a
             // table is still being made (a client that sends "go" without "isready" first).
             const auto received = Clock::now();
-            settleTable();
             stopAndWait();
             go(GoLimits::parse(std::vector<std::string>(tokens.begin() + 1, tokens.end())),
                received);

@@ -56,7 +56,8 @@ public:
     // Starts making the hash table (of the default size unless told otherwise) on a thread of
     // its own, so that "uci" is answered at once; a Hash change does the same with its new table.
     // "isready" waits until the table is there, so it is ready before "readyok"; a "go" that
-    // comes before that waits too, and the wait counts against its move.
+    // comes before that waits too, on its move's clock, and a timed move at most half its time
+    // (then it searches with the old table, or a small one of its own at start).
     explicit UCIServer(Output output, int hashMegabytes = defaultHashMegabytes,
                        Environment environment = machineEnvironment());
     // Stops a running search without its "bestmove" line and waits for its thread.
@@ -128,9 +129,10 @@ private:
     std::shared_ptr<TranspositionTable> makeTableWithinMemory(int megabytes) const;
     // Starts making a table on a thread of its own.
     void startTable(int megabytes, int previousMegabytes);
-    // Takes over the table being made, waiting for it if need be; when it could not be made,
-    // the size goes back to what it was and the refusal is written.
-    void settleTable() const;
+    // Takes over the table being made, waiting for it if need be (but not past `waitUntil`:
+    // then false, and the table stays pending); when it could not be made, the size goes back
+    // to what it was and the refusal is written.
+    bool settleTable(std::optional<std::chrono::steady_clock::time_point> waitUntil = std::nullopt) const;
 
     void go(const GoLimits& limits, Clock::time_point received);
     void holdBookMove(const Move& move, const GoLimits& limits);

@@ -87,6 +87,7 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
         threads = threads_;
         job.weights = weights_;
         job.softTime = softTime_;
+        job.tuning = timeTuning_;
         if (useNetwork_) job.network = network_;
     }
 
@@ -102,12 +103,21 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
         }
     }
 
-    settleTable();
+    // A table still being made is waited for on the move's clock, but a timed move waits at
+    // most half its time: then it makes do with the old table (or, at start, a small one of
+    // the engine's own), and the new one is taken over by a later command.
+    std::optional<Clock::time_point> waitUntil;
+    if (!limits.ponder) {
+        if (const auto budget = limits.timeLimits(job.position.sideToMove, job.overhead, job.tuning))
+            waitUntil = received + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(budget->first / 2));
+    }
+    const bool tableSettled = settleTable(waitUntil);
     {
         const std::lock_guard guard(lock_);
         // The table is made at start and on every Hash change; only when that failed is it
         // tried again here.
-        if (!table_) {
+        if (tableSettled && !table_) {
             table_ = makeTableWithinMemory(hashMegabytes_);
             if (!table_)
                 write("info string Hash: " + std::to_string(hashMegabytes_) +
@@ -115,7 +125,6 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
         }
         job.table = table_;
         job.multiPV = multiPV_;
-        job.tuning = timeTuning_;
     }
 
     auto engine = std::make_shared<SearchEngine>(true, std::max(threads, 1), job.weights,

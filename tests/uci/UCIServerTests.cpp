@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -673,6 +674,7 @@ public:
                         made_.push_back(megabytes);
                     }
                     std::this_thread::sleep_for(delay);
+                    finished_.fetch_add(1, std::memory_order_acq_rel);
                     if (megabytes > largestTable) return nullptr;
                     return std::make_shared<TranspositionTable>(TranspositionTable::Megabytes{1});
                 }};
@@ -682,9 +684,12 @@ public:
         return made_;
     }
 
+    int finished() const { return finished_.load(std::memory_order_acquire); }
+
 private:
     mutable std::mutex lock_;
     std::vector<int> made_;
+    std::atomic<int> finished_{0};
 };
 
 constexpr std::uint64_t MB = std::uint64_t{1} << 20;
@@ -754,22 +759,31 @@ long long firstReportedMilliseconds(const std::vector<std::string>& lines) {
 }
 
 // A client that sends "go" without "isready" first, while a table is still being made: the
-// wait is part of the move's time, and the search gets what is left (depth 1 still finishes).
-TEST(UCIServerClock, WaitingForATableCountsAgainstTheMove) {
+// wait counts against the move, a timed move waits at most half its time and then searches
+// without the new table, which a later "isready" takes over. Depth 1 always finishes.
+TEST(UCIServerClock, AMoveWaitsForATableBeingMadeOnItsOwnClock) {
     FakeMachine machine;
-    machine.delay = std::chrono::milliseconds(400);
+    machine.delay = std::chrono::milliseconds(2000);
     LineCollector collector;
     UCIServer server(collector.output(), 1, machine.environment());
     for (const std::string first : {"", "setoption name Hash value 2"}) {
         SCOPED_TRACE(first.empty() ? "the table made at start" : first);
         if (!first.empty()) server.handle(first);
+        const int tablesBefore = machine.finished(); // the earlier ones are in place
         server.handle("go movetime 100");
         ASSERT_TRUE(collector.waitFor("bestmove"));
+        EXPECT_EQ(machine.finished(), tablesBefore) << "the move waited for the whole table";
         server.waitForSearch();
         const auto lines = collector.take();
-        EXPECT_GE(firstReportedMilliseconds(lines), 400) << ::testing::PrintToString(lines);
+        // Half of the move's 70 ms (100 less the overhead) went to waiting, on its clock.
+        EXPECT_GE(firstReportedMilliseconds(lines), 35) << ::testing::PrintToString(lines);
         EXPECT_TRUE(testing::isWellFormedSearchLine(lines.back())) << lines.back();
+        EXPECT_TRUE(server.handle("isready"));
+        EXPECT_EQ(collector.take(), std::vector<std::string>{"readyok"});
+        EXPECT_EQ(machine.finished(), tablesBefore + 1);
     }
+    EXPECT_EQ(server.settings().hashMegabytes, 2);
+    EXPECT_TRUE(server.hasTable());
 }
 
 } // namespace
