@@ -79,4 +79,22 @@ TEST(BenchSolving, LengthsBelowOneAreRefusedAndUndecidedSolvesSayWhy) {
         << tooLong.output;
 }
 
+// The application's mate puzzles, which its trainer judges with the prover: each is proven
+// with its one key.
+TEST(BenchSolving, EveryBuiltInMatePresetIsProven) {
+    const BenchRun run = runBench("mate presets");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string expected :
+         {"preset=\"Schäfermatt\" n=1 status=proven keys=f3f7 ",
+          "preset=\"Morphys Opernpartie\" n=2 status=proven keys=b3b8 ",
+          "preset=\"Anastasia-Matt\" n=3 status=proven keys=d5e7 ",
+          "preset=\"Légal-Matt\" n=2 status=proven keys=d5f6 ",
+          "preset=\"Grundreihenmatt\" n=1 status=proven keys=d1d8 ",
+          "preset=\"Abzugsschach Matt\" n=3 status=proven keys=f6a6 ",
+          "preset=\"Doppelschach Matt\" n=3 status=proven keys=d3d8 ",
+          "preset=\"Ersticktes Matt\" n=4 status=proven keys=g5f7 "})
+        EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    EXPECT_NE(run.output.find("total_seconds="), std::string::npos) << run.output;
+}
+
 } // namespace
