@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the application and renders every window and mode into build/screenshots/*.png on a
-# virtual display.
+# Builds the application and renders every window and mode into build/screenshots/<size>/*.png,
+# at the window's first size and at its minimum, on a virtual display. Further arguments go to
+# the program (for example --size=1280x800).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,4 +11,4 @@ export HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 HOME="$(mktemp -d)"
 XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
 trap 'rm -rf "$HOME"' EXIT
-xvfb-run -a build/tests/Sendrovi/halvmark-screenshots build/screenshots
+xvfb-run -a build/tests/Sendrovi/halvmark-screenshots build/screenshots "$@"

@@ -26,7 +26,7 @@ QMessageBox* ShellExportSink::writeChosenFile(const QByteArray& data, const QStr
     const auto failure = app::DiagramExport::saveToFile(data, path);
     if (!failure) return nullptr;
     auto* alert =
-        new QMessageBox(QMessageBox::Warning, QString(), *failure, QMessageBox::Ok, parent);
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Halvmark"), *failure, QMessageBox::Ok, parent);
     alert->setObjectName(QStringLiteral("saveFailedAlert"));
     alert->setTextFormat(Qt::PlainText);
     return alert;

@@ -1,6 +1,9 @@
-// Renders every window and mode of the desktop program into build/screenshots/*.png, on a
-// real display (run it under xvfb-run -a). A look at the pictures shows clipped texts,
-// missing glyphs and broken layouts that no pixel test names.
+// Renders every window and mode of the desktop program into build/screenshots/<size>/*.png,
+// once for each window size a user meets (the first size and the minimum), on a real display
+// (run it under xvfb-run -a). A look at the pictures shows clipped texts, missing glyphs and
+// broken layouts that no pixel test names.
+//
+// Usage: halvmark-screenshots [output folder] [--size=WIDTHxHEIGHT]...
 
 #include "../update/FakeUpdateService.h"
 
@@ -40,12 +43,14 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <vector>
 
 using namespace sendrovi;
 using namespace sendrovi::literals;
 
 // The trainer panels and their sheets (TrainerScreenshots.cpp).
-void shootTrainerPanels(const QString& directory);
+void shootTrainerPanels(const QString& directory, QSize windowSize);
 
 namespace {
 
@@ -138,15 +143,8 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     settle();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
-    outputDirectory = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                               : QStringLiteral(HALVMARK_BINARY_DIR "/screenshots");
-    QDir().mkpath(outputDirectory);
-
+// One full run: every mode, sheet and window with the main window at `windowSize`.
+void shootAll(QSize windowSize) {
     QTemporaryDir temp;
     app::ViewModelServices services;
     services.settings =
@@ -161,7 +159,7 @@ int main(int argc, char** argv) {
     panels::installSolverPanels(panelSlots);
 #endif
     shell::MainWindow window(viewModel, std::move(panelSlots));
-    window.resize(1180, 860);
+    window.resize(windowSize);
     window.show();
     settle();
 
@@ -183,7 +181,7 @@ int main(int argc, char** argv) {
     // White in check from the bishop; the king is selected and shows its targets.
     viewModel.loadFEN(QStringLiteral("4k3/8/8/8/1b6/8/5P2/4K2R w K - 0 1"));
     viewModel.onSquareTapped("e1"_sq);
-    window.board()->boardArea()->setFocus();
+    window.board()->boardArea()->setFocus(Qt::TabFocusReason);
     shoot(&window, "board-check-targets");
     viewModel.clearBoardSelection();
 
@@ -306,6 +304,51 @@ int main(int argc, char** argv) {
     updateService.finishPreparation(
         update::NativeUpdateError::sizeMismatch(48'213'504, 48'300'000, newer.feedDownloadURL));
     shoot(presenter.sheet(), "update-install-failed");
-    shootTrainerPanels(outputDirectory);
+    shootTrainerPanels(outputDirectory, windowSize);
+}
+
+// The run's settings; each further switch (the interface language, say) becomes one more
+// loop around shootAll.
+struct Options {
+    QString directory = QStringLiteral(HALVMARK_BINARY_DIR "/screenshots");
+    std::vector<QSize> sizes;
+};
+
+std::optional<Options> parseOptions(const QStringList& arguments) {
+    Options options;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1String("--size="))) {
+            const QStringList parts = argument.mid(7).split(QLatin1Char('x'));
+            bool wide = false, high = false;
+            const QSize size(parts.value(0).toInt(&wide), parts.value(1).toInt(&high));
+            if (parts.size() != 2 || !wide || !high || size.isEmpty()) return std::nullopt;
+            options.sizes.push_back(size);
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            return std::nullopt;
+        } else {
+            options.directory = argument;
+        }
+    }
+    // The window's first size and its minimum.
+    if (options.sizes.empty()) options.sizes = {QSize(1040, 720), QSize(920, 640)};
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
+    const std::optional<Options> options = parseOptions(QCoreApplication::arguments());
+    if (!options) {
+        std::fprintf(stderr, "usage: halvmark-screenshots [folder] [--size=WIDTHxHEIGHT]...\n");
+        return 2;
+    }
+    for (const QSize& size : options->sizes) {
+        outputDirectory =
+            options->directory + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
+        QDir().mkpath(outputDirectory);
+        shootAll(size);
+    }
     return 0;
 }

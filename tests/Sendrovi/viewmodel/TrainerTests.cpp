@@ -190,6 +190,10 @@ TEST(Trainer, LibraryPuzzlesTrainUnderTheirOwnKey) {
     EXPECT_EQ(vm.trainingRecords()[0].key, "library:" + uuidText(entry->id));
     EXPECT_EQ(vm.trainingRecords()[0].motifs,
               (std::vector<QString>{"Grundreihe", "Turm", "Matt in 1"}));
+    // The library sheet finds the record by the entry's id.
+    ASSERT_TRUE(vm.libraryTrainingRecord(entry->id));
+    EXPECT_EQ(vm.libraryTrainingRecord(entry->id)->attempts, 1);
+    EXPECT_FALSE(vm.libraryTrainingRecord(QUuid::createUuid()));
 
     EXPECT_TRUE(vm.trainMotif(QStringLiteral("Matt in 3")));
     EXPECT_EQ(vm.currentPreset().title, SolverViewModel::samplePresets()[2].title)
