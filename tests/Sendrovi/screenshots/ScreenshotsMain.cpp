@@ -14,6 +14,7 @@
 #include "rules/Square.h"
 #include "shell/AboutWindow.h"
 #include "shell/ChessboardView.h"
+#include "shell/HeaderControls.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellHooks.h"
 #include "update/UpdateController.h"
@@ -129,6 +130,8 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     viewModel.setShowPGNGamePicker(false);
     settle();
 
+    // An outside engine puts the engine choice into the report's action row.
+    viewModel.setUciEnginePath(QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci"));
     viewModel.setAnalysisEngine(app::AnalysisEngineChoice::halvmark);
     viewModel.setAnalysisSecondsPerMove(0.2);
     viewModel.loadPGN(QStringLiteral("1. f3 e5 2. g4 Qh4# 0-1"));
@@ -140,6 +143,7 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     viewModel.cancelGameAnalysis();
     shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-cancelled");
     viewModel.setShowGameAnalysis(false);
+    viewModel.setUciEnginePath(std::nullopt);
     settle();
 }
 
@@ -196,6 +200,12 @@ void shootAll(QSize windowSize) {
         window.puzzlesButton()->mapToGlobal(QPoint(0, window.puzzlesButton()->height())));
     shoot(puzzles, "puzzles-menu");
     puzzles->hide();
+
+    QMenu* languages = window.languageMenu()->menu();
+    languages->popup(
+        window.languageMenu()->mapToGlobal(QPoint(0, window.languageMenu()->height())));
+    shoot(languages, "language-menu");
+    languages->hide();
 
     shootPlayPanels(window, viewModel);
 #if HALVMARK_WITH_PANELS
@@ -258,6 +268,10 @@ void shootAll(QSize windowSize) {
             tabs->setCurrentIndex(i);
             shoot(settingsWindow, tabNames[i]);
         }
+        tabs->setCurrentIndex(2);
+        viewModel.setExternalEloLimit(1500);
+        shoot(settingsWindow, "settings-play-elo-limit");
+        viewModel.setExternalEloLimit(std::nullopt);
         viewModel.setGameOpponent(app::GameOpponent::halvmark);
     }
 #endif
