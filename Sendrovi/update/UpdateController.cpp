@@ -103,7 +103,8 @@ void UpdateController::downloadInstallAndRelaunchUpdate() {
     const UpdateInfo info = *availableUpdate_;
     assign(isPreparingUpdate_, true);
     assign(updateInstallFailed_, false);
-    assign(updateInstallMessage_, localized("Lade und prüfe Halvmark %1 …").arg(info.version));
+    assign(updateInstallMessage_,
+           localized("Lade und prüfe Halvmark %1 …").arg(shownText(info.version, 40)));
     QPointer<UpdateController> self(this);
     service_->prepareForInstallation(info, [self](PrepareOutcome outcome) {
         if (!self) return;
@@ -134,7 +135,7 @@ void UpdateController::terminateForInstallation() {
             self->assign(self->updateInstallFailed_, true);
             self->assign(self->updateInstallMessage_,
                          localized("Das Installationsprogramm konnte nicht gestartet werden: %1")
-                             .arg(*error));
+                             .arg(shownText(*error, 300)));
             self->assign(self->showSheet_, true);
             return;
         }

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 
+#include "bundle/OutsideText.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #ifndef HALVMARK_UPDATE_HOST
 #define HALVMARK_UPDATE_HOST "halvmark.app"
@@ -29,6 +33,11 @@ std::optional<QString> optionalString(const nlohmann::json& object, const char* 
 
 QString defaultUpdateHost() {
     return QStringLiteral(HALVMARK_UPDATE_HOST);
+}
+
+QString shownText(const QString& text, int maxCharacters) {
+    return QString::fromStdString(halvmark::bundle::shownText(
+        text.toStdString(), static_cast<size_t>(std::max(0, maxCharacters))));
 }
 
 std::optional<UpdateInfo> UpdateInfo::decode(const QByteArray& json) {
@@ -113,13 +122,15 @@ QByteArray UpdateInstallPlan::encode() const {
 }
 
 QString NativeUpdateError::errorDescription() const {
+    // Details may carry text from a server or an unsigned archive.
+    const QString detail = shownText(text_, 300);
     switch (kind_) {
     case Kind::invalidFeed:
         return text_;
     case Kind::platform:
-        return text_;
+        return detail;
     case Kind::incompatibleSystem:
-        return localized("Dieses Update benötigt macOS %1 oder neuer.").arg(text_);
+        return localized("Dieses Update benötigt macOS %1 oder neuer.").arg(detail);
     case Kind::sizeMismatch: {
         const QString address =
             url_ ? QStringLiteral(" (") + url_->toString() + QStringLiteral(")") : QString();
@@ -137,12 +148,12 @@ QString NativeUpdateError::errorDescription() const {
             .arg(address);
     }
     case Kind::invalidDiskImage:
-        return localized("Das heruntergeladene Disk-Image ist ungültig: %1").arg(text_);
+        return localized("Das heruntergeladene Disk-Image ist ungültig: %1").arg(detail);
     case Kind::invalidApplication:
-        return localized("Das heruntergeladene Programm ist ungültig: %1").arg(text_);
+        return localized("Das heruntergeladene Programm ist ungültig: %1").arg(detail);
     case Kind::installerPreparationFailed:
         return localized("Die Installation des Updates konnte nicht vorbereitet werden: %1")
-            .arg(text_);
+            .arg(detail);
     case Kind::invalidDownloadURL:
         return localized("Die Update-Adresse muss HTTPS verwenden und auf demselben Server liegen "
                          "wie der Update-Feed.");

@@ -175,7 +175,7 @@ void UpdateSheet::refresh() {
     if (update) {
         pages_->setCurrentIndex(0);
         availableSubtitle_->setText(
-            tr("Halvmark %1 kann installiert werden.").arg(update->version));
+            tr("Halvmark %1 kann installiert werden.").arg(shownText(update->version, 40)));
         installedVersion_->setText(
             tr("Installierte Version: %1").arg(controller_.service().currentVersion()));
         const bool hasNotes = update->releaseNotes && !update->releaseNotes->isEmpty();
