@@ -84,8 +84,8 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
     const auto placeLine = [&] {
         if (apply)
             for (auto& [item, box] : line)
-                item->setGeometry(QRect(QPoint(box.x(), box.y() + (lineHeight - box.height()) / 2),
-                                        box.size()));
+                item->setGeometry(
+                    QRect(QPoint(box.x(), box.y() + (lineHeight - box.height()) / 2), box.size()));
         line.clear();
     };
     for (QLayoutItem* item : items_) {

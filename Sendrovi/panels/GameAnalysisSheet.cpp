@@ -2,8 +2,8 @@
 
 #include "models/AppLanguage.h"
 #include "panels/EvaluationChartView.h"
-#include "panels/PanelFormatting.h"
 #include "panels/FlowLayout.h"
+#include "panels/PanelFormatting.h"
 #include "panels/PanelKit.h"
 #include "shell/SymbolIcons.h"
 #include "shell/ViewModelObserver.h"

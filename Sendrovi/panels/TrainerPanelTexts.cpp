@@ -90,7 +90,8 @@ QString outcomeText(const app::TrainingRecord& record) {
         best = localized(" · Bestzeit %.0f s")
                    .replace(QStringLiteral("%.0f"), QString::asprintf("%.0f", *record.bestSeconds));
     if (record.attempts == 1)
-        return localizedFormat("%lld Versuch · %@%@", {QString::number(record.attempts), label, best});
+        return localizedFormat("%lld Versuch · %@%@",
+                               {QString::number(record.attempts), label, best});
     return localizedFormat("%lld Versuche · %@%@", {QString::number(record.attempts), label, best});
 }
 

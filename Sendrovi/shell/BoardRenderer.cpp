@@ -1,8 +1,8 @@
 #include "shell/BoardRenderer.h"
 
 #include "shell/BoardGeometry.h"
-#include "shell/MoveArrow.h"
 #include "shell/ChessGlyphPainter.h"
+#include "shell/MoveArrow.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -35,7 +35,8 @@ void paintCoordinates(QPainter& painter, const QRectF& cell, int file, int rank,
     const QRectF inner = cell.adjusted(2, 2, -2, -2);
     // The digit in the top-left corner, the letter in the bottom-right one, on the corner
     // square too: centred at the top the digit would lie over the piece.
-    if (leftColumn) painter.drawText(inner, Qt::AlignTop | Qt::AlignLeft, QString::number(rank + 1));
+    if (leftColumn)
+        painter.drawText(inner, Qt::AlignTop | Qt::AlignLeft, QString::number(rank + 1));
     if (bottomRow)
         painter.drawText(inner, Qt::AlignBottom | Qt::AlignRight, QString(QChar('a' + file)));
 }
