@@ -10,7 +10,7 @@
 
 #include "rules/PGN.h"
 #include "search/GameAnalyzer.h"
-#include "uci/BoundedFileReader.h"
+#include "rules/BoundedFileReader.h"
 
 #include <chrono>
 #include <cstdio>
