@@ -29,6 +29,10 @@
 #            (with the SPRT, H1 accepted after 18 games: 13-2-3)
 #   glaurung 100 games, 100 ms: wins=36 draws=10 losses=54 elo=-63.2 margin=66.4
 #            (the classic evaluation before: 1 win, 5 draws, 18 losses in 24 games)
+# Measured 2026-12-14 with the first network on a machine shared with builds (so below the
+# idle figures), halvmark-uci against Glaurung 2.2:
+#   100 ms, 200 games, concurrency 4: wins=52 draws=21 losses=127 elo=-137.0 margin=49.1
+#   1 s, stopped after 51 of 100 games, concurrency 4: 15-6-30, -105 +- 96
 set -euo pipefail
 mode=${1:-stockfish}
 concurrency=${CONCURRENCY:-$(nproc)}
