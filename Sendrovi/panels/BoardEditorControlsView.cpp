@@ -140,7 +140,8 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     column->addWidget(caption(localized("Rochaderechte:"), this));
     auto* castlingRow = new QHBoxLayout;
     castlingRow->setSpacing(12);
-    const char* castlingTitles[] = {"W 0-0", "W 0-0-0", "S 0-0", "S 0-0-0"};
+    const char* castlingTitles[] = {QT_TR_NOOP("W 0-0"), QT_TR_NOOP("W 0-0-0"), QT_TR_NOOP("S 0-0"),
+                                    QT_TR_NOOP("S 0-0-0")};
     for (std::size_t i = 0; i < 4; ++i) {
         auto* box = new QCheckBox(localized(castlingTitles[i]), this);
         setFontScale(box, 0.85);

@@ -116,7 +116,7 @@ void LoadPuzzleByIdSheet::refresh() {
     const bool loading = viewModel_.isOnlineLoading();
     loadButton_->setEnabled(!id.isEmpty() && !loading);
     loadingRow_->setVisible(loading);
-    loadingText_->setText(localized("Lade Aufgabe '") + id + localized("' von Lichess..."));
+    loadingText_->setText(localizedFormat("Lade Aufgabe '%@' von Lichess...", {id}));
     const auto& error = viewModel_.onlineErrorMessage();
     error_->setVisible(error.has_value());
     error_->setText(error.value_or(QString()));

@@ -182,7 +182,8 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     auto* stats = new QHBoxLayout(statistics_);
     stats->setContentsMargins(0, 0, 0, 0);
     stats->setSpacing(16);
-    for (const char* name : {"Knoten", "Tiefe", "Zeit", "Speed"}) {
+    for (const char* name :
+         {QT_TR_NOOP("Knoten"), QT_TR_NOOP("Tiefe"), QT_TR_NOOP("Zeit"), QT_TR_NOOP("Speed")}) {
         auto* card = new RoundedBox(statistics_, 6);
         QColor fill = palette().color(QPalette::Base).darker(104);
         fill.setAlphaF(0.6f);

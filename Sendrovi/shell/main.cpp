@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
 
     const auto settings = app::ViewModelServices::standardSettings();
-    shell::installTranslation(application, app::appLanguage::current(*settings),
-                              shell::bundleTranslationsDirectory());
+    const app::AppLanguage language = app::appLanguage::current(*settings);
+    shell::installQtTranslation(application, language);
+    shell::installTranslation(application, language, shell::bundleTranslationsDirectory());
 
     if (shell::bundleRename::migrateAndRelaunchIfNeeded()) return 0;
 

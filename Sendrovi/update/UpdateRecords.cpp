@@ -1,5 +1,7 @@
 #include "UpdateRecords.h"
 
+#include "localization/LocalizedText.h"
+
 #include <QCoreApplication>
 
 #include <nlohmann/json.hpp>
@@ -12,9 +14,8 @@ namespace sendrovi::update {
 
 namespace {
 
-QString localized(const char* text) {
-    return QCoreApplication::translate("SendroviUpdate", text);
-}
+using app::localized;
+using app::localizedFormat;
 
 std::optional<QString> optionalString(const nlohmann::json& object, const char* key, bool& ok) {
     if (!object.contains(key) || object[key].is_null()) return std::nullopt;
@@ -119,30 +120,27 @@ QString NativeUpdateError::errorDescription() const {
     case Kind::platform:
         return text_;
     case Kind::incompatibleSystem:
-        return localized("Dieses Update benötigt macOS %1 oder neuer.").arg(text_);
+        return localizedFormat("Dieses Update benötigt macOS %@ oder neuer.", {text_});
     case Kind::sizeMismatch: {
         const QString address =
             url_ ? QStringLiteral(" (") + url_->toString() + QStringLiteral(")") : QString();
         if (actual_ > 63999)
-            return localized("Das heruntergeladene Update hat die falsche Größe (erwartet %1, "
-                             "erhalten %2 Bytes)%3.")
-                .arg(expected_)
-                .arg(actual_)
-                .arg(address);
-        return localized("Der Download ist kein Disk-Image: Der Server lieferte %1 statt %2 "
-                         "Bytes%3. Bitte prüfen, ob das "
-                         "DMG wirklich neben appcast.json liegt.")
-            .arg(actual_)
-            .arg(expected_)
-            .arg(address);
+            return localizedFormat(
+                "Das heruntergeladene Update hat die falsche Größe (erwartet %@, "
+                "erhalten %@ Bytes)%@.",
+                {expected_, actual_, address});
+        return localizedFormat("Der Download ist kein Disk-Image: Der Server lieferte %@ statt %@ "
+                               "Bytes%@. Bitte prüfen, ob das "
+                               "DMG wirklich neben appcast.json liegt.",
+                               {actual_, expected_, address});
     }
     case Kind::invalidDiskImage:
-        return localized("Das heruntergeladene Disk-Image ist ungültig: %1").arg(text_);
+        return localizedFormat("Das heruntergeladene Disk-Image ist ungültig: %@", {text_});
     case Kind::invalidApplication:
-        return localized("Das heruntergeladene Programm ist ungültig: %1").arg(text_);
+        return localizedFormat("Das heruntergeladene Programm ist ungültig: %@", {text_});
     case Kind::installerPreparationFailed:
-        return localized("Die Installation des Updates konnte nicht vorbereitet werden: %1")
-            .arg(text_);
+        return localizedFormat("Die Installation des Updates konnte nicht vorbereitet werden: %@",
+                               {text_});
     case Kind::invalidDownloadURL:
         return localized("Die Update-Adresse muss HTTPS verwenden und auf demselben Server liegen "
                          "wie der Update-Feed.");

@@ -323,8 +323,7 @@ void SolverViewModel::triggerExternalEngineMove(const QString& path) {
         auto connected = connectOpponent(file, options, elo, job->stopToken());
         if (!connected) {
             postToGui(self, [job, generation, error = connected.error()](SolverViewModel& model) {
-                model.fallBackToOwnEngine(job, generation,
-                                          QString::fromStdString(error.errorDescription()));
+                model.fallBackToOwnEngine(job, generation, localized(error.userText()));
             });
             return;
         }
@@ -388,8 +387,7 @@ void SolverViewModel::startExternalMoveRequest(JobHandle job, std::shared_ptr<UC
                 model.activeMode_ != AppMode::play)
                 return;
             if (!answer) {
-                model.fallBackToOwnEngine(
-                    job, generation, QString::fromStdString(answer.error().errorDescription()));
+                model.fallBackToOwnEngine(job, generation, localized(answer.error().userText()));
                 return;
             }
             if (fenOf(model.displayedPosition_) != fenOf(position)) return;
@@ -399,9 +397,8 @@ void SolverViewModel::startExternalMoveRequest(JobHandle job, std::shared_ptr<UC
                 model.applyEngineMove(*move, engineSide);
                 return;
             }
-            model.fallBackToOwnEngine(
-                job, generation,
-                QString::fromStdString(UCIError::illegalMove(text).errorDescription()));
+            model.fallBackToOwnEngine(job, generation,
+                                      localized(UCIError::illegalMove(text).userText()));
         });
     });
 }

@@ -6,6 +6,7 @@
 #include "rules/ChessTypes.h"
 #include "rules/Move.h"
 #include "rules/Position.h"
+#include "rules/UserText.h"
 
 #include <map>
 #include <optional>
@@ -91,7 +92,8 @@ public:
     static PGNParseError unexpectedClosingParen();
 
     // The German message shown to the user.
-    std::string errorDescription() const;
+    UserText userText() const;
+    std::string errorDescription() const { return userText().german(); }
     std::string germanDescription() const { return errorDescription(); }
 
     friend bool operator==(const PGNParseError&, const PGNParseError&) = default;

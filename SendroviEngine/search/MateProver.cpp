@@ -72,9 +72,9 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
     MateSolveResult result;
     if (rootMoves.empty()) {
         const bool mated = gen.isInCheck(root.sideToMove, root);
-        result.status.value =
-            MateVerificationStatus::Refuted{mated ? "Die Partei am Zug steht bereits im Schachmatt."
-                                                  : "Pattstellung: keine legalen Züge."};
+        result.status.value = MateVerificationStatus::Refuted{
+            mated ? USER_TEXT("Die Partei am Zug steht bereits im Schachmatt.")
+                  : USER_TEXT("Pattstellung: keine legalen Züge.")};
         result.search = SearchResult(std::nullopt, {}, mated ? -kMateScore : 0, mated, std::nullopt,
                                      0, 1, 0.001, {}, "", {});
         result.proofNodes = 1;
@@ -136,10 +136,10 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
                                      secondsSince(start), san, text, {line});
         result.tree = tree;
         if (interrupted) {
-            result.status.value = MateVerificationStatus::Undecided{
-                "Matt in " + std::to_string(mateLength) + " mit " + tree->san() +
-                " gefunden; Zeitlimit erreicht, bevor alle ersten Züge auf Nebenlösungen "
-                "geprüft waren"};
+            result.status.value = MateVerificationStatus::Undecided{UserText(
+                USER_TEXT("Matt in %lld mit %@ gefunden; Zeitlimit erreicht, bevor alle ersten "
+                          "Züge auf Nebenlösungen geprüft waren"),
+                {UserText::number(mateLength), UserText::data(tree->san())})};
         } else {
             MateVerificationStatus::Proven proven;
             proven.mateInMoves = mateLength;
@@ -154,10 +154,10 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
 
     if (interrupted) {
         result.status.value = MateVerificationStatus::Undecided{
-            "Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht"};
+            USER_TEXT("Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht")};
     } else {
-        result.status.value = MateVerificationStatus::Refuted{
-            "Kein forciertes Matt in " + std::to_string(n) + " Zügen gefunden"};
+        result.status.value = MateVerificationStatus::Refuted{UserText(
+            USER_TEXT("Kein forciertes Matt in %lld Zügen gefunden"), {UserText::number(n)})};
     }
 
     if (stop_ == Stop::cancelled) {
