@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the application and renders every window and mode into build/screenshots/*.png on a
-# virtual display.
+# Builds the application and renders every window and mode on a virtual display, in German
+# into build/screenshots/de/*.png and with the English table into build/screenshots/en/*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,4 +10,6 @@ export HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 HOME="$(mktemp -d)"
 XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
 trap 'rm -rf "$HOME"' EXIT
-xvfb-run -a build/tests/Sendrovi/halvmark-screenshots build/screenshots
+for language in de en; do
+    xvfb-run -a build/tests/Sendrovi/halvmark-screenshots "build/screenshots/$language" "$language"
+done

@@ -97,7 +97,9 @@ std::optional<TranslationTable> parseTable(const QByteArray& xml, QString* error
                 } else if (reader.name() == QLatin1String("translation")) {
                     const QString type =
                         reader.attributes().value(QLatin1String("type")).toString();
-                    entry.finished = type.isEmpty();
+                    // lupdate's "vanished" was finished before its text left the code,
+                    // "obsolete" was not.
+                    entry.finished = type.isEmpty() || type == QLatin1String("vanished");
                     entry.vanished =
                         type == QLatin1String("vanished") || type == QLatin1String("obsolete");
                     entry.translation = readElementText(reader);
@@ -133,7 +135,8 @@ QByteArray serializeTable(const TranslationTable& table) {
         out += QLatin1String("    <message>\n        <source>") + escaped(entry.source) +
                QLatin1String("</source>\n        <translation");
         if (entry.vanished)
-            out += QLatin1String(" type=\"vanished\"");
+            out += entry.finished ? QLatin1String(" type=\"vanished\"")
+                                  : QLatin1String(" type=\"obsolete\"");
         else if (!entry.finished)
             out += QLatin1String(" type=\"unfinished\"");
         out += QLatin1Char('>') + escaped(entry.translation) +

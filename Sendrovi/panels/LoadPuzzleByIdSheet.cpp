@@ -16,6 +16,7 @@
 namespace sendrovi::panels {
 
 using app::localized;
+using app::localizedFormat;
 
 LoadPuzzleByIdSheet::LoadPuzzleByIdSheet(app::SolverViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {

@@ -21,6 +21,7 @@
 namespace sendrovi::panels {
 
 using app::localized;
+using app::localizedFormat;
 
 namespace {
 
@@ -271,10 +272,9 @@ void ResultsCard::refresh() {
     const SearchLine* line = chosenLine(*result, viewModel_.activePvLineIndex());
     if (result->lines.size() >= 2) {
         for (std::size_t i = 0; i < result->lines.size(); ++i) {
-            auto* chip = new Chip(
-                localized("Linie %lld:").replace(QLatin1String("%lld"), QString::number(i + 1)),
-                lineScoreText(result->lines[i]), TextStyle::caption2, TextStyle::caption, false,
-                false, 5, lineRow_);
+            auto* chip = new Chip(localizedFormat("Linie %lld:", qint64(i + 1)),
+                                  lineScoreText(result->lines[i]), TextStyle::caption2,
+                                  TextStyle::caption, false, false, 5, lineRow_);
             chip->setObjectName(QStringLiteral("lineChip"));
             connect(chip, &QPushButton::clicked, this,
                     [this, i] { viewModel_.selectPvLine(int(i)); });

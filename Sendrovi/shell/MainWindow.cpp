@@ -217,7 +217,7 @@ QWidget* MainWindow::buildHeader() {
     row->addStretch(1);
 
     auto* pgn = new QPushButton(symbolIcons::icon(QStringLiteral("arrow.left.arrow.right")),
-                                QStringLiteral("PGN / FEN"), header);
+                                localized("PGN / FEN"), header);
     pgn->setObjectName(QStringLiteral("pgnButton"));
     pgn->setToolTip(localized("Partien oder FEN exportieren / importieren"));
     connect(pgn, &QPushButton::clicked, this, [this] { viewModel_.setShowPGNSheet(true); });
@@ -233,7 +233,7 @@ QWidget* MainWindow::buildHeader() {
 
     auto* updatesButton =
         new QPushButton(symbolIcons::icon(QStringLiteral("arrow.triangle.2.circlepath")),
-                        QStringLiteral("Updates"), header);
+                        localized("Updates"), header);
     updatesButton->setObjectName(QStringLiteral("updatesButton"));
     QString updateTip = localized("Nach Updates suchen");
     if (!updates_.updatePageAddress.isEmpty())
@@ -246,7 +246,7 @@ QWidget* MainWindow::buildHeader() {
 
     puzzlesButton_ = new QToolButton(header);
     puzzlesButton_->setObjectName(QStringLiteral("puzzlesButton"));
-    puzzlesButton_->setText(QStringLiteral("Puzzles"));
+    puzzlesButton_->setText(localized("Puzzles"));
     puzzlesButton_->setIcon(symbolIcons::icon(QStringLiteral("sparkles")));
     puzzlesButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     puzzlesButton_->setPopupMode(QToolButton::InstantPopup);
@@ -464,7 +464,7 @@ void MainWindow::syncSheets() {
             auto* column = new QVBoxLayout(dialog);
             column->addWidget(build(binding.factory, viewModel_, "sheetContent", dialog), 1);
             if (!binding.factory) {
-                auto* close = new QPushButton(QStringLiteral("OK"), dialog);
+                auto* close = new QPushButton(localized("OK"), dialog);
                 connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
                 column->addWidget(close, 0, Qt::AlignRight);
                 dialog->resize(480, 320);
@@ -522,7 +522,7 @@ void MainWindow::syncImportAlert() {
                                       *viewModel_.pgnImportError(), QMessageBox::NoButton, this);
         alert->setObjectName(QStringLiteral("pgnImportAlert"));
         alert->setTextFormat(Qt::PlainText);
-        alert->addButton(QStringLiteral("OK"), QMessageBox::RejectRole);
+        alert->addButton(localized("OK"), QMessageBox::RejectRole);
         alert->setWindowModality(Qt::WindowModal);
         alert->setAttribute(Qt::WA_DeleteOnClose);
         connect(alert, &QMessageBox::finished, this, [this] {

@@ -126,13 +126,14 @@ QString NativeUpdateError::errorDescription() const {
             url_ ? QStringLiteral(" (") + url_->toString() + QStringLiteral(")") : QString();
         if (actual_ > 63999)
             return localizedFormat(
-                "Das heruntergeladene Update hat die falsche Größe (erwartet %@, "
-                "erhalten %@ Bytes)%@.",
-                {expected_, actual_, address});
-        return localizedFormat("Der Download ist kein Disk-Image: Der Server lieferte %@ statt %@ "
-                               "Bytes%@. Bitte prüfen, ob das "
-                               "DMG wirklich neben appcast.json liegt.",
-                               {actual_, expected_, address});
+                "Das heruntergeladene Update hat die falsche Größe (erwartet %lld, "
+                "erhalten %lld Bytes)%@.",
+                {QString::number(expected_), QString::number(actual_), address});
+        return localizedFormat(
+            "Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld "
+            "Bytes%@. Bitte prüfen, ob das "
+            "DMG wirklich neben appcast.json liegt.",
+            {QString::number(actual_), QString::number(expected_), address});
     }
     case Kind::invalidDiskImage:
         return localizedFormat("Das heruntergeladene Disk-Image ist ungültig: %@", {text_});

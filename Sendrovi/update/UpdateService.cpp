@@ -304,8 +304,8 @@ UpdateService::decodeFeed(const QByteArray& body, int status, const QString& mim
         return NativeUpdateError::make(
             Kind::invalidFeed,
             localizedFormat(
-                "Der Update-Server antwortet mit HTTP %@. Bitte später erneut versuchen.",
-                {status}));
+                "Der Update-Server antwortet mit HTTP %lld. Bitte später erneut versuchen.",
+                {QString::number(status)}));
     const QUrl final = finalURL.isValid() && !finalURL.isEmpty() ? finalURL : feedURL;
     if (!isTrustedDownloadURL(final, feedURL.toString()))
         return NativeUpdateError::make(Kind::invalidDownloadURL);

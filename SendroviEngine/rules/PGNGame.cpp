@@ -15,10 +15,10 @@ PGNAnnotations PGNAnnotations::truncated(int limit) const {
     return PGNAnnotations{upTo(comments, limit), upTo(nags, limit), upTo(variations, limit)};
 }
 
-PGNParseError PGNParseError::invalidFEN(std::string description) {
+PGNParseError PGNParseError::invalidFEN(UserText fenError) {
     PGNParseError e;
     e.kind = Kind::invalidFEN;
-    e.text = std::move(description);
+    e.fenError = std::move(fenError);
     return e;
 }
 
@@ -90,7 +90,7 @@ UserText PGNParseError::userText() const {
     const UserText lineNumber = UserText::number(line);
     switch (kind) {
     case Kind::invalidFEN:
-        return {USER_TEXT("Ungültige FEN im SetUp-Tag: %@"), {detail}};
+        return {USER_TEXT("Ungültige FEN im SetUp-Tag: %@"), {fenError}};
     case Kind::unclosedTag:
         return {USER_TEXT("Nicht geschlossenes Tag '[' in Zeile %lld."), {lineNumber}};
     case Kind::malformedTag:

@@ -32,6 +32,22 @@
         <translation>%@ %@, evaluation %@</translation>
     </message>
     <message>
+        <source>%@ (%@)</source>
+        <translation>%@ (%@)</translation>
+    </message>
+    <message>
+        <source>%@ (%@, %@)</source>
+        <translation>%@ (%@, %@)</translation>
+    </message>
+    <message>
+        <source>%@ (%@, %@, Standard %@)</source>
+        <translation>%@ (%@, %@, default %@)</translation>
+    </message>
+    <message>
+        <source>%@ (%@, Standard %@)</source>
+        <translation>%@ (%@, default %@)</translation>
+    </message>
+    <message>
         <source>%@ Halvmark übernimmt diesen Zug.</source>
         <translation>%@ Halvmark plays this move instead.</translation>
     </message>
@@ -657,7 +673,11 @@
     </message>
     <message>
         <source>Das heruntergeladene Update hat die falsche Größe (erwartet %@, erhalten %@ Bytes)%@.</source>
-        <translation>The downloaded update has the wrong size (expected %@, received %@ bytes)%@.</translation>
+        <translation type="vanished">The downloaded update has the wrong size (expected %@, received %@ bytes)%@.</translation>
+    </message>
+    <message>
+        <source>Das heruntergeladene Update hat die falsche Größe (erwartet %lld, erhalten %lld Bytes)%@.</source>
+        <translation>The downloaded update has the wrong size (expected %lld, received %lld bytes)%@.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -677,7 +697,11 @@
     </message>
     <message>
         <source>Der Download ist kein Disk-Image: Der Server lieferte %@ statt %@ Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
-        <translation>The download is not a disk image: the server sent %@ instead of %@ bytes%@. Please check that the DMG really sits next to appcast.json.</translation>
+        <translation type="vanished">The download is not a disk image: the server sent %@ instead of %@ bytes%@. Please check that the DMG really sits next to appcast.json.</translation>
+    </message>
+    <message>
+        <source>Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
+        <translation>The download is not a disk image: the server sent %lld instead of %lld bytes%@. Please check that the DMG really sits next to appcast.json.</translation>
     </message>
     <message>
         <source>Der Halvmark-Updatefeed ist noch nicht veröffentlicht: </source>
@@ -721,7 +745,11 @@
     </message>
     <message>
         <source>Der Update-Server antwortet mit HTTP %@. Bitte später erneut versuchen.</source>
-        <translation>The update server answers with HTTP %@. Please try again later.</translation>
+        <translation type="vanished">The update server answers with HTTP %@. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Der Update-Server antwortet mit HTTP %lld. Bitte später erneut versuchen.</source>
+        <translation>The update server answers with HTTP %lld. Please try again later.</translation>
     </message>
     <message>
         <source>Der Update-Server hat unerwartet geantwortet.</source>
@@ -1345,7 +1373,7 @@
     </message>
     <message>
         <source>Gewinnstellung</source>
-        <translation>Winning position</translation>
+        <translation>Crushing</translation>
     </message>
     <message>
         <source>Gib die Kennung einer Lichess-Aufgabe ein, um sie direkt zu laden und im Trainer zu lösen:</source>
@@ -1917,7 +1945,7 @@
     </message>
     <message>
         <source>Meisterduell</source>
-        <translation>Master duel</translation>
+        <translation>Master vs master</translation>
     </message>
     <message>
         <source>Meisterpartie</source>
@@ -2092,6 +2120,10 @@
         <translation>Next puzzle</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Ohne Uhr</source>
         <translation>No clock</translation>
     </message>
@@ -2138,6 +2170,10 @@
     <message>
         <source>PGN &amp; FEN Austausch</source>
         <translation>PGN &amp; FEN exchange</translation>
+    </message>
+    <message>
+        <source>PGN / FEN</source>
+        <translation>PGN / FEN</translation>
     </message>
     <message>
         <source>PGN / FEN exportieren …</source>
@@ -2262,6 +2298,10 @@
     <message>
         <source>Programmdatei einer UCI-Engine auswählen</source>
         <translation>Choose the program file of a UCI engine</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Puzzles</translation>
     </message>
     <message>
         <source>Quelle (Buch, Partie, Website …)</source>
@@ -2818,6 +2858,10 @@
     <message>
         <source>Update-Adresse: %@</source>
         <translation>Update address: %@</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Variante &apos;(&apos; wurde nicht mit &apos;)&apos; geschlossen.</source>

@@ -32,6 +32,22 @@
         <translation>%@ %@, évaluation %@</translation>
     </message>
     <message>
+        <source>%@ (%@)</source>
+        <translation>%@ (%@)</translation>
+    </message>
+    <message>
+        <source>%@ (%@, %@)</source>
+        <translation>%@ (%@, %@)</translation>
+    </message>
+    <message>
+        <source>%@ (%@, %@, Standard %@)</source>
+        <translation>%@ (%@, %@, par défaut %@)</translation>
+    </message>
+    <message>
+        <source>%@ (%@, Standard %@)</source>
+        <translation>%@ (%@, par défaut %@)</translation>
+    </message>
+    <message>
         <source>%@ Halvmark übernimmt diesen Zug.</source>
         <translation>%@ Halvmark joue ce coup à sa place.</translation>
     </message>
@@ -657,7 +673,11 @@
     </message>
     <message>
         <source>Das heruntergeladene Update hat die falsche Größe (erwartet %@, erhalten %@ Bytes)%@.</source>
-        <translation>La mise à jour téléchargée n’a pas la bonne taille (attendu %@, reçu %@ octets)%@.</translation>
+        <translation type="vanished">La mise à jour téléchargée n’a pas la bonne taille (attendu %@, reçu %@ octets)%@.</translation>
+    </message>
+    <message>
+        <source>Das heruntergeladene Update hat die falsche Größe (erwartet %lld, erhalten %lld Bytes)%@.</source>
+        <translation>La mise à jour téléchargée n’a pas la bonne taille (attendu %lld, reçu %lld octets)%@.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -677,7 +697,11 @@
     </message>
     <message>
         <source>Der Download ist kein Disk-Image: Der Server lieferte %@ statt %@ Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
-        <translation>Le téléchargement n’est pas une image disque : le serveur a envoyé %@ au lieu de %@ octets%@. Vérifiez que le DMG se trouve bien à côté d’appcast.json.</translation>
+        <translation type="vanished">Le téléchargement n’est pas une image disque : le serveur a envoyé %@ au lieu de %@ octets%@. Vérifiez que le DMG se trouve bien à côté d’appcast.json.</translation>
+    </message>
+    <message>
+        <source>Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
+        <translation>Le téléchargement n’est pas une image disque : le serveur a envoyé %lld au lieu de %lld octets%@. Vérifiez que le DMG se trouve bien à côté d’appcast.json.</translation>
     </message>
     <message>
         <source>Der Halvmark-Updatefeed ist noch nicht veröffentlicht: </source>
@@ -721,7 +745,11 @@
     </message>
     <message>
         <source>Der Update-Server antwortet mit HTTP %@. Bitte später erneut versuchen.</source>
-        <translation>Le serveur de mises à jour répond avec HTTP %@. Veuillez réessayer plus tard.</translation>
+        <translation type="vanished">Le serveur de mises à jour répond avec HTTP %@. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Der Update-Server antwortet mit HTTP %lld. Bitte später erneut versuchen.</source>
+        <translation>Le serveur de mises à jour répond avec HTTP %lld. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Der Update-Server hat unerwartet geantwortet.</source>
@@ -1345,7 +1373,7 @@
     </message>
     <message>
         <source>Gewinnstellung</source>
-        <translation>Position gagnante</translation>
+        <translation>Position écrasante</translation>
     </message>
     <message>
         <source>Gib die Kennung einer Lichess-Aufgabe ein, um sie direkt zu laden und im Trainer zu lösen:</source>
@@ -2092,6 +2120,10 @@
         <translation>Problème suivant</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Ohne Uhr</source>
         <translation>Sans pendule</translation>
     </message>
@@ -2138,6 +2170,10 @@
     <message>
         <source>PGN &amp; FEN Austausch</source>
         <translation>Échange PGN et FEN</translation>
+    </message>
+    <message>
+        <source>PGN / FEN</source>
+        <translation>PGN / FEN</translation>
     </message>
     <message>
         <source>PGN / FEN exportieren …</source>
@@ -2262,6 +2298,10 @@
     <message>
         <source>Programmdatei einer UCI-Engine auswählen</source>
         <translation>Choisir le fichier exécutable d’un moteur UCI</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Problèmes</translation>
     </message>
     <message>
         <source>Quelle (Buch, Partie, Website …)</source>
@@ -2818,6 +2858,10 @@
     <message>
         <source>Update-Adresse: %@</source>
         <translation>Adresse de mise à jour : %@</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Variante &apos;(&apos; wurde nicht mit &apos;)&apos; geschlossen.</source>

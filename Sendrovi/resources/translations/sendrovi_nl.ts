@@ -32,6 +32,22 @@
         <translation>%@ %@, evaluatie %@</translation>
     </message>
     <message>
+        <source>%@ (%@)</source>
+        <translation>%@ (%@)</translation>
+    </message>
+    <message>
+        <source>%@ (%@, %@)</source>
+        <translation>%@ (%@, %@)</translation>
+    </message>
+    <message>
+        <source>%@ (%@, %@, Standard %@)</source>
+        <translation>%@ (%@, %@, standaard %@)</translation>
+    </message>
+    <message>
+        <source>%@ (%@, Standard %@)</source>
+        <translation>%@ (%@, standaard %@)</translation>
+    </message>
+    <message>
         <source>%@ Halvmark übernimmt diesen Zug.</source>
         <translation>%@ Halvmark neemt deze zet over.</translation>
     </message>
@@ -657,7 +673,11 @@
     </message>
     <message>
         <source>Das heruntergeladene Update hat die falsche Größe (erwartet %@, erhalten %@ Bytes)%@.</source>
-        <translation>De gedownloade update heeft de verkeerde grootte (verwacht %@, ontvangen %@ bytes)%@.</translation>
+        <translation type="vanished">De gedownloade update heeft de verkeerde grootte (verwacht %@, ontvangen %@ bytes)%@.</translation>
+    </message>
+    <message>
+        <source>Das heruntergeladene Update hat die falsche Größe (erwartet %lld, erhalten %lld Bytes)%@.</source>
+        <translation>De gedownloade update heeft de verkeerde grootte (verwacht %lld, ontvangen %lld bytes)%@.</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -677,7 +697,11 @@
     </message>
     <message>
         <source>Der Download ist kein Disk-Image: Der Server lieferte %@ statt %@ Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
-        <translation>De download is geen schijfkopie: de server leverde %@ in plaats van %@ bytes%@. Controleer of de DMG echt naast appcast.json staat.</translation>
+        <translation type="vanished">De download is geen schijfkopie: de server leverde %@ in plaats van %@ bytes%@. Controleer of de DMG echt naast appcast.json staat.</translation>
+    </message>
+    <message>
+        <source>Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
+        <translation>De download is geen schijfkopie: de server leverde %lld in plaats van %lld bytes%@. Controleer of de DMG echt naast appcast.json staat.</translation>
     </message>
     <message>
         <source>Der Halvmark-Updatefeed ist noch nicht veröffentlicht: </source>
@@ -721,7 +745,11 @@
     </message>
     <message>
         <source>Der Update-Server antwortet mit HTTP %@. Bitte später erneut versuchen.</source>
-        <translation>De updateserver antwoordt met HTTP %@. Probeer het later opnieuw.</translation>
+        <translation type="vanished">De updateserver antwoordt met HTTP %@. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Der Update-Server antwortet mit HTTP %lld. Bitte später erneut versuchen.</source>
+        <translation>De updateserver antwoordt met HTTP %lld. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>Der Update-Server hat unerwartet geantwortet.</source>
@@ -1345,7 +1373,7 @@
     </message>
     <message>
         <source>Gewinnstellung</source>
-        <translation>Winststelling</translation>
+        <translation>Verpletterend</translation>
     </message>
     <message>
         <source>Gib die Kennung einer Lichess-Aufgabe ein, um sie direkt zu laden und im Trainer zu lösen:</source>
@@ -1917,7 +1945,7 @@
     </message>
     <message>
         <source>Meisterduell</source>
-        <translation>Meestertweekamp</translation>
+        <translation>Meester tegen meester</translation>
     </message>
     <message>
         <source>Meisterpartie</source>
@@ -2092,6 +2120,10 @@
         <translation>Volgende opgave</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Ohne Uhr</source>
         <translation>Zonder klok</translation>
     </message>
@@ -2138,6 +2170,10 @@
     <message>
         <source>PGN &amp; FEN Austausch</source>
         <translation>PGN- &amp; FEN-uitwisseling</translation>
+    </message>
+    <message>
+        <source>PGN / FEN</source>
+        <translation>PGN / FEN</translation>
     </message>
     <message>
         <source>PGN / FEN exportieren …</source>
@@ -2262,6 +2298,10 @@
     <message>
         <source>Programmdatei einer UCI-Engine auswählen</source>
         <translation>Programmabestand van een UCI-engine kiezen</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Opgaven</translation>
     </message>
     <message>
         <source>Quelle (Buch, Partie, Website …)</source>
@@ -2818,6 +2858,10 @@
     <message>
         <source>Update-Adresse: %@</source>
         <translation>Updateadres: %@</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Variante &apos;(&apos; wurde nicht mit &apos;)&apos; geschlossen.</source>

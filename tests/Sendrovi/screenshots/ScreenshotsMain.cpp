@@ -1,6 +1,11 @@
 // Renders every window and mode of the desktop program into build/screenshots/*.png, on a
 // real display (run it under xvfb-run -a). A look at the pictures shows clipped texts,
 // missing glyphs and broken layouts that no pixel test names.
+//
+//   halvmark-screenshots [DIRECTORY [LANGUAGE]]
+//
+// LANGUAGE is de (the default), en, fr or nl. In another language than German the program
+// lists at the end every text it looked up that the table does not translate.
 
 #include "../update/FakeUpdateService.h"
 
@@ -13,6 +18,7 @@
 #include "shell/ChessboardView.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellHooks.h"
+#include "shell/Translations.h"
 #include "update/UpdateController.h"
 #include "update/UpdateSheet.h"
 #include "viewmodel/SolverViewModel.h"
@@ -37,9 +43,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <cstdio>
 #include <functional>
+#include <set>
 
 using namespace sendrovi;
 using namespace sendrovi::literals;
@@ -50,6 +58,21 @@ void shootTrainerPanels(const QString& directory);
 namespace {
 
 QString outputDirectory;
+
+// Asked only after the language's own table found nothing: notes the German key.
+class MissingTextRecorder final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*,
+                      int) const override {
+        if (context && QLatin1String(context) == QLatin1String(app::kTranslationContext) &&
+            sourceText && *sourceText)
+            missing.insert(QString::fromUtf8(sourceText));
+        return {};
+    }
+    mutable std::set<QString> missing;
+};
 
 void settle() {
     for (int i = 0; i < 20; ++i) {
@@ -146,6 +169,19 @@ int main(int argc, char** argv) {
     outputDirectory = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                : QStringLiteral(HALVMARK_BINARY_DIR "/screenshots");
     QDir().mkpath(outputDirectory);
+
+    const auto language =
+        app::appLanguage::fromRawValue(argc > 2 ? QString::fromLocal8Bit(argv[2]) : "de");
+    if (!language || *language == app::AppLanguage::system) {
+        std::fprintf(stderr, "unknown language; use de, en, fr or nl\n");
+        return 2;
+    }
+    auto* recorder = new MissingTextRecorder(&application);
+    if (*language != app::AppLanguage::german) QCoreApplication::installTranslator(recorder);
+    shell::installQtTranslation(application, *language);
+    shell::installTranslation(
+        application, *language,
+        QStringLiteral(HALVMARK_BINARY_DIR "/Halvmark.app/Contents/Resources/translations"));
 
     QTemporaryDir temp;
     app::ViewModelServices services;
@@ -307,5 +343,7 @@ int main(int argc, char** argv) {
         update::NativeUpdateError::sizeMismatch(48'213'504, 48'300'000, newer.feedDownloadURL));
     shoot(presenter.sheet(), "update-install-failed");
     shootTrainerPanels(outputDirectory);
+    for (const QString& text : recorder->missing)
+        std::printf("untranslated: %s\n", qPrintable(text));
     return 0;
 }
