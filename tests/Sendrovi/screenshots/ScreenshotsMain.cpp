@@ -159,6 +159,21 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-cancelled");
     viewModel.setShowGameAnalysis(false);
     settle();
+
+    // A whole game judged move by move, with the window the sheet opens over.
+    viewModel.setActiveMode(app::AppMode::solver);
+    viewModel.loadPGN(QString::fromUtf8(
+        "[Event \"Paris\"]\n[Date \"1858.??.??\"]\n[White \"Morphy, Paul\"]\n"
+        "[Black \"Herzog Karl und Graf Isouard\"]\n[Result \"1-0\"]\n\n"
+        "1. e4 e5 2. Nf3 d6 3. d4 Bg4 4. dxe5 Bxf3 5. Qxf3 dxe5 6. Bc4 Nf6 7. Qb3 Qe7 "
+        "8. Nc3 c6 9. Bg5 b5 10. Nxb5 cxb5 11. Bxb5+ Nbd7 12. O-O-O Rd8 13. Rxd7 Rxd7 "
+        "14. Rd1 Qe6 15. Bxd7+ Nxd7 16. Qb8+ Nxb8 17. Rd8# 1-0\n"));
+    viewModel.openGameAnalysis();
+    waitFor([&] { return !viewModel.isAnalyzingGame(); }, 120000);
+    shoot(&window, "analysis-window");
+    shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-game");
+    viewModel.setShowGameAnalysis(false);
+    settle();
 }
 
 } // namespace
@@ -197,7 +212,7 @@ int main(int argc, char** argv) {
     panels::installSolverPanels(panelSlots);
 #endif
     shell::MainWindow window(viewModel, std::move(panelSlots));
-    window.resize(1180, 860);
+    window.resize(1040, 720);
     window.show();
     settle();
 
@@ -222,6 +237,7 @@ int main(int argc, char** argv) {
     window.board()->boardArea()->setFocus();
     shoot(&window, "board-check-targets");
     viewModel.clearBoardSelection();
+    window.board()->boardArea()->clearFocus();
 
     viewModel.loadFEN(QStringLiteral("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1"));
     viewModel.onSquareTapped("b7"_sq);

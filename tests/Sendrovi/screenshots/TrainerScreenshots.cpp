@@ -8,6 +8,7 @@
 #include "models/PuzzleLibraryStore.h"
 #include "panels/TacticsTrainerView.h"
 #include "panels/TrainerPanels.h"
+#include "rules/Square.h"
 #include "shell/MainWindow.h"
 #include "shell/PanelSlots.h"
 #include "viewmodel/SolverViewModel.h"
@@ -20,8 +21,10 @@
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 
 using namespace sendrovi;
+using namespace sendrovi::literals;
 
 namespace {
 
@@ -111,7 +114,7 @@ void shootTrainerPanels(const QString& directory) {
     shell::PanelSlots panelSlots;
     panels::installTrainerPanels(panelSlots);
     shell::MainWindow window(viewModel, std::move(panelSlots));
-    window.resize(1180, 860);
+    window.resize(1040, 720);
     window.show();
     viewModel.setActiveMode(app::AppMode::trainer);
     shoot(directory, &window, QStringLiteral("trainer-local"));
@@ -129,6 +132,24 @@ void shootTrainerPanels(const QString& directory) {
         shoot(directory, &window, QStringLiteral("trainer-banner-") + QLatin1String(name));
     }
     viewModel.setTrainerState(app::TrainerState::ready);
+
+    // The puzzle solved on the board: the key move, the defence the trainer answers with, mate.
+    const auto waitWhile = [&](const std::function<bool()>& condition) {
+        for (int i = 0; i < 300 && condition(); ++i)
+            settle();
+    };
+    const auto state = [&] { return viewModel.trainerState(); };
+    viewModel.onSquareTapped("d5"_sq);
+    viewModel.onSquareTapped("f6"_sq);
+    // The trainer answers gxf6 after a short pause.
+    waitWhile([&] {
+        return state() != app::TrainerState::ready || viewModel.currentPosition().piece("g7"_sq);
+    });
+    viewModel.onSquareTapped("c4"_sq);
+    viewModel.onSquareTapped("f7"_sq);
+    waitWhile([&] { return state() != app::TrainerState::solved; });
+    shoot(directory, &window, QStringLiteral("trainer-solved-on-board"));
+    viewModel.resetCurrentTrainerPuzzle();
 
     delayMs = -1;
     viewModel.loadDailyLichessPuzzle();
