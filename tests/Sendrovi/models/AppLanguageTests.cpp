@@ -119,7 +119,7 @@ TEST(AppLanguage, EngineTextsTranslateTheirFormatAndTextPartsButNotTheirData) {
     EXPECT_EQ(localized(refuted.summaryText()), "Refuted: No forced mate in 2 moves found");
     EXPECT_EQ(localized(UserText("%@ ist schachmatt", {UserText("Schwarz")})),
               "Black is checkmated");
-    // Without a table the German text is shown, as the engine itself writes it.
-    EXPECT_EQ(localized(UserText("%@ ist schachmatt", {UserText("Weiß")})),
-              QString::fromStdString(UserText("%@ ist schachmatt", {UserText("Weiß")}).german()));
+    // A format the table lacks shows the German text, as the engine itself writes it.
+    const UserText untranslated("%@ gewinnt in %lld", {UserText("Weiß"), UserText::number(3)});
+    EXPECT_EQ(localized(untranslated), QString::fromStdString(untranslated.german()));
 }
