@@ -87,9 +87,11 @@ QString move(const QString& san) {
 
     QString sentence;
     if (hint.isEmpty())
-        sentence = localizedFormat(capture ? "%@ schlägt %@" : "%@ nach %@", {piece, target});
+        sentence = localizedFormat(capture ? QT_TR_NOOP("%@ schlägt %@") : QT_TR_NOOP("%@ nach %@"),
+                                   {piece, target});
     else
-        sentence = localizedFormat(capture ? "%@ von %@ schlägt %@" : "%@ von %@ nach %@",
+        sentence = localizedFormat(capture ? QT_TR_NOOP("%@ von %@ schlägt %@")
+                                           : QT_TR_NOOP("%@ von %@ nach %@"),
                                    {piece, hint, target});
     return sentence + promotion + suffix;
 }

@@ -99,9 +99,9 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
             button->setFlat(true);
             button->setIcon(glyphIcon(piece));
             button->setIconSize(QSize(32, 32));
-            button->setToolTip(
-                localizedFormat(piece.color == Color::white ? "Weiß: %@" : "Schwarz: %@",
-                                {localized(QString::fromUtf8(germanName(piece.type).data()))}));
+            button->setToolTip(localizedFormat(
+                piece.color == Color::white ? QT_TR_NOOP("Weiß: %@") : QT_TR_NOOP("Schwarz: %@"),
+                {localized(QString::fromUtf8(germanName(piece.type).data()))}));
             connect(button, &QPushButton::clicked, this,
                     [this, piece] { viewModel_.setEditorSelectedPiece(piece); });
             pieceButtons_[static_cast<std::size_t>(i)] = button;

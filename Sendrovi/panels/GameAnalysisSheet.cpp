@@ -341,7 +341,8 @@ void GameAnalysisSheet::fillMoves() {
         auto* move = new QTableWidgetItem(analysisMoveText(assessment));
         move->setFont(moveFont);
         move->setForeground(judgementColour(assessment.judgement, moves_->palette()));
-        auto* evaluation = new QTableWidgetItem(QString::fromStdString(assessment.after.text()));
+        auto* evaluation =
+            new QTableWidgetItem(localized(QString::fromStdString(assessment.after.text())));
         evaluation->setFont(evalFont);
         evaluation->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* note = new QTableWidgetItem(analysisNote(assessment).value_or(QString()));

@@ -337,10 +337,10 @@ void LibrarySheet::refresh() {
 
     const auto list =
         viewModel_.filteredLibrary(search_->text(), favoritesOnly_->isChecked(), motifFilter_);
-    emptyText_->setText(localized(viewModel_.libraryPuzzles().empty()
-                                      ? "Noch keine eigenen Aufgaben. Baue eine Stellung im Löser "
-                                        "oder Brett-Editor auf und speichere sie hier."
-                                      : "Keine Aufgabe passt zur Suche."));
+    emptyText_->setText(viewModel_.libraryPuzzles().empty()
+                            ? localized("Noch keine eigenen Aufgaben. Baue eine Stellung im Löser "
+                                        "oder Brett-Editor auf und speichere sie hier.")
+                            : localized("Keine Aufgabe passt zur Suche."));
     content_->setCurrentIndex(list.empty() ? 0 : 1);
     if (rendered_ && list == shownList_ && viewModel_.trainingRecords() == shownRecords_) return;
     rendered_ = true;

@@ -53,7 +53,7 @@ PuzzleSheetContent SolverViewModel::puzzleSheetContent() const {
     if (library != libraryPuzzles_.end())
         title = library->title;
     else if (activeOnlinePuzzle_ && activeOnlinePuzzle_->initialFEN == fen)
-        title = QStringLiteral("Lichess-Aufgabe #") + activeOnlinePuzzle_->id;
+        title = localizedFormat("Lichess-Aufgabe #%@", {activeOnlinePuzzle_->id});
     else if (currentPreset_.fen == fen)
         title = currentPreset_.title;
 

@@ -100,7 +100,7 @@ double GameEvaluation::winningChances() const {
 
 std::string GameEvaluation::text() const {
     if (const auto mate = mateInMoves()) {
-        if (*mate == 0) return "Matt";
+        if (*mate == 0) return USER_TEXT("Matt");
         std::string text = "#";
         if (*mate < 0) text += kMinusSign;
         text += std::to_string(std::abs(*mate));

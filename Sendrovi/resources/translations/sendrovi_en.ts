@@ -152,12 +152,28 @@
         <translation>%@ declines the draw.</translation>
     </message>
     <message>
+        <source>%@ nach %@</source>
+        <translation>%@ to %@</translation>
+    </message>
+    <message>
         <source>%@ nimmt das Remis an.</source>
         <translation>%@ accepts the draw.</translation>
     </message>
     <message>
         <source>%@ rechnet …</source>
         <translation>%@ is thinking …</translation>
+    </message>
+    <message>
+        <source>%@ schlägt %@</source>
+        <translation>%@ takes %@</translation>
+    </message>
+    <message>
+        <source>%@ von %@ nach %@</source>
+        <translation>%@ from %@ to %@</translation>
+    </message>
+    <message>
+        <source>%@ von %@ schlägt %@</source>
+        <translation>%@ from %@ takes %@</translation>
     </message>
     <message>
         <source>%@ zieht (am Zug)</source>
@@ -956,6 +972,10 @@
         <translation>Print …</translation>
     </message>
     <message>
+        <source>Du</source>
+        <translation>You</translation>
+    </message>
+    <message>
         <source>Du bist am Zug (%@)</source>
         <translation>Your move (%@)</translation>
     </message>
@@ -1453,7 +1473,7 @@
     </message>
     <message>
         <source>Halvmark gegen Engine</source>
-        <translation>Halvmark vs engine</translation>
+        <translation>Halvmark vs Engine</translation>
     </message>
     <message>
         <source>Halvmark ist aktuell (Version %@).</source>
@@ -1590,6 +1610,10 @@
     <message>
         <source>Kein weißer Bauer auf Feld %@</source>
         <translation>No white pawn on %@</translation>
+    </message>
+    <message>
+        <source>Keine Aufgabe passt zur Suche.</source>
+        <translation>No puzzle matches the search.</translation>
     </message>
     <message>
         <source>Keine Einschränkung auf ein bestimmtes Motiv</source>
@@ -1746,6 +1770,10 @@
     <message>
         <source>Lichess-Anfragelimit erreicht (HTTP 429). Bitte warte noch %lld Sekunden.</source>
         <translation>Lichess request limit reached (HTTP 429). Please wait %lld more seconds.</translation>
+    </message>
+    <message>
+        <source>Lichess-Aufgabe #%@</source>
+        <translation>Lichess puzzle #%@</translation>
     </message>
     <message>
         <source>Lichess-Aufgabe über Kennung laden</source>
@@ -2082,6 +2110,10 @@
     <message>
         <source>Noch keine Züge gespielt. Klicke auf deine Figur, um zu ziehen!</source>
         <translation>No moves played yet. Click one of your pieces to move!</translation>
+    </message>
+    <message>
+        <source>Noch keine eigenen Aufgaben. Baue eine Stellung im Löser oder Brett-Editor auf und speichere sie hier.</source>
+        <translation>No puzzles of your own yet. Set up a position in the solver or board editor and save it here.</translation>
     </message>
     <message>
         <source>Normal (0,5 s pro Stellung)</source>
@@ -2444,6 +2476,10 @@
         <translation>Black to move</translation>
     </message>
     <message>
+        <source>Schwarz: %@</source>
+        <translation>Black: %@</translation>
+    </message>
+    <message>
         <source>Schwarzer Bauer darf nicht auf Reihe %lld stehen.</source>
         <translation>A black pawn may not stand on rank %lld.</translation>
     </message>
@@ -2593,7 +2629,7 @@
     </message>
     <message>
         <source>Stellung übernehmen &amp; lösen</source>
-        <translation>Take over position &amp; solve</translation>
+        <translation>Use position &amp; solve</translation>
     </message>
     <message>
         <source>Stellungseigenschaften</source>
@@ -2837,7 +2873,7 @@
     </message>
     <message>
         <source>Unter Einstellungen &gt; Engine lässt sich eine lokal installierte UCI-Engine wie Stockfish auswählen. Im Löser analysiert sie dieselbe Stellung zum Vergleich; ihre Varianten lassen sich aufs Brett übernehmen. Eigene Optionen („Threads = 4“, bei lc0/Maia die Netzdatei) stehen eine pro Zeile im Feld darunter. Unter Einstellungen &gt; Spiel lässt sich die externe Engine auch als Gegner wählen, auf Wunsch mit begrenzter Elo-Zahl. Mit „Halvmark gegen Engine“ spielen beide Engines gegeneinander; Halvmark hat die gewählte Farbe und die eingestellte Spielstärke, du schaust zu und kannst jederzeit pausieren.</source>
-        <translation>Under Settings &gt; Engine you can choose a locally installed UCI engine such as Stockfish. In the solver it analyses the same position for comparison; its lines can be taken over onto the board. Options of your own (“Threads = 4”, the network file for lc0/Maia) go one per line in the field below. Under Settings &gt; Play the external engine can also be chosen as the opponent, with a limited Elo if you like. With “Halvmark vs engine” both engines play each other; Halvmark has the chosen colour and the set playing strength, and you watch and can pause at any time.</translation>
+        <translation>Under Settings &gt; Engine you can choose a locally installed UCI engine such as Stockfish. In the solver it analyses the same position for comparison; its lines can be taken over onto the board. Options of your own (“Threads = 4”, the network file for lc0/Maia) go one per line in the field below. Under Settings &gt; Play the external engine can also be chosen as the opponent, with a limited Elo if you like. With “Halvmark vs Engine” both engines play each other; Halvmark has the chosen colour and the set playing strength, and you watch and can pause at any time.</translation>
     </message>
     <message>
         <source>Unterverwandlung</source>
@@ -2970,6 +3006,10 @@
     <message>
         <source>Weiß am Zug</source>
         <translation>White to move</translation>
+    </message>
+    <message>
+        <source>Weiß: %@</source>
+        <translation>White: %@</translation>
     </message>
     <message>
         <source>Weißer Bauer darf nicht auf Reihe %lld stehen.</source>

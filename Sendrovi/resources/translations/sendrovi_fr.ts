@@ -152,12 +152,28 @@
         <translation>%@ refuse la nulle.</translation>
     </message>
     <message>
+        <source>%@ nach %@</source>
+        <translation>%@ en %@</translation>
+    </message>
+    <message>
         <source>%@ nimmt das Remis an.</source>
         <translation>%@ accepte la nulle.</translation>
     </message>
     <message>
         <source>%@ rechnet …</source>
         <translation>%@ réfléchit …</translation>
+    </message>
+    <message>
+        <source>%@ schlägt %@</source>
+        <translation>%@ prend en %@</translation>
+    </message>
+    <message>
+        <source>%@ von %@ nach %@</source>
+        <translation>%@ de %@ en %@</translation>
+    </message>
+    <message>
+        <source>%@ von %@ schlägt %@</source>
+        <translation>%@ de %@ prend en %@</translation>
     </message>
     <message>
         <source>%@ zieht (am Zug)</source>
@@ -956,6 +972,10 @@
         <translation>Imprimer …</translation>
     </message>
     <message>
+        <source>Du</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
         <source>Du bist am Zug (%@)</source>
         <translation>À vous de jouer (%@)</translation>
     </message>
@@ -1592,6 +1612,10 @@
         <translation>Pas de pion blanc en %@</translation>
     </message>
     <message>
+        <source>Keine Aufgabe passt zur Suche.</source>
+        <translation>Aucun problème ne correspond à la recherche.</translation>
+    </message>
+    <message>
         <source>Keine Einschränkung auf ein bestimmtes Motiv</source>
         <translation>Aucune restriction à un thème particulier</translation>
     </message>
@@ -1746,6 +1770,10 @@
     <message>
         <source>Lichess-Anfragelimit erreicht (HTTP 429). Bitte warte noch %lld Sekunden.</source>
         <translation>Limite de requêtes Lichess atteinte (HTTP 429). Veuillez patienter encore %lld secondes.</translation>
+    </message>
+    <message>
+        <source>Lichess-Aufgabe #%@</source>
+        <translation>Problème Lichess n° %@</translation>
     </message>
     <message>
         <source>Lichess-Aufgabe über Kennung laden</source>
@@ -2082,6 +2110,10 @@
     <message>
         <source>Noch keine Züge gespielt. Klicke auf deine Figur, um zu ziehen!</source>
         <translation>Aucun coup joué pour l’instant. Cliquez sur une de vos pièces pour jouer !</translation>
+    </message>
+    <message>
+        <source>Noch keine eigenen Aufgaben. Baue eine Stellung im Löser oder Brett-Editor auf und speichere sie hier.</source>
+        <translation>Pas encore de problèmes personnels. Construisez une position dans le solveur ou l’éditeur d’échiquier et enregistrez-la ici.</translation>
     </message>
     <message>
         <source>Normal (0,5 s pro Stellung)</source>
@@ -2442,6 +2474,10 @@
     <message>
         <source>Schwarz am Zug</source>
         <translation>Trait aux Noirs</translation>
+    </message>
+    <message>
+        <source>Schwarz: %@</source>
+        <translation>Noirs : %@</translation>
     </message>
     <message>
         <source>Schwarzer Bauer darf nicht auf Reihe %lld stehen.</source>
@@ -2970,6 +3006,10 @@
     <message>
         <source>Weiß am Zug</source>
         <translation>Trait aux Blancs</translation>
+    </message>
+    <message>
+        <source>Weiß: %@</source>
+        <translation>Blancs : %@</translation>
     </message>
     <message>
         <source>Weißer Bauer darf nicht auf Reihe %lld stehen.</source>

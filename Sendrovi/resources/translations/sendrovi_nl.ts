@@ -152,12 +152,28 @@
         <translation>%@ weigert de remise.</translation>
     </message>
     <message>
+        <source>%@ nach %@</source>
+        <translation>%@ naar %@</translation>
+    </message>
+    <message>
         <source>%@ nimmt das Remis an.</source>
         <translation>%@ neemt de remise aan.</translation>
     </message>
     <message>
         <source>%@ rechnet …</source>
         <translation>%@ rekent …</translation>
+    </message>
+    <message>
+        <source>%@ schlägt %@</source>
+        <translation>%@ slaat op %@</translation>
+    </message>
+    <message>
+        <source>%@ von %@ nach %@</source>
+        <translation>%@ van %@ naar %@</translation>
+    </message>
+    <message>
+        <source>%@ von %@ schlägt %@</source>
+        <translation>%@ van %@ slaat op %@</translation>
     </message>
     <message>
         <source>%@ zieht (am Zug)</source>
@@ -956,6 +972,10 @@
         <translation>Afdrukken …</translation>
     </message>
     <message>
+        <source>Du</source>
+        <translation>Jij</translation>
+    </message>
+    <message>
         <source>Du bist am Zug (%@)</source>
         <translation>Jij bent aan zet (%@)</translation>
     </message>
@@ -1592,6 +1612,10 @@
         <translation>Geen witte pion op %@</translation>
     </message>
     <message>
+        <source>Keine Aufgabe passt zur Suche.</source>
+        <translation>Geen opgave past bij de zoekopdracht.</translation>
+    </message>
+    <message>
         <source>Keine Einschränkung auf ein bestimmtes Motiv</source>
         <translation>Geen beperking tot een bepaald thema</translation>
     </message>
@@ -1746,6 +1770,10 @@
     <message>
         <source>Lichess-Anfragelimit erreicht (HTTP 429). Bitte warte noch %lld Sekunden.</source>
         <translation>Lichess-verzoeklimiet bereikt (HTTP 429). Wacht nog %lld seconden.</translation>
+    </message>
+    <message>
+        <source>Lichess-Aufgabe #%@</source>
+        <translation>Lichess-opgave #%@</translation>
     </message>
     <message>
         <source>Lichess-Aufgabe über Kennung laden</source>
@@ -2082,6 +2110,10 @@
     <message>
         <source>Noch keine Züge gespielt. Klicke auf deine Figur, um zu ziehen!</source>
         <translation>Nog geen zetten gespeeld. Klik op een van je stukken om te zetten!</translation>
+    </message>
+    <message>
+        <source>Noch keine eigenen Aufgaben. Baue eine Stellung im Löser oder Brett-Editor auf und speichere sie hier.</source>
+        <translation>Nog geen eigen opgaven. Zet een stelling op in de oplosser of de bordeditor en sla die hier op.</translation>
     </message>
     <message>
         <source>Normal (0,5 s pro Stellung)</source>
@@ -2442,6 +2474,10 @@
     <message>
         <source>Schwarz am Zug</source>
         <translation>Zwart aan zet</translation>
+    </message>
+    <message>
+        <source>Schwarz: %@</source>
+        <translation>Zwart: %@</translation>
     </message>
     <message>
         <source>Schwarzer Bauer darf nicht auf Reihe %lld stehen.</source>
@@ -2970,6 +3006,10 @@
     <message>
         <source>Weiß am Zug</source>
         <translation>Wit aan zet</translation>
+    </message>
+    <message>
+        <source>Weiß: %@</source>
+        <translation>Wit: %@</translation>
     </message>
     <message>
         <source>Weißer Bauer darf nicht auf Reihe %lld stehen.</source>
