@@ -2077,7 +2077,7 @@
     </message>
     <message>
         <source>Neues Spiel</source>
-        <translation>Nieuw spel</translation>
+        <translation>Nieuwe partij</translation>
     </message>
     <message>
         <source>Nicht der beste Zug</source>
