@@ -200,7 +200,8 @@ TEST(MateProver, NoMateIsRefutedAndTheFallbackSearchSuppliesAMove) {
     SearchEngine engine = makeEngine();
     const auto result = engine.solveMateIn(start, 2, std::nullopt);
     EXPECT_EQ(result.status,
-              (MateVerificationStatus{MateRefuted{"Kein forciertes Matt in 2 Zügen gefunden"}}));
+              (MateVerificationStatus{MateRefuted{UserText(
+                  "Kein forciertes Matt in %lld Zügen gefunden", {UserText::number(2)})}}));
     EXPECT_EQ(result.status.summary(), "Widerlegt: Kein forciertes Matt in 2 Zügen gefunden");
     EXPECT_EQ(result.tree, nullptr);
     EXPECT_TRUE(result.search.bestMove.has_value());
