@@ -6,8 +6,12 @@
 #include "bundle/DiskImage.h"
 #include "bundle/FileTree.h"
 #include "bundle/InfoPlist.h"
+#include "bundle/Interruption.h"
+#include "bundle/OutsideText.h"
 #include "bundle/ProcessRunner.h"
 #include "bundle/Sha256.h"
+#include "bundle/UpdateFolders.h"
+#include "bundle/VersionOrder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -98,7 +102,8 @@ void checkApplication(const std::string& appPath, const InstallPlan& plan,
                       const std::string& found) {
         if (expected != found)
             throw InstallerError(Kind::invalidApplication,
-                                 what + " (erwartet " + expected + ", gefunden " + found + ").");
+                                 what + " (erwartet " + bundle::shownText(expected) +
+                                     ", gefunden " + bundle::shownText(found) + ").");
     };
     compare("Falsche Programmkennung", plan.expectedBundleIdentifier, metadata.identifier);
     compare("Falsche Version", plan.expectedVersion, metadata.version);
@@ -116,15 +121,56 @@ void checkApplication(const std::string& appPath, const InstallPlan& plan,
                              "Das Developer-ID-Team der Codesignatur stimmt nicht überein.");
 }
 
-void writeStatus(const InstallPlan& plan, bool succeeded, const std::string& message) {
+constexpr const char* failurePrefix = "Das Update ist fehlgeschlagen: ";
+constexpr const char* interruptedText =
+    "Die Installation wurde unterbrochen und rückgängig gemacht.";
+
+std::string successMessage(const std::string& version) {
+    return "Halvmark wurde erfolgreich auf Version " + version + " aktualisiert.";
+}
+
+// The status file lives in the update status folder only, whatever a plan names.
+std::string statusPath() {
+    return bundle::updatesStatusFolder() + "/last-install.json";
+}
+
+void writeStatus(bool succeeded, const std::string& message, const std::string& version) {
     try {
-        bundle::makePrivateDirectories(bundle::parentPath(plan.statusPath));
+        bundle::makePrivateDirectories(bundle::updatesStatusFolder());
     } catch (const BundleError&) {
     }
     try {
-        bundle::writeFileAtomically(
-            plan.statusPath, SendroviUpdater::statusJSON(succeeded, message, plan.expectedVersion));
+        bundle::writeFileAtomically(statusPath(),
+                                    SendroviUpdater::statusJSON(succeeded, message, version));
     } catch (const BundleError&) {
+    }
+}
+
+void onStopSignal(int) {
+    bundle::requestInterruption();
+}
+
+void installStopHandlers() {
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+
+// Waits while another run of the tool holds the lock; runs without one where the file
+// system cannot lock.
+std::optional<bundle::InstallLock> takeLock(const std::string& folder,
+                                            const UpdaterSettings& settings) {
+    for (int questions = 0;; ++questions) {
+        bool busy = false;
+        if (auto lock = bundle::InstallLock::tryTake(folder, &busy)) return lock;
+        if (!busy) return std::nullopt;
+        if (questions >= settings.waitQuestions)
+            throw InstallerError(InstallerError::Kind::platform,
+                                 "Eine andere Installation von Halvmark läuft noch.");
+        bundle::throwIfInterrupted();
+        std::this_thread::sleep_for(std::chrono::milliseconds(settings.waitPauseMs));
     }
 }
 
@@ -209,11 +255,21 @@ InstallPlan SendroviUpdater::readPlan(const std::string& path) {
     return plan;
 }
 
-void SendroviUpdater::checkTargetAppPath(const InstallPlan& plan) {
+void SendroviUpdater::checkPlanPaths(const InstallPlan& plan) {
+    if (plan.statusPath != statusPath())
+        throw InstallerError(InstallerError::Kind::platform,
+                             "Der Installationsplan nennt eine Statusdatei außerhalb des "
+                             "Update-Ordners: " +
+                                 bundle::shownText(plan.statusPath, 256));
+}
+
+std::optional<bundle::ApplicationMetadata>
+SendroviUpdater::checkTargetAppPath(const InstallPlan& plan) {
     const std::string& path = plan.targetAppPath;
     auto refuse = [&] {
         throw InstallerError(InstallerError::Kind::installationFailed,
-                             "Das Ziel ist kein Halvmark-Programmpaket: " + path);
+                             "Das Ziel ist kein Halvmark-Programmpaket: " +
+                                 bundle::shownText(path, 256));
     };
     if (path.size() < 2 || path.front() != '/') refuse();
     const auto components = pathComponents(path);
@@ -227,41 +283,69 @@ void SendroviUpdater::checkTargetAppPath(const InstallPlan& plan) {
         prefix += "/" + component;
         struct stat info {};
         if (::lstat(prefix.c_str(), &info) != 0) {
-            if (errno == ENOENT && prefix == path) return; // an empty target
+            if (errno == ENOENT && prefix == path) return std::nullopt; // an empty target
             refuse();
         }
         if (S_ISLNK(info.st_mode)) refuse();
-        if (prefix == path) {
-            if (!S_ISDIR(info.st_mode)) refuse();
-            try {
-                if (bundle::applicationMetadata(path).identifier != plan.expectedBundleIdentifier)
-                    refuse();
-            } catch (const BundleError&) {
-                refuse();
-            }
-        }
+        if (prefix == path && !S_ISDIR(info.st_mode)) refuse();
     }
+    bundle::ApplicationMetadata metadata;
+    try {
+        metadata = bundle::applicationMetadata(path);
+    } catch (const BundleError&) {
+        refuse();
+    }
+    if (metadata.identifier != plan.expectedBundleIdentifier) refuse();
+    return metadata;
 }
 
-std::string SendroviUpdater::findApplication(const std::string& mountPath, const std::string& bundleIdentifier) {
+void SendroviUpdater::checkIsNewer(const InstallPlan& plan,
+                                   const bundle::ApplicationMetadata& installed) {
+    const int order = bundle::compareVersions(plan.expectedVersion, installed.version);
+    if (order > 0 ||
+        (order == 0 && bundle::compareVersions(plan.expectedBuild, installed.build) > 0))
+        return;
+    auto named = [](const std::string& version, const std::string& build) {
+        return bundle::shownText(version, 40) + " (Build " + bundle::shownText(build, 40) + ")";
+    };
+    throw InstallerError(InstallerError::Kind::invalidApplication,
+                         "Das Update ist nicht neuer als die installierte Version (installiert " +
+                             named(installed.version, installed.build) + ", Update " +
+                             named(plan.expectedVersion, plan.expectedBuild) + ").");
+}
+
+std::string SendroviUpdater::findApplication(const std::string& mountPath,
+                                             const std::string& bundleIdentifier) {
     if (auto found = bundle::findApplication(mountPath, bundleIdentifier)) return *found;
     throw InstallerError(InstallerError::Kind::invalidApplication,
-                         "Im Disk-Image wurde kein Programm mit der Kennung " + bundleIdentifier + " gefunden.");
+                         "Im Disk-Image wurde kein Programm mit der Kennung " +
+                             bundle::shownText(bundleIdentifier) + " gefunden.");
 }
 
-std::string SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& keyring) {
+void SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& keyring,
+                              bundle::InstallJournal& journal, const std::string& journalFolder,
+                              const bundle::ReplacementHooks& hooks) {
     using Kind = InstallerError::Kind;
+    if (plan.dmgPath.empty() || plan.dmgPath.front() != '/')
+        throw InstallerError(Kind::invalidDiskImage, "Der Pfad des Archivs ist nicht absolut: " +
+                                                         bundle::shownText(plan.dmgPath, 256));
+    bundle::recordStep(journal, journalFolder, "checksum", hooks);
     std::string digest;
     try {
+        struct stat info {};
+        if (::stat(plan.dmgPath.c_str(), &info) == 0 &&
+            static_cast<uint64_t>(info.st_size) > bundle::maxUpdateArchiveBytes)
+            throw InstallerError(Kind::invalidDiskImage, "Das Archiv ist zu groß.");
         digest = bundle::sha256OfFile(plan.dmgPath);
     } catch (const BundleError& error) {
         throw InstallerError(Kind::platform, error.what());
     }
     if (digest != lowercased(plan.expectedSHA256)) throw InstallerError(Kind::checksumMismatch);
 
+    bundle::recordStep(journal, journalFolder, "unpack", hooks);
     std::optional<bundle::AttachedImage> image;
     try {
-        image.emplace(bundle::attachDiskImage(plan.dmgPath, bundle::parentPath(plan.dmgPath)));
+        image.emplace(bundle::attachDiskImageAt(plan.dmgPath, journal.unpack));
     } catch (const BundleError& error) {
         throw fromBundleError(error);
     }
@@ -269,9 +353,9 @@ std::string SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyr
     const std::string app = findApplication(image->path(), plan.expectedBundleIdentifier);
     checkApplication(app, plan, keyring);
     try {
-        return bundle::replaceBundle(app, plan.targetAppPath, [&](const std::string& path) {
-            checkApplication(path, plan, keyring);
-        });
+        bundle::replaceBundle(
+            app, journal, journalFolder,
+            [&](const std::string& path) { checkApplication(path, plan, keyring); }, hooks);
     } catch (const BundleError& error) {
         throw InstallerError(Kind::installationFailed, error.what());
     }
@@ -289,6 +373,25 @@ void SendroviUpdater::launchApplication(const std::string& appPath) {
     bundle::startDetached(appPath + "/Contents/bin/" + executable, {});
 }
 
+void SendroviUpdater::launchVerifiedApplication(const std::string& appPath,
+                                                const bundle::Keyring& keyring) {
+    struct stat info {};
+    if (::lstat(appPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid())
+        throw InstallerError(InstallerError::Kind::invalidApplication,
+                             "Das Programm gehört nicht dem angemeldeten Benutzer.");
+    bundle::SignatureInfo signature;
+    try {
+        signature = bundle::signatureInfo(appPath, keyring);
+    } catch (const BundleError& error) {
+        throw fromBundleError(error);
+    }
+    if (!signature.teamIdentifier)
+        throw InstallerError(InstallerError::Kind::invalidApplication,
+                             "Das Programm ist nicht signiert.");
+    launchApplication(appPath);
+}
+
 std::string SendroviUpdater::statusJSON(bool succeeded, const std::string& message,
                                         const std::string& version) {
     nlohmann::ordered_json status;
@@ -300,48 +403,120 @@ std::string SendroviUpdater::statusJSON(bool succeeded, const std::string& messa
 
 int SendroviUpdater::main(const std::vector<std::string>& arguments,
                           const UpdaterSettings& settings) {
+    installStopHandlers();
+    const bundle::ReplacementHooks& hooks = settings.hooks;
+    const std::string journalFolder = bundle::updatesStatusFolder();
     std::optional<InstallPlan> plan;
+    std::optional<bundle::InstallLock> lock;
+    std::optional<bundle::InstallJournal> journal;
     bool relaunch = true;
     try {
         const Arguments parsed = parseArguments(arguments);
         plan = readPlan(parsed.planPath);
         try {
-            checkTargetAppPath(*plan);
+            checkPlanPaths(*plan);
+        } catch (const InstallerError&) {
+            relaunch = false; // not a plan the application wrote
+            throw;
+        }
+        try {
+            bundle::makePrivateDirectories(journalFolder);
+        } catch (const BundleError& error) {
+            throw InstallerError(InstallerError::Kind::platform, error.what());
+        }
+        try {
+            lock = takeLock(journalFolder, settings);
+        } catch (const InstallerError&) {
+            relaunch = false; // the other run reopens the application
+            throw;
+        }
+        // An earlier run that was stopped midway is finished or reversed first.
+        try {
+            if (const auto earlier = bundle::recoverInstallation(journalFolder, hooks);
+                earlier && !earlier->reported)
+                writeStatus(earlier->committed,
+                            earlier->committed ? successMessage(earlier->update.version)
+                                               : failurePrefix + std::string(interruptedText),
+                            earlier->update.version);
+        } catch (const BundleError& error) {
+            throw InstallerError(InstallerError::Kind::installationFailed, error.what());
+        }
+        std::optional<bundle::ApplicationMetadata> installed;
+        try {
+            installed = checkTargetAppPath(*plan);
         } catch (const InstallerError&) {
             relaunch = false; // whatever the path names is not ours to start
             throw;
         }
+        if (installed) checkIsNewer(*plan, *installed);
+
+        journal = bundle::InstallJournal::start(
+            plan->targetAppPath, bundle::parentPath(plan->dmgPath),
+            installed ? std::optional<bundle::BundleVersion>({installed->version, installed->build})
+                      : std::nullopt,
+            {plan->expectedVersion, plan->expectedBuild});
+        bundle::recordStep(*journal, journalFolder, "begin", hooks);
+        bundle::recordStep(*journal, journalFolder, "wait", hooks);
         int questions = 0;
         while (!processEnded(parsed.parentPID)) {
             if (questions++ >= settings.waitQuestions)
                 throw InstallerError(InstallerError::Kind::parentStillRunning);
+            bundle::throwIfInterrupted();
             std::this_thread::sleep_for(std::chrono::milliseconds(settings.waitPauseMs));
         }
-        const std::string backup = install(*plan, *settings.keyring);
-        writeStatus(*plan, true,
-                    "Halvmark wurde erfolgreich auf Version " + plan->expectedVersion +
-                        " aktualisiert.");
-        try {
-            launchApplication(plan->targetAppPath);
-        } catch (const std::exception& error) {
-            log(std::string("HalvmarkUpdater: launchApplication failed: ") + error.what());
-        }
-        bundle::removeTree(backup);
-        return 0;
+        install(*plan, *settings.keyring, *journal, journalFolder, hooks);
     } catch (const std::exception& error) {
-        log(std::string("HalvmarkUpdater error: ") + error.what());
+        const bool interrupted = bundle::interruptionRequested();
+        std::string message = interrupted ? std::string(interruptedText) : error.what();
+        bool settled = true;
+        if (journal) {
+            try {
+                bundle::settleInstallation(*journal, journalFolder, hooks);
+            } catch (const std::exception& restoring) {
+                settled = false;
+                message += " (" + std::string(restoring.what()) + ")";
+            }
+        }
+        log(std::string("HalvmarkUpdater error: ") + message);
         if (plan) {
-            writeStatus(*plan, false,
-                        std::string("Das Update ist fehlgeschlagen: ") + error.what());
-            if (relaunch) {
+            writeStatus(false, failurePrefix + message, plan->expectedVersion);
+            if (!settled) {
+                // The journal stays for the next launch, which must not report again.
+                journal->reported = true;
                 try {
-                    launchApplication(plan->targetAppPath);
-                } catch (const std::exception&) {
+                    bundle::writeJournal(journalFolder, *journal);
+                } catch (const BundleError&) {
+                }
+            }
+            if (relaunch && !interrupted) {
+                try {
+                    launchVerifiedApplication(plan->targetAppPath, *settings.keyring);
+                } catch (const std::exception& reopening) {
+                    log(std::string("HalvmarkUpdater: launchApplication failed: ") +
+                        reopening.what());
                 }
             }
         }
         return 1;
     }
+
+    // Committed: the update stays, whatever happens from here on.
+    writeStatus(true, successMessage(plan->expectedVersion), plan->expectedVersion);
+    journal->reported = true;
+    try {
+        bundle::recordStep(*journal, journalFolder, "reported", hooks);
+        bundle::settleInstallation(*journal, journalFolder, hooks);
+    } catch (const std::exception& error) {
+        log(std::string("HalvmarkUpdater error: ") + error.what());
+    }
+    bundle::removeStrayCopies(plan->targetAppPath, bundle::parentPath(plan->dmgPath));
+    if (hooks.beforeStep) hooks.beforeStep("reopen");
+    try {
+        launchApplication(plan->targetAppPath);
+    } catch (const std::exception& error) {
+        log(std::string("HalvmarkUpdater: launchApplication failed: ") + error.what());
+    }
+    return 0;
 }
 
 } // namespace halvmark::updater

@@ -3,6 +3,9 @@
 // The installer tool: waits for the application to end, installs the new bundle from the
 // verified update archive with rollback, writes last-install.json and reopens the application.
 
+#include "bundle/BundleReplacement.h"
+#include "bundle/InfoPlist.h"
+#include "bundle/InstallJournal.h"
 #include "bundle/Keyring.h"
 
 #include <optional>
@@ -46,6 +49,7 @@ struct UpdaterSettings {
     const bundle::Keyring* keyring = nullptr;
     int waitPauseMs = 250;
     int waitQuestions = 120;
+    bundle::ReplacementHooks hooks; // tests stop or fail steps here
 };
 
 class SendroviUpdater {
@@ -63,13 +67,26 @@ public:
     static std::optional<long long> parseProcessID(const std::string& text);
     // Throws InstallerError (platform) when the file is unreadable or not a valid plan.
     static InstallPlan readPlan(const std::string& path);
-    // Refuses a target that is not plainly a Halvmark bundle (nothing is touched then).
-    static void checkTargetAppPath(const InstallPlan& plan);
-    // Returns the backup path; throws InstallerError.
-    static std::string install(const InstallPlan& plan, const bundle::Keyring& keyring);
+    // Refuses a plan whose status file lies outside the update status folder or whose image
+    // path is relative.
+    static void checkPlanPaths(const InstallPlan& plan);
+    // Refuses a target that is not plainly a Halvmark bundle (nothing is touched then); returns
+    // the installed bundle's metadata, nothing for an empty target.
+    static std::optional<bundle::ApplicationMetadata> checkTargetAppPath(const InstallPlan& plan);
+    // Refuses an update that is not newer than the installed bundle.
+    static void checkIsNewer(const InstallPlan& plan, const bundle::ApplicationMetadata& installed);
+    // Verifies the image, unpacks it into journal.unpack and replaces the target; on return the
+    // journal is committed and the old bundle is at journal.backup. Throws InstallerError.
+    static void install(const InstallPlan& plan, const bundle::Keyring& keyring,
+                        bundle::InstallJournal& journal, const std::string& journalFolder,
+                        const bundle::ReplacementHooks& hooks = {});
     static std::string findApplication(const std::string& mountPath,
                                        const std::string& bundleIdentifier);
     static void launchApplication(const std::string& appPath);
+    // Starts the bundle only when the running user owns it and its signature verifies with the
+    // keyring (the reopening after a failure); throws otherwise.
+    static void launchVerifiedApplication(const std::string& appPath,
+                                          const bundle::Keyring& keyring);
     static std::string statusJSON(bool succeeded, const std::string& message,
                                   const std::string& version);
 };

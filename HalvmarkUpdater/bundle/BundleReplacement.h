@@ -1,10 +1,15 @@
 #pragma once
 
-// Replaces an installed bundle so that a crash at any moment leaves either the old or the
-// new, checked bundle at the target path: copy into a hidden staging folder beside the target,
-// sync, check, swap atomically, check again, and swap back when anything fails.
+// Replaces an installed bundle so that at every instant a complete bundle is at the target
+// path or the install journal names a state that recovery finishes or reverses: copy into a
+// hidden staging folder beside the target, sync, check, swap (atomically with RENAME_EXCHANGE;
+// where the file system cannot, by two renames that the journal names), check again in place,
+// and record the commit. A folder that may hold the only copy of a bundle is never removed.
+
+#include "InstallJournal.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace halvmark::bundle {
@@ -13,12 +18,46 @@ namespace halvmark::bundle {
 // exception's text becomes the detail of the failure.
 using BundleCheck = std::function<void(const std::string& bundlePath)>;
 
-// Installs a verified copy of `source` at `target` and returns the backup path (the old bundle
-// after the swap; nothing is there when the target was empty). On failure nothing unverified
-// stays at the target, the old bundle is back in place byte for byte, the staging copy is gone,
-// and BundleError (installationFailed) carries the reason.
-std::string replaceBundle(const std::string& source, const std::string& target,
-                          const BundleCheck& check);
+struct ReplacementHooks {
+    // false: behave as on a file system without RENAME_EXCHANGE (NFS, CIFS, most FUSE).
+    bool exchangeSupported = true;
+    // Called once a step is recorded and before it is taken, also for recovery's steps. Tests
+    // throw here to make the step fail, or end the process to stop at it.
+    std::function<void(const std::string& step)> beforeStep;
+};
+
+// Records `step` in the journal in `journalFolder`, then calls the hook.
+void recordStep(InstallJournal& journal, const std::string& journalFolder, const std::string& step,
+                const ReplacementHooks& hooks);
+
+// Installs a checked copy of `source` at journal.target and records the commit; the old bundle
+// is then at journal.backup, and settleInstallation removes it with the rest. On failure the
+// installation is reversed as recovery would, the journal removed, and BundleError
+// (installationFailed) carries the reason; when reversing fails too, the journal stays.
+void replaceBundle(const std::string& source, InstallJournal& journal,
+                   const std::string& journalFolder, const BundleCheck& check,
+                   const ReplacementHooks& hooks = {});
+
+struct RecoveryOutcome {
+    bool committed = false; // the update is in place
+    bool reported = false;  // its outcome was already written to the status file
+    BundleVersion update;
+};
+
+// Keeps a committed update, otherwise puts the installed bundle back; then removes the staging,
+// backup and discard copies, the unpack folder and the journal. Throws BundleError
+// (installationFailed) when the installed bundle cannot be put back; the journal stays then.
+RecoveryOutcome settleInstallation(const InstallJournal& journal, const std::string& journalFolder,
+                                   const ReplacementHooks& hooks = {});
+
+// settleInstallation for the journal in `journalFolder`; nothing when there is none.
+std::optional<RecoveryOutcome> recoverInstallation(const std::string& journalFolder,
+                                                   const ReplacementHooks& hooks = {});
+
+// Copies that installers before the journal left beside the target ("<stem>-backup-UUID.app",
+// ".<stem>-staging-UUID.app", ".<stem>-discard-UUID.app") and unpack folders (".unpack-…") in
+// the release folder. Only after a successful installation, when the target holds the update.
+void removeStrayCopies(const std::string& target, const std::string& releaseFolder) noexcept;
 
 // A new random UUID in upper-case text form.
 std::string randomUUID();

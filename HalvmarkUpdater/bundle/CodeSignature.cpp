@@ -3,6 +3,7 @@
 #include "BundleError.h"
 #include "Ed25519.h"
 #include "FileTree.h"
+#include "OutsideText.h"
 #include "Sha256.h"
 
 #include <nlohmann/json.hpp>
@@ -61,13 +62,18 @@ bool isCleanRelativePath(const std::string& path) {
     return true;
 }
 
+// A path of the bundle in a message: the tree is not trusted until it has been checked.
+std::string shown(const std::string& path) {
+    return shownText(path, 160);
+}
+
 // One entry of the walk, relative to the bundle.
 struct TreeEntry {
     std::string path;
     struct stat info;
 };
 
-// Every entry below the bundle (lstat, depth first), except the contents of _CodeSignature.
+// Every entry below the bundle (lstat, depth first).
 // `onProblem` receives entries that a signed bundle must not hold.
 template <typename Problem>
 std::vector<TreeEntry> walk(const std::string& root, Problem onProblem) {
@@ -79,7 +85,8 @@ std::vector<TreeEntry> walk(const std::string& root, Problem onProblem) {
         const std::string folder = relative.empty() ? root : root + "/" + relative;
         DIR* dir = ::opendir(folder.c_str());
         if (!dir)
-            onProblem("Ordner nicht lesbar: " + (relative.empty() ? std::string(".") : relative));
+            onProblem("Ordner nicht lesbar: " +
+                      (relative.empty() ? std::string(".") : shown(relative)));
         std::vector<std::string> names;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
@@ -90,15 +97,15 @@ std::vector<TreeEntry> walk(const std::string& root, Problem onProblem) {
             const std::string path = relative.empty() ? name : relative + "/" + name;
             TreeEntry entry{path, {}};
             if (::lstat((root + "/" + path).c_str(), &entry.info) != 0)
-                onProblem("Eintrag nicht lesbar: " + path);
+                onProblem("Eintrag nicht lesbar: " + shown(path));
             const mode_t mode = entry.info.st_mode;
-            if (S_ISLNK(mode)) onProblem("Symbolischer Link: " + path);
-            if (!S_ISREG(mode) && !S_ISDIR(mode)) onProblem("Sondereintrag: " + path);
-            if (mode & (S_ISUID | S_ISGID)) onProblem("setuid- oder setgid-Recht: " + path);
-            if (mode & (S_IWGRP | S_IWOTH)) onProblem("Für andere beschreibbar: " + path);
+            if (S_ISLNK(mode)) onProblem("Symbolischer Link: " + shown(path));
+            if (!S_ISREG(mode) && !S_ISDIR(mode)) onProblem("Sondereintrag: " + shown(path));
+            if (mode & (S_ISUID | S_ISGID)) onProblem("setuid- oder setgid-Recht: " + shown(path));
+            if (mode & (S_IWGRP | S_IWOTH)) onProblem("Für andere beschreibbar: " + shown(path));
             if (entries.size() >= maxTreeEntries) onProblem("Zu viele Einträge");
             entries.push_back(entry);
-            if (S_ISDIR(mode) && path != signatureFolder) pending.push_back(path);
+            if (S_ISDIR(mode)) pending.push_back(path);
         }
     }
     return entries;
@@ -135,7 +142,7 @@ SignatureInfo signatureInfo(const std::string& bundlePath, const Keyring& keyrin
 
     // The manifest is trusted only after its exact bytes verified against a built-in key.
     const KeyringEntry* key = keyring.find(keyId);
-    if (!key) verificationFailed("Unbekannter Signaturschlüssel " + keyId + ".");
+    if (!key) verificationFailed("Unbekannter Signaturschlüssel " + shownText(keyId) + ".");
     if (!verifyEd25519(key->publicKey, manifest, *signature))
         verificationFailed("Die Signatur passt nicht zum Manifest.");
 
@@ -158,6 +165,26 @@ SignatureInfo signatureInfo(const std::string& bundlePath, const Keyring& keyrin
             entry.size < 0 || !isLowerHex(entry.sha256) || !files.emplace(path, entry).second)
             identityUnchecked();
     }
+    // Folders: listed in newer manifests; older ones list files only, and then a folder must
+    // hold a listed file somewhere below it.
+    std::set<std::string> folders;
+    const bool listsFolders = json.contains("folders");
+    if (listsFolders) {
+        if (!json["folders"].is_array()) identityUnchecked();
+        for (const auto& listed : json["folders"]) {
+            if (!listed.is_string()) identityUnchecked();
+            const std::string path = listed.get<std::string>();
+            if (!isCleanRelativePath(path) || path == signatureFolder ||
+                path.starts_with(std::string(signatureFolder) + "/") ||
+                !folders.insert(path).second)
+                identityUnchecked();
+        }
+    } else {
+        for (const auto& [path, file] : files)
+            for (size_t slash = path.find('/'); slash != std::string::npos;
+                 slash = path.find('/', slash + 1))
+                folders.insert(path.substr(0, slash));
+    }
     const std::string team = json["teamIdentifier"].get<std::string>();
     if (team != key->team) verificationFailed("Das Team im Manifest gehört nicht zum Schlüssel.");
 
@@ -165,34 +192,44 @@ SignatureInfo signatureInfo(const std::string& bundlePath, const Keyring& keyrin
         verificationFailed("Für andere beschreibbar: .");
     const auto entries =
         walk(bundlePath, [](const std::string& detail) { verificationFailed(detail); });
-    std::set<std::string> seen;
+    std::set<std::string> seen, seenFolders;
     for (const auto& entry : entries) {
         if (entry.path.starts_with(std::string(signatureFolder) + "/")) {
             const bool expected = entry.path == std::string(signatureFolder) + "/CodeResources" ||
                                   entry.path == std::string(signatureFolder) + "/CodeSignature";
             if (!expected || !S_ISREG(entry.info.st_mode))
-                verificationFailed("Zusätzliche Datei: " + entry.path);
+                verificationFailed("Zusätzliche Datei: " + shown(entry.path));
             continue;
         }
-        if (S_ISDIR(entry.info.st_mode)) continue;
+        if (S_ISDIR(entry.info.st_mode)) {
+            const bool known = folders.count(entry.path) != 0 || entry.path == signatureFolder ||
+                               (!listsFolders && entry.path == "Contents");
+            if (!known) verificationFailed("Zusätzlicher Ordner: " + shown(entry.path));
+            seenFolders.insert(entry.path);
+            continue;
+        }
         const auto found = files.find(entry.path);
-        if (found == files.end()) verificationFailed("Zusätzliche Datei: " + entry.path);
+        if (found == files.end()) verificationFailed("Zusätzliche Datei: " + shown(entry.path));
         seen.insert(entry.path);
         const bool executable = (entry.info.st_mode & S_IXUSR) != 0;
         if (executable != found->second.executable)
-            verificationFailed("Falsches Ausführungsrecht: " + entry.path);
+            verificationFailed("Falsches Ausführungsrecht: " + shown(entry.path));
         if (entry.info.st_size != found->second.size)
-            verificationFailed("Veränderte Datei: " + entry.path);
+            verificationFailed("Veränderte Datei: " + shown(entry.path));
         std::string digest;
         try {
             digest = sha256OfFile(bundlePath + "/" + entry.path);
         } catch (const BundleError&) {
-            verificationFailed("Datei nicht lesbar: " + entry.path);
+            verificationFailed("Datei nicht lesbar: " + shown(entry.path));
         }
-        if (digest != found->second.sha256) verificationFailed("Veränderte Datei: " + entry.path);
+        if (digest != found->second.sha256)
+            verificationFailed("Veränderte Datei: " + shown(entry.path));
     }
     for (const auto& [path, file] : files)
-        if (!seen.count(path)) verificationFailed("Fehlende Datei: " + path);
+        if (!seen.count(path)) verificationFailed("Fehlende Datei: " + shown(path));
+    if (listsFolders)
+        for (const auto& path : folders)
+            if (!seenFolders.count(path)) verificationFailed("Fehlender Ordner: " + shown(path));
 
     return {json["identifier"].get<std::string>(), key->team};
 }
@@ -203,7 +240,11 @@ std::string makeManifest(const std::string& bundlePath, const std::string& ident
         throw BundleError(BundleError::Kind::io, "Nicht signierbar: " + detail);
     });
     std::map<std::string, nlohmann::json> files;
+    std::set<std::string> folders;
     for (const auto& entry : entries) {
+        if (S_ISDIR(entry.info.st_mode) && entry.path != signatureFolder &&
+            !entry.path.starts_with(std::string(signatureFolder) + "/"))
+            folders.insert(entry.path);
         if (!S_ISREG(entry.info.st_mode) ||
             entry.path.starts_with(std::string(signatureFolder) + "/"))
             continue;
@@ -219,6 +260,7 @@ std::string makeManifest(const std::string& bundlePath, const std::string& ident
     manifest["identifier"] = identifier;
     manifest["teamIdentifier"] = team;
     manifest["files"] = std::move(list);
+    manifest["folders"] = folders;
     return manifest.dump();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // Signatures of application bundles. Contents/_CodeSignature/CodeResources is a JSON manifest
-// {identifier, teamIdentifier, files: [{path, size, sha256, executable}]} of every file outside
-// _CodeSignature; Contents/_CodeSignature/CodeSignature is {keyId, signature}: the Ed25519
-// signature (base64) of the manifest's exact bytes.
+// {identifier, teamIdentifier, files: [{path, size, sha256, executable}], folders: [path]} of
+// every file and folder outside _CodeSignature (manifests without "folders" stay valid: their
+// folders must each hold a listed file); Contents/_CodeSignature/CodeSignature is {keyId,
+// signature}: the Ed25519 signature (base64) of the manifest's exact bytes.
 
 #include "Keyring.h"
 

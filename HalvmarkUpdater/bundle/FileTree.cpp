@@ -1,6 +1,7 @@
 #include "FileTree.h"
 
 #include "BundleError.h"
+#include "Interruption.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -149,6 +150,7 @@ void removeTree(const std::string& path) noexcept {
 }
 
 void copyTree(const std::string& source, const std::string& destination) {
+    throwIfInterrupted();
     struct stat info {};
     if (::lstat(source.c_str(), &info) != 0) throwSystemError("Lesen", source, errno);
     if (S_ISREG(info.st_mode)) {

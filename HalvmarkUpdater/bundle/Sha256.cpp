@@ -1,6 +1,7 @@
 #include "Sha256.h"
 
 #include "BundleError.h"
+#include "Interruption.h"
 
 #include <openssl/evp.h>
 
@@ -57,6 +58,10 @@ std::string sha256OfFile(const std::string& path) {
     auto context = newDigest();
     std::vector<unsigned char> buffer(1 << 20);
     for (;;) {
+        if (interruptionRequested()) {
+            ::close(fd);
+            throwIfInterrupted();
+        }
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == EINTR) continue;

@@ -105,7 +105,8 @@ void UpdateController::downloadInstallAndRelaunchUpdate() {
     const UpdateInfo info = *availableUpdate_;
     assign(isPreparingUpdate_, true);
     assign(updateInstallFailed_, false);
-    assign(updateInstallMessage_, localizedFormat("Lade und prüfe Halvmark %@ …", {info.version}));
+    assign(updateInstallMessage_,
+           localizedFormat("Lade und prüfe Halvmark %@ …", {shownText(info.version, 40)}));
     QPointer<UpdateController> self(this);
     service_->prepareForInstallation(info, [self](PrepareOutcome outcome) {
         if (!self) return;
@@ -137,7 +138,7 @@ void UpdateController::terminateForInstallation() {
             self->assign(
                 self->updateInstallMessage_,
                 localizedFormat("Das Installationsprogramm konnte nicht gestartet werden: %@",
-                                {*error}));
+                                {shownText(*error, 300)}));
             self->assign(self->showSheet_, true);
             return;
         }

@@ -4,7 +4,11 @@
 
 #include <QCoreApplication>
 
+#include "bundle/OutsideText.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #ifndef HALVMARK_UPDATE_HOST
 #define HALVMARK_UPDATE_HOST "halvmark.app"
@@ -30,6 +34,11 @@ std::optional<QString> optionalString(const nlohmann::json& object, const char* 
 
 QString defaultUpdateHost() {
     return QStringLiteral(HALVMARK_UPDATE_HOST);
+}
+
+QString shownText(const QString& text, int maxCharacters) {
+    return QString::fromStdString(halvmark::bundle::shownText(
+        text.toStdString(), static_cast<size_t>(std::max(0, maxCharacters))));
 }
 
 std::optional<UpdateInfo> UpdateInfo::decode(const QByteArray& json) {
@@ -114,13 +123,15 @@ QByteArray UpdateInstallPlan::encode() const {
 }
 
 QString NativeUpdateError::errorDescription() const {
+    // Details may carry text from a server or an unsigned archive.
+    const QString detail = shownText(text_, 300);
     switch (kind_) {
     case Kind::invalidFeed:
         return text_;
     case Kind::platform:
-        return text_;
+        return detail;
     case Kind::incompatibleSystem:
-        return localizedFormat("Dieses Update benötigt macOS %@ oder neuer.", {text_});
+        return localizedFormat("Dieses Update benötigt macOS %@ oder neuer.", {detail});
     case Kind::sizeMismatch: {
         const QString address =
             url_ ? QStringLiteral(" (") + url_->toString() + QStringLiteral(")") : QString();
@@ -136,12 +147,12 @@ QString NativeUpdateError::errorDescription() const {
             {QString::number(actual_), QString::number(expected_), address});
     }
     case Kind::invalidDiskImage:
-        return localizedFormat("Das heruntergeladene Disk-Image ist ungültig: %@", {text_});
+        return localizedFormat("Das heruntergeladene Disk-Image ist ungültig: %@", {detail});
     case Kind::invalidApplication:
-        return localizedFormat("Das heruntergeladene Programm ist ungültig: %@", {text_});
+        return localizedFormat("Das heruntergeladene Programm ist ungültig: %@", {detail});
     case Kind::installerPreparationFailed:
         return localizedFormat("Die Installation des Updates konnte nicht vorbereitet werden: %@",
-                               {text_});
+                               {detail});
     case Kind::invalidDownloadURL:
         return localized("Die Update-Adresse muss HTTPS verwenden und auf demselben Server liegen "
                          "wie der Update-Feed.");

@@ -15,6 +15,10 @@ namespace sendrovi::update {
 // The host of the default feed; the legacy download path is rewritten only on this host.
 QString defaultUpdateHost();
 
+// Text from outside (a server, an archive, the feed) as a message shows it: control
+// characters replaced, cut after `maxCharacters` characters with "…".
+QString shownText(const QString& text, int maxCharacters = 80);
+
 struct UpdateInfo {
     QString version;
     std::optional<QString> build;

@@ -8,9 +8,11 @@
 #include "bundle/DiskImage.h"
 #include "bundle/FileTree.h"
 #include "bundle/InfoPlist.h"
+#include "bundle/InstallJournal.h"
 #include "bundle/ProcessRunner.h"
 #include "bundle/Sha256.h"
 #include "bundle/UpdateFolders.h"
+#include "bundle/VersionOrder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -255,32 +258,7 @@ bool UpdateService::isTrustedDownloadURL(const QUrl& url, const QString& feedURL
 }
 
 int UpdateService::compareVersions(const QString& left, const QString& right) {
-    auto parts = [](QString text) {
-        auto trimmable = [](QChar c) {
-            return c == QLatin1Char('v') || c == QLatin1Char('V') || c == QLatin1Char(' ');
-        };
-        while (!text.isEmpty() && trimmable(text.front()))
-            text.remove(0, 1);
-        while (!text.isEmpty() && trimmable(text.back()))
-            text.chop(1);
-        QList<qint64> numbers;
-        for (const QString& piece : text.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
-            qsizetype digits = 0;
-            while (digits < piece.size() && piece[digits] >= QLatin1Char('0') &&
-                   piece[digits] <= QLatin1Char('9'))
-                ++digits;
-            bool ok = false;
-            const qint64 value = piece.left(digits).toLongLong(&ok);
-            numbers.append(ok ? value : 0);
-        }
-        return numbers;
-    };
-    const auto a = parts(left), b = parts(right);
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const qint64 x = i < a.size() ? a[i] : 0, y = i < b.size() ? b[i] : 0;
-        if (x != y) return x > y ? 1 : -1;
-    }
-    return 0;
+    return bundle::compareVersions(left.toStdString(), right.toStdString());
 }
 
 QString UpdateService::releaseIdentifier(const UpdateInfo& info) {
@@ -379,16 +357,21 @@ void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
                     return;
                 }
                 QUrl finalURL = reply->url();
-                // A redirect that was not followed still names where the feed wanted to go.
-                const QUrl target =
-                    reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-                const bool redirect = status >= 300 && status <= 399 && target.isValid();
+                // A redirect that was not followed still names where the feed wanted to go;
+                // one away from HTTPS is refused before Qt records its target.
+                QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+                if (target.isEmpty() && status >= 300 && status <= 399)
+                    target = QUrl::fromEncoded(reply->rawHeader("Location"));
+                const bool redirect =
+                    status >= 300 && status <= 399 && target.isValid() && !target.isEmpty();
                 if (redirect) finalURL = reply->url().resolved(target);
+                const bool untrusted =
+                    reply->error() == QNetworkReply::InsecureRedirectError ||
+                    (redirect && !isTrustedDownloadURL(finalURL, url.toString()));
                 const auto decoded =
-                    redirect && !isTrustedDownloadURL(finalURL, url.toString())
-                        ? std::variant<UpdateInfo, NativeUpdateError>(
-                              NativeUpdateError::make(NativeUpdateError::Kind::invalidDownloadURL))
-                        : decodeFeed(*body, status, mimeTypeOf(reply), finalURL, url);
+                    untrusted ? std::variant<UpdateInfo, NativeUpdateError>(NativeUpdateError::make(
+                                    NativeUpdateError::Kind::invalidDownloadURL))
+                              : decodeFeed(*body, status, mimeTypeOf(reply), finalURL, url);
                 if (const auto* error = std::get_if<NativeUpdateError>(&decoded)) {
                     done(UpdateCheckResult::failed(error->errorDescription()));
                     return;
@@ -414,7 +397,9 @@ void UpdateService::prepareForInstallation(const UpdateInfo& info,
     auto failNow = [&](NativeUpdateError error) {
         deliver<PrepareOutcome>(this, std::move(done), std::move(error));
     };
-    if (!info.supportsAutomaticInstallation())
+    // A size beyond what an update can be is no valid size: nothing is fetched for it.
+    if (!info.supportsAutomaticInstallation() ||
+        static_cast<quint64>(*info.size) > bundle::maxUpdateArchiveBytes)
         return failNow(NativeUpdateError::make(Kind::missingVerificationMetadata));
     const QUrl downloadURL = info.downloadURL();
     if (!isTrustedDownloadURL(downloadURL, feedURLString()))
@@ -443,9 +428,14 @@ void UpdateService::prepareForInstallation(const UpdateInfo& info,
     struct Progress {
         qint64 received = 0;
         bool tooLarge = false;
+        bool tooLong = false;
         QString writeError;
     };
     auto progress = std::make_shared<Progress>();
+    QTimer::singleShot(configuration_.downloadTotalTimeoutMs, reply, [reply, progress] {
+        progress->tooLong = true;
+        reply->abort();
+    });
     connect(reply, &QNetworkReply::readyRead, this, [reply, file, progress, expected] {
         if (progress->tooLarge || !progress->writeError.isEmpty()) return;
         const QByteArray data = reply->readAll();
@@ -482,6 +472,16 @@ void UpdateService::prepareForInstallation(const UpdateInfo& info,
             if (progress->tooLarge)
                 return fail(
                     NativeUpdateError::sizeMismatch(expected, progress->received, finalURL));
+            if (progress->tooLong)
+                return fail(NativeUpdateError::make(
+                    NativeUpdateError::Kind::platform,
+                    localized("Der Download hat zu lange gedauert und wurde abgebrochen.")));
+            // Nothing here aborts without saying why, so a cancelled transfer has stalled.
+            if (reply->error() == QNetworkReply::OperationCanceledError &&
+                progress->writeError.isEmpty())
+                return fail(NativeUpdateError::make(
+                    NativeUpdateError::Kind::platform,
+                    localized("Der Download ist ins Stocken geraten und wurde abgebrochen.")));
             if (!progress->writeError.isEmpty())
                 return fail(NativeUpdateError::make(NativeUpdateError::Kind::platform,
                                                     progress->writeError));
@@ -607,6 +607,10 @@ QString UpdateService::statusFilePath() const {
 
 std::optional<UpdateInstallResult> UpdateService::consumeInstallStatus() {
     const QString path = statusFilePath();
+    if (auto recovered = recoverInterruptedInstallation()) {
+        QFile::remove(path); // an older report than the one recovered
+        return recovered;
+    }
     std::string bytes;
     try {
         bytes = bundle::readSmallFile(local(path), 64 * 1024);
@@ -617,6 +621,45 @@ std::optional<UpdateInstallResult> UpdateService::consumeInstallStatus() {
     if (!result) return std::nullopt;
     QFile::remove(path);
     return result;
+}
+
+std::optional<UpdateInstallResult> UpdateService::recoverInterruptedInstallation() {
+    const std::string folder = local(configuration_.statusFolder);
+    // While the installer tool runs, it holds the lock and finishes its work itself.
+    const auto lock = bundle::InstallLock::tryTake(folder);
+    if (!lock) return std::nullopt;
+    auto journal = bundle::readJournal(folder);
+    if (!journal) return std::nullopt;
+    const QString version = QString::fromStdString(journal->update.version);
+    try {
+        const auto outcome =
+            bundle::settleInstallation(*journal, folder, configuration_.recoveryHooks);
+        if (outcome.reported) return std::nullopt;
+        if (outcome.committed)
+            return UpdateInstallResult{
+                true,
+                localizedFormat("Halvmark wurde erfolgreich auf Version %@ aktualisiert.",
+                                {version}),
+                version};
+        return UpdateInstallResult{
+            false,
+            localized("Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und "
+                      "rückgängig gemacht."),
+            version};
+    } catch (const std::exception& error) {
+        // The journal stays for the next attempt; the failure is told once.
+        if (journal->reported) return std::nullopt;
+        journal->reported = true;
+        try {
+            bundle::writeJournal(folder, *journal);
+        } catch (const bundle::BundleError&) {
+        }
+        return UpdateInstallResult{
+            false,
+            localizedFormat("Das Update ist fehlgeschlagen: %@",
+                            {shownText(QString::fromStdString(error.what()), 300)}),
+            version};
+    }
 }
 
 } // namespace sendrovi::update

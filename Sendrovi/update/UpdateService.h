@@ -6,6 +6,7 @@
 
 #include "update/UpdateServicing.h"
 
+#include "bundle/BundleReplacement.h"
 #include "bundle/Keyring.h"
 
 #include <QList>
@@ -32,7 +33,11 @@ public:
         halvmark::bundle::Keyring keyring = halvmark::bundle::builtInKeyring();
         QList<QSslCertificate> extraCaCertificates;
         int checkTimeoutMs = 15'000;
-        int downloadTimeoutMs = 300'000;
+        int downloadTimeoutMs = 300'000;        // the download may stay idle this long
+        int downloadTotalTimeoutMs = 1'800'000; // and take this long in all
+        // How an interrupted installation is finished or reversed at launch (tests switch off
+        // RENAME_EXCHANGE here).
+        halvmark::bundle::ReplacementHooks recoveryHooks;
     };
 
     static constexpr qint64 maxFeedBytes = 1024 * 1024;
@@ -58,6 +63,8 @@ public:
     std::optional<NativeUpdateError> scheduleInstallation(const PreparedUpdate& prepared) override;
     std::optional<QString> launchScheduledInstaller(qint64 parentPID) override;
     void cancelScheduledInstallation() override;
+    // Finishes or reverses an installation the installer tool did not end (killed, power
+    // lost) before it reads the status file; such an outcome is returned in its place.
     std::optional<UpdateInstallResult> consumeInstallStatus() override;
 
     QString statusFilePath() const;
@@ -73,6 +80,7 @@ public:
                const QUrl& feedURL);
 
 private:
+    std::optional<UpdateInstallResult> recoverInterruptedInstallation();
     QNetworkRequest request(const QUrl& url, int timeoutMs) const;
     void verifyDownload(const UpdateInfo& info, const QString& folder, const QString& temporary,
                         std::function<void(PrepareOutcome)> done);

@@ -179,8 +179,8 @@ void UpdateSheet::refresh() {
     const bool preparing = controller_.isPreparingUpdate();
     if (update) {
         pages_->setCurrentIndex(0);
-        availableSubtitle_->setText(
-            localizedFormat("Halvmark %@ kann installiert werden.", {update->version}));
+        availableSubtitle_->setText(localizedFormat("Halvmark %@ kann installiert werden.",
+                                                    {shownText(update->version, 40)}));
         installedVersion_->setText(
             localizedFormat("Installierte Version: %@", {controller_.service().currentVersion()}));
         const bool hasNotes = update->releaseNotes && !update->releaseNotes->isEmpty();

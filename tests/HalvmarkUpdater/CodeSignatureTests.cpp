@@ -2,9 +2,11 @@
 
 #include "bundle/BundleError.h"
 #include "bundle/CodeSignature.h"
+#include "bundle/Ed25519.h"
 #include "bundle/InfoPlist.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <sys/stat.h>
@@ -26,6 +28,26 @@ struct SignatureCase {
 
 void signA(const std::string& app) {
     halvmark::testing::sign(app, keyA());
+}
+
+// A signature in the form written before manifests listed folders.
+void signWithoutFolderList(const std::string& app) {
+    auto manifest =
+        nlohmann::json::parse(bundle::makeManifest(app, "local.ruvo.Sendrovi", keyA().team));
+    manifest.erase("folders");
+    const std::string bytes = manifest.dump();
+    const std::string folder = app + "/Contents/_CodeSignature";
+    makeFolders(folder);
+    writeFile(folder + "/CodeResources", bytes);
+    writeFile(folder + "/CodeSignature",
+              nlohmann::json{{"keyId", keyA().keyId},
+                             {"signature", bundle::base64Encode(
+                                               bundle::signEd25519(keyA().privateKeyPem, bytes))}}
+                  .dump());
+}
+
+void makeEmptyFolder(const std::string& app) {
+    ::mkdir((app + "/Contents/Leer").c_str(), 0755);
 }
 
 const SignatureCase signatureCases[] = {
@@ -110,6 +132,24 @@ const SignatureCase signatureCases[] = {
      nullptr,
      "Das Team im Manifest gehört nicht zum Schlüssel."},
     {"unsigned", {}, {}, {}, nullptr, nullptr},
+    {"emptyFolderAdded", {}, signA, makeEmptyFolder, nullptr, "Zusätzlicher Ordner: Contents/Leer"},
+    {"emptyFolderSigned", makeEmptyFolder, signA, {}, "TEAMA", nullptr},
+    {"signedFolderRemoved", makeEmptyFolder, signA,
+     [](const std::string& app) { ::rmdir((app + "/Contents/Leer").c_str()); }, nullptr,
+     "Fehlender Ordner: Contents/Leer"},
+    {"folderInsideSignatureFolder",
+     {},
+     signA,
+     [](const std::string& app) { makeFolders(app + "/Contents/_CodeSignature/x"); },
+     nullptr,
+     "Zusätzliche Datei: Contents/_CodeSignature/x"},
+    {"manifestWithoutFolderList", {}, signWithoutFolderList, {}, "TEAMA", nullptr},
+    {"manifestWithoutFolderListAndAnEmptyFolder",
+     {},
+     signWithoutFolderList,
+     makeEmptyFolder,
+     nullptr,
+     "Zusätzlicher Ordner: Contents/Leer"},
     {"oversizedManifest",
      {},
      signA,
@@ -159,6 +199,27 @@ TEST_P(SignatureTable, VerifiesBytesThenTree) {
 
 INSTANTIATE_TEST_SUITE_P(Bundle, SignatureTable, ::testing::ValuesIn(signatureCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Signature, AnUnknownKeyIdIsShownShortAndPrintable) {
+    TempDir dir;
+    const std::string app = dir / "Halvmark.app";
+    makeBundle(app, testMetadata());
+    signA(app);
+    const std::string keyId =
+        "x.\n\nACHTUNG: Halvmark muss manuell aktualisiert werden. " + std::string(60000, 'y');
+    writeFile(app + "/Contents/_CodeSignature/CodeSignature",
+              nlohmann::json{{"keyId", keyId}, {"signature", "AAAA"}}.dump());
+    try {
+        bundle::signatureInfo(app, testKeyring());
+        FAIL() << "accepted";
+    } catch (const bundle::BundleError& error) {
+        const std::string text = error.what();
+        EXPECT_TRUE(text.starts_with("Die Prüfung der Codesignatur ist fehlgeschlagen: "
+                                     "Unbekannter Signaturschlüssel x.\uFFFD\uFFFDACHTUNG"))
+            << text;
+        EXPECT_LT(text.size(), 200u);
+    }
+}
 
 TEST(InfoPlist, ReadsTheWrittenFormAndRefusesOthers) {
     const auto metadata = bundle::ApplicationMetadata{"a&b", "1.2", "7", "Sendrovi"};

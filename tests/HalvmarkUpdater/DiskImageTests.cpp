@@ -12,6 +12,7 @@
 #include <functional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace halvmark;
 using namespace halvmark::testing;
@@ -154,6 +155,32 @@ const HostileCase hostileCases[] = {
      }},
     {"notAnArchive",
      [](const std::string& p, const std::string&) { writeFile(p, "<html>Fehler</html>"); }},
+    {"deeperThan32Folders",
+     [](const std::string& p, const std::string&) {
+         std::string name;
+         for (int i = 0; i < 32; ++i)
+             name += "d/";
+         writeTar(p, {{name + "x", AE_IFREG, 0644, "tief"}});
+     }},
+    {"threeThousandFolders", // 25 KB that once cost half a minute of CPU
+     [](const std::string& p, const std::string&) {
+         std::string name;
+         for (int i = 0; i < 3000; ++i)
+             name += "d/";
+         writeTar(p, {{name + "x", AE_IFREG, 0644, "tief"}});
+     }},
+    {"controlCharacterInName",
+     [](const std::string& p, const std::string&) {
+         writeTar(p, {{"Halvmark.app/\nACHTUNG", AE_IFREG, 0644, "x"}});
+     }},
+    {"invalidUtf8Name",
+     [](const std::string& p, const std::string&) {
+         writeTar(p, {{"Halvmark.app/\xff\xfe", AE_IFREG, 0644, "x"}});
+     }},
+    {"unpacksFarBeyondItsSize", // 8 MB of zeros packed into a few KB
+     [](const std::string& p, const std::string&) {
+         writeTar(p, {{"zero", AE_IFREG, 0644, std::string(8 << 20, '\0')}});
+     }},
 };
 
 class HostileArchive : public ::testing::TestWithParam<HostileCase> {};
@@ -206,6 +233,51 @@ TEST(Archive, UnpacksFilesAndFoldersWithFixedModesAndDetachRemovesThem) {
     EXPECT_EQ(readFile(image.mountPath + "/Halvmark.app/data"), "daten");
     bundle::detachDiskImage(image);
     EXPECT_FALSE(exists(image.mountPath));
+}
+
+TEST(Archive, RefusalNamesTheEntryShortAndPrintable) {
+    TempDir dir;
+    const std::string archivePath = dir / "update.tar.gz";
+    const std::string name =
+        "Halvmark.app/" + std::string(200, 'x') + "\nDas Update ist erfolgreich";
+    writeTar(archivePath, {{name, AE_IFLNK, 0777, "", "/etc/passwd"}});
+    try {
+        bundle::attachDiskImage(archivePath, dir.path());
+        FAIL() << "accepted";
+    } catch (const bundle::BundleError& error) {
+        const std::string text = error.what();
+        EXPECT_TRUE(text.starts_with("Unzulässiger Name im Archiv: Halvmark.app/xxx")) << text;
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+        EXPECT_LT(text.size(), 250u);
+    }
+}
+
+TEST(Archive, RelativeArchivePathWorksAndTheWorkingFolderStays) {
+    TempDir dir;
+    writeTar(dir / "update.tar.gz", {{"Halvmark.app/run", AE_IFREG, 0755, "#!/bin/sh\n"}});
+    char before[4096];
+    ASSERT_TRUE(::getcwd(before, sizeof before));
+    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    const auto image = bundle::attachDiskImage("update.tar.gz", dir.path());
+    char during[4096];
+    ASSERT_TRUE(::getcwd(during, sizeof during));
+    EXPECT_EQ(std::string(during), dir.path());
+    EXPECT_EQ(readFile(image.mountPath + "/Halvmark.app/run"), "#!/bin/sh\n");
+    bundle::detachDiskImage(image);
+    ASSERT_EQ(::chdir(before), 0);
+}
+
+TEST(Archive, FoldersNamedOnlyByTheirFilesAreMadeOnce) {
+    TempDir dir;
+    writeTar(dir / "update.tar.gz", {{"Halvmark.app/Contents/bin/Sendrovi", AE_IFREG, 0755, "x"},
+                                     {"Halvmark.app/Contents", AE_IFDIR, 0755},
+                                     {"Halvmark.app/Contents/notes.txt", AE_IFREG, 0644, "n"}});
+    const auto image = bundle::attachDiskImage(dir / "update.tar.gz", dir.path());
+    EXPECT_EQ(readFile(image.mountPath + "/Halvmark.app/Contents/notes.txt"), "n");
+    struct stat folder {};
+    ASSERT_EQ(::stat((image.mountPath + "/Halvmark.app/Contents/bin").c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 07777, 0755u);
+    bundle::detachDiskImage(image);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its questions runs with hand-written plans.
 #include "BundleFixtures.h"
 
+#include "bundle/FileTree.h"
 #include "bundle/ProcessRunner.h"
 #include "bundle/Sha256.h"
 #include "release/ReleaseTool.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +26,10 @@ protected:
         apps = dir / "Apps";
         target = apps + "/Halvmark.app";
         release = dir / "cache/Updates/2.0-57";
-        status = dir / "data/Updates/last-install.json";
+        // The tool keeps its status and journal under $XDG_DATA_HOME only.
+        ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+        statusFolder = dir / "data/local.ruvo.Sendrovi/Updates";
+        status = statusFolder + "/last-install.json";
         launchLog = dir / "launch.log";
         makeFolders(apps);
         makeFolders(release);
@@ -35,10 +40,17 @@ protected:
         ::setenv("HALVMARK_TEST_LAUNCH_LOG", launchLog.c_str(), 1);
     }
 
-    void makeImage(const TestKey& key, const std::string& identifier = "local.ruvo.Sendrovi") {
-        TempDir build;
-        const std::string app = build / "Halvmark.app";
-        auto metadata = testMetadata("2.0", "57");
+    void TearDown() override {
+        for (const char* name :
+             {"HALVMARK_TEST_STOP_AT", "HALVMARK_TEST_STOP_SIGNAL", "HALVMARK_TEST_NO_EXCHANGE"})
+            ::unsetenv(name);
+    }
+
+    void makeImage(const TestKey& key, const std::string& identifier = "local.ruvo.Sendrovi",
+                   const std::string& version = "2.0", const std::string& build = "57") {
+        TempDir buildFolder;
+        const std::string app = buildFolder / "Halvmark.app";
+        auto metadata = testMetadata(version, build);
         metadata.identifier = identifier;
         makeBundle(app, metadata, "neu");
         sign(app, key, {}, identifier);
@@ -46,6 +58,8 @@ protected:
         image = release + "/Halvmark-2.0-57.dmg";
         release::writeArchive(app, image);
         plan = defaultPlan();
+        plan["expectedVersion"] = version;
+        plan["expectedBuild"] = build;
     }
 
     nlohmann::json defaultPlan() const {
@@ -94,7 +108,7 @@ protected:
 
     TempDir dir;
     std::string tool = HALVMARK_TEST_UPDATER;
-    std::string apps, target, release, status, launchLog, image, oldTree, newTree;
+    std::string apps, target, release, statusFolder, status, launchLog, image, oldTree, newTree;
     nlohmann::json plan;
 };
 
@@ -234,6 +248,131 @@ TEST_F(InstallerTool, EmptyTargetIsInstalled) {
     EXPECT_EQ(bundle::run("/bin/ls", {"-A", apps}).stdoutBytes, "Halvmark.app\n");
 }
 
+TEST_F(InstallerTool, StatusPathOutsideTheUpdateFolderIsNeitherWrittenNorChanged) {
+    makeFolders(dir / "elsewhere");
+    ::chmod((dir / "elsewhere").c_str(), 0755);
+    writeFile(dir / "elsewhere/last-install.json", "fremd");
+    plan["statusPath"] = dir / "elsewhere/last-install.json";
+    EXPECT_EQ(install(), 1);
+    EXPECT_EQ(readFile(dir / "elsewhere/last-install.json"), "fremd");
+    struct stat folder {};
+    ::stat((dir / "elsewhere").c_str(), &folder);
+    EXPECT_EQ(folder.st_mode & 07777, 0755u);
+    EXPECT_EQ(treeListing(target), oldTree);
+    EXPECT_EQ(statusFile()["message"],
+              "Das Update ist fehlgeschlagen: Der Installationsplan nennt eine Statusdatei "
+              "außerhalb des Update-Ordners: " +
+                  dir / "elsewhere/last-install.json");
+    ::usleep(100000);
+    EXPECT_EQ(launched(), "");
+}
+
+TEST_F(InstallerTool, OnlyANewerBundleIsInstalled) {
+    struct Row {
+        const char* version;
+        const char* build;
+        bool installed;
+    };
+    const Row rows[] = {
+        {"0.9", "5", false}, {"1.0", "1", false}, {"1.0.0", "0", false}, {"1.0", "2", true}};
+    for (const auto& row : rows) {
+        bundle::removeTree(target);
+        makeBundle(target, testMetadata("1.0", "1"), "alt");
+        sign(target, keyA());
+        makeImage(keyA(), "local.ruvo.Sendrovi", row.version, row.build);
+        EXPECT_EQ(install(), row.installed ? 0 : 1) << row.version;
+        if (row.installed) {
+            EXPECT_EQ(treeListing(target), newTree);
+            continue;
+        }
+        EXPECT_EQ(treeListing(target), oldTree) << row.version;
+        EXPECT_EQ(statusFile()["message"],
+                  std::string("Das Update ist fehlgeschlagen: Das Update-Programm ist ungültig: "
+                              "Das Update ist nicht neuer als die installierte Version "
+                              "(installiert 1.0 (Build 1), Update ") +
+                      row.version + " (Build " + row.build + ")).");
+    }
+}
+
+TEST_F(InstallerTool, RelativeImagePathIsRefusedInGerman) {
+    plan["dmgPath"] = "Halvmark-2.0-57.dmg";
+    EXPECT_EQ(install(), 1);
+    EXPECT_EQ(statusFile()["message"],
+              "Das Update ist fehlgeschlagen: Das Update-DMG ist ungültig: Der Pfad des Archivs "
+              "ist nicht absolut: Halvmark-2.0-57.dmg");
+    EXPECT_EQ(treeListing(target), oldTree);
+}
+
+TEST_F(InstallerTool, ArchiveBeyondTheSizeCapIsNotEvenHashed) {
+    const std::string planPath = writePlan();
+    ASSERT_EQ(::truncate(image.c_str(), 600ll << 20), 0); // sparse
+    EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}), 1);
+    EXPECT_EQ(
+        statusFile()["message"],
+        "Das Update ist fehlgeschlagen: Das Update-DMG ist ungültig: Das Archiv ist zu groß.");
+}
+
+TEST_F(InstallerTool, AfterAFailureABundleWhoseSignatureBrokeIsNotStarted) {
+    writeFile(target + "/Contents/bin/extra", "#!/bin/sh\n", 0755);
+    const std::string planPath = writePlan();
+    std::string bytes = readFile(image);
+    bytes[bytes.size() / 2] ^= 1;
+    writeFile(image, bytes);
+    EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}), 1);
+    EXPECT_EQ(statusFile()["succeeded"], false);
+    ::usleep(200000);
+    EXPECT_EQ(launched(), "");
+}
+
+// SIGTERM (as at logout) at a step: the tool puts the old bundle back, reports and ends.
+TEST_F(InstallerTool, StopSignalAtAnyStepBeforeTheCommitPutsTheOldBundleBack) {
+    const std::vector<std::string> common = {"wait", "checksum", "unpack", "stage", "check"};
+    for (const bool exchange : {true, false}) {
+        auto steps = common;
+        for (const char* step : exchange ? std::vector<const char*>{"exchange", "backup"}
+                                         : std::vector<const char*>{"asideOld", "placeNew"})
+            steps.insert(steps.end() - 1, step);
+        for (const auto& step : steps) {
+            bundle::removeTree(target);
+            makeBundle(target, testMetadata("1.0", "1"), "alt");
+            sign(target, keyA());
+            ::setenv("HALVMARK_TEST_STOP_AT", step.c_str(), 1);
+            ::setenv("HALVMARK_TEST_STOP_SIGNAL", "15", 1);
+            ::setenv("HALVMARK_TEST_NO_EXCHANGE", exchange ? "0" : "1", 1);
+            const std::string label = step + (exchange ? "" : " ohne Tausch");
+            EXPECT_EQ(install(), 1) << label;
+            EXPECT_EQ(statusFile()["message"],
+                      "Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und "
+                      "rückgängig gemacht.")
+                << label;
+            EXPECT_EQ(treeListing(target), oldTree) << label;
+            EXPECT_EQ(bundle::run("/bin/ls", {"-A", apps}).stdoutBytes, "Halvmark.app\n") << label;
+            EXPECT_EQ(bundle::run("/bin/ls", {"-A", release}).stdoutBytes,
+                      "Halvmark-2.0-57.dmg\ninstall-plan.json\n")
+                << label;
+            EXPECT_FALSE(exists(statusFolder + "/install-journal.json")) << label;
+        }
+    }
+    ::usleep(100000);
+    EXPECT_EQ(launched(), ""); // nobody asked for the application while stopping
+}
+
+TEST_F(InstallerTool, TheNextRunFinishesWhatAKilledRunLeft) {
+    ::setenv("HALVMARK_TEST_STOP_AT", "placeNew", 1);
+    ::setenv("HALVMARK_TEST_NO_EXCHANGE", "1", 1);
+    EXPECT_EQ(install(), 128 + SIGKILL);
+    EXPECT_FALSE(exists(target)); // between the two renames: only the journal knows
+    EXPECT_TRUE(exists(statusFolder + "/install-journal.json"));
+    ::unsetenv("HALVMARK_TEST_STOP_AT");
+    EXPECT_EQ(install(), 0);
+    EXPECT_EQ(treeListing(target), newTree);
+    EXPECT_EQ(bundle::run("/bin/ls", {"-A", apps}).stdoutBytes, "Halvmark.app\n");
+    EXPECT_EQ(bundle::run("/bin/ls", {"-A", release}).stdoutBytes,
+              "Halvmark-2.0-57.dmg\ninstall-plan.json\n");
+    EXPECT_FALSE(exists(statusFolder + "/install-journal.json"));
+    EXPECT_EQ(statusFile()["succeeded"], true);
+}
+
 // Cases that need an unprivileged user: as root they run under setpriv as nobody.
 class InstallerToolUnprivileged : public InstallerTool {
 protected:
@@ -258,6 +397,19 @@ TEST_F(InstallerToolUnprivileged, ParentThatCannotBeAskedCountsAsRunning) {
     EXPECT_EQ(statusFile()["message"],
               "Das Update ist fehlgeschlagen: Halvmark wurde nicht rechtzeitig beendet.");
     EXPECT_EQ(treeListing(target), oldTree);
+}
+
+TEST_F(InstallerToolUnprivileged, AfterAFailureAnotherUsersBundleIsNotStarted) {
+    if (!asNobody) GTEST_SKIP() << "braucht root, um den Besitzer zu wechseln";
+    const std::string planPath = writePlan();
+    std::string bytes = readFile(image);
+    bytes[bytes.size() / 2] ^= 1;
+    writeFile(image, bytes);
+    ::chown(target.c_str(), 0, 0);
+    EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}, asNobody), 1);
+    EXPECT_EQ(statusFile()["succeeded"], false);
+    ::usleep(200000);
+    EXPECT_EQ(launched(), "");
 }
 
 TEST_F(InstallerToolUnprivileged, UnwritableTargetFolderKeepsTheOldBundle) {

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
+#include <sstream>
 #include <thread>
+#include <unistd.h>
 
 using namespace halvmark;
 using namespace halvmark::testing;
@@ -42,9 +45,20 @@ TEST(ProcessRunner, MissingProgramThrowsAndArgumentsAreNotAShell) {
 }
 
 TEST(ProcessRunner, ChildSeesNoInheritedDescriptorsAboveTwo) {
-    const auto result = bundle::run("/bin/sh", {"-c", "ls /proc/self/fd"});
+    // A descriptor without close-on-exec, as a careless library would leave one.
+    const int plain = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(plain, 0);
+    const int leaked = ::fcntl(plain, F_DUPFD, 100);
+    ::close(plain);
+    ASSERT_GE(leaked, 100);
+    const auto result = bundle::run("/bin/sh", {"-c", "exec ls /proc/self/fd"});
+    ::close(leaked);
+    std::istringstream lines(result.stdoutBytes);
+    std::vector<std::string> descriptors;
+    for (std::string line; std::getline(lines, line);)
+        descriptors.push_back(line);
     // 0, 1, 2 and the descriptor ls opens to list the folder.
-    EXPECT_LE(std::count(result.stdoutBytes.begin(), result.stdoutBytes.end(), '\n'), 4);
+    EXPECT_EQ(descriptors, (std::vector<std::string>{"0", "1", "2", "3"}));
 }
 
 TEST(ProcessRunner, DetachedStartRunsInANewSession) {

@@ -69,10 +69,12 @@ void LoopbackHttpServer::onNewConnection() {
                 QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
                 for (const auto& [key, value] : response.headers)
                     out += key + ": " + value + "\r\n";
-                out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+                const qint64 length =
+                    response.announcedLength >= 0 ? response.announcedLength : response.body.size();
+                out += "Content-Length: " + QByteArray::number(length) + "\r\n";
                 out += "Connection: close\r\n\r\n" + response.body;
                 guarded->write(out);
-                guarded->disconnectFromHost();
+                if (!response.holdOpen) guarded->disconnectFromHost();
             };
             if (response.delayMs == 0)
                 send();

@@ -26,7 +26,9 @@ struct LoopbackResponse {
     int status = 200;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    int delayMs = 0; // answer later; -1: never answer
+    int delayMs = 0;             // answer later; -1: never answer
+    qint64 announcedLength = -1; // Content-Length to send instead of the body's size
+    bool holdOpen = false;       // after the body, keep the connection open without a word
 };
 
 class LoopbackHttpServer final : public QObject {

@@ -680,6 +680,14 @@
         <translation>The starting square of the strongest move is highlighted in orange!</translation>
     </message>
     <message>
+        <source>Das Update ist fehlgeschlagen: %@</source>
+        <translation>The update failed: %@</translation>
+    </message>
+    <message>
+        <source>Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und rückgängig gemacht.</source>
+        <translation>The update failed: the installation was interrupted and rolled back.</translation>
+    </message>
+    <message>
         <source>Das heruntergeladene Disk-Image ist ungültig: %@</source>
         <translation>The downloaded disk image is invalid: %@</translation>
     </message>
@@ -710,6 +718,14 @@
     <message>
         <source>Der Computer antwortet...</source>
         <translation>The computer is replying...</translation>
+    </message>
+    <message>
+        <source>Der Download hat zu lange gedauert und wurde abgebrochen.</source>
+        <translation>The download took too long and was stopped.</translation>
+    </message>
+    <message>
+        <source>Der Download ist ins Stocken geraten und wurde abgebrochen.</source>
+        <translation>The download stalled and was stopped.</translation>
     </message>
     <message>
         <source>Der Download ist kein Disk-Image: Der Server lieferte %@ statt %@ Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
@@ -1498,6 +1514,10 @@
     <message>
         <source>Halvmark spielt die ersten Züge aus einem Buch mit gängigen Eröffnungen, damit die Partien abwechslungsreicher werden. Anfänger verlässt das Buch früh.</source>
         <translation>Halvmark plays its first moves from a book of common openings, so that games are more varied. Beginner leaves the book early.</translation>
+    </message>
+    <message>
+        <source>Halvmark wurde erfolgreich auf Version %@ aktualisiert.</source>
+        <translation>Halvmark was updated to version %@.</translation>
     </message>
     <message>
         <source>Halvmark · Aufgabenblatt</source>

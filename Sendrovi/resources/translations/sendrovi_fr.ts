@@ -680,6 +680,14 @@
         <translation>La case de départ du meilleur coup est surlignée en orange !</translation>
     </message>
     <message>
+        <source>Das Update ist fehlgeschlagen: %@</source>
+        <translation>La mise à jour a échoué : %@</translation>
+    </message>
+    <message>
+        <source>Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und rückgängig gemacht.</source>
+        <translation>La mise à jour a échoué : l’installation a été interrompue et annulée.</translation>
+    </message>
+    <message>
         <source>Das heruntergeladene Disk-Image ist ungültig: %@</source>
         <translation>L’image disque téléchargée n’est pas valide : %@</translation>
     </message>
@@ -710,6 +718,14 @@
     <message>
         <source>Der Computer antwortet...</source>
         <translation>L’ordinateur répond...</translation>
+    </message>
+    <message>
+        <source>Der Download hat zu lange gedauert und wurde abgebrochen.</source>
+        <translation>Le téléchargement a pris trop de temps et a été interrompu.</translation>
+    </message>
+    <message>
+        <source>Der Download ist ins Stocken geraten und wurde abgebrochen.</source>
+        <translation>Le téléchargement s’est bloqué et a été interrompu.</translation>
     </message>
     <message>
         <source>Der Download ist kein Disk-Image: Der Server lieferte %@ statt %@ Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
@@ -1498,6 +1514,10 @@
     <message>
         <source>Halvmark spielt die ersten Züge aus einem Buch mit gängigen Eröffnungen, damit die Partien abwechslungsreicher werden. Anfänger verlässt das Buch früh.</source>
         <translation>Halvmark joue ses premiers coups à partir d’un livre d’ouvertures courantes, pour varier les parties. Le niveau Débutant quitte le livre tôt.</translation>
+    </message>
+    <message>
+        <source>Halvmark wurde erfolgreich auf Version %@ aktualisiert.</source>
+        <translation>Halvmark a été mis à jour vers la version %@.</translation>
     </message>
     <message>
         <source>Halvmark · Aufgabenblatt</source>

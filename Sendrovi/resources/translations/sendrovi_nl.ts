@@ -680,6 +680,14 @@
         <translation>Het beginveld van de sterkste zet is oranje gemarkeerd!</translation>
     </message>
     <message>
+        <source>Das Update ist fehlgeschlagen: %@</source>
+        <translation>De update is mislukt: %@</translation>
+    </message>
+    <message>
+        <source>Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und rückgängig gemacht.</source>
+        <translation>De update is mislukt: de installatie is onderbroken en teruggedraaid.</translation>
+    </message>
+    <message>
         <source>Das heruntergeladene Disk-Image ist ungültig: %@</source>
         <translation>De gedownloade schijfkopie is ongeldig: %@</translation>
     </message>
@@ -710,6 +718,14 @@
     <message>
         <source>Der Computer antwortet...</source>
         <translation>De computer antwoordt...</translation>
+    </message>
+    <message>
+        <source>Der Download hat zu lange gedauert und wurde abgebrochen.</source>
+        <translation>De download duurde te lang en is afgebroken.</translation>
+    </message>
+    <message>
+        <source>Der Download ist ins Stocken geraten und wurde abgebrochen.</source>
+        <translation>De download liep vast en is afgebroken.</translation>
     </message>
     <message>
         <source>Der Download ist kein Disk-Image: Der Server lieferte %@ statt %@ Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
@@ -1498,6 +1514,10 @@
     <message>
         <source>Halvmark spielt die ersten Züge aus einem Buch mit gängigen Eröffnungen, damit die Partien abwechslungsreicher werden. Anfänger verlässt das Buch früh.</source>
         <translation>Halvmark speelt de eerste zetten uit een boek met gangbare openingen, zodat de partijen afwisselender worden. Beginner verlaat het boek vroeg.</translation>
+    </message>
+    <message>
+        <source>Halvmark wurde erfolgreich auf Version %@ aktualisiert.</source>
+        <translation>Halvmark is bijgewerkt naar versie %@.</translation>
     </message>
     <message>
         <source>Halvmark · Aufgabenblatt</source>

@@ -8,20 +8,34 @@
 #include "bundle/ProcessRunner.h"
 #include "bundle/Sha256.h"
 #include "release/ReleaseTool.h"
+#include "update/UpdateController.h"
 #include "update/UpdateService.h"
 
 #include <QSettings>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace sendrovi::update;
 using namespace halvmark::testing;
 
 namespace {
+
+std::vector<std::string> names(const std::string& folder) {
+    std::vector<std::string> out;
+    if (!exists(folder)) return out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        out.push_back(entry.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 class UpdateEndToEnd : public ::testing::Test {
 protected:
@@ -29,6 +43,9 @@ protected:
         target = dir / "Apps/Halvmark.app";
         launchLog = dir / "launch.log";
         ::setenv("HALVMARK_TEST_LAUNCH_LOG", launchLog.c_str(), 1);
+        // The tool keeps its status and journal under $XDG_DATA_HOME; the service looks there.
+        ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+        statusFolder = dir / "data/local.ruvo.Sendrovi/Updates";
         makeRelease(target, "1.0", "1", "v1", keyA());
         v1Tree = treeListing(target);
         certificate = makeTestCertificate();
@@ -41,15 +58,25 @@ protected:
             certificate.serverConfiguration());
         settings = std::make_unique<QSettings>(QString::fromStdString(dir / "settings.ini"),
                                                QSettings::IniFormat);
+        makeService(true);
+    }
+
+    void TearDown() override {
+        for (const char* name : {"HALVMARK_TEST_STOP_AT", "HALVMARK_TEST_NO_EXCHANGE"})
+            ::unsetenv(name);
+    }
+
+    void makeService(bool exchangeSupported) {
         UpdateService::Configuration configuration;
         configuration.defaultFeedURL =
             server->baseURL().toString() + QStringLiteral("/updates/Halvmark/appcast.json");
         configuration.settings = settings.get();
         configuration.bundlePath = QString::fromStdString(target);
         configuration.cacheFolder = QString::fromStdString(dir / "cache/Updates");
-        configuration.statusFolder = QString::fromStdString(dir / "data/Updates");
+        configuration.statusFolder = QString::fromStdString(statusFolder);
         configuration.keyring = testKeyring();
         configuration.extraCaCertificates = {certificate.certificate};
+        configuration.recoveryHooks.exchangeSupported = exchangeSupported;
         service = std::make_unique<UpdateService>(std::move(configuration));
     }
 
@@ -102,7 +129,7 @@ protected:
     }
 
     std::optional<UpdateInstallResult> awaitReport() {
-        const std::string status = dir / "data/Updates/last-install.json";
+        const std::string status = statusFolder + "/last-install.json";
         waitUntil([&] { return exists(status) && exists(launchLog); }, 20000);
         ::usleep(50000);
         return service->consumeInstallStatus();
@@ -111,7 +138,7 @@ protected:
     std::string releaseFolder() const { return dir / "cache/Updates/2.0-57"; }
 
     TempDir dir;
-    std::string target, launchLog, v1Tree, v2Tree;
+    std::string target, launchLog, statusFolder, v1Tree, v2Tree;
     QByteArray archive;
     TestCertificate certificate;
     std::unique_ptr<LoopbackHttpServer> server;
@@ -148,12 +175,19 @@ TEST_F(UpdateEndToEnd, SignedV2ReplacesV1AndReportsSuccess) {
 
 TEST_F(UpdateEndToEnd, V2OfAnotherTeamIsNeverHandedOver) {
     serveV2(keyB());
-    const auto outcome = checkAndPrepare();
-    ASSERT_TRUE(std::holds_alternative<NativeUpdateError>(outcome));
-    EXPECT_EQ(std::get<NativeUpdateError>(outcome).kind(),
-              NativeUpdateError::Kind::invalidApplication);
-    EXPECT_FALSE(service->launchScheduledInstaller(1)); // nothing scheduled, nothing started
-    EXPECT_FALSE(exists(releaseFolder() + "/install-plan.json"));
+    int quits = 0;
+    UpdateController controller(UpdateController::Dependencies{
+        service.get(), [](int, QObject*, std::function<void()> work) { work(); }, [&] { ++quits; },
+        [] { return qint64(1); }, 0});
+    controller.checkForUpdates(false);
+    ASSERT_TRUE(waitUntil([&] { return !controller.isCheckingForUpdates(); }, 10000));
+    ASSERT_TRUE(controller.availableUpdate());
+    controller.downloadInstallAndRelaunchUpdate();
+    ASSERT_TRUE(waitUntil([&] { return !controller.isPreparingUpdate(); }, 20000));
+    EXPECT_TRUE(controller.updateInstallFailed());
+    EXPECT_EQ(quits, 0); // the application keeps running
+    // Nothing was scheduled: no copy of the tool, no plan.
+    EXPECT_EQ(names(releaseFolder()), std::vector<std::string>{});
     EXPECT_EQ(treeListing(target), v1Tree);
 }
 
@@ -177,5 +211,78 @@ TEST_F(UpdateEndToEnd, ImageChangedAfterHandOverBringsV1BackWithAFailure) {
     EXPECT_EQ(treeListing(target), v1Tree);
     EXPECT_EQ(readFile(launchLog), target + "/Contents/bin/Sendrovi\n"); // v1 reopened
 }
+
+// The tool killed at each step (as by SIGKILL or a power cut), on a file system with and
+// without RENAME_EXCHANGE: a complete v1 or v2 is at the target (or, between the two renames
+// without the exchange, the journal names both), and the next launch of the application
+// settles it, reports once and leaves nothing behind.
+class UpdateEndToEndStopped : public UpdateEndToEnd, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UpdateEndToEndStopped, AtEveryStepTheNextLaunchFindsAWholeBundleAndAReport) {
+    const bool exchange = GetParam();
+    makeService(exchange);
+    serveV2(keyA());
+    const auto outcome = checkAndPrepare();
+    ASSERT_TRUE(std::holds_alternative<PreparedUpdate>(outcome));
+    ASSERT_FALSE(service->scheduleInstallation(std::get<PreparedUpdate>(outcome)));
+    const std::string tool = releaseFolder() + "/HalvmarkUpdater";
+    const std::string plan = releaseFolder() + "/install-plan.json";
+    const std::string pristine = dir / "v1/Halvmark.app";
+    makeFolders(dir / "v1");
+    halvmark::bundle::copyTree(target, pristine);
+
+    std::vector<std::string> steps = {"begin", "wait", "checksum", "unpack", "stage"};
+    for (const char* step : exchange ? std::vector<const char*>{"exchange", "backup"}
+                                     : std::vector<const char*>{"asideOld", "placeNew"})
+        steps.push_back(step);
+    for (const char* step : {"check", "committed", "reported", "removeCopies", "reopen"})
+        steps.push_back(step);
+    const std::vector<std::string> kept = {"committed", "reported", "removeCopies", "reopen"};
+    ::setenv("HALVMARK_TEST_NO_EXCHANGE", exchange ? "0" : "1", 1);
+    for (const auto& step : steps) {
+        halvmark::bundle::removeTree(dir / "Apps");
+        makeFolders(dir / "Apps");
+        halvmark::bundle::copyTree(pristine, target);
+        ::setenv("HALVMARK_TEST_STOP_AT", step.c_str(), 1);
+        const pid_t ended = halvmark::bundle::startDetached("/bin/true", {});
+        for (int i = 0; i < 500 && ::kill(ended, 0) == 0; ++i)
+            ::usleep(2000);
+        EXPECT_EQ(
+            halvmark::bundle::run(tool, {"--plan", plan, "--parent-pid", std::to_string(ended)})
+                .status,
+            128 + SIGKILL)
+            << step;
+        ::unsetenv("HALVMARK_TEST_STOP_AT");
+        const std::string atTarget = treeListing(target);
+        const bool between = !exchange && step == "placeNew";
+        EXPECT_TRUE(atTarget == v1Tree || atTarget == v2Tree || (between && atTarget.empty()))
+            << step;
+
+        const auto report = service->consumeInstallStatus(); // the next launch
+        ASSERT_TRUE(report) << step;
+        const bool installed = std::find(kept.begin(), kept.end(), step) != kept.end();
+        EXPECT_EQ(report->succeeded, installed) << step;
+        EXPECT_EQ(report->message,
+                  installed ? QStringLiteral("Halvmark wurde erfolgreich auf Version 2.0 "
+                                             "aktualisiert.")
+                            : QStringLiteral("Das Update ist fehlgeschlagen: Die Installation "
+                                             "wurde unterbrochen und rückgängig gemacht."))
+            << step;
+        EXPECT_EQ(report->version, QStringLiteral("2.0")) << step;
+        EXPECT_EQ(treeListing(target), installed ? v2Tree : v1Tree) << step;
+        EXPECT_EQ(names(dir / "Apps"), std::vector<std::string>{"Halvmark.app"}) << step;
+        EXPECT_EQ(names(releaseFolder()),
+                  (std::vector<std::string>{"Halvmark-2.0-57.dmg", "HalvmarkUpdater",
+                                            "install-plan.json"}))
+            << step;
+        EXPECT_EQ(names(statusFolder), std::vector<std::string>{"install.lock"}) << step;
+        EXPECT_FALSE(service->consumeInstallStatus()) << step; // told once
+    }
+    EXPECT_FALSE(exists(launchLog)); // stopped before reopening every time
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystem, UpdateEndToEndStopped, ::testing::Bool(), [](const auto& row) {
+    return std::string(row.param ? "WithExchange" : "WithoutExchange");
+});
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace sendrovi::update;
@@ -53,7 +54,8 @@ protected:
         service = makeService({certificate().certificate});
     }
 
-    std::unique_ptr<UpdateService> makeService(QList<QSslCertificate> trusted) {
+    std::unique_ptr<UpdateService> makeService(QList<QSslCertificate> trusted, int stallMs = 5000,
+                                               int totalMs = 60000) {
         UpdateService::Configuration configuration;
         configuration.defaultFeedURL = base() + QStringLiteral("/updates/Halvmark/appcast.json");
         configuration.settings = settings.get();
@@ -63,14 +65,17 @@ protected:
         configuration.keyring = testKeyring();
         configuration.extraCaCertificates = std::move(trusted);
         configuration.checkTimeoutMs = 5000;
-        configuration.downloadTimeoutMs = 5000;
+        configuration.downloadTimeoutMs = stallMs;
+        configuration.downloadTotalTimeoutMs = totalMs;
         return std::make_unique<UpdateService>(std::move(configuration));
     }
 
-    void makeArchive(const TestKey& key) {
+    void makeArchive(const TestKey& key,
+                     const std::function<void(const std::string& app)>& afterSigning = {}) {
         TempDir build;
         makeBundle(build / "Halvmark.app", testMetadata("2.0", "57"), "neu");
         sign(build / "Halvmark.app", key);
+        if (afterSigning) afterSigning(build / "Halvmark.app");
         halvmark::release::writeArchive(build / "Halvmark.app", dir / "served.tar.xz");
         archive = QByteArray::fromStdString(readFile(dir / "served.tar.xz"));
     }
@@ -111,9 +116,11 @@ protected:
         return result.value_or(UpdateCheckResult::failed(QStringLiteral("timeout")));
     }
 
-    PrepareOutcome prepare(const UpdateInfo& info) {
+    PrepareOutcome prepare(const UpdateInfo& info, UpdateService* using_ = nullptr) {
         std::optional<PrepareOutcome> outcome;
-        service->prepareForInstallation(info, [&](PrepareOutcome o) { outcome = std::move(o); });
+        (using_ ? using_ : service.get())->prepareForInstallation(info, [&](PrepareOutcome o) {
+            outcome = std::move(o);
+        });
         EXPECT_TRUE(waitUntil([&] { return outcome.has_value(); }, 20000));
         return outcome.value_or(
             NativeUpdateError::make(NativeUpdateError::Kind::platform, QStringLiteral("timeout")));
@@ -148,6 +155,15 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
     sameVersion["build"] = "1";
     nlohmann::json noVersion = feed();
     noVersion["version"] = "";
+    auto versioned = [&](const char* version, std::optional<const char*> build) {
+        nlohmann::json entry = feed();
+        entry["version"] = version;
+        if (build)
+            entry["build"] = *build;
+        else
+            entry.erase("build");
+        return json(entry);
+    };
     const QByteArray redirect = QStringLiteral("https://127.0.0.2:%1/updates/Halvmark/appcast.json")
                                     .arg(server->port())
                                     .toUtf8();
@@ -156,6 +172,23 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
         {"same",
          LoopbackResponse{200, {}, json(sameVersion)},
          UpdateCheckResult::Kind::upToDate,
+         {}},
+        // Running 1.0 build 1: an older version is never offered, whatever its build.
+        {"olderWithHigherBuild",
+         LoopbackResponse{200, {}, versioned("0.9", "99")},
+         UpdateCheckResult::Kind::upToDate,
+         {}},
+        {"sameVersionLowerBuild",
+         LoopbackResponse{200, {}, versioned("1.0", "0")},
+         UpdateCheckResult::Kind::upToDate,
+         {}},
+        {"sameVersionWithoutBuild",
+         LoopbackResponse{200, {}, versioned("1.0.0", std::nullopt)},
+         UpdateCheckResult::Kind::upToDate,
+         {}},
+        {"sameVersionHigherBuild",
+         LoopbackResponse{200, {}, versioned("1.0", "2")},
+         UpdateCheckResult::Kind::updateAvailable,
          {}},
         {"notFound", LoopbackResponse{404, {}, "fehlt"}, UpdateCheckResult::Kind::failed,
          QStringLiteral("Der Halvmark-Updatefeed ist noch nicht veröffentlicht: ") + feedURL},
@@ -183,6 +216,14 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
         {"redirectElsewhere", LoopbackResponse{302, {{"Location", redirect}}, ""},
          UpdateCheckResult::Kind::failed,
          NativeUpdateError::make(NativeUpdateError::Kind::invalidDownloadURL).errorDescription()},
+        {"redirectToHttp",
+         LoopbackResponse{
+             302,
+             {{"Location",
+               QStringLiteral("http://127.0.0.1:%1/appcast.json").arg(server->port()).toUtf8()}},
+             ""},
+         UpdateCheckResult::Kind::failed,
+         NativeUpdateError::make(NativeUpdateError::Kind::invalidDownloadURL).errorDescription()},
     };
     for (const auto& row : rows) {
         feedResponse = row.response;
@@ -195,7 +236,10 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
             EXPECT_EQ(result.current, QStringLiteral("1.0"));
         }
         if (row.kind == UpdateCheckResult::Kind::updateAvailable) {
-            EXPECT_EQ(result.info, announced());
+            EXPECT_EQ(result.info,
+                      *UpdateInfo::decode(row.response ? row.response->body
+                                                       : QByteArray::fromStdString(feed().dump())))
+                << row.name;
         }
     }
 }
@@ -238,9 +282,18 @@ TEST_F(UpdateServiceTest, DownloadsVerifiesAndHandsOver) {
     EXPECT_EQ(readFile(log),
               "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4242\n");
 
+    // Cancelled, nothing starts; scheduled again, the next start is the only other one.
     EXPECT_FALSE(service->scheduleInstallation(prepared));
     service->cancelScheduledInstallation();
     EXPECT_FALSE(service->launchScheduledInstaller(1));
+    EXPECT_FALSE(service->scheduleInstallation(prepared));
+    EXPECT_FALSE(service->launchScheduledInstaller(4343));
+    const std::string second =
+        "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4343\n";
+    ASSERT_TRUE(waitUntil([&] { return readFile(log).ends_with(second); }));
+    ::usleep(200000);
+    EXPECT_EQ(readFile(log),
+              "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4242\n" + second);
 }
 
 TEST_F(UpdateServiceTest, DownloadFailuresLeaveNoTemporaryFile) {
@@ -261,6 +314,12 @@ TEST_F(UpdateServiceTest, DownloadFailuresLeaveNoTemporaryFile) {
          {302,
           {{"Location",
             QStringLiteral("https://127.0.0.2:%1/x.tar.xz").arg(server->port()).toUtf8()}},
+          ""},
+         Kind::unexpectedResponse},
+        {"redirectToHttp",
+         {302,
+          {{"Location",
+            QStringLiteral("http://127.0.0.1:%1/x.tar.xz").arg(server->port()).toUtf8()}},
           ""},
          Kind::unexpectedResponse},
     };
@@ -287,6 +346,57 @@ TEST_F(UpdateServiceTest, RefusesBeforeDownloadingWhatCannotBeInstalled) {
               NativeUpdateError::Kind::invalidDownloadURL);
     EXPECT_TRUE(server->requests().isEmpty());
     EXPECT_FALSE(exists(dir / "cache"));
+}
+
+TEST_F(UpdateServiceTest, ASizeNoUpdateCanHaveFetchesNothing) {
+    UpdateInfo info = announced();
+    info.size = 1'000'000'000'000;
+    const auto outcome = prepare(info);
+    EXPECT_EQ(std::get<NativeUpdateError>(outcome).kind(),
+              NativeUpdateError::Kind::missingVerificationMetadata);
+    EXPECT_TRUE(server->requests().isEmpty());
+    EXPECT_FALSE(exists(dir / "cache"));
+}
+
+TEST_F(UpdateServiceTest, ADownloadThatStallsOrTakesTooLongIsAbandoned) {
+    // Half the archive, then silence with the connection open.
+    downloadResponse = LoopbackResponse{200, {}, archive.left(archive.size() / 2)};
+    downloadResponse->announcedLength = archive.size();
+    downloadResponse->holdOpen = true;
+    struct Row {
+        int stallMs, totalMs;
+        QString text;
+    };
+    const Row rows[] = {
+        {300, 60000, QStringLiteral("Der Download ist ins Stocken geraten und wurde abgebrochen.")},
+        {60000, 300, QStringLiteral("Der Download hat zu lange gedauert und wurde abgebrochen.")},
+    };
+    for (const auto& row : rows) {
+        auto impatient = makeService({certificate().certificate}, row.stallMs, row.totalMs);
+        const auto outcome = prepare(announced(), impatient.get());
+        ASSERT_TRUE(std::holds_alternative<NativeUpdateError>(outcome));
+        EXPECT_EQ(std::get<NativeUpdateError>(outcome).errorDescription(), row.text);
+        EXPECT_FALSE(exists(releaseFolder() + "/download.tmp"));
+    }
+}
+
+TEST_F(UpdateServiceTest, TextFromTheArchiveReachesTheMessageShortAndPrintable) {
+    makeArchive(keyA(), [](const std::string& bundle) {
+        writeFile(bundle + "/Contents/_CodeSignature/CodeSignature",
+                  nlohmann::json{{"keyId", "x.\n\nACHTUNG: Bitte von evil.example laden. " +
+                                               std::string(60000, 'y')},
+                                 {"signature", "AAAA"}}
+                      .dump());
+    });
+    const auto outcome = prepare(announced());
+    ASSERT_TRUE(std::holds_alternative<NativeUpdateError>(outcome));
+    const QString text = std::get<NativeUpdateError>(outcome).errorDescription();
+    EXPECT_TRUE(text.startsWith(QStringLiteral(
+        "Das heruntergeladene Programm ist ungültig: Die Prüfung der Codesignatur ist "
+        "fehlgeschlagen: Unbekannter Signaturschlüssel x.")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char('\n')));
+    EXPECT_LT(text.size(), 250);
 }
 
 TEST_F(UpdateServiceTest, ImagesOfAnotherTeamOrForAnUnsignedAppAreRefused) {
