@@ -14,6 +14,7 @@
 
 #include "evaluation/EndgameTablebase.h"
 #include "evaluation/NNUENetwork.h"
+#include "rules/BoundedFileReader.h"
 #include "uci/TrainingDataGenerator.h"
 
 #include <atomic>
@@ -25,6 +26,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -35,7 +37,9 @@ namespace {
 using namespace sendrovi;
 
 std::optional<std::uint64_t> readSeedFile(const std::string& path) {
-    std::ifstream in(path);
+    const auto file = readBoundedRegularFile(path, 4096);
+    if (!file.bytes) return std::nullopt;
+    std::istringstream in(*file.bytes);
     std::uint64_t seed = 0;
     if (in >> seed) return seed;
     return std::nullopt;

@@ -1,7 +1,8 @@
 // halvmark-bench problem help|self|stale N "FEN" [--time SECONDS]
 // Solves a helpmate, selfmate or stalemate problem and prints one line:
 //   status=proven|refuted|undecided keys=<first moves, UCI> nodes=N seconds=T
-// and for helpmates also solutions=<every line, moves blank-separated, lines ';'-separated>.
+// and for helpmates also solutions=<every line, moves blank-separated, lines ';'-separated>;
+// an undecided solve ends with reason="<German summary>". N is at least 1.
 
 #include "BenchArguments.h"
 #include "BenchCommand.h"
@@ -44,6 +45,10 @@ int runProblem(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: halvmark-bench problem %s\n", usage);
         return 2;
     }
+    if (*n < 1) {
+        std::fprintf(stderr, "problem: Die Zuganzahl muss mindestens 1 sein.\n");
+        return 2;
+    }
     const auto position = readFEN(args[2]);
     if (!position) return 2;
 
@@ -75,6 +80,9 @@ int runProblem(const std::vector<std::string>& args) {
         }
         std::printf(" solutions=%s", lines.c_str());
     }
+    // An undecided solve says why: the clock, or a length beyond what the solver takes.
+    if (solution.status == Status::undecided)
+        std::printf(" reason=\"%s\"", solution.summary().c_str());
     std::printf("\n");
     return 0;
 }

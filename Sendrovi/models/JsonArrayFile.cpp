@@ -61,7 +61,7 @@ RawJsonArray readJsonArray(const QString& path) {
     return result;
 }
 
-BackupResult backUpDamagedFile(const QString& path) {
+BackupResult backUpDamagedFile(const QString& path, BackupKind kind) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return {};
     const QString stamp =
@@ -73,7 +73,7 @@ BackupResult backUpDamagedFile(const QString& path) {
         localizedFormat("Von der beschädigten Datei „%@“ konnte keine Sicherung angelegt werden; "
                         "sie wurde nicht überschrieben.",
                         {fileName(path)});
-    if (info.isSymLink() || !info.isFile()) {
+    if (kind == BackupKind::move || info.isSymLink() || !info.isFile()) {
         // A link, FIFO or folder is moved aside whole: copying it would follow the link into a
         // device or wait for a writer. ::rename, unlike QFile::rename, never falls back to a copy.
         if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(backup).constData()) !=

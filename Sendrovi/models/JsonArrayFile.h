@@ -62,12 +62,14 @@ JsonArrayLoad<T> loadJsonArray(const QString& path,
 }
 
 // Copies the file to "<file>.defekt-<UTC time>" beside it (a link, FIFO or folder in its place
-// is moved there instead); returns the copy's path or a German error text.
+// is moved there instead; with `move`, a regular file too); returns the copy's path or a German
+// error text.
 struct BackupResult {
     std::optional<QString> backupPath;
     std::optional<QString> error;
 };
-BackupResult backUpDamagedFile(const QString& path);
+enum class BackupKind { copy, move };
+BackupResult backUpDamagedFile(const QString& path, BackupKind kind = BackupKind::copy);
 
 // Writes the array pretty-printed and atomically, creating the folder when it is missing.
 // Returns a German error text on failure; the old file then stays whole.

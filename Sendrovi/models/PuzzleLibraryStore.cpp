@@ -23,10 +23,26 @@ std::vector<T> PuzzleLibraryStore::load(const char* fileName) {
         return T::fromJson(element, DateCoding::iso8601);
     });
     lastLoadProblem_ = loaded.problem;
-    if (loaded.isDamaged)
+    damagedFiles_.erase(file);
+    if (!loaded.isDamaged) return std::move(loaded.items);
+
+    // The damaged file is kept aside at once and replaced by what could be read, so the user
+    // hears of it once and learns where the copy lies. When no copy can be made, the file stays
+    // and no save may replace it.
+    const auto tell = [this](const QString& text) {
+        lastLoadProblem_ = lastLoadProblem_ ? *lastLoadProblem_ + ' ' + text : text;
+    };
+    const BackupResult backup = backUpDamagedFile(file, BackupKind::move);
+    if (!backup.backupPath) {
         damagedFiles_.insert(file);
-    else
-        damagedFiles_.erase(file);
+        if (backup.error) tell(*backup.error);
+        return std::move(loaded.items);
+    }
+    tell(localizedFormat("Die Datei wurde unverändert als „%@“ aufbewahrt.", {*backup.backupPath}));
+    Json array = Json::array();
+    for (const T& item : loaded.items)
+        array.push_back(item.toJson(DateCoding::iso8601));
+    if (const auto error = writeJsonArray(file, array)) tell(*error);
     return std::move(loaded.items);
 }
 

@@ -22,9 +22,9 @@ public:
 
     const QString& directory() const { return directory_; }
 
-    // Never fail: a missing file gives an empty list; unreadable entries are skipped and
-    // `lastLoadProblem` says what happened. A damaged file is backed up before the next
-    // save replaces it.
+    // Never fail: a missing file gives an empty list; unreadable entries are skipped. A damaged
+    // file is copied aside at once and rewritten with what could be read; `lastLoadProblem`
+    // says what happened and names the copy. When no copy can be made, no save replaces it.
     std::vector<LibraryPuzzle> loadLibrary();
     std::vector<TrainingRecord> loadTraining();
     std::optional<QString> lastLoadProblem() const;

@@ -1,6 +1,7 @@
 #include "panels/FenInputCard.h"
 
 #include "models/AppLanguage.h"
+#include "panels/FlowLayout.h"
 #include "panels/PanelWidgets.h"
 #include "viewmodel/SolverViewModel.h"
 
@@ -38,14 +39,13 @@ FenInputCard::FenInputCard(app::SolverViewModel& viewModel, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    auto* header = new QHBoxLayout;
+    auto* header = new FlowLayout(nullptr, 8, 4);
     auto* title = new QLabel(localized("Stellung (FEN)"), this);
     applyStyle(title, TextStyle::headline, true);
     paste_ = headerButton(localized("Einfügen"), "paste", this);
     start_ = headerButton(localized("Startaufstellung"), "startPosition", this);
     save_ = headerButton(localized("In Bibliothek speichern …"), "saveToLibrary", this);
     header->addWidget(title);
-    header->addStretch(1);
     header->addWidget(paste_);
     header->addWidget(start_);
     header->addWidget(save_);
@@ -66,8 +66,15 @@ FenInputCard::FenInputCard(app::SolverViewModel& viewModel, QWidget* parent)
     connect(paste_, &QToolButton::clicked, this, &FenInputCard::paste);
     connect(start_, &QToolButton::clicked, this, &FenInputCard::loadStartPosition);
     connect(save_, &QToolButton::clicked, this, [this] { viewModel_.setShowLibrarySheet(true); });
-    connect(field_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { viewModel_.setFenText(text); });
+    connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // Loading normalises the view model's text; the field keeps what the user is typing
+        // until the edit ends, or the next keystrokes would land in a rewritten text.
+        const bool outer = !typing_;
+        typing_ = true;
+        viewModel_.setFenText(text);
+        if (outer) typing_ = false;
+    });
+    connect(field_, &QLineEdit::editingFinished, this, &FenInputCard::showViewModelText);
     connect(&viewModel_, &app::SolverViewModel::fenTextChanged, this,
             &FenInputCard::fenTextChanged);
     connect(&viewModel_, &app::SolverViewModel::isFENValidChanged, this,
@@ -95,14 +102,15 @@ void FenInputCard::loadStartPosition() {
     viewModel_.loadFEN(preset.fen);
 }
 
+void FenInputCard::showViewModelText() {
+    if (field_->text() == viewModel_.fenText()) return;
+    const QSignalBlocker blocker(field_);
+    field_->setText(viewModel_.fenText());
+    field_->setCursorPosition(0);
+}
+
 void FenInputCard::fenTextChanged() {
-    if (field_->text() != viewModel_.fenText()) {
-        const QSignalBlocker blocker(field_);
-        const bool typing = field_->hasFocus();
-        const int cursor = field_->cursorPosition();
-        field_->setText(viewModel_.fenText());
-        field_->setCursorPosition(typing ? std::min<int>(cursor, int(field_->text().size())) : 0);
-    }
+    if (!typing_) showViewModelText();
     // The card exists in solver mode only; a change arriving while the mode switches away
     // is not loaded.
     if (viewModel_.activeMode() != app::AppMode::solver) return;

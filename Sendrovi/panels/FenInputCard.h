@@ -32,6 +32,8 @@ public:
 
 private:
     void fenTextChanged();
+    // Puts the view model's text into the field (normalised when it was loaded).
+    void showViewModelText();
     void refreshValidity();
 
     app::SolverViewModel& viewModel_;
@@ -43,6 +45,8 @@ private:
     // A load rewrites the text; that change is handled after the load returns, not inside it.
     bool handling_ = false;
     bool pending_ = false;
+    // True while a keystroke of the user is handed to the view model.
+    bool typing_ = false;
 };
 
 } // namespace sendrovi::panels

@@ -1,6 +1,7 @@
 #include "panels/ResultsCard.h"
 
 #include "models/AppLanguage.h"
+#include "panels/FlowLayout.h"
 #include "panels/PanelWidgets.h"
 #include "panels/ResultTexts.h"
 #include "panels/SolutionTreeView.h"
@@ -76,7 +77,7 @@ private:
     bool highlighted_ = false;
 };
 
-void clearLayout(QHBoxLayout* layout) {
+void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -130,26 +131,20 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     auto* sequence = new QVBoxLayout(sequence_);
     sequence->setContentsMargins(0, 0, 0, 0);
     sequence->setSpacing(8);
-    auto* sequenceTitle =
-        new QLabel(localized("Forcierte Zugfolge (Klicke auf einen Zug zum Springen):"), sequence_);
+    auto* sequenceTitle = new QLabel(sequence_);
+    sequenceTitle->setObjectName(QStringLiteral("sequenceTitle"));
+    sequenceTitle_ = sequenceTitle;
     applyStyle(sequenceTitle, TextStyle::subheadline);
     setTextColor(sequenceTitle, secondaryColor());
     sequenceTitle->setWordWrap(true);
     sequence->addWidget(sequenceTitle);
-    auto* scroll = new QScrollArea(sequence_);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto* chips = new QWidget(scroll);
+    // The moves wrap onto further lines: a long line stays readable in a narrow panel.
+    auto* chips = new QWidget(sequence_);
     chips->setAutoFillBackground(false);
-    moveChipsLayout_ = new QHBoxLayout(chips);
+    moveChipsLayout_ = new FlowLayout(chips, 8, 8);
     moveChipsLayout_->setContentsMargins(0, 4, 0, 4);
-    moveChipsLayout_->setSpacing(8);
-    scroll->setWidget(chips);
-    scroll->viewport()->setAutoFillBackground(false);
-    sequence->addWidget(scroll);
-    movesScroll_ = scroll;
+    sequence->addWidget(chips);
+    movesScroll_ = chips;
     auto* pvRow = new QHBoxLayout;
     auto* pvBox = new RoundedBox(sequence_, 6);
     pvBox->setFill(palette().color(QPalette::Base).darker(104));
@@ -180,6 +175,7 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     column->addWidget(divider_);
 
     statistics_ = new QWidget(this);
+    statistics_->setObjectName(QStringLiteral("statistics"));
     auto* stats = new QHBoxLayout(statistics_);
     stats->setContentsMargins(0, 0, 0, 0);
     stats->setSpacing(16);
@@ -285,8 +281,11 @@ void ResultsCard::refresh() {
         lineRow_->setVisible(true);
     }
 
-    const auto banner = panels::verdictBanner(problem, viewModel_.mateVerification(), line,
-                                              viewModel_.currentPosition().sideToMove);
+    // A game's moves (loaded or analysed) carry no evaluation and no search statistics.
+    const bool isGame = viewModel_.searchResultIsGame();
+    const auto banner = isGame ? std::nullopt
+                               : panels::verdictBanner(problem, viewModel_.mateVerification(), line,
+                                                       viewModel_.currentPosition().sideToMove);
     verdictBanner_->setVisible(banner.has_value());
     if (banner) verdictBanner_->set(*banner);
 
@@ -304,15 +303,16 @@ void ResultsCard::refresh() {
             moveChipsLayout_->addWidget(chip);
             moveChips_.push_back(chip);
         }
-        moveChipsLayout_->addStretch(1);
-        movesScroll_->setFixedHeight(moveChipsLayout_->sizeHint().height());
         pvText_->setText(QString::fromStdString(line->formattedPV));
+        sequenceTitle_->setText(
+            isGame ? localized("Züge der Partie (Klicke auf einen Zug zum Springen):")
+                   : localized("Forcierte Zugfolge (Klicke auf einen Zug zum Springen):"));
         sequence_->setVisible(true);
     } else {
         noMoves_->setVisible(true);
     }
-    divider_->setVisible(true);
-    statistics_->setVisible(true);
+    divider_->setVisible(!isGame);
+    statistics_->setVisible(!isGame);
     statValues_[0]->setText(nodesText(result->nodesSearched));
     statValues_[1]->setText(depthText(result->depthReached));
     statValues_[2]->setText(durationText(result->duration));

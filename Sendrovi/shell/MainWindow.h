@@ -58,6 +58,7 @@ public:
     QDialog* sheet(const QString& flag) const;
     QFileDialog* pgnFileDialog() const { return fileDialog_; }
     QMessageBox* importAlert() const { return importAlert_; }
+    QMessageBox* storeProblemAlert() const { return storeProblemAlert_; }
 
     // The result of the engine installation as an alert: informational on success, warning on
     // failure, the installer's message verbatim.
@@ -65,6 +66,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Arrow keys step through the line unless the focused control uses them itself.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -75,11 +78,17 @@ private:
     QWidget* buildMainArea();
     void buildMenus();
     void buildPuzzlesMenu(QMenu* menu);
+    // ←/→ one move, ↑/↓ to the start and the end of the current line; false for other keys.
+    bool stepThroughLine(int key);
     void rebuildPanel();
+    // The board is square: in a low window its height limits it, and the board column gives
+    // the width the board cannot use to the panel column.
+    void fitBoardColumn();
     void refresh();
     void syncSheets();
     void syncFileDialog();
     void syncImportAlert();
+    void syncStoreProblemAlert();
     void undo();
     void redo();
     void installEngine();
@@ -94,6 +103,8 @@ private:
     EngineInstaller installer_;
 
     ChessboardView* board_ = nullptr;
+    QWidget* boardColumn_ = nullptr;
+    QWidget* bannerBox_ = nullptr;
     QScrollArea* panelArea_ = nullptr;
     QVBoxLayout* bannerSlot_ = nullptr;
     QPushButton* analyseButton_ = nullptr;
@@ -107,6 +118,7 @@ private:
     std::vector<SheetBinding> sheets_;
     QPointer<QFileDialog> fileDialog_;
     QPointer<QMessageBox> importAlert_;
+    QPointer<QMessageBox> storeProblemAlert_;
     QPointer<QWidget> about_;
     QPointer<QWidget> help_;
     QPointer<QWidget> settings_;

@@ -12,6 +12,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ShellExportSink.h"
 #include "shell/ShellHooks.h"
+#include "shell/SpeechAnnouncer.h"
 #include "shell/Translations.h"
 #include "update/UpdateController.h"
 #include "update/UpdateService.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QSettings>
 
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("Sendrovi"));
     QCoreApplication::setApplicationName(QStringLiteral("Sendrovi"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
+    // The settings and stores keep the old name; every window shows the product's.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Halvmark"));
 
     const auto settings = app::ViewModelServices::standardSettings();
     const app::AppLanguage language = app::appLanguage::current(*settings);
@@ -49,6 +53,8 @@ int main(int argc, char** argv) {
     app::ViewModelServices services;
     services.settings = settings;
     services.exportSink = exportSink;
+    services.announcer = std::make_shared<shell::SpeechAnnouncer>(
+        QLocale(shell::qtTranslationCode(language, QLocale::system())));
     app::SolverViewModel viewModel(std::move(services));
 
     // Self-update keeps its settings with the application's; the version it compares against

@@ -2,8 +2,58 @@
 
 #include "models/JsonCoding.h"
 #include "rules/PGN.h"
+#include "search/GameEvaluation.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
 
 namespace sendrovi::app {
+
+namespace {
+
+constexpr std::array<MoveJudgement, 3> kJudgements{MoveJudgement::inaccuracy,
+                                                   MoveJudgement::mistake, MoveJudgement::blunder};
+
+// What an earlier analysis wrote into the game: "[%eval …]" tags, the judgement text after them
+// ("Fehler. Besser war Sf3.") and, on the moves it evaluated, its judgement NAGs. A new analysis
+// replaces all of it; the user's own comments and NAGs stay.
+PGNAnnotations withoutEarlierAnalysis(PGNAnnotations annotations) {
+    // The judgement text is removed only right after an evaluation, where the analysis puts it.
+    static const QRegularExpression evaluation = [] {
+        QStringList names;
+        for (const MoveJudgement judgement : kJudgements)
+            names << QRegularExpression::escape(QString::fromUtf8(germanName(judgement)));
+        return QRegularExpression(
+            QStringLiteral(R"(\[%eval\s[^\]]*\](?:\s*(?:%1)\. Besser war \S+\.)?)")
+                .arg(names.join(QLatin1Char('|'))));
+    }();
+    for (auto entry = annotations.comments.begin(); entry != annotations.comments.end();) {
+        bool evaluated = false;
+        for (std::string& comment : entry->second) {
+            QString text = QString::fromStdString(comment);
+            if (!text.contains(evaluation)) continue;
+            evaluated = true;
+            text.remove(evaluation);
+            comment = text.simplified().toStdString();
+        }
+        std::erase_if(entry->second, [](const std::string& comment) { return comment.empty(); });
+        if (evaluated) {
+            if (auto nags = annotations.nags.find(entry->first); nags != annotations.nags.end()) {
+                std::erase_if(nags->second, [](const std::string& nagText) {
+                    return std::any_of(kJudgements.begin(), kJudgements.end(),
+                                       [&](MoveJudgement j) { return nag(j) == nagText; });
+                });
+                if (nags->second.empty()) annotations.nags.erase(nags);
+            }
+        }
+        entry = entry->second.empty() ? annotations.comments.erase(entry) : std::next(entry);
+    }
+    return annotations;
+}
+
+} // namespace
 
 std::string annotatedAnalysisPGN(const AnalysisExportInput& input) {
     const GameAnalysisReport& report = *input.report;
@@ -32,7 +82,7 @@ std::string annotatedAnalysisPGN(const AnalysisExportInput& input) {
     std::string annotator = report.engineName;
     if (annotator != "Halvmark") annotator.append(" (Halvmark)");
     game.tags["Annotator"] = std::move(annotator);
-    game.annotations = report.annotations(game.annotations);
+    game.annotations = report.annotations(withoutEarlierAnalysis(std::move(game.annotations)));
     return PGN::exportGame(game);
 }
 

@@ -69,7 +69,12 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
                                          .filePath(QString::fromLatin1(PuzzleStore::kFileName)))
             : std::nullopt);
     setLibraryPuzzles(libraryStore_->loadLibrary());
+    storeProblemMessage_ = libraryStore_->lastLoadProblem();
     setTrainingRecords(libraryStore_->loadTraining());
+    if (const auto problem = libraryStore_->lastLoadProblem())
+        storeProblemMessage_ = storeProblemMessage_
+                                   ? *storeProblemMessage_ + QStringLiteral("\n\n") + *problem
+                                   : *problem;
 
     loadSettings();
 

@@ -35,7 +35,9 @@
 #include "search/SolutionTreeNode.h"
 #include "uci/ExternalAnalysisLine.h"
 #include "uci/UCIOption.h"
+#include "viewmodel/Announcer.h"
 #include "viewmodel/ExportSink.h"
+#include "viewmodel/GameRules.h"
 #include "viewmodel/PuzzlePreset.h"
 #include "viewmodel/SavedGameSession.h"
 #include "viewmodel/Scheduler.h"
@@ -71,6 +73,7 @@ namespace sendrovi::app {
 
 class EngineSlot;
 class LichessService;
+struct MateMoveVerdict;
 class PuzzleLibraryStore;
 class PuzzleStore;
 
@@ -113,6 +116,7 @@ struct ViewModelServices {
     std::shared_ptr<SolverBackend> solverBackend; // default: Halvmark's own engines
     std::optional<QString> storageDirectory;      // default: the stores' own folder
     LichessService* lichessService = nullptr;     // default: LichessService::shared()
+    std::shared_ptr<Announcer> announcer;         // default: none (nothing is spoken)
 
     // The application's settings file: ~/.config/Sendrovi/Sendrovi.conf.
     static std::shared_ptr<QSettings> standardSettings();
@@ -210,6 +214,9 @@ public:
     void setIsSolving(bool value);
     const std::optional<SearchResult>& searchResult() const { return searchResult_; }
     void setSearchResult(std::optional<SearchResult> value);
+    // The result holds a game's moves (a loaded or an analysed game), not a search: it has no
+    // score, depth or statistics to show. Set by showGameLine, cleared by setSearchResult.
+    bool searchResultIsGame() const { return searchResultIsGame_; }
     const std::optional<SearchProgress>& liveProgress() const { return liveProgress_; }
     void setLiveProgress(std::optional<SearchProgress> value);
     const std::optional<QString>& uciEnginePath() const { return uciEnginePath_; }
@@ -238,6 +245,10 @@ public:
     void setPgnFileSummaries(std::vector<PGNGameSummary> value);
     const std::optional<QString>& pgnFileName() const { return pgnFileName_; }
     void setPgnFileName(std::optional<QString> value);
+    // What went wrong reading the library or the training records at start-up, in German,
+    // naming where the damaged file was kept; shown once, then set to none.
+    const std::optional<QString>& storeProblemMessage() const { return storeProblemMessage_; }
+    void setStoreProblemMessage(std::optional<QString> value);
     const std::optional<QString>& pgnImportError() const { return pgnImportError_; }
     void setPgnImportError(std::optional<QString> value);
     const std::optional<Piece>& editorSelectedPiece() const { return editorSelectedPiece_; }
@@ -366,7 +377,6 @@ public:
     void setRandomUnit(std::function<double()> randomUnit) {
         services_.randomUnit = std::move(randomUnit);
     }
-    const MoveGenerator& moveGen() const { return moveGen_; }
     const Notation& notation() const { return notation_; }
 
     // ---- Statics
@@ -409,6 +419,18 @@ public:
     void loadFEN(const QString& text);
     void onFENChanged();
     void loadPreset(const PuzzlePreset& preset);
+    // Whether the side to move of the shown position is in check; a missing king is not.
+    bool isSideToMoveInCheck() const;
+    // The king that glows on the board: the side to move's, when it is in check.
+    std::optional<Square> checkedKingSquare() const;
+
+    // ---- The puzzles menu: each command switches to the mode it works in
+    // A built-in puzzle: trained in trainer mode, loaded into the solver everywhere else.
+    void openPreset(const PuzzlePreset& preset);
+    void openDailyPuzzleInTrainer();
+    void openNextOnlinePuzzleInTrainer();
+    void openLoadByIdSheetInTrainer();
+    void openSavedPuzzlesInTrainer();
 
     // ---- Solving and line stepping
     void solve();
@@ -459,6 +481,8 @@ public:
     // ---- PGN (the outcome of opening arrives as pgnOpenFinished)
     void openPGNText(const QString& text, const QString& name);
     void openPGNFile(const QString& path);
+    // Closes the PGN sheet and asks for a file (the sheet's button and the menu command).
+    void choosePGNFile();
     bool importPGNGame(int index);
     bool loadPGN(const QString& text);
     QString currentPGNExport() const;
@@ -476,6 +500,8 @@ public:
     void requestNewGameAgainstEngine();
     void startNewGameAgainstEngine(bool force, std::optional<Position> from = std::nullopt);
     void playEditorPositionAgainstEngine();
+    // Restarts the game when the chosen side differs from the running game's; the colour
+    // picker calls it after storing playerSide.
     void onPlayerSideChanged();
     bool isEngineMatch() const;
     bool usesExternalOpponent() const;
@@ -491,10 +517,17 @@ public:
     void togglePause();
     void offerDraw();
     void undoGameMove();
+    // Whether the game actions would act now; the play panel enables its buttons by them.
+    bool canTakeBack() const;
+    bool canOfferDraw() const;
+    bool canResign() const;
     bool hasSavedGameSession() const;
     bool resumeSavedGameSession();
     QString opponentName() const;
     QString participantName(Color color) const;
+    // The sides of the game on the board: while it runs, from the current opponent choice and
+    // engine; once it has ended, as they were when it ended.
+    gameRules::Participants gameParticipants() const;
 
     // ---- Trainer
     void startTrainer(const PuzzlePreset& preset);
@@ -536,6 +569,8 @@ public:
     std::vector<LibraryPuzzle> filteredLibrary(const QString& query, bool favoritesOnly,
                                                const std::optional<QString>& motif) const;
     void openLibraryPuzzleInSolver(const LibraryPuzzle& puzzle);
+    // The training record of a library puzzle, if it was ever trained.
+    std::optional<TrainingRecord> libraryTrainingRecord(const QUuid& id) const;
     // The German error of the last library write, or none when it reached the file. The
     // entry stays in memory either way; the library sheet shows the text after its action.
     const std::optional<QString>& libraryWriteError() const { return libraryWriteError_; }
@@ -605,6 +640,7 @@ signals:
     void showPGNGamePickerChanged();
     void pgnFileSummariesChanged();
     void pgnFileNameChanged();
+    void storeProblemMessageChanged();
     void pgnImportErrorChanged();
     void editorSelectedPieceChanged();
     void editorUndoStackChanged();
@@ -703,6 +739,8 @@ private:
     void validateCurrentPosition(const Position& position);
 
     // ---- Solving
+    // Publishes the moves of a game from `from` as the solver's line (searchResultChanged).
+    void showGameLine(const Position& from, const std::vector<Move>& moves);
     // The common end of a solve's publication; the first move is highlighted and drawn.
     void finishSolvePublication(std::optional<Move> firstMove);
     SearchResult searchResultFor(const ProblemSolution& solution, const Position& from) const;
@@ -739,9 +777,9 @@ private:
                                   const QString& path);
     void fallBackToOwnEngine(const JobHandle& job, const QUuid& generation,
                              const QString& description);
-    void judgeTrainerVerification(const Move& move, const Position& after,
-                                  const std::vector<Move>& replies, Color userColor, qint64 n,
-                                  const SearchResult& result);
+    void judgeTrainerVerification(const Move& move, const std::vector<Move>& replies,
+                                  Color userColor, qint64 n, const MateMoveVerdict& verdict,
+                                  const std::optional<SearchResult>& search);
     void scheduleTrainerReply(const Move& reply, bool alternative, Color userColor);
     void startOnlineFetch(int kind, const QString& id);
     void finishTrainerAttempt(std::optional<TrainingOutcome> outcome = std::nullopt);
@@ -794,6 +832,7 @@ private:
     int multiPV_{1};
     bool isSolving_{false};
     std::optional<SearchResult> searchResult_{};
+    bool searchResultIsGame_{false};
     std::optional<SearchProgress> liveProgress_{};
     std::optional<QString> uciEnginePath_{};
     QString uciEngineOptions_{};
@@ -808,6 +847,7 @@ private:
     bool showPGNGamePicker_{false};
     std::vector<PGNGameSummary> pgnFileSummaries_{};
     std::optional<QString> pgnFileName_{};
+    std::optional<QString> storeProblemMessage_{};
     std::optional<QString> pgnImportError_{};
     std::optional<Piece> editorSelectedPiece_{Piece(Color::white, PieceType::queen)};
     std::vector<Position> editorUndoStack_{};
@@ -868,6 +908,7 @@ private:
     Color gamePlayerSide_{Color::white};
     bool isStartingNewGame_{false};
     std::optional<QString> gameEngineName_{};
+    std::optional<gameRules::Participants> endedGameParticipants_{};
     QUuid positionGeneration_ = QUuid::createUuid();
     Scheduler::TimerId autoplayTimer_ = 0;
     Scheduler::TimerId clockTimer_ = 0;

@@ -161,19 +161,7 @@ void SolverViewModel::showAnalyzedMove(const MoveAssessment& assessment) {
     setProblemSolution(std::nullopt);
     setSolutionTree(nullptr);
 
-    const auto formatted = notation_.formatPV(report.moves, report.initialPosition);
-    SearchResult result;
-    result.bestMove =
-        report.moves.empty() ? std::nullopt : std::optional<Move>(report.moves.front());
-    result.principalVariation = report.moves;
-    result.score = 0;
-    result.isMate = false;
-    result.depthReached = static_cast<int>(report.moves.size());
-    result.nodesSearched = 0;
-    result.duration = 0;
-    result.pvSAN = formatted.sanMoves;
-    result.formattedPV = formatted.formattedString;
-    setSearchResult(result);
+    showGameLine(report.initialPosition, report.moves);
     setActivePvLineIndex(0);
     goToStep(assessment.ply + 1);
     if (assessment.judgement && assessment.bestMove) {
@@ -190,8 +178,7 @@ std::optional<QString> SolverViewModel::annotatedAnalysisPGN() const {
     input.playInitialPosition = &playInitialPosition_;
     input.playedGameMoves = &playedGameMoves_;
     input.gameResult = gameResult_;
-    input.participants = {playerSide_, isEngineMatch(), usesExternalOpponent(), gameEngineName_,
-                          externalEngineName_};
+    input.participants = gameParticipants();
     input.today = services_.now().date();
     return QString::fromStdString(app::annotatedAnalysisPGN(input));
 }

@@ -235,6 +235,12 @@ void SolverViewModel::loadFEN(const QString& text) {
     if (!result) {
         setIsFENValid(false);
         setFenErrorMessage(localized(result.error().userText()));
+        // The board keeps its position, but an earlier result would read as the verdict on
+        // the text beside it.
+        setSearchResult(std::nullopt);
+        setLiveProgress(std::nullopt);
+        setArrowMove(std::nullopt);
+        setActivePvStep(0);
         return;
     }
     const Position& position = result.value();
@@ -264,6 +270,28 @@ void SolverViewModel::loadPreset(const PuzzlePreset& preset) {
     setCurrentPreset(preset);
     setFenText(preset.fen);
     loadFEN(preset.fen);
+}
+
+bool SolverViewModel::isSideToMoveInCheck() const {
+    return checkedKingSquare().has_value();
+}
+
+std::optional<Square> SolverViewModel::checkedKingSquare() const {
+    const Position& position = displayedPosition_;
+    const Color side = position.sideToMove;
+    // Editor positions may lack a king; kingSquare() then answers a fallback square.
+    if (!position.bitboard(side, PieceType::king)) return std::nullopt;
+    if (!moveGen_.isInCheck(side, position)) return std::nullopt;
+    return position.kingSquare(side);
+}
+
+void SolverViewModel::openPreset(const PuzzlePreset& preset) {
+    if (activeMode_ == AppMode::trainer) {
+        startTrainer(preset);
+        return;
+    }
+    setActiveMode(AppMode::solver);
+    loadPreset(preset);
 }
 
 } // namespace sendrovi::app

@@ -69,7 +69,7 @@ PuzzleSheetContent SolverViewModel::puzzleSheetContent() const {
             "%@ in %lld",
             {localized(QString::fromUtf8(std::string(localizedName(problemSolution_->type)))),
              QString::number(problemSolution_->moves)});
-    } else if (const auto label = goalLabel(searchGoal_); label && solver) {
+    } else if (const auto label = goalLabel(searchGoal_); label && solver && !searchResultIsGame_) {
         task = *label;
     } else if (const auto moves = mateCategoryMoves(currentPreset_.category);
                moves && currentPreset_.fen == fen) {
@@ -124,6 +124,7 @@ std::vector<QString> SolverViewModel::solutionLines(const Position& position) co
     if (isWorkspacePosition && searchResult_ && !searchResult_->principalVariation.empty()) {
         for (const SearchLine& line : searchResult_->lines)
             lines.push_back(text(line.formattedPV));
+        if (searchResultIsGame_) return lines; // a game's moves: no evaluation, no depth
         const QString evaluation =
             searchResult_->isMate
                 ? localizedFormat("Matt in %lld", std::abs(searchResult_->mateInMoves.value_or(0)))

@@ -106,8 +106,13 @@ void SolverViewModel::showExternalLine(const ExternalAnalysisLine& line) {
     shown.principalVariation = line.moves;
     shown.pvSAN = formatted.sanMoves;
     shown.formattedPV = formatted.formattedString;
-    setSearchResult(SearchResult(line.moves.front(), line.moves, 0, false, std::nullopt, line.depth,
-                                 0, 0, formatted.sanMoves, formatted.formattedString, {shown}));
+    // The engine's own score of the line, a mate as a mate.
+    shown.isMate = line.mateIn.has_value();
+    shown.mateInMoves = line.mateIn;
+    shown.score = line.mateIn ? (*line.mateIn >= 1 ? 30000 : -30000) : line.centipawns.value_or(0);
+    setSearchResult(SearchResult(line.moves.front(), line.moves, shown.score, shown.isMate,
+                                 shown.mateInMoves, line.depth, 0, 0, formatted.sanMoves,
+                                 formatted.formattedString, {shown}));
     setActivePvLineIndex(0);
     goToStep(0);
 }

@@ -42,6 +42,8 @@ bool takeSplitText(SolverViewModel& model, SplitText split, const QString& name)
     if (split.games.size() == 1) return model.loadPGN(split.games.front());
     model.setPgnFileGames(std::move(split.games));
     model.setPgnFileSummaries(std::move(split.summaries));
+    // The picker takes the PGN sheet's place: one sheet at a time.
+    model.setShowPGNSheet(false);
     model.setShowPGNGamePicker(true);
     return true;
 }
@@ -116,6 +118,11 @@ void SolverViewModel::openPGNFile(const QString& path) {
     });
 }
 
+void SolverViewModel::choosePGNFile() {
+    setShowPGNSheet(false);
+    setShowPGNFileImporter(true);
+}
+
 bool SolverViewModel::importPGNGame(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= pgnFileGames_.size()) return false;
     setShowPGNGamePicker(false);
@@ -152,11 +159,7 @@ bool SolverViewModel::loadPGN(const QString& text) {
         return true;
     }
     // Elsewhere the game becomes the solver's line, shown at its end in the solver.
-    const auto formatted = notation_.formatPV(game.moves, game.initialPosition);
-    setSearchResult(
-        SearchResult(game.moves.empty() ? std::nullopt : std::optional<Move>(game.moves.front()),
-                     game.moves, 0, false, std::nullopt, static_cast<int>(game.moves.size()), 0, 0,
-                     formatted.sanMoves, formatted.formattedString, {}));
+    showGameLine(game.initialPosition, game.moves);
     setActivePvStep(0);
     setActivePvLineIndex(0);
     goToStep(static_cast<int>(currentPvMoves().size()));
@@ -165,7 +168,9 @@ bool SolverViewModel::loadPGN(const QString& text) {
 
 QString SolverViewModel::currentPGNExport() const {
     const bool play = activeMode_ == AppMode::play;
-    const std::optional<QString> comment = evaluationComment(mateVerification_, searchResult_);
+    // A game shown as the line carries no evaluation of its own.
+    const std::optional<QString> comment =
+        searchResultIsGame_ ? std::nullopt : evaluationComment(mateVerification_, searchResult_);
 
     if (importedGame_) {
         const PGNGame& imported = *importedGame_;

@@ -25,11 +25,6 @@ std::shared_ptr<SearchEngine> makeGameSearchEngine(int threads) {
                                           NNUENetwork::embedded(), nullptr, TimeTuning::standard);
 }
 
-gameRules::Participants participantsOf(const SolverViewModel& model) {
-    return {model.playerSide(), model.isEngineMatch(), model.usesExternalOpponent(),
-            model.gameEngineName(), model.externalEngineName()};
-}
-
 // Releases an outside engine off the GUI thread when a queued completion is dropped.
 struct EngineKeeper {
     std::shared_ptr<UCIEngine> engine;
@@ -202,9 +197,24 @@ void SolverViewModel::finishGame() {
     savePlaySession();
 }
 
+bool SolverViewModel::canTakeBack() const {
+    return activeMode_ == AppMode::play && !playedGameMoves_.empty() && !isSolving_ &&
+           !isGamePaused_ && !isEngineMatch();
+}
+
+bool SolverViewModel::canOfferDraw() const {
+    return activeMode_ == AppMode::play && gameResult_ == GameResult::inProgress() &&
+           !isGamePaused_ && !isSolving_ && !isEngineTurn();
+}
+
+// A pause does not stop the user from giving up.
+bool SolverViewModel::canResign() const {
+    return activeMode_ == AppMode::play && !playedGameMoves_.empty() &&
+           gameResult_ == GameResult::inProgress() && !isSolving_ && !isEngineMatch();
+}
+
 void SolverViewModel::resignGame() {
-    if (activeMode_ != AppMode::play || gameResult_ != GameResult::inProgress() || isEngineMatch())
-        return;
+    if (!canResign()) return;
     setGameResult(GameResult::resigned(opposite(playerSide_)));
     finishGame();
 }
@@ -318,8 +328,10 @@ void SolverViewModel::triggerExternalEngineMove(const QString& path) {
     const std::string file = path.toStdString();
     const std::string options = uciEngineOptions_.toStdString();
     const std::optional<int> elo = externalEloLimit_;
+    // Path, options and Elo limit may change while the engine starts; each change counts here.
+    const int settingsSerial = gameEngineStopRequests_;
     QPointer<SolverViewModel> self(this);
-    services_.taskRunner->start([self, job, generation, file, options, elo, path] {
+    services_.taskRunner->start([self, job, generation, file, options, elo, path, settingsSerial] {
         auto connected = connectOpponent(file, options, elo, job->stopToken());
         if (!connected) {
             postToGui(self, [job, generation, error = connected.error()](SolverViewModel& model) {
@@ -329,10 +341,19 @@ void SolverViewModel::triggerExternalEngineMove(const QString& path) {
         }
         auto keeper = std::make_shared<EngineKeeper>();
         keeper->engine = connected->engine;
-        postToGui(self, [job, generation, keeper, path, name = connected->name,
+        postToGui(self, [job, generation, keeper, path, settingsSerial, name = connected->name,
                          unknown = connected->unknownOptions,
                          limited = connected->strengthLimited](SolverViewModel& model) {
             std::shared_ptr<UCIEngine> engine = std::move(keeper->engine);
+            if (model.gameEngineStopRequests_ != settingsSerial) {
+                // Started with settings that no longer hold: never the opponent. The move is
+                // asked for again under the settings as they are now.
+                EngineRetirement::shared().retire(std::move(engine));
+                if (job->isCancelled() || model.positionGeneration_ != generation) return;
+                model.setIsSolving(false);
+                model.triggerEngineMove();
+                return;
+            }
             if (model.gameEngine_) {
                 // Another connection won the race: keep that one.
                 EngineRetirement::shared().retire(std::move(engine));
@@ -481,9 +502,7 @@ void SolverViewModel::togglePause() {
 // ---- Draw offers
 
 void SolverViewModel::offerDraw() {
-    if (activeMode_ != AppMode::play || gameResult_ != GameResult::inProgress() || isGamePaused_ ||
-        isSolving_ || isEngineTurn())
-        return;
+    if (!canOfferDraw()) return;
     cancelSolve();
     setIsSolving(true);
     setDrawOfferMessage(std::nullopt);
@@ -523,7 +542,7 @@ void SolverViewModel::applyPlayBoard(Position position) {
 }
 
 void SolverViewModel::undoGameMove() {
-    if (activeMode_ != AppMode::play || isSolving_ || isGamePaused_ || isEngineMatch()) return;
+    if (!canTakeBack()) return;
     setSelectedSquare(std::nullopt);
     setLegalMovesForSelectedSquare({});
     setPendingPromotion(std::nullopt);
@@ -673,20 +692,26 @@ bool SolverViewModel::resumeSavedGameSession() {
 
 // ---- Names
 
+gameRules::Participants SolverViewModel::gameParticipants() const {
+    if (endedGameParticipants_) return *endedGameParticipants_;
+    return {playerSide_, isEngineMatch(), usesExternalOpponent(), gameEngineName_,
+            externalEngineName_};
+}
+
 QString SolverViewModel::opponentName() const {
-    return participantsOf(*this).opponentName();
+    return gameParticipants().opponentName();
 }
 
 QString SolverViewModel::participantName(Color color) const {
-    return participantsOf(*this).participantName(color);
+    return gameParticipants().participantName(color);
 }
 
 QString SolverViewModel::pgnName(Color color) const {
-    return participantsOf(*this).pgnName(color);
+    return gameParticipants().pgnName(color);
 }
 
 QString SolverViewModel::gameEventName() const {
-    return participantsOf(*this).gameEventName();
+    return gameParticipants().gameEventName();
 }
 
 // ---- A game read from PGN

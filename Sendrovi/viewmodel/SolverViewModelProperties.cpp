@@ -207,6 +207,21 @@ void SolverViewModel::setIsSolving(bool value) {
 
 void SolverViewModel::setSearchResult(std::optional<SearchResult> value) {
     searchResult_ = std::move(value);
+    searchResultIsGame_ = false;
+    emit searchResultChanged();
+}
+
+void SolverViewModel::showGameLine(const Position& from, const std::vector<Move>& moves) {
+    const auto formatted = notation_.formatPV(moves, from);
+    SearchLine line;
+    line.bestMove = moves.empty() ? std::nullopt : std::optional<Move>(moves.front());
+    line.principalVariation = moves;
+    line.pvSAN = formatted.sanMoves;
+    line.formattedPV = formatted.formattedString;
+    searchResult_ =
+        SearchResult(line.bestMove, moves, 0, false, std::nullopt, static_cast<int>(moves.size()),
+                     0, 0, formatted.sanMoves, formatted.formattedString, {line});
+    searchResultIsGame_ = true;
     emit searchResultChanged();
 }
 
@@ -282,6 +297,11 @@ void SolverViewModel::setPgnFileSummaries(std::vector<PGNGameSummary> value) {
 void SolverViewModel::setPgnFileName(std::optional<QString> value) {
     pgnFileName_ = std::move(value);
     emit pgnFileNameChanged();
+}
+
+void SolverViewModel::setStoreProblemMessage(std::optional<QString> value) {
+    storeProblemMessage_ = std::move(value);
+    emit storeProblemMessageChanged();
 }
 
 void SolverViewModel::setPgnImportError(std::optional<QString> value) {
@@ -430,6 +450,11 @@ void SolverViewModel::setGameMoveSANs(std::vector<QString> value) {
 
 void SolverViewModel::setGameResult(GameResult value) {
     gameResult_ = std::move(value);
+    // A finished game keeps the names of who played it, whatever the settings say later.
+    if (gameResult_ == GameResult::inProgress())
+        endedGameParticipants_.reset();
+    else if (!endedGameParticipants_)
+        endedGameParticipants_ = gameParticipants();
     emit gameResultChanged();
 }
 

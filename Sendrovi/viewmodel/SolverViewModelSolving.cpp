@@ -23,6 +23,8 @@ QString fenOf(const Position& position) {
 constexpr double kAutoplayInterval = 0.85;
 constexpr double kProblemTimeWithoutLimit = 60.0;
 constexpr std::size_t kMaxProblemLines = 20;
+// Deeper than any search finishes within a time limit a user sets.
+constexpr int kTimeModeMaxDepth = 128;
 
 } // namespace
 
@@ -79,6 +81,10 @@ void SolverViewModel::cancelSolve() {
 
 void SolverViewModel::solve() {
     if (activeMode_ != AppMode::solver) return;
+    // After stepping through a line the board and the FEN field show that step: it is the
+    // position the user asks about.
+    if (activePvStep_ > 0 && fenOf(displayedPosition_) != fenOf(currentPosition_))
+        setCurrentPosition(displayedPosition_);
     validateCurrentPosition(currentPosition_);
     if (!isFENValid_) return;
     cancelSolve();
@@ -95,7 +101,9 @@ void SolverViewModel::solve() {
     setSolutionTree(nullptr);
 
     const Position position = currentPosition_;
-    const int depth = maxDepth_;
+    // With a time limit the free search goes as deep as the time allows; the depth slider
+    // belongs to the depth mode.
+    const int depth = searchMode_ == SearchMode::time ? kTimeModeMaxDepth : maxDepth_;
     const std::optional<double> timeLimit =
         searchMode_ == SearchMode::time ? std::optional<double>(searchTimeLimit_) : std::nullopt;
     const int lines = multiPV_;

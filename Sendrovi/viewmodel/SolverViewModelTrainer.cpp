@@ -9,6 +9,7 @@
 #include "models/PuzzleLibraryStore.h"
 #include "models/SpokenChess.h"
 #include "search/SearchEngine.h"
+#include "viewmodel/MatePuzzleJudge.h"
 #include "viewmodel/TrainerRules.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@ namespace sendrovi::app {
 namespace {
 
 constexpr double kReplyDelaySeconds = 0.4;
+// The mate prover answers the built-in puzzles in well under a second; a long puzzle of the
+// user's library that it cannot settle in this time falls back to the short search.
+constexpr auto kMateProofBudget = std::chrono::seconds(10);
 
 QString fenOf(const Position& position) {
     return QString::fromStdString(position.fen());
@@ -103,20 +107,31 @@ void SolverViewModel::startTrainer(const PuzzlePreset& preset) {
     abandonTrainerAttempt();
     trainerAttempt_ = std::move(attempt);
 
-    // The solution line comes from a short search of the puzzle position.
+    // The solution line of a mate puzzle comes from the mate prover, so it ends in mate; other
+    // puzzles, and mates the prover cannot settle in time, take a short search's line.
     setIsSolving(true);
     const Position position = currentPosition_;
     const QUuid generation = positionGeneration_;
+    const std::optional<qint64> mateMoves = trainerRules::mateCountOfCategory(preset.category);
     JobHandle job = registerJob();
     searchTask_ = job;
     auto engine = makeTrainerSearchEngine();
     moveEngine_ = engine;
     QPointer<SolverViewModel> self(this);
-    services_.taskRunner->start([self, job, engine, position, generation] {
-        SearchResult result = engine->solve(position, 8, std::nullopt, std::nullopt, std::nullopt,
-                                            1, {}, job->stopToken());
+    services_.taskRunner->start([self, job, engine, position, generation, mateMoves] {
+        std::optional<std::vector<Move>> line;
+        if (mateMoves) {
+            MatePuzzleJudge judge(*engine, MatePuzzleJudge::Clock::now() + kMateProofBudget,
+                                  job->stopToken());
+            line = judge.solutionLine(position, static_cast<int>(*mateMoves));
+        }
+        if (!line && !job->isCancelled())
+            line = engine
+                       ->solve(position, 8, std::nullopt, std::nullopt, std::nullopt, 1, {},
+                               job->stopToken())
+                       .principalVariation;
         postToGui(self, [job, generation,
-                         line = std::move(result.principalVariation)](SolverViewModel& model) {
+                         line = line.value_or(std::vector<Move>{})](SolverViewModel& model) {
             if (job->isCancelled() || model.positionGeneration_ != generation) return;
             model.setTrainerSolutionPv(line);
             model.setIsSolving(false);
@@ -157,6 +172,8 @@ void SolverViewModel::startTrainer(const OnlinePuzzle& puzzle) {
 
 void SolverViewModel::trainLibraryPuzzle(const LibraryPuzzle& puzzle) {
     setShowLibrarySheet(false);
+    // An online puzzle left over from earlier would win the mode switch to the trainer.
+    setActiveOnlinePuzzle(std::nullopt);
     setActiveLibraryPuzzleID(puzzle.id);
     const PuzzlePreset preset = presetOf(puzzle);
     if (activeMode_ == AppMode::trainer) {
@@ -250,7 +267,9 @@ void SolverViewModel::executeTrainerUserMove(const Move& move) {
         break;
     }
 
-    // A mate puzzle and a move off the line: a short search decides.
+    // A mate puzzle and a move off the line: the mate prover decides whether the mate still
+    // comes in time. A refused move gets a short search that names what went wrong; when the
+    // prover cannot settle the move in time, that search decides as well.
     setIsSolving(true);
     const qint64 n = *mateLeft;
     const QUuid generation = positionGeneration_;
@@ -266,43 +285,63 @@ void SolverViewModel::executeTrainerUserMove(const Move& move) {
     services_.taskRunner->start([self, job, generation, before, after, depth, move, replies,
                                  userColor, n] {
         auto engine = makeTrainerSearchEngine();
-        SearchResult result =
-            engine->solve(after, depth, 1.0, std::nullopt, std::nullopt, 1, {}, job->stopToken());
-        postToGui(self, [job, generation, before, after, move, replies, userColor, n,
-                         result = std::move(result)](SolverViewModel& model) {
+        MatePuzzleJudge judge(*engine, MatePuzzleJudge::Clock::now() + kMateProofBudget,
+                              job->stopToken());
+        const MateMoveVerdict verdict = judge.judge(before, move, static_cast<int>(n));
+        std::optional<SearchResult> search;
+        if (verdict.kind != MateMoveVerdict::Kind::holds && !job->isCancelled())
+            search = engine->solve(after, depth, 1.0, std::nullopt, std::nullopt, 1, {},
+                                   job->stopToken());
+        postToGui(self, [job, generation, before, move, replies, userColor, n, verdict,
+                         search = std::move(search)](SolverViewModel& model) {
             if (job->isCancelled() || model.positionGeneration_ != generation) return;
             model.setIsSolving(false);
             // The verdict places the move on the board it was judged on, and on no other.
             if (fenOf(model.displayedPosition_) != fenOf(before)) return;
-            model.judgeTrainerVerification(move, after, replies, userColor, n, result);
+            model.judgeTrainerVerification(move, replies, userColor, n, verdict, search);
         });
     });
 }
 
-void SolverViewModel::judgeTrainerVerification(const Move& move, const Position&,
-                                               const std::vector<Move>& replies, Color userColor,
-                                               qint64 n, const SearchResult& result) {
-    const auto verdict = trainerRules::judgeVerification(result.isMate, result.mateInMoves, n);
+void SolverViewModel::judgeTrainerVerification(const Move& move, const std::vector<Move>& replies,
+                                               Color userColor, qint64 n,
+                                               const MateMoveVerdict& verdict,
+                                               const std::optional<SearchResult>& search) {
+    trainerRules::Verification judged{false, trainerRules::messages::noMate};
+    if (verdict.kind == MateMoveVerdict::Kind::holds) {
+        judged = {true, trainerRules::messages::alternativeMate};
+    } else if (search) {
+        judged = trainerRules::judgeVerification(search->isMate, search->mateInMoves, n);
+        // The proof is exact: a refuted move stays refuted whatever the search believes.
+        if (verdict.kind == MateMoveVerdict::Kind::fails && judged.accepted)
+            judged = {false, trainerRules::messages::mateTooSlow};
+    }
     Position position = displayedPosition_;
     position.makeMove(move);
     setDisplayedPosition(position);
     setHighlightedMove(move);
-    if (!verdict.accepted) {
+    if (!judged.accepted) {
         trainerWrongMove_ = move;
         if (trainerAttempt_) trainerAttempt_->mistakes += 1;
         setTrainerState(TrainerState::wrongMove);
-        setTrainerFeedbackMessage(localized(verdict.message));
+        setTrainerFeedbackMessage(localized(judged.message));
         return;
     }
     setArrowMove(std::nullopt);
     trainerPlayerMovesMade_ += 1;
     setTrainerState(TrainerState::alternativeCorrectMove);
-    setTrainerFeedbackMessage(localized(verdict.message));
-    if (result.bestMove &&
-        std::find(replies.begin(), replies.end(), *result.bestMove) != replies.end()) {
-        setTrainerSolutionPv(result.principalVariation);
+    setTrainerFeedbackMessage(localized(judged.message));
+    // The reply and the line from it: the prover's longest defence, or the search's line.
+    std::optional<Move> reply = verdict.reply;
+    std::vector<Move> line = verdict.line;
+    if (verdict.kind != MateMoveVerdict::Kind::holds && search) {
+        reply = search->bestMove;
+        line = search->principalVariation;
+    }
+    if (reply && std::find(replies.begin(), replies.end(), *reply) != replies.end()) {
+        setTrainerSolutionPv(line);
         setTrainerCurrentStep(0);
-        scheduleTrainerReply(*result.bestMove, true, userColor);
+        scheduleTrainerReply(*reply, true, userColor);
     } else {
         setTrainerState(TrainerState::ready);
     }
@@ -356,7 +395,9 @@ void SolverViewModel::scheduleTrainerReply(const Move& reply, bool alternative, 
 }
 
 void SolverViewModel::announceReply(const QString& san) {
-    setLastAnnouncement(QStringLiteral("Halvmark: ") + spokenChess::move(san));
+    const QString text = QStringLiteral("Halvmark: ") + spokenChess::move(san);
+    setLastAnnouncement(text);
+    if (services_.announcer) services_.announcer->announce(text);
 }
 
 // ---- Help and navigation

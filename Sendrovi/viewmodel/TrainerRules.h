@@ -60,12 +60,13 @@ enum class MoveKind {
     lineMove,     // correct, a reply follows
     lastLineMove, // correct, and the line is finished
     offLine,      // wrong: not a mate puzzle
-    verify,       // a mate puzzle: a search decides
+    verify,       // a mate puzzle: the mate prover decides
 };
 MoveKind classifyMove(const Position& before, const Move& move, const std::vector<Move>& line,
                       int step, std::optional<qint64> mateMovesLeft);
 
-// The verdict of the verification search of a move off the line with `n` mate moves left.
+// The verdict of a short search on a move off the line with `n` mate moves left: it names what
+// is wrong with a move the mate prover refused, and decides when the prover ran out of time.
 // `mateInMoves` is seen from the opponent, who moves next (negative: the opponent is mated).
 struct Verification {
     bool accepted = false;

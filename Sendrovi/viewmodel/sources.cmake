@@ -1,6 +1,7 @@
 target_sources(SendroviCore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AnalysisExport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameRules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MatePuzzleJudge.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OutsideEngine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PuzzlePreset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SavedGameSession.cpp

@@ -1,14 +1,10 @@
 #include "evaluation/NNUENetwork.h"
 
 #include "evaluation/EmbeddedNetwork.h"
+#include "rules/BoundedFileReader.h"
 #include "rules/Position.h"
 
 #include <bit>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace sendrovi {
@@ -45,9 +41,8 @@ NNUENetwork::LoadError badHeader() {
     return {NNUENetwork::LoadError::Kind::badHeader, 0, 0, {}};
 }
 
-NNUENetwork::LoadError readFailed(int error) {
-    return {NNUENetwork::LoadError::Kind::readFailed, 0, 0,
-            std::error_code(error, std::generic_category()).message()};
+NNUENetwork::LoadError readFailed(std::string reason) {
+    return {NNUENetwork::LoadError::Kind::readFailed, 0, 0, std::move(reason)};
 }
 
 int base64Value(char c) {
@@ -83,32 +78,6 @@ std::optional<std::vector<std::uint8_t>> decodeBase64(std::string_view text) {
         bytes.push_back(static_cast<std::uint8_t>(buffer >> 2));
     }
     return bytes;
-}
-
-// Closes a POSIX file descriptor on every path.
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-bool readFully(int fd, std::uint8_t* destination, std::size_t count, int& error) {
-    while (count > 0) {
-        const ssize_t got = ::read(fd, destination, count);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = errno;
-            return false;
-        }
-        if (got == 0) {
-            error = EIO; // the file shrank while we read it
-            return false;
-        }
-        destination += got;
-        count -= static_cast<std::size_t>(got);
-    }
-    return true;
 }
 
 } // namespace
@@ -154,29 +123,25 @@ NNUENetwork::LoadResult NNUENetwork::fromData(std::span<const std::uint8_t> data
 }
 
 NNUENetwork::LoadResult NNUENetwork::fromFile(const std::filesystem::path& path) {
-    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) return failure(readFailed(errno));
-    struct stat status {};
-    if (::fstat(file.fd, &status) != 0) return failure(readFailed(errno));
-    if (!S_ISREG(status.st_mode))
-        return failure(readFailed(S_ISDIR(status.st_mode) ? EISDIR : EINVAL));
-    const std::size_t size = static_cast<std::size_t>(status.st_size);
+    RegularFile file = RegularFile::open(path.string());
+    if (!file.isOpen()) return failure(readFailed(file.error()));
+    const std::uint64_t size = file.size();
 
     // Judge the header and the size before reading the rest, so a huge file is never
     // read into memory only to be rejected.
     std::array<std::uint8_t, headerSize> header{};
-    int error = 0;
     if (size < headerSize) return failure(badHeader());
-    if (!readFully(file.fd, header.data(), header.size(), error)) return failure(readFailed(error));
+    if (!file.readExactly(header.data(), header.size())) return failure(readFailed(file.error()));
     const std::optional<int> hidden = hiddenSizeFromHeader(header);
     if (!hidden) return failure(badHeader());
     const std::size_t expected = expectedFileSize(*hidden);
-    if (size != expected) return failure({LoadError::Kind::wrongSize, expected, size, {}});
+    if (size != expected)
+        return failure({LoadError::Kind::wrongSize, expected, static_cast<std::size_t>(size), {}});
 
     std::vector<std::uint8_t> data(expected);
     std::memcpy(data.data(), header.data(), header.size());
-    if (!readFully(file.fd, data.data() + headerSize, expected - headerSize, error))
-        return failure(readFailed(error));
+    if (!file.readExactly(data.data() + headerSize, expected - headerSize))
+        return failure(readFailed(file.error()));
     return fromData(data);
 }
 

@@ -52,7 +52,7 @@ public:
         Kind kind;
         std::size_t expected = 0;
         std::size_t actual = 0;
-        std::string systemMessage; // readFailed: what the file system said
+        std::string systemMessage; // readFailed: why, in German
 
         std::string germanDescription() const;
         friend bool operator==(const LoadError&, const LoadError&) = default;

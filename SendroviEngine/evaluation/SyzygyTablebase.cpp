@@ -5,9 +5,11 @@
 
 #include <tbprobe.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace sendrovi {
@@ -115,6 +117,28 @@ private:
     int saved[2] = {-1, -1};
 };
 
+// Fathom opens every table it looks for with a plain blocking open(): a FIFO or a device under
+// a table's name would stop the engine for good. Folders (Fathom separates them with ':')
+// holding such an entry are not loaded; missing targets of links are Fathom's to skip.
+bool tableEntriesAreRegularFiles(const std::string& folders) {
+    namespace fs = std::filesystem;
+    std::size_t begin = 0;
+    while (begin <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', begin), folders.size());
+        std::error_code error;
+        for (fs::directory_iterator entry(folders.substr(begin, end - begin), error), last;
+             !error && entry != last; entry.increment(error)) {
+            const std::string extension = entry->path().extension().string();
+            if (extension != ".rtbw" && extension != ".rtbz") continue;
+            std::error_code statusError;
+            const fs::file_status status = fs::status(entry->path(), statusError);
+            if (fs::exists(status) && !fs::is_regular_file(status)) return false;
+        }
+        begin = end + 1;
+    }
+    return true;
+}
+
 // Opens a folder; an empty path closes every table. Fathom's own tb_free leaves dangling
 // pointers behind (a later tb_init or tb_free frees them again and crashes), so tables are
 // always closed through tb_init, which releases the previous folder cleanly.
@@ -171,7 +195,8 @@ int SyzygyTablebase::load(const std::string& folder) {
         loadedPath.reset();
         return 0;
     }
-    if (!fathomInit(folder)) {
+    if (!tableEntriesAreRegularFiles(folder) || !fathomInit(folder)) {
+        fathomInit("");
         largest_.store(0, std::memory_order_release);
         loadedPath.reset();
         return 0;

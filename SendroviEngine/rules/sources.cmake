@@ -1,5 +1,6 @@
 target_sources(SendroviEngine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Bitboard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BoundedFileReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ChessTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FEN.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Move.cpp

@@ -44,18 +44,97 @@ bool MateProver::shouldStop() {
     return stop_ != Stop::none;
 }
 
-MateSolveResult MateProver::solveMateIn(const Position& position, int n,
-                                        std::optional<double> timeLimit,
-                                        std::stop_token stopToken) {
-    const auto start = std::chrono::steady_clock::now();
+MateSolveResult SearchEngine::proveMateMove(const Position& position, const Move& move, int n,
+                                            std::optional<double> timeLimit,
+                                            std::stop_token stopToken) {
+    return MateProver(*this).proveMove(position, move, n, timeLimit, std::move(stopToken));
+}
+
+void MateProver::begin(std::optional<double> timeLimit, std::stop_token stopToken) {
+    start_ = std::chrono::steady_clock::now();
     deadline_.reset();
     if (timeLimit && *timeLimit > 0)
-        deadline_ = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                std::chrono::duration<double>(*timeLimit));
+        deadline_ = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(*timeLimit));
     stopToken_ = std::move(stopToken);
     stop_ = Stop::none;
     nodes_ = 0;
     failedAttackerBudgets_.clear();
+}
+
+void MateProver::fillProven(MateSolveResult& result, Position& root, const Move& key,
+                            const ProofNode& proof, int mateLength) {
+    const int plies = 2 * mateLength - 1;
+    SolutionTreeNode::Ptr tree = writeTree(proof, root, 1);
+    const std::vector<Move> pv = tree->principalVariation();
+    auto [san, text] = engine_.notation().formatPV(pv, root);
+    const int score = kMateScore - plies;
+    SearchLine line;
+    line.rank = 1;
+    line.bestMove = key;
+    line.principalVariation = pv;
+    line.score = score;
+    line.isMate = true;
+    line.mateInMoves = mateLength;
+    line.pvSAN = san;
+    line.formattedPV = text;
+    result.search = SearchResult(key, pv, score, true, mateLength, plies, nodes_,
+                                 secondsSince(start_), san, text, {line});
+    result.tree = tree;
+}
+
+MateSolveResult MateProver::proveMove(const Position& position, const Move& move, int n,
+                                      std::optional<double> timeLimit, std::stop_token stopToken) {
+    begin(timeLimit, std::move(stopToken));
+    struct CancellationReset {
+        SearchEngine& engine;
+        ~CancellationReset() { engine.cancellation().reset(); }
+    } cancellationReset{engine_};
+
+    Position root = position;
+    MoveList legal;
+    engine_.moveGenerator().generateLegalMoves(root, legal);
+    MateSolveResult result;
+    if (std::find(legal.begin(), legal.end(), move) == legal.end()) {
+        result.status.value =
+            MateVerificationStatus::Refuted{USER_TEXT("Kein legaler Zug in dieser Stellung.")};
+        return result;
+    }
+    // Lengths 1, 2, …: the first that holds is the shortest mate this move forces.
+    std::optional<ProofNode> proof;
+    int mateLength = 0;
+    const int maxMoves = std::clamp(n, 1, kMaxMoves);
+    for (int m = 1; m <= maxMoves && !proof && !shouldStop(); ++m) {
+        proof = proveKeyMove(move, root, 2 * m - 1);
+        mateLength = m;
+    }
+    failedAttackerBudgets_.clear();
+    engine_.nodeCounter() = nodes_;
+    result.proofNodes = nodes_;
+    if (proof) {
+        fillProven(result, root, move, *proof, mateLength);
+        MateVerificationStatus::Proven proven;
+        proven.mateInMoves = mateLength;
+        proven.keyMove = move;
+        result.status.value = std::move(proven);
+        return result;
+    }
+    if (stop_ != Stop::none)
+        result.status.value = MateVerificationStatus::Undecided{
+            USER_TEXT("Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht")};
+    else
+        result.status.value = MateVerificationStatus::Refuted{UserText(
+            USER_TEXT("Kein forciertes Matt in %lld Zügen mit diesem Zug"), {UserText::number(n)})};
+    result.search = SearchResult(std::nullopt, {}, 0, false, std::nullopt, 0, nodes_,
+                                 secondsSince(start_), {}, "", {});
+    return result;
+}
+
+MateSolveResult MateProver::solveMateIn(const Position& position, int n,
+                                        std::optional<double> timeLimit,
+                                        std::stop_token stopToken) {
+    begin(timeLimit, std::move(stopToken));
+    const auto start = start_;
 
     // A cancel that arrived before the proof started is honoured (the flag is latched) and
     // cleared on the way out, so the engine's next job starts afresh.
@@ -117,29 +196,13 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
     result.proofNodes = nodes_;
 
     if (!keys.empty()) {
-        const int plies = 2 * mateLength - 1;
         const Key& first = keys.front();
-        SolutionTreeNode::Ptr tree = writeTree(first.proof, root, 1);
-        const std::vector<Move> pv = tree->principalVariation();
-        auto [san, text] = engine_.notation().formatPV(pv, root);
-        const int score = kMateScore - plies;
-        SearchLine line;
-        line.rank = 1;
-        line.bestMove = first.move;
-        line.principalVariation = pv;
-        line.score = score;
-        line.isMate = true;
-        line.mateInMoves = mateLength;
-        line.pvSAN = san;
-        line.formattedPV = text;
-        result.search = SearchResult(first.move, pv, score, true, mateLength, plies, nodes_,
-                                     secondsSince(start), san, text, {line});
-        result.tree = tree;
+        fillProven(result, root, first.move, first.proof, mateLength);
         if (interrupted) {
             result.status.value = MateVerificationStatus::Undecided{UserText(
                 USER_TEXT("Matt in %lld mit %@ gefunden; Zeitlimit erreicht, bevor alle ersten "
                           "Züge auf Nebenlösungen geprüft waren"),
-                {UserText::number(mateLength), UserText::data(tree->san())})};
+                {UserText::number(mateLength), UserText::data(result.tree->san())})};
         } else {
             MateVerificationStatus::Proven proven;
             proven.mateInMoves = mateLength;

@@ -29,6 +29,13 @@ public:
 
     MateSolveResult solveMateIn(const Position& position, int n, std::optional<double> timeLimit,
                                 std::stop_token stopToken = {});
+    // Whether one given move of the side to move forces mate within n moves (the move counting
+    // as the first): proven with the shortest such length and this move's proof tree, whose
+    // first defence is the longest resistance; refuted when it does not; undecided when the
+    // clock or a cancel came first. Only this move is tried and no fallback search runs, so
+    // this is the quick test of a move played in a mate puzzle.
+    MateSolveResult proveMove(const Position& position, const Move& move, int n,
+                              std::optional<double> timeLimit, std::stop_token stopToken = {});
 
 private:
     // A proof node before it is written out: the SAN and identities are added only to the tree
@@ -41,6 +48,9 @@ private:
     };
     enum class Stop { none, deadline, cancelled };
 
+    void begin(std::optional<double> timeLimit, std::stop_token stopToken);
+    void fillProven(MateSolveResult& result, Position& root, const Move& key,
+                    const ProofNode& proof, int mateLength);
     bool shouldStop();
     std::optional<ProofNode> proveKeyMove(const Move& move, Position& root, int plies);
     std::optional<std::vector<ProofNode>> proveDefenses(Position& pos, const MoveList& defMoves,
@@ -52,6 +62,7 @@ private:
 
     SearchEngine& engine_;
     std::stop_token stopToken_;
+    std::chrono::steady_clock::time_point start_;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     Stop stop_ = Stop::none;
     std::uint64_t nodes_ = 0;

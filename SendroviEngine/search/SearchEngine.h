@@ -73,6 +73,10 @@ public:
     MateSolveResult solveMateIn(const Position& position, int n, std::optional<double> timeLimit,
                                 SearchProgressHandler onProgress = {},
                                 std::stop_token stopToken = {});
+    // Whether one move of the side to move forces mate within n moves, the move counting as
+    // the first (MateProver::proveMove): the quick test of a move played in a mate puzzle.
+    MateSolveResult proveMateMove(const Position& position, const Move& move, int n,
+                                  std::optional<double> timeLimit, std::stop_token stopToken = {});
 
     const std::shared_ptr<TranspositionTable>& tt() const { return tt_; }
     int threads() const { return threads_; }

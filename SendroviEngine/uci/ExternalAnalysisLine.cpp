@@ -40,6 +40,8 @@ ExternalAnalysisLine ExternalAnalysisLine::make(const UCILine& line, const Posit
     }
 
     shown.evaluation = evaluationText(line);
+    shown.centipawns = line.centipawns;
+    shown.mateIn = line.mateIn;
     shown.text = Notation().formatPV(shown.moves, position).formattedString;
     return shown;
 }

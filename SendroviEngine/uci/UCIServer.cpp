@@ -7,6 +7,8 @@
 #include "rules/EngineVersion.h"
 #include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
+#include "search/TranspositionTable.h"
+#include "uci/AvailableMemory.h"
 #include "uci/UCIReport.h"
 #include "uci/UCITokens.h"
 
@@ -32,35 +34,121 @@ Position startPosition() {
 
 } // namespace
 
-UCIServer::UCIServer(Output output, int hashMegabytes)
+UCIServer::Environment UCIServer::machineEnvironment() {
+    return {[] { return availableMemoryBytes(); }, &UCIServer::makeTable};
+}
+
+UCIServer::UCIServer(Output output, int hashMegabytes, Environment environment)
     : output_(std::move(output)), position_(startPosition()), network_(NNUENetwork::embedded()),
-      hashMegabytes_(std::clamp(hashMegabytes, 1, 16384)) {
-    try {
-        startTable_ = std::async(std::launch::async,
-                                 [megabytes = hashMegabytes_] { return makeTable(megabytes); });
-    } catch (const std::system_error&) {
-        table_ = makeTable(hashMegabytes_); // no thread to be had: make it here
-    }
+      environment_(std::move(environment)), hashMegabytes_(std::clamp(hashMegabytes, 1, 16384)) {
+    if (!environment_.makeTable) environment_.makeTable = &UCIServer::makeTable;
+    if (!environment_.availableMemory)
+        environment_.availableMemory = [] { return std::optional<std::uint64_t>(); };
+    startTable(hashMegabytes_, 0);
 }
 
 UCIServer::~UCIServer() {
-    settleStartTable();
+    settleTable();
     abandonSearch();
 }
 
-void UCIServer::settleStartTable() const {
-    const std::lock_guard guard(startTableLock_);
-    if (!startTable_.valid()) return;
-    auto table = startTable_.get();
+bool UCIServer::tableFits(int megabytes, std::optional<std::uint64_t> availableBytes) {
+    if (!availableBytes) return true;
+    const std::uint64_t tableBytes = std::uint64_t{16}
+                                     << TranspositionTable::sizePowerForMegabytes(megabytes);
+    constexpr std::uint64_t smallestMargin = std::uint64_t{64} << 20;
+    const std::uint64_t margin = std::max(smallestMargin, *availableBytes / 8);
+    return *availableBytes > margin && tableBytes <= *availableBytes - margin;
+}
+
+std::shared_ptr<TranspositionTable> UCIServer::makeTableWithinMemory(int megabytes) const {
+    if (!tableFits(megabytes, environment_.availableMemory())) return nullptr;
+    return environment_.makeTable(megabytes);
+}
+
+void UCIServer::startTable(int megabytes, int previousMegabytes) {
+    const std::lock_guard guard(pendingTableLock_);
+    pendingMegabytes_ = megabytes;
+    pendingPreviousMegabytes_ = previousMegabytes;
+    try {
+        pendingTable_ = std::async(std::launch::async,
+                                   [this, megabytes] { return makeTableWithinMemory(megabytes); });
+    } catch (const std::system_error&) {
+        // No thread to be had: make it here.
+        std::promise<std::shared_ptr<TranspositionTable>> made;
+        made.set_value(makeTableWithinMemory(megabytes));
+        pendingTable_ = made.get_future();
+    }
+}
+
+bool UCIServer::settleTable(std::optional<Clock::time_point> waitUntil) const {
+    const std::lock_guard guard(pendingTableLock_);
+    if (!pendingTable_.valid()) return true;
+    if (waitUntil && pendingTable_.wait_until(*waitUntil) != std::future_status::ready)
+        return false;
+    auto table = pendingTable_.get();
     const std::lock_guard tableGuard(lock_);
-    table_ = std::move(table);
+    if (table) {
+        table_ = std::move(table);
+        return true;
+    }
+    // At start there is no old table: "go" tries again and says so then.
+    if (pendingPreviousMegabytes_ == 0) return true;
+    hashMegabytes_ = pendingPreviousMegabytes_;
+    write("info string Hash: " + std::to_string(pendingMegabytes_) +
+          " MB können nicht reserviert werden, es bleiben " + std::to_string(hashMegabytes_) +
+          " MB");
+    return true;
 }
 
 std::string UCIServer::printable(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) c = '?';
+    std::string result;
+    result.reserve(text.size());
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char lead = byte(i);
+        if (lead < 0x80) {
+            result += lead < 0x20 || lead == 0x7F ? '?' : static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        // The length of a well-formed UTF-8 sequence starting here, 0 when there is none:
+        // no overlong forms, no surrogates, nothing beyond U+10FFFF.
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        }
+        bool valid = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const unsigned char next = byte(i + k);
+            valid = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+        }
+        if (!valid) {
+            result += '?'; // one mark per stray byte; what follows is judged afresh
+            ++i;
+            continue;
+        }
+        const std::string_view sequence = text.substr(i, length);
+        // The C1 controls U+0080 to U+009F (NEL, U+0085, among them), U+2028 and U+2029 end
+        // lines for readers that follow Unicode.
+        const bool c1Control = lead == 0xC2 && byte(i + 1) <= 0x9F;
+        const bool separator = sequence == "\xE2\x80\xA8" || sequence == "\xE2\x80\xA9";
+        if (c1Control || separator)
+            result += '?';
+        else
+            result += sequence;
+        i += length;
     }
     return result;
 }
@@ -79,7 +167,7 @@ bool UCIServer::handle(std::string_view line) {
         if (command == "uci") {
             announce();
         } else if (command == "isready") {
-            settleStartTable();
+            settleTable();
             write("readyok");
         } else if (command == "setoption") {
             setOption(tokens);
@@ -96,9 +184,8 @@ bool UCIServer::handle(std::string_view line) {
                 write("info string invalid position: " + std::string(line));
             }
         } else if (command == "go") {
-            // The move's time runs from here, also while the last search is still ending; a table
-            // still being made at start is waited for first, off the clock.
-            settleStartTable();
+            // The move's time runs from here, also while the last search is still ending or a
+            // table is still being made (a client that sends "go" without "isready" first).
             const auto received = Clock::now();
             stopAndWait();
             go(GoLimits::parse(std::vector<std::string>(tokens.begin() + 1, tokens.end())),
@@ -180,13 +267,14 @@ std::vector<std::string> UCIServer::infoLines(const SearchProgress& progress, do
 }
 
 UCIServer::Settings UCIServer::settings() const {
+    settleTable();
     const std::lock_guard guard(lock_);
     return Settings{ownBook_, moveOverhead_,  threads_,    weights_,  network_,
                     multiPV_, hashMegabytes_, useNetwork_, softTime_, timeTuning_};
 }
 
 bool UCIServer::hasTable() const {
-    settleStartTable();
+    settleTable();
     const std::lock_guard guard(lock_);
     return table_ != nullptr;
 }

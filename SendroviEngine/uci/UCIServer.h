@@ -42,10 +42,24 @@ public:
     static constexpr const char* engineName = "Halvmark 1.1.6";
     static constexpr int defaultHashMegabytes = 256;
 
+    // What the server asks of the machine. Tests replace the parts to play a machine of another
+    // size or a slow one.
+    struct Environment {
+        // The bytes the process may still take (availableMemoryBytes()), or none when unknown:
+        // then no size is refused beforehand.
+        std::function<std::optional<std::uint64_t>()> availableMemory;
+        // Makes a table of so many megabytes, or null when it cannot be had.
+        std::function<std::shared_ptr<TranspositionTable>(int megabytes)> makeTable;
+    };
+    static Environment machineEnvironment();
+
     // Starts making the hash table (of the default size unless told otherwise) on a thread of
-    // its own, so that "uci" is answered at once; "isready", "go" and a Hash change wait until
-    // the table is there, so it is ready before "readyok" and no search pays for it.
-    explicit UCIServer(Output output, int hashMegabytes = defaultHashMegabytes);
+    // its own, so that "uci" is answered at once; a Hash change does the same with its new table.
+    // "isready" waits until the table is there, so it is ready before "readyok"; a "go" that
+    // comes before that waits too, on its move's clock, and a timed move at most half its time
+    // (then it searches with the old table, or a small one of its own at start).
+    explicit UCIServer(Output output, int hashMegabytes = defaultHashMegabytes,
+                       Environment environment = machineEnvironment());
     // Stops a running search without its "bestmove" line and waits for its thread.
     ~UCIServer();
     UCIServer(const UCIServer&) = delete;
@@ -84,12 +98,17 @@ public:
     };
     Settings settings() const;
     // Whether a hash table is currently held (made at start and on every Hash change; only a
-    // failed allocation at start leaves none, and then "go" tries again). Waits for the table
-    // being made at start.
+    // failed allocation at start leaves none, and then "go" tries again). Waits for a table
+    // still being made.
     bool hasTable() const;
 
-    // Every control character of an echoed text (line ends, escapes, NUL) as '?', so that no
-    // input can begin a line of its own in the reply.
+    // Whether a table of so many megabytes, made beside what the process holds now, leaves the
+    // machine a margin: the memory it may still take less an eighth, and at least 64 MB.
+    static bool tableFits(int megabytes, std::optional<std::uint64_t> availableBytes);
+
+    // An echoed text with every control character (line ends, escapes, NUL, the C1 controls
+    // with NEL), the line and paragraph separators U+2028 and U+2029, and every byte that is not
+    // part of valid UTF-8 as '?', so that no input can begin a line of its own in the reply.
     static std::string printable(std::string_view text);
 
 private:
@@ -106,10 +125,18 @@ private:
     void setWeightsFile(const std::string& path);
 
     static std::shared_ptr<TranspositionTable> makeTable(int megabytes);
-    // Takes over the table made at start, waiting for it if need be.
-    void settleStartTable() const;
+    // A table of the size if the machine can hold it, else null.
+    std::shared_ptr<TranspositionTable> makeTableWithinMemory(int megabytes) const;
+    // Starts making a table on a thread of its own.
+    void startTable(int megabytes, int previousMegabytes);
+    // Takes over the table being made, waiting for it if need be (but not past `waitUntil`:
+    // then false, and the table stays pending); when it could not be made, the size goes back
+    // to what it was and the refusal is written.
+    bool settleTable(
+        std::optional<std::chrono::steady_clock::time_point> waitUntil = std::nullopt) const;
 
     void go(const GoLimits& limits, Clock::time_point received);
+    void holdBookMove(const Move& move, const GoLimits& limits);
     void ponderHit();
     void stop();
     void stopAndWait();
@@ -129,10 +156,16 @@ private:
     EvalWeights weights_ = EvalWeights::standard();
     std::shared_ptr<const NNUENetwork> network_;
     int multiPV_ = 1;
-    int hashMegabytes_ = defaultHashMegabytes;
+    Environment environment_;
+    // Mutable: a table that could not be made is found out when it is waited for, which may
+    // happen in the const getters.
+    mutable int hashMegabytes_ = defaultHashMegabytes;
     mutable std::shared_ptr<TranspositionTable> table_;
-    mutable std::mutex startTableLock_;
-    mutable std::future<std::shared_ptr<TranspositionTable>> startTable_;
+    // Taken before lock_, never after it.
+    mutable std::mutex pendingTableLock_;
+    mutable std::future<std::shared_ptr<TranspositionTable>> pendingTable_;
+    mutable int pendingMegabytes_ = 0;
+    mutable int pendingPreviousMegabytes_ = 0;
     bool useNetwork_ = true;
     bool softTime_ = true;
     TimeTuning timeTuning_;

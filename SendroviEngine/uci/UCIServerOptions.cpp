@@ -6,8 +6,8 @@
 #include <span>
 
 #include "evaluation/SyzygyTablebase.h"
+#include "rules/BoundedFileReader.h"
 #include "search/TranspositionTable.h"
-#include "uci/BoundedFileReader.h"
 #include "uci/UCIServer.h"
 #include "uci/UCITokens.h"
 
@@ -125,24 +125,31 @@ void UCIServer::applyOptionLocked(const std::string& name, const std::string& di
 
 void UCIServer::setHash(std::int64_t requested) {
     const int megabytes = static_cast<int>(std::clamp<std::int64_t>(requested, 1, 16384));
-    settleStartTable();
+    settleTable();
+    int previous = 0;
     {
         const std::lock_guard guard(lock_);
         if (megabytes == hashMegabytes_)
             return;
+        previous = hashMegabytes_;
     }
-    // The new table is made (and its pages touched) at once, outside the lock: the time goes to
-    // the option, before the next "readyok", never to a move; and a size the machine cannot
-    // give is refused here while the engine keeps the table it has.
-    auto table = makeTable(megabytes);
-    const std::lock_guard guard(lock_);
-    if (!table) {
+    // Linux grants far more than it can back and kills the process (or, on a desktop, perhaps
+    // the GUI) once the pages are touched, so the size is judged against the memory the process
+    // may really take before anything is allocated. The old table stays until the new one is
+    // there, so it counts as taken.
+    if (!tableFits(megabytes, environment_.availableMemory())) {
+        const std::lock_guard guard(lock_);
         write("info string Hash: " + std::to_string(megabytes) +
-              " MB können nicht reserviert werden, es bleiben " + std::to_string(hashMegabytes_) + " MB");
+              " MB können nicht reserviert werden, es bleiben " + std::to_string(previous) + " MB");
         return;
     }
-    hashMegabytes_ = megabytes;
-    table_ = std::move(table);
+    // The table is made (and its pages touched) on a thread of its own, so that the input is
+    // read on; "isready" waits for it, and so does a "go" that comes first, on its own clock.
+    {
+        const std::lock_guard guard(lock_);
+        hashMegabytes_ = megabytes;
+    }
+    startTable(megabytes, previous);
 }
 
 void UCIServer::setNetworkFile(const std::string& value) {
@@ -179,8 +186,13 @@ void UCIServer::setWeightsFile(const std::string& value) {
     }
     const BoundedFileContents file = readBoundedRegularFile(value, maxWeightsFileBytes);
     std::optional<EvalWeights> weights;
-    if (file.bytes)
-        weights = EvalWeights::fromText(*file.bytes);
+    if (file.bytes) {
+        // Editors on some systems start a UTF-8 text with a byte-order mark; it is no part of
+        // the text.
+        std::string_view text = *file.bytes;
+        if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        weights = EvalWeights::fromText(text);
+    }
     const std::lock_guard guard(lock_);
     if (!weights) {
         write("info string EvalFile " + value + " kann nicht gelesen werden");

@@ -87,34 +87,45 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
         threads = threads_;
         job.weights = weights_;
         job.softTime = softTime_;
+        job.tuning = timeTuning_;
         if (useNetwork_) job.network = network_;
     }
 
     if (ownBook) {
         if (const auto move = OpeningBook::shared().pick(job.position, false, randomUnit)) {
             write("info string book move");
-            write("bestmove " + move->uci());
+            // "go infinite" and "go ponder" answer only when released, book move or not.
+            if (limits.infinite || limits.ponder)
+                holdBookMove(*move, limits);
+            else
+                write("bestmove " + move->uci());
             return;
         }
     }
 
-    settleStartTable();
+    // A table still being made is waited for on the move's clock, but a timed move waits at
+    // most half its time: then it makes do with the old table (or, at start, a small one of
+    // the engine's own), and the new one is taken over by a later command.
+    std::optional<Clock::time_point> waitUntil;
+    if (!limits.ponder) {
+        if (const auto budget =
+                limits.timeLimits(job.position.sideToMove, job.overhead, job.tuning))
+            waitUntil = received + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(budget->first / 2));
+    }
+    const bool tableSettled = settleTable(waitUntil);
     {
         const std::lock_guard guard(lock_);
         // The table is made at start and on every Hash change; only when that failed is it
         // tried again here.
-        if (!table_) {
-            try {
-                table_ = std::make_shared<TranspositionTable>(
-                    TranspositionTable::Megabytes{std::max(hashMegabytes_, 1)});
-            } catch (const std::bad_alloc&) {
+        if (tableSettled && !table_) {
+            table_ = makeTableWithinMemory(hashMegabytes_);
+            if (!table_)
                 write("info string Hash: " + std::to_string(hashMegabytes_) +
                       " MB können nicht reserviert werden, die Suche nutzt eine kleine Tabelle");
-            }
         }
         job.table = table_;
         job.multiPV = multiPV_;
-        job.tuning = timeTuning_;
     }
 
     auto engine = std::make_shared<SearchEngine>(true, std::max(threads, 1), job.weights,
@@ -130,6 +141,25 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
         std::thread([this, task, engine, job = std::move(job)] { runSearch(task, engine, job); });
     const std::lock_guard guard(lock_);
     engine_ = std::move(engine);
+    searchTask_ = std::move(task);
+}
+
+void UCIServer::holdBookMove(const Move& move, const GoLimits& limits) {
+    auto task = std::make_shared<SearchTask>();
+    task->holdBestmove = true;
+    task->pondering = limits.ponder;
+    task->limits = limits;
+    task->thread = std::thread([this, task, move] {
+        {
+            std::unique_lock wait(task->doneMutex);
+            task->doneCondition.wait(wait, [&] { return !task->holdBestmove; });
+        }
+        writeFromSearch(*task, "bestmove " + move.uci());
+        const std::lock_guard guard(task->doneMutex);
+        task->done = true;
+        task->doneCondition.notify_all();
+    });
+    const std::lock_guard guard(lock_);
     searchTask_ = std::move(task);
 }
 
@@ -197,13 +227,14 @@ void UCIServer::ponderHit() {
         task = searchTask_;
         engine = engine_;
     }
-    if (!task || !engine) return;
+    if (!task) return;
     const std::lock_guard guard(task->doneMutex);
     if (!task->pondering || task->done) return;
     task->pondering = false;
     if (task->limits.infinite) return;
     task->holdBestmove = false;
     task->doneCondition.notify_all();
+    if (!engine) return; // a book move: nothing to search
     // The clock starts now. Between iterations the search cannot be reached any more, so the
     // soft budget ends it (as with SoftTime off); without a budget it runs to its depth.
     const auto budget = task->limits.timeLimits(task->sideToMove, task->overhead, task->tuning);

@@ -1,5 +1,5 @@
 target_sources(SendroviEngine PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/BoundedFileReader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AvailableMemory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UCIGoLimits.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UCIReport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UCIServer.cpp

@@ -33,15 +33,24 @@ TEST(BenchFiles, FoldersAndFifosAreRefusedWithAMessage) {
         std::string command;
         fs::path path;
         int exitCode;
+        std::string message;
     };
-    for (const Case& c : {Case{"pgn", folder, 1}, Case{"pgn", fifo, 1}, Case{"analyze", folder, 2},
-                          Case{"analyze", fifo, 2}}) {
+    const std::string pgnMessage = "kann nicht gelesen werden: Keine reguläre Datei.";
+    const std::string networkMessage =
+        "Netzdatei konnte nicht gelesen werden: Keine reguläre Datei.";
+    const std::string output = (scratch.path / "daten.txt").string();
+    for (const Case& c :
+         {Case{"pgn", folder, 1, pgnMessage}, Case{"pgn", fifo, 1, pgnMessage},
+          Case{"analyze", folder, 2, pgnMessage}, Case{"analyze", fifo, 2, pgnMessage},
+          Case{"nnue-eval --network", fifo, 1, networkMessage},
+          Case{"nnue-eval --network", folder, 1, networkMessage},
+          Case{"generate --output '" + output + "' --games 1 --network", fifo, 1, networkMessage},
+          Case{"match --games 1 --opponent classic --network", fifo, 1, networkMessage},
+          Case{"match --games 1 --opponent", fifo, 1, networkMessage}}) {
         SCOPED_TRACE(c.command + " " + c.path.string());
-        const BenchRun run = runBench(c.command + " '" + c.path.string() + "'");
+        const BenchRun run = runBench(c.command + " '" + c.path.string() + "' </dev/null");
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
-        EXPECT_NE(run.output.find("kann nicht gelesen werden: Keine reguläre Datei."),
-                  std::string::npos)
-            << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
 }
 
@@ -52,6 +61,44 @@ TEST(BenchFiles, PgnReadsEveryGameOfACollection) {
     const BenchRun run = runBench("pgn '" + file.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.rfind("games=2 plies=4 errors=0 ", 0), 0u) << run.output;
+}
+
+TEST(BenchSolving, LengthsBelowOneAreRefusedAndUndecidedSolvesSayWhy) {
+    const std::string fen = "'6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1'";
+    for (const std::string& command :
+         {"problem help -5 " + fen, "problem self 0 " + fen, "mate 0 " + fen, "mate -3 " + fen}) {
+        SCOPED_TRACE(command);
+        const BenchRun run = runBench(command);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find("Die Zuganzahl muss mindestens 1 sein."), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("status="), std::string::npos) << run.output;
+    }
+    const BenchRun tooLong = runBench("problem help 1000 " + fen);
+    EXPECT_EQ(tooLong.exitCode, 0) << tooLong.output;
+    EXPECT_NE(tooLong.output.find("status=undecided"), std::string::npos) << tooLong.output;
+    EXPECT_NE(tooLong.output.find(
+                  " reason=\"Hilfsmatt in 1000: zu lang, gelöst werden höchstens 100 Züge\""),
+              std::string::npos)
+        << tooLong.output;
+}
+
+// The application's mate puzzles, which its trainer judges with the prover: each is proven
+// with its one key.
+TEST(BenchSolving, EveryBuiltInMatePresetIsProven) {
+    const BenchRun run = runBench("mate presets");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string expected :
+         {"preset=\"Schäfermatt\" n=1 status=proven keys=f3f7 ",
+          "preset=\"Morphys Opernpartie\" n=2 status=proven keys=b3b8 ",
+          "preset=\"Anastasia-Matt\" n=3 status=proven keys=d5e7 ",
+          "preset=\"Légal-Matt\" n=2 status=proven keys=d5f6 ",
+          "preset=\"Grundreihenmatt\" n=1 status=proven keys=d1d8 ",
+          "preset=\"Abzugsschach Matt\" n=3 status=proven keys=f6a6 ",
+          "preset=\"Doppelschach Matt\" n=3 status=proven keys=d3d8 ",
+          "preset=\"Ersticktes Matt\" n=4 status=proven keys=g5f7 "})
+        EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    EXPECT_NE(run.output.find("total_seconds="), std::string::npos) << run.output;
 }
 
 } // namespace

@@ -119,8 +119,11 @@ TEST(NNUENetwork, LoadsFromFileAndChecksTheSizeFirst) {
     EXPECT_EQ(missing.error->kind, LoadError::Kind::readFailed);
     EXPECT_EQ(
         missing.error->germanDescription().rfind("Netzdatei konnte nicht gelesen werden: ", 0), 0u);
-    EXPECT_EQ(NNUENetwork::fromFile(std::filesystem::temp_directory_path()).error->kind,
-              LoadError::Kind::readFailed);
+    // What is not a regular file is refused before it is read: a FIFO would block for ever.
+    const auto folder = NNUENetwork::fromFile(std::filesystem::temp_directory_path());
+    ASSERT_TRUE(folder.error.has_value());
+    EXPECT_EQ(folder.error->germanDescription(),
+              "Netzdatei konnte nicht gelesen werden: Keine reguläre Datei.");
 }
 
 TEST(NNUENetwork, BuiltInNetworkDecodesOnceAndScoresSanely) {

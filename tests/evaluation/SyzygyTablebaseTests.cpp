@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -201,6 +204,24 @@ TEST(SyzygyTablebase, DamagedFilesPrintNothingOnStandardOutput) {
     SyzygyTablebase::shared().load("");
     EXPECT_EQ(loaded, 0);
     EXPECT_EQ(captured, "");
+}
+
+// Fathom opens the tables with a blocking open(): a FIFO under a table's name would stop the
+// engine for good, so such a folder is refused before Fathom sees it.
+TEST(SyzygyTablebase, AFolderWithAFifoUnderATableNameIsNotLoaded) {
+    TemporaryFolder folder;
+    fs::copy_file(syzygyFolder() + "/KQvK.rtbw", folder.path / "KQvK.rtbw");
+    const fs::path fifo = folder.path / "KRvK.rtbw";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto loading = std::async(std::launch::async,
+                              [&] { return SyzygyTablebase::shared().load(folder.path.string()); });
+    const bool finished = loading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    int writer = -1;
+    if (!finished) writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); // lets the open go on
+    EXPECT_TRUE(finished) << "loading blocked on the FIFO";
+    EXPECT_EQ(loading.get(), 0);
+    if (writer >= 0) ::close(writer);
+    SyzygyTablebase::shared().load("");
 }
 
 // Answers are remembered by position; a folder without the table must not answer from what

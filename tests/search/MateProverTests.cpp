@@ -192,6 +192,54 @@ TEST(MateProver, UniqueSummary) {
     EXPECT_EQ(result.search.formattedPV, "1. Kg6 Kg8 2. Rf1 Kh8 3. Rf8#");
 }
 
+// Philidor's smothered mate, which the main search finds only at depth 9: the prover proves
+// it, and the single-move test judges moves played in the puzzle.
+TEST(MateProver, SmotheredMateInFourAndTheTestOfOneMove) {
+    const Position position = positionFrom("r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1");
+    SearchEngine engine = makeEngine();
+    const auto solved = engine.solveMateIn(position, 4, std::nullopt);
+    EXPECT_EQ(keysOf(solved.status), std::set<std::string>{"g5f7"}) << solved.status.summary();
+    EXPECT_EQ(solved.search.formattedPV, "1. Nf7+ Kg8 2. Nh6+ Kh8 3. Qg8+ Rxg8 4. Nf7#");
+
+    const Move key = *Move::fromUCI("g5f7", position);
+    const auto kept = engine.proveMateMove(position, key, 4, std::nullopt);
+    ASSERT_TRUE(kept.status.isProven()) << kept.status.summary();
+    EXPECT_EQ(std::get<MateProven>(kept.status.value).mateInMoves, 4);
+    ASSERT_NE(kept.tree, nullptr);
+    EXPECT_EQ(kept.tree->move(), key);
+    EXPECT_EQ(kept.tree->lineLength(), 7);
+    EXPECT_EQ(kept.tree->children().front()->san(), "Kg8") << "the longest resistance first";
+    EXPECT_EQ(kept.search.score, 30000 - 7);
+    Position walk = position;
+    checkTree(*kept.tree, walk, 1);
+
+    // Asked for more moves, the shortest mate is reported.
+    EXPECT_EQ(
+        std::get<MateProven>(engine.proveMateMove(position, key, 6, std::nullopt).status.value)
+            .mateInMoves,
+        4);
+    struct Refusal {
+        const char* move;
+        int n;
+        std::string reason;
+    };
+    for (const Refusal& r : {Refusal{"g5f7", 3, "Kein forciertes Matt in 3 Zügen mit diesem Zug"},
+                             Refusal{"g2g3", 4, "Kein forciertes Matt in 4 Zügen mit diesem Zug"},
+                             Refusal{"c4c8", 4, "Kein forciertes Matt in 4 Zügen mit diesem Zug"},
+                             Refusal{"g1g3", 4, "Kein legaler Zug in dieser Stellung."}}) {
+        SCOPED_TRACE(r.move);
+        const Move move(Square::fromName(std::string(r.move).substr(0, 2)).value(),
+                        Square::fromName(std::string(r.move).substr(2, 2)).value());
+        const auto result = engine.proveMateMove(position, move, r.n, std::nullopt);
+        EXPECT_EQ(result.status, (MateVerificationStatus{MateRefuted{r.reason}}));
+        EXPECT_EQ(result.tree, nullptr);
+        EXPECT_FALSE(result.search.bestMove.has_value());
+    }
+    const auto cut = engine.proveMateMove(position, key, 4, 1e-9);
+    EXPECT_EQ(cut.status, (MateVerificationStatus{MateUndecided{
+                              "Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht"}}));
+}
+
 TEST(MateProver, NoMateIsRefutedAndTheFallbackSearchSuppliesAMove) {
     const Position start = positionFrom(std::string(Position::startFEN));
     Position reference = start;
@@ -311,10 +359,10 @@ TEST(MateProver, ADeadlineBeforeAnyKeyFallsBackToAShortSearch) {
     EXPECT_GE(result.search.depthReached, 1) << "the fallback search ran";
 }
 
-TEST(MateProver, MemoFromATimedOutProofDoesNotLeakIntoTheNextProof) {
-    // A proof cut short by its deadline must not leave "failed" marks that make a later full
-    // proof miss the mate. One prover keeps its memo between calls, so it is the one reused;
-    // deadlines from a microsecond upwards cut the first proof at ever later points.
+TEST(MateProver, AProofCutShortLeavesTheNextProofOnTheSameProverUnchanged) {
+    // Whatever a proof cut short by its deadline leaves behind, a later full proof on the same
+    // prover finds the same mate with the same work; deadlines from a microsecond upwards cut
+    // the first proof at ever later points.
     SearchEngine engine = makeEngine();
     MateProver prover(engine);
     const Position position = positionFrom("7k/8/8/5K2/8/8/8/6R1 w - - 0 1");

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "LineCollector.h"
@@ -15,6 +17,7 @@
 #include "evaluation/Evaluation.h"
 #include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
+#include "search/TranspositionTable.h"
 #include "uci/UCIServer.h"
 #include "uci/UCITokens.h"
 
@@ -120,14 +123,44 @@ TEST_F(UCIServerTest, EchoedInputCarriesNoControlCharacters) {
         std::string reply;
     };
     const std::vector<Case> cases = {
-        {"position fen x\rbestmove a1a1", "info string invalid position: position fen x?bestmove a1a1"},
-        {"position startpos moves e2e4\x0b e7e6\x1b[2J", "info string invalid position: position startpos moves e2e4? e7e6?[2J"},
+        {"position fen x\rbestmove a1a1",
+         "info string invalid position: position fen x?bestmove a1a1"},
+        {"position startpos moves e2e4\x0b e7e6\x1b[2J",
+         "info string invalid position: position startpos moves e2e4? e7e6?[2J"},
         {"foo\x1b]0;x\x07", "info string unknown command: foo?]0;x?"},
         {std::string("bad\0cmd\x7f", 8), "info string unknown command: bad?cmd?"},
-        {"setoption name Foo\x01" "Bar value 1", "info string unknown option Foo?Bar"},
-        {"setoption name EvalFile value /nonexistent/a\x08" "b", "info string EvalFile /nonexistent/a?b kann nicht gelesen werden"},
-        {"setoption name NNUEFile value /nonexistent/a\x1f" "b", "info string NNUEFile /nonexistent/a?b: "},
-        {"setoption name SyzygyPath value /nonexistent/a\x1c" "b", "info string Syzygy: keine Tabellen in /nonexistent/a?b"},
+        {"setoption name Foo\x01"
+         "Bar value 1",
+         "info string unknown option Foo?Bar"},
+        {"setoption name EvalFile value /nonexistent/a\x08"
+         "b",
+         "info string EvalFile /nonexistent/a?b kann nicht gelesen werden"},
+        {"setoption name NNUEFile value /nonexistent/a\x1f"
+         "b",
+         "info string NNUEFile /nonexistent/a?b: "},
+        {"setoption name SyzygyPath value /nonexistent/a\x1c"
+         "b",
+         "info string Syzygy: keine Tabellen in /nonexistent/a?b"},
+        // Readers that follow Unicode also end lines at NEL, U+2028 and U+2029.
+        {"position fen x\xC2\x85"
+         "bestmove a1a1",
+         "info string invalid position: position fen x?bestmove a1a1"},
+        {"position fen x\xE2\x80\xA8"
+         "bestmove a1a1",
+         "info string invalid position: position fen x?bestmove a1a1"},
+        {"position fen x\xE2\x80\xA9"
+         "bestmove a1a1",
+         "info string invalid position: position fen x?bestmove a1a1"},
+        {"foo\xC2\x9B"
+         "2J",
+         "info string unknown command: foo?2J"},
+        // Bytes that are not UTF-8 are not echoed raw; good UTF-8 stays as it is.
+        {"f\xFFo\xC3o\x80\xE2\x80", "info string unknown command: f?o?o???"},
+        {"\xC0\xAF\xED\xA0\x80x", "info string unknown command: ?????x"},
+        {"zur\xC3\xBC"
+         "ck\xE2\x82\xAC\xF0\x9F\x98\x80",
+         "info string unknown command: zur\xC3\xBC"
+         "ck\xE2\x82\xAC\xF0\x9F\x98\x80"},
     };
     for (const Case& c : cases) {
         const auto lines = run({c.line});
@@ -136,6 +169,8 @@ TEST_F(UCIServerTest, EchoedInputCarriesNoControlCharacters) {
         EXPECT_TRUE(std::none_of(lines[0].begin(), lines[0].end(),
                                  [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; }))
             << lines[0];
+        EXPECT_EQ(lines[0].find("\xC2\x85"), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find("\xE2\x80\xA8"), std::string::npos) << lines[0];
     }
 }
 
@@ -231,6 +266,13 @@ TEST_F(UCIServerTest, EvalFileLoadsWeightsAndKeepsThemOnFailure) {
     const std::string spaced = (tempDir() / "my   weights" / "w.txt").string();
 
     EXPECT_TRUE(run({"setoption name EvalFile value " + spaced}).empty());
+    EXPECT_EQ(server.settings().weights, changed);
+
+    // A text saved with a UTF-8 byte-order mark reads like one without.
+    changed[EvalWeights::Parameter::bishopPairMg] += 1;
+    const fs::path marked = tempDir() / "bom.txt";
+    std::ofstream(marked) << "\xEF\xBB\xBF" << changed.description();
+    EXPECT_TRUE(run({"setoption name EvalFile value " + marked.string()}).empty());
     EXPECT_EQ(server.settings().weights, changed);
 
     const std::string missing = (tempDir() / "missing.txt").string();
@@ -418,6 +460,36 @@ TEST_F(UCIServerTest, OwnBookAnswersKnownPositionsWithoutSearching) {
     EXPECT_EQ(lines[0], "info string book move");
     Position start;
     EXPECT_TRUE(Move::fromUCI(lines[1].substr(9), start)) << lines[1];
+
+    // "go infinite" and "go ponder" hold a book move like a searched one until released.
+    struct Hold {
+        std::string go;
+        std::string release;
+    };
+    for (const Hold& hold :
+         {Hold{"go infinite", "stop"}, Hold{"go ponder wtime 60000 btime 60000", "ponderhit"},
+          Hold{"go ponder wtime 60000 btime 60000", "stop"}, Hold{"go infinite", "quit"}}) {
+        SCOPED_TRACE(hold.go + " / " + hold.release);
+        send({"position startpos moves e2e4", hold.go});
+        ASSERT_TRUE(collector.waitFor("info string book move"));
+        EXPECT_FALSE(collector.waitFor("bestmove", 1, std::chrono::milliseconds(300)));
+        EXPECT_EQ(server.handle(hold.release), hold.release != "quit");
+        ASSERT_TRUE(collector.waitFor("bestmove"));
+        server.waitForSearch();
+        const auto held = collector.take();
+        ASSERT_EQ(held.size(), 2u);
+        Position afterE4 =
+            *UCIServer::parsePosition(splitUCITokens("position startpos moves e2e4"));
+        EXPECT_TRUE(Move::fromUCI(held[1].substr(9), afterE4)) << held[1];
+    }
+    // "ponderhit" of an infinite ponder is no release.
+    send({"position startpos moves e2e4", "go ponder infinite"});
+    ASSERT_TRUE(collector.waitFor("info string book move"));
+    EXPECT_TRUE(server.handle("ponderhit"));
+    EXPECT_FALSE(collector.waitFor("bestmove", 1, std::chrono::milliseconds(300)));
+    EXPECT_TRUE(server.handle("stop"));
+    EXPECT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
 
     // Outside the book the engine searches as usual.
     send({"position fen 1r6/8/8/8/8/p7/P1k4P/K7 b - - 0 1", "go depth 2"});
@@ -607,6 +679,142 @@ TEST_F(UCIServerTest, SettingsChangesDuringASearchWaitForTheNextGo) {
     server.waitForSearch();
     for (const auto& line : collector.lines())
         EXPECT_EQ(line.find("multipv"), std::string::npos) << line;
+}
+
+// A machine of a chosen size: the tables it is asked for are noted and made small, after a
+// chosen delay; sizes above `largestTable` cannot be had.
+class FakeMachine {
+public:
+    std::optional<std::uint64_t> available;
+    std::chrono::milliseconds delay{0};
+    int largestTable = 1 << 20;
+
+    UCIServer::Environment environment() {
+        return {[this] { return available; },
+                [this](int megabytes) -> std::shared_ptr<TranspositionTable> {
+                    {
+                        const std::lock_guard guard(lock_);
+                        made_.push_back(megabytes);
+                    }
+                    std::this_thread::sleep_for(delay);
+                    finished_.fetch_add(1, std::memory_order_acq_rel);
+                    if (megabytes > largestTable) return nullptr;
+                    return std::make_shared<TranspositionTable>(TranspositionTable::Megabytes{1});
+                }};
+    }
+    std::vector<int> made() const {
+        const std::lock_guard guard(lock_);
+        return made_;
+    }
+
+    int finished() const { return finished_.load(std::memory_order_acquire); }
+
+private:
+    mutable std::mutex lock_;
+    std::vector<int> made_;
+    std::atomic<int> finished_{0};
+};
+
+constexpr std::uint64_t MB = std::uint64_t{1} << 20;
+
+TEST(UCIServerMemory, TableFitsLeavesAMargin) {
+    struct Case {
+        int megabytes;
+        std::optional<std::uint64_t> available;
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {256, 1024 * MB, true},
+        {512, 1024 * MB, true},
+        {1024, 1024 * MB, false},
+        {4096, 1024 * MB, false},
+        {512, 560 * MB, false},
+        {1, 0, false},
+        {1, 64 * MB, false},
+        {1, 66 * MB, true},
+        {8192, 16384 * MB, true},
+        {16384, 16384 * MB, false},
+        {16384, std::nullopt, true},
+        // The table is the largest power of two that fits the megabytes: 1000 takes 512.
+        {1000, 700 * MB, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UCIServer::tableFits(c.megabytes, c.available), c.fits)
+            << c.megabytes << " MB in " << (c.available ? *c.available / MB : 0) << " MB";
+}
+
+// In a control group of 1 GB the kernel grants 4 GB and kills the engine (or another program)
+// once the pages are touched: the size is refused before anything is allocated.
+TEST(UCIServerMemory, HashBeyondTheMemoryLeftIsRefusedBeforeAllocating) {
+    FakeMachine machine;
+    machine.available = 1024 * MB;
+    LineCollector collector;
+    UCIServer server(collector.output(), 16, machine.environment());
+    for (const std::string value : {"4096", "16384", "99999"}) {
+        server.handle("setoption name Hash value " + value);
+        server.handle("isready");
+        const std::string size = value == "4096" ? "4096" : "16384";
+        EXPECT_EQ(collector.take(), (std::vector<std::string>{
+                                        "info string Hash: " + size +
+                                            " MB können nicht reserviert werden, es bleiben 16 MB",
+                                        "readyok"}));
+        EXPECT_EQ(server.settings().hashMegabytes, 16);
+    }
+    server.handle("setoption name Hash value 512");
+    server.handle("isready");
+    EXPECT_EQ(collector.take(), std::vector<std::string>{"readyok"});
+    EXPECT_EQ(server.settings().hashMegabytes, 512);
+    EXPECT_EQ(machine.made(), (std::vector<int>{16, 512}));
+
+    // A size judged to fit whose allocation fails all the same keeps the old table too.
+    machine.largestTable = 600;
+    server.handle("setoption name Hash value 700");
+    server.handle("isready");
+    EXPECT_EQ(collector.take(),
+              (std::vector<std::string>{
+                  "info string Hash: 700 MB können nicht reserviert werden, es bleiben 512 MB",
+                  "readyok"}));
+    EXPECT_EQ(server.settings().hashMegabytes, 512);
+    EXPECT_TRUE(server.hasTable());
+}
+
+// The first info line's "time" counts from the moment "go" was read.
+long long firstReportedMilliseconds(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (line.rfind("info depth", 0) != 0) continue;
+        const auto tokens = splitUCITokens(line);
+        const auto time = std::find(tokens.begin(), tokens.end(), "time");
+        if (time != tokens.end() && time + 1 != tokens.end()) return std::stoll(*(time + 1));
+    }
+    return -1;
+}
+
+// A client that sends "go" without "isready" first, while a table is still being made: the
+// wait counts against the move, a timed move waits at most half its time and then searches
+// without the new table, which a later "isready" takes over. Depth 1 always finishes.
+TEST(UCIServerClock, AMoveWaitsForATableBeingMadeOnItsOwnClock) {
+    FakeMachine machine;
+    machine.delay = std::chrono::milliseconds(2000);
+    LineCollector collector;
+    UCIServer server(collector.output(), 1, machine.environment());
+    for (const std::string first : {"", "setoption name Hash value 2"}) {
+        SCOPED_TRACE(first.empty() ? "the table made at start" : first);
+        if (!first.empty()) server.handle(first);
+        const int tablesBefore = machine.finished(); // the earlier ones are in place
+        server.handle("go movetime 100");
+        ASSERT_TRUE(collector.waitFor("bestmove"));
+        EXPECT_EQ(machine.finished(), tablesBefore) << "the move waited for the whole table";
+        server.waitForSearch();
+        const auto lines = collector.take();
+        // Half of the move's 70 ms (100 less the overhead) went to waiting, on its clock.
+        EXPECT_GE(firstReportedMilliseconds(lines), 35) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(testing::isWellFormedSearchLine(lines.back())) << lines.back();
+        EXPECT_TRUE(server.handle("isready"));
+        EXPECT_EQ(collector.take(), std::vector<std::string>{"readyok"});
+        EXPECT_EQ(machine.finished(), tablesBefore + 1);
+    }
+    EXPECT_EQ(server.settings().hashMegabytes, 2);
+    EXPECT_TRUE(server.hasTable());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 halvmark_add_test(uciserver_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/UCIGoLimitsTests.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AvailableMemoryTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/UCIGoLimitsTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/UCIReportTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/UCIServerTests.cpp
     LIBS SendroviEngine

@@ -220,6 +220,10 @@
         <translation>%lld plies</translation>
     </message>
     <message>
+        <source>%lld Versuch · %@%@</source>
+        <translation>%lld attempt · %@%@</translation>
+    </message>
+    <message>
         <source>%lld Versuche · %@%@</source>
         <translation>%lld attempts · %@%@</translation>
     </message>
@@ -856,6 +860,10 @@
         <translation>The file could not be saved: %@</translation>
     </message>
     <message>
+        <source>Die Datei wurde unverändert als „%@“ aufbewahrt.</source>
+        <translation>The file was kept unchanged as “%@”.</translation>
+    </message>
+    <message>
         <source>Die Datei „%@“ konnte nicht gelesen werden.</source>
         <translation>The file “%@” could not be read.</translation>
     </message>
@@ -1400,6 +1408,14 @@
         <translation>Saved Puzzles…</translation>
     </message>
     <message>
+        <source>Gespeicherte Daten</source>
+        <translation>Saved data</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Daten konnten nicht vollständig gelesen werden.</source>
+        <translation>Saved data could not be read completely.</translation>
+    </message>
+    <message>
         <source>Gespeicherte Offline-Aufgaben verwalten</source>
         <translation>Manage saved offline puzzles</translation>
     </message>
@@ -1618,6 +1634,14 @@
     <message>
         <source>Kein forciertes Matt in %lld Zügen gefunden</source>
         <translation>No forced mate in %lld moves found</translation>
+    </message>
+    <message>
+        <source>Kein forciertes Matt in %lld Zügen mit diesem Zug</source>
+        <translation>No forced mate in %lld moves with this move</translation>
+    </message>
+    <message>
+        <source>Kein legaler Zug in dieser Stellung.</source>
+        <translation>Not a legal move in this position.</translation>
     </message>
     <message>
         <source>Kein passender Bauer hat gerade einen Doppelschritt gemacht</source>
@@ -3194,6 +3218,10 @@
     <message>
         <source>Zwischenzug</source>
         <translation>Intermezzo</translation>
+    </message>
+    <message>
+        <source>Züge der Partie (Klicke auf einen Zug zum Springen):</source>
+        <translation>Moves of the game (click a move to jump to it):</translation>
     </message>
     <message>
         <source>bis %lld Steine</source>

@@ -220,6 +220,10 @@
         <translation>%lld demi-coups</translation>
     </message>
     <message>
+        <source>%lld Versuch · %@%@</source>
+        <translation>%lld essai · %@%@</translation>
+    </message>
+    <message>
         <source>%lld Versuche · %@%@</source>
         <translation>%lld essais · %@%@</translation>
     </message>
@@ -856,6 +860,10 @@
         <translation>Le fichier n’a pas pu être enregistré : %@</translation>
     </message>
     <message>
+        <source>Die Datei wurde unverändert als „%@“ aufbewahrt.</source>
+        <translation>Le fichier a été conservé tel quel sous « %@ ».</translation>
+    </message>
+    <message>
         <source>Die Datei „%@“ konnte nicht gelesen werden.</source>
         <translation>Le fichier « %@ » n’a pas pu être lu.</translation>
     </message>
@@ -1400,6 +1408,14 @@
         <translation>Problèmes enregistrés…</translation>
     </message>
     <message>
+        <source>Gespeicherte Daten</source>
+        <translation>Données enregistrées</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Daten konnten nicht vollständig gelesen werden.</source>
+        <translation>Les données enregistrées n’ont pas pu être lues entièrement.</translation>
+    </message>
+    <message>
         <source>Gespeicherte Offline-Aufgaben verwalten</source>
         <translation>Gérer les problèmes hors ligne enregistrés</translation>
     </message>
@@ -1618,6 +1634,14 @@
     <message>
         <source>Kein forciertes Matt in %lld Zügen gefunden</source>
         <translation>Aucun mat forcé en %lld coups trouvé</translation>
+    </message>
+    <message>
+        <source>Kein forciertes Matt in %lld Zügen mit diesem Zug</source>
+        <translation>Aucun mat forcé en %lld coups avec ce coup</translation>
+    </message>
+    <message>
+        <source>Kein legaler Zug in dieser Stellung.</source>
+        <translation>Coup illégal dans cette position.</translation>
     </message>
     <message>
         <source>Kein passender Bauer hat gerade einen Doppelschritt gemacht</source>
@@ -3194,6 +3218,10 @@
     <message>
         <source>Zwischenzug</source>
         <translation>Coup intermédiaire</translation>
+    </message>
+    <message>
+        <source>Züge der Partie (Klicke auf einen Zug zum Springen):</source>
+        <translation>Coups de la partie (cliquez sur un coup pour y aller) :</translation>
     </message>
     <message>
         <source>bis %lld Steine</source>

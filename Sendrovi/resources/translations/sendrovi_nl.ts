@@ -220,6 +220,10 @@
         <translation>%lld ply</translation>
     </message>
     <message>
+        <source>%lld Versuch · %@%@</source>
+        <translation>%lld poging · %@%@</translation>
+    </message>
+    <message>
         <source>%lld Versuche · %@%@</source>
         <translation>%lld pogingen · %@%@</translation>
     </message>
@@ -856,6 +860,10 @@
         <translation>Het bestand kon niet worden opgeslagen: %@</translation>
     </message>
     <message>
+        <source>Die Datei wurde unverändert als „%@“ aufbewahrt.</source>
+        <translation>Het bestand is ongewijzigd bewaard als ‘%@’.</translation>
+    </message>
+    <message>
         <source>Die Datei „%@“ konnte nicht gelesen werden.</source>
         <translation>Het bestand ‘%@’ kon niet worden gelezen.</translation>
     </message>
@@ -1400,6 +1408,14 @@
         <translation>Opgeslagen opgaven…</translation>
     </message>
     <message>
+        <source>Gespeicherte Daten</source>
+        <translation>Opgeslagen gegevens</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Daten konnten nicht vollständig gelesen werden.</source>
+        <translation>Opgeslagen gegevens konden niet volledig worden gelezen.</translation>
+    </message>
+    <message>
         <source>Gespeicherte Offline-Aufgaben verwalten</source>
         <translation>Opgeslagen offline opgaven beheren</translation>
     </message>
@@ -1618,6 +1634,14 @@
     <message>
         <source>Kein forciertes Matt in %lld Zügen gefunden</source>
         <translation>Geen geforceerd mat in %lld zetten gevonden</translation>
+    </message>
+    <message>
+        <source>Kein forciertes Matt in %lld Zügen mit diesem Zug</source>
+        <translation>Geen geforceerd mat in %lld zetten met deze zet</translation>
+    </message>
+    <message>
+        <source>Kein legaler Zug in dieser Stellung.</source>
+        <translation>Geen legale zet in deze stelling.</translation>
     </message>
     <message>
         <source>Kein passender Bauer hat gerade einen Doppelschritt gemacht</source>
@@ -3194,6 +3218,10 @@
     <message>
         <source>Zwischenzug</source>
         <translation>Tussenzet</translation>
+    </message>
+    <message>
+        <source>Züge der Partie (Klicke auf einen Zug zum Springen):</source>
+        <translation>Zetten van de partij (klik op een zet om erheen te springen):</translation>
     </message>
     <message>
         <source>bis %lld Steine</source>

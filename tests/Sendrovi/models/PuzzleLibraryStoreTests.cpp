@@ -89,22 +89,28 @@ TEST(PuzzleLibraryStore, WritesSortedKeysAndIsoDates) {
     EXPECT_LT(text.indexOf("\"source\""), text.indexOf("\"title\""));
 }
 
-TEST(PuzzleLibraryStore, DamagedFileIsBackedUpBeforeTheNextSaveReplacesIt) {
+// A damaged file used to be copied aside only by the next save, and nobody was told.
+TEST(PuzzleLibraryStore, DamagedFileIsKeptAsideAtOnceAndTheProblemNamesTheCopy) {
     QTemporaryDir temp;
     PuzzleLibraryStore store(temp.path());
-    writeFile(temp.path() + "/library.json", "kein JSON");
+    writeFile(temp.path() + "/library.json", "[{\"author\": \"abgeschnit");
     EXPECT_TRUE(store.loadLibrary().empty());
-    ASSERT_TRUE(store.lastLoadProblem());
-    EXPECT_TRUE(backups(temp.path()).isEmpty());
-    ASSERT_FALSE(store.saveLibrary({puzzle("Neu")}));
-    EXPECT_EQ(store.loadLibrary().size(), 1u);
-    // A second save after a clean load makes no further copy.
-    ASSERT_FALSE(store.saveLibrary({}));
     const QStringList saved = backups(temp.path());
     ASSERT_EQ(saved.size(), 1);
+    ASSERT_TRUE(store.lastLoadProblem());
+    EXPECT_TRUE(store.lastLoadProblem()->contains("„library.json“ ist beschädigt"))
+        << store.lastLoadProblem()->toStdString();
+    EXPECT_TRUE(store.lastLoadProblem()->contains(temp.path() + "/" + saved.front()));
     QFile backup(temp.path() + "/" + saved.front());
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-    EXPECT_EQ(backup.readAll(), "kein JSON");
+    EXPECT_EQ(backup.readAll(), "[{\"author\": \"abgeschnit");
+
+    // The file now holds what could be read: the next start loads it without a word.
+    EXPECT_TRUE(store.loadLibrary().empty());
+    EXPECT_FALSE(store.lastLoadProblem());
+    ASSERT_FALSE(store.saveLibrary({puzzle("Neu")}));
+    EXPECT_EQ(store.loadLibrary().size(), 1u);
+    EXPECT_EQ(backups(temp.path()).size(), 1) << "no further copy";
 }
 
 TEST(PuzzleLibraryStore, OneBadEntryDoesNotWipeTheOthers) {
@@ -180,8 +186,8 @@ TEST(PuzzleLibraryStore, UtcDatesReadTheSameInEveryLocalTimeZone) {
 }
 
 // What stands at "library.json" instead of a list the application wrote. None may crash,
-// block or exhaust the start; each loads as an empty library with a German reason, and the next
-// save keeps it aside and writes a fresh file.
+// block or exhaust the start; each loads as an empty library with a German reason and is kept
+// aside, and the next save writes a fresh file.
 TEST(PuzzleLibraryStore, HostileFilesLoadEmptyAndAreKeptAsideOnSave) {
     struct Case {
         const char* name;
@@ -236,9 +242,10 @@ TEST(PuzzleLibraryStore, FileAboveTheSizeCapIsNotRead) {
     PuzzleLibraryStore store(temp.path());
     EXPECT_TRUE(store.loadTraining().empty());
     ASSERT_TRUE(store.lastLoadProblem());
-    EXPECT_EQ(*store.lastLoadProblem(),
-              QString::fromUtf8("„training.json“ konnte nicht gelesen werden: Datei ist größer als "
-                                "64 MB."));
+    EXPECT_TRUE(store.lastLoadProblem()->startsWith(
+        QString::fromUtf8("„training.json“ konnte nicht gelesen werden: Datei ist größer als "
+                          "64 MB. Die Datei wurde unverändert als „")))
+        << store.lastLoadProblem()->toStdString();
 }
 
 TEST(PuzzleLibraryStore, NestingUpToTheCapStillReads) {

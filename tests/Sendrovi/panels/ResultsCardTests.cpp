@@ -29,6 +29,21 @@ TEST_F(Results, PromptBeforeTheFirstResult) {
     EXPECT_TRUE(card.problemBanner()->isHidden());
 }
 
+// A loaded game read "Bewertung: +0.00"; an analysed move "Keine Züge …" beside "Tiefe 49 Plies".
+TEST_F(Results, AGameShowsItsMovesWithoutEvaluationOrStatistics) {
+    auto& card = make<ResultsCard>();
+    ASSERT_TRUE(viewModel->loadPGN(QStringLiteral("1. e4 e5 2. Nf3 Nc6 3. Bb5 *")));
+    EXPECT_EQ(card.moveChips().size(), 5u);
+    EXPECT_TRUE(card.verdictBanner()->isHidden());
+    EXPECT_TRUE(card.noMovesLabel()->isHidden());
+    const auto* statistics = card.findChild<QWidget*>(QStringLiteral("statistics"));
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_TRUE(statistics->isHidden());
+    EXPECT_EQ(card.lineText()->text(), QStringLiteral("1. e4 e5 2. Nf3 Nc6 3. Bb5"));
+    EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("sequenceTitle"))->text(),
+              QStringLiteral("Züge der Partie (Klicke auf einen Zug zum Springen):"));
+}
+
 TEST_F(Results, AMateInTwoShowsItsProofTreeCollapsed) {
     auto& card = make<ResultsCard>();
     viewModel->loadPreset(app::SolverViewModel::samplePresets()[3]);

@@ -121,6 +121,34 @@ TEST_F(FenCard, InvalidTextShowsTheMessageKeepsTheBoardAndDisablesSaving) {
     EXPECT_TRUE(viewModel->showLibrarySheet());
 }
 
+// Each keystroke loads a valid text, and the load used to rewrite the field under the cursor:
+// "… 0 1" became "… 0 11", "… 5 30" became "… 5 300 1".
+TEST_F(FenCard, TypedTextStaysAsTypedAndIsNormalisedWhenTheEditEnds) {
+    auto& card = make<FenInputCard>();
+    for (const QString typed : {QStringLiteral("7k/8/5K2/8/8/8/8/R7 w - - 0 1"),
+                                QStringLiteral("7k/8/5K2/8/8/8/8/R7 w - - 5 30"),
+                                QStringLiteral("7k/8/5K2/8/8/8/8/R7  w - -")}) {
+        SCOPED_TRACE(typed.toStdString());
+        card.activateWindow();
+        card.field()->setFocus();
+        card.field()->selectAll();
+        QTest::keyClicks(card.field(), typed);
+        EXPECT_EQ(card.field()->text(), typed);
+        EXPECT_TRUE(viewModel->isFENValid())
+            << viewModel->fenErrorMessage().value_or("").toStdString();
+        const QString normalised = QString::fromStdString(viewModel->currentPosition().fen());
+        EXPECT_TRUE(normalised.startsWith("7k/8/5K2/8/8/8/8/R7 w - - "))
+            << normalised.toStdString();
+        EXPECT_EQ(viewModel->fenText(), normalised);
+        QTest::keyClick(card.field(), Qt::Key_Return);
+        EXPECT_EQ(card.field()->text(), normalised);
+    }
+    // A change from elsewhere shows at once, also while the field has the focus.
+    card.field()->setFocus();
+    viewModel->loadFEN(kStart);
+    EXPECT_EQ(card.field()->text(), viewModel->fenText());
+}
+
 TEST_F(FenCard, ARewrittenTextIsNotLoadedASecondTime) {
     auto& card = make<FenInputCard>();
     QSignalSpy positions(viewModel.get(), &app::SolverViewModel::currentPositionChanged);

@@ -1,11 +1,12 @@
-// Renders every window and mode of the desktop program into build/screenshots/*.png, on a
-// real display (run it under xvfb-run -a). A look at the pictures shows clipped texts,
-// missing glyphs and broken layouts that no pixel test names.
+// Renders every window and mode of the desktop program into build/screenshots/<size>/*.png,
+// once for each window size a user meets (the first size and the minimum), on a real display
+// (run it under xvfb-run -a). A look at the pictures shows clipped texts, missing glyphs and
+// broken layouts that no pixel test names.
 //
-//   halvmark-screenshots [DIRECTORY [LANGUAGE]]
+// Usage: halvmark-screenshots [output folder] [--size=WIDTHxHEIGHT]... [--language=de|en|fr|nl]
 //
-// LANGUAGE is de (the default), en, fr or nl. In another language than German the program
-// lists at the end every text it looked up that the table does not translate.
+// In another language than German (the default) the program lists at the end every text it
+// looked up that the table does not translate.
 
 #include "../update/FakeUpdateService.h"
 
@@ -16,6 +17,7 @@
 #include "rules/Square.h"
 #include "shell/AboutWindow.h"
 #include "shell/ChessboardView.h"
+#include "shell/HeaderControls.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellHooks.h"
 #include "shell/Translations.h"
@@ -47,13 +49,15 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <set>
+#include <vector>
 
 using namespace sendrovi;
 using namespace sendrovi::literals;
 
 // The trainer panels and their sheets (TrainerScreenshots.cpp).
-void shootTrainerPanels(const QString& directory);
+void shootTrainerPanels(const QString& directory, QSize windowSize);
 
 namespace {
 
@@ -147,6 +151,8 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     viewModel.setShowPGNGamePicker(false);
     settle();
 
+    // An outside engine puts the engine choice into the report's action row.
+    viewModel.setUciEnginePath(QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci"));
     viewModel.setAnalysisEngine(app::AnalysisEngineChoice::halvmark);
     viewModel.setAnalysisSecondsPerMove(0.2);
     viewModel.loadPGN(QStringLiteral("1. f3 e5 2. g4 Qh4# 0-1"));
@@ -158,6 +164,7 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     viewModel.cancelGameAnalysis();
     shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-cancelled");
     viewModel.setShowGameAnalysis(false);
+    viewModel.setUciEnginePath(std::nullopt);
     settle();
 
     // A whole game judged move by move, with the window the sheet opens over.
@@ -176,28 +183,8 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     settle();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
-    outputDirectory = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                               : QStringLiteral(HALVMARK_BINARY_DIR "/screenshots");
-    QDir().mkpath(outputDirectory);
-
-    const auto language =
-        app::appLanguage::fromRawValue(argc > 2 ? QString::fromLocal8Bit(argv[2]) : "de");
-    if (!language || *language == app::AppLanguage::system) {
-        std::fprintf(stderr, "unknown language; use de, en, fr or nl\n");
-        return 2;
-    }
-    auto* recorder = new MissingTextRecorder(&application);
-    if (*language != app::AppLanguage::german) QCoreApplication::installTranslator(recorder);
-    shell::installQtTranslation(application, *language);
-    shell::installTranslation(
-        application, *language,
-        QStringLiteral(HALVMARK_BINARY_DIR "/Halvmark.app/Contents/Resources/translations"));
-
+// One full run: every mode, sheet and window with the main window at `windowSize`.
+void shootAll(QSize windowSize) {
     QTemporaryDir temp;
     app::ViewModelServices services;
     services.settings =
@@ -212,7 +199,7 @@ int main(int argc, char** argv) {
     panels::installSolverPanels(panelSlots);
 #endif
     shell::MainWindow window(viewModel, std::move(panelSlots));
-    window.resize(1040, 720);
+    window.resize(windowSize);
     window.show();
     settle();
 
@@ -234,7 +221,7 @@ int main(int argc, char** argv) {
     // White in check from the bishop; the king is selected and shows its targets.
     viewModel.loadFEN(QStringLiteral("4k3/8/8/8/1b6/8/5P2/4K2R w K - 0 1"));
     viewModel.onSquareTapped("e1"_sq);
-    window.board()->boardArea()->setFocus();
+    window.board()->boardArea()->setFocus(Qt::TabFocusReason);
     shoot(&window, "board-check-targets");
     viewModel.clearBoardSelection();
     window.board()->boardArea()->clearFocus();
@@ -250,6 +237,12 @@ int main(int argc, char** argv) {
         window.puzzlesButton()->mapToGlobal(QPoint(0, window.puzzlesButton()->height())));
     shoot(puzzles, "puzzles-menu");
     puzzles->hide();
+
+    QMenu* languages = window.languageMenu()->menu();
+    languages->popup(
+        window.languageMenu()->mapToGlobal(QPoint(0, window.languageMenu()->height())));
+    shoot(languages, "language-menu");
+    languages->hide();
 
     shootPlayPanels(window, viewModel);
 #if HALVMARK_WITH_PANELS
@@ -285,6 +278,12 @@ int main(int argc, char** argv) {
     showResults();
     shoot(&window, "result-helpmate");
 
+    // A loaded game is a line of moves without evaluation or search statistics.
+    viewModel.loadPGN(QStringLiteral("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O *"));
+    viewModel.goToStep(3);
+    showResults();
+    shoot(&window, "result-game-line");
+
     viewModel.loadFEN(QString::fromLatin1(Position::startFEN.data(), Position::startFEN.size()));
     viewModel.setGoalKind(app::GoalKind::free);
     viewModel.setMaxDepth(6);
@@ -312,6 +311,10 @@ int main(int argc, char** argv) {
             tabs->setCurrentIndex(i);
             shoot(settingsWindow, tabNames[i]);
         }
+        tabs->setCurrentIndex(2);
+        viewModel.setExternalEloLimit(1500);
+        shoot(settingsWindow, "settings-play-elo-limit");
+        viewModel.setExternalEloLimit(std::nullopt);
         viewModel.setGameOpponent(app::GameOpponent::halvmark);
     }
 #endif
@@ -358,7 +361,65 @@ int main(int argc, char** argv) {
     updateService.finishPreparation(
         update::NativeUpdateError::sizeMismatch(48'213'504, 48'300'000, newer.feedDownloadURL));
     shoot(presenter.sheet(), "update-install-failed");
-    shootTrainerPanels(outputDirectory);
+    shootTrainerPanels(outputDirectory, windowSize);
+}
+
+// The run's settings. The language is one per run: lists such as the built-in puzzles are
+// translated once, on first use.
+struct Options {
+    QString directory = QStringLiteral(HALVMARK_BINARY_DIR "/screenshots");
+    std::vector<QSize> sizes;
+    app::AppLanguage language = app::AppLanguage::german;
+};
+
+std::optional<Options> parseOptions(const QStringList& arguments) {
+    Options options;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1String("--size="))) {
+            const QStringList parts = argument.mid(7).split(QLatin1Char('x'));
+            bool wide = false, high = false;
+            const QSize size(parts.value(0).toInt(&wide), parts.value(1).toInt(&high));
+            if (parts.size() != 2 || !wide || !high || size.isEmpty()) return std::nullopt;
+            options.sizes.push_back(size);
+        } else if (argument.startsWith(QLatin1String("--language="))) {
+            const auto language = app::appLanguage::fromRawValue(argument.mid(11));
+            if (!language || *language == app::AppLanguage::system) return std::nullopt;
+            options.language = *language;
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            return std::nullopt;
+        } else {
+            options.directory = argument;
+        }
+    }
+    // The window's first size and its minimum.
+    if (options.sizes.empty()) options.sizes = {QSize(1040, 720), QSize(920, 640)};
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
+    const std::optional<Options> options = parseOptions(QCoreApplication::arguments());
+    if (!options) {
+        std::fprintf(stderr, "usage: halvmark-screenshots [folder] [--size=WIDTHxHEIGHT]... "
+                             "[--language=de|en|fr|nl]\n");
+        return 2;
+    }
+    auto* recorder = new MissingTextRecorder(&application);
+    if (options->language != app::AppLanguage::german)
+        QCoreApplication::installTranslator(recorder);
+    shell::installQtTranslation(application, options->language);
+    shell::installTranslation(
+        application, options->language,
+        QStringLiteral(HALVMARK_BINARY_DIR "/Halvmark.app/Contents/Resources/translations"));
+    for (const QSize& size : options->sizes) {
+        outputDirectory =
+            options->directory + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
+        QDir().mkpath(outputDirectory);
+        shootAll(size);
+    }
     for (const QString& text : recorder->missing)
         std::printf("untranslated: %s\n", qPrintable(text));
     return 0;

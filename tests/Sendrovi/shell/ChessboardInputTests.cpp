@@ -158,6 +158,30 @@ TEST_F(ChessboardInputTest, PromotionChoiceAndCancel) {
     }
 }
 
+// A screen reader reads the squares: their names follow every position the board shows, and
+// each element lies over its square when the board is turned.
+TEST_F(ChessboardInputTest, SquareNamesFollowTheShownPositionAndTheTurn) {
+    const auto elementOn = [&](Square square) {
+        for (BoardSquareElement* element : area()->findChildren<BoardSquareElement*>())
+            if (element->squareIndex() == square.index()) return element;
+        return static_cast<BoardSquareElement*>(nullptr);
+    };
+    ASSERT_TRUE(viewModel->loadPGN(QStringLiteral("1. e4 e5 2. Nf3 *")));
+    for (const int step : {0, 1, 3, 2}) {
+        SCOPED_TRACE(step);
+        viewModel->goToStep(step);
+        for (const char* name : {"e2", "e4", "e5", "g1", "f3"}) {
+            const Square square = *Square::fromName(name);
+            EXPECT_EQ(elementOn(square)->accessibleName(),
+                      app::spokenChess::squareDescription(square, pieceOn(square)))
+                << name;
+        }
+    }
+    viewModel->setFlipBoard(true);
+    EXPECT_TRUE(elementOn("h1"_sq)->geometry().contains(at("h1"_sq)));
+    EXPECT_TRUE(elementOn("a8"_sq)->geometry().contains(at("a8"_sq)));
+}
+
 TEST_F(ChessboardInputTest, SquaresAreAccessibleChildrenOfTheBoard) {
     EXPECT_EQ(area()->accessibleName(), "Schachbrett");
     viewModel->setShowLegalMoves(false); // the hint does not depend on the markers

@@ -91,3 +91,46 @@ TEST(AnalysisExport, AnImportedGameKeepsItsTagsAndNotes) {
     EXPECT_EQ(tag(pgn, "Annotator"), "Halvmark");
     EXPECT_NE(pgn.find("früh"), std::string::npos) << pgn;
 }
+
+// Exporting an analysed game and analysing it again left "{[%eval 0.34]} {[%eval 0.25]}", kept
+// judgements the new analysis no longer makes and doubled those it makes again.
+TEST(AnalysisExport, ANewAnalysisReplacesTheEarlierOneAndKeepsTheUsersNotes) {
+    const auto imported = PGN::parse(
+        "[Event \"Blitz\"]\n\n1. f3 {[%eval 0.34]} {früh} e5 $4 {[%eval 0.25] Patzer. Besser war "
+        "Nf6.} 2. g4 $6 {[%eval -1.2] Ungenauigkeit. Besser war Nc3. [%clk 0:01:00] gewagt} "
+        "Qh4# $1 0-1\n");
+    ASSERT_TRUE(imported);
+    const std::optional<PGNGame> import = imported;
+    const GameAnalysisReport report = analysed(imported->moves, "Halvmark");
+    const Position start;
+    const std::vector<Move> none;
+    const AnalysisExportInput input{&report,
+                                    &import,
+                                    &start,
+                                    &none,
+                                    GameResult::inProgress(),
+                                    gameRules::Participants{},
+                                    QDate(2026, 12, 14)};
+    const auto exported = PGN::parse(annotatedAnalysisPGN(input));
+    ASSERT_TRUE(exported);
+    const PGNAnnotations& notes = exported->annotations;
+    const auto count = [](const std::vector<std::string>& comments, const std::string& part) {
+        return std::count_if(comments.begin(), comments.end(), [&](const std::string& comment) {
+            return comment.find(part) != std::string::npos;
+        });
+    };
+    for (int ply = 1; ply <= 4; ++ply) {
+        SCOPED_TRACE(ply);
+        const auto comments =
+            notes.comments.count(ply) ? notes.comments.at(ply) : std::vector<std::string>{};
+        EXPECT_EQ(count(comments, "[%eval"), 1) << "one evaluation, the new one";
+        EXPECT_EQ(count(comments, "Besser war"), 0) << "the new analysis judges nothing";
+    }
+    EXPECT_EQ(count(notes.comments.at(1), "früh"), 1);
+    EXPECT_EQ(count(notes.comments.at(3), "[%clk 0:01:00]"), 1);
+    EXPECT_EQ(count(notes.comments.at(3), "gewagt"), 1);
+    EXPECT_FALSE(notes.nags.count(2)) << "the old judgement NAG went with its judgement";
+    EXPECT_FALSE(notes.nags.count(3));
+    ASSERT_TRUE(notes.nags.count(4));
+    EXPECT_EQ(notes.nags.at(4), std::vector<std::string>{"$1"}) << "the user's own NAG stays";
+}

@@ -124,6 +124,35 @@ TEST(OutsideOpponent, ChangedOptionsStartTheEngineAgain) {
         << vm.gameEngineMessage().value_or("<none>").toStdString();
 }
 
+// A path set while the old engine was still starting left that engine playing the game.
+TEST(OutsideOpponent, ASettingChangedWhileConnectingConnectsAnew) {
+    FakeEngines fakes;
+    const auto first = fakes.uciEngine("first", "echo 'bestmove e7e5'");
+    const auto second = fakes.uciEngine("second", "echo 'bestmove d7d5'");
+    for (const char* change : {"path", "options", "elo"}) {
+        SCOPED_TRACE(change);
+        PlayFixture f;
+        auto& vm = externalGame(f, first);
+        f.tap("e2e4");
+        ASSERT_TRUE(vm.isSolving()) << "the connection is under way";
+        if (std::string(change) == "path")
+            vm.setUciEnginePath(QString::fromStdString(second));
+        else if (std::string(change) == "options")
+            vm.setUciEngineOptions(QStringLiteral("Threads = 2"));
+        else
+            vm.setExternalEloLimit(1800);
+        f.settle();
+        const std::string reply = std::string(change) == "path" ? "d7d5" : "e7e5";
+        EXPECT_EQ(f.moves(), (std::vector<std::string>{"e2e4", reply}));
+        EXPECT_FALSE(vm.isSolving());
+        // Only a connection made under the new settings applies them.
+        if (std::string(change) == "options")
+            EXPECT_TRUE(fakes.waitForReceived("setoption name Threads value 2"));
+        if (std::string(change) == "elo")
+            EXPECT_TRUE(vm.gameEngineMessage().value_or("").contains("nicht begrenzen"));
+    }
+}
+
 TEST(OutsideOpponent, EloLimitWithAndWithoutTheStrengthOptions) {
     FakeEngines fakes;
     const auto plain = fakes.uciEngine("plain", "echo 'bestmove e7e5'");
@@ -222,4 +251,45 @@ TEST(OutsideOpponent, DestroyingTheViewModelEndsAThinkingEngineAtOnce) {
     pid_t pid = 0;
     ASSERT_TRUE(in >> pid);
     EXPECT_TRUE(::kill(pid, 0) == -1 && errno == ESRCH) << "the process is reaped";
+}
+
+// Switching the opponent after a game renamed its sides in the banner, the analysis and the PGN.
+TEST(OutsideOpponent, AFinishedGameKeepsTheNamesOfWhoPlayedIt) {
+    FakeEngines fakes;
+    const auto engine = fakes.uciEngine("fake", "echo 'bestmove e7e5'");
+    {
+        PlayFixture f;
+        auto& vm = externalGame(f, engine);
+        f.tap("e2e4");
+        f.settle();
+        vm.resignGame();
+        ASSERT_NE(vm.gameResult(), GameResult::inProgress());
+        vm.setGameOpponent(GameOpponent::halvmark);
+        EXPECT_EQ(vm.opponentName(), "Fake Engine 2");
+        EXPECT_EQ(vm.participantName(Color::black), "Fake Engine 2");
+        EXPECT_TRUE(vm.currentPGNExport().contains("[Black \"Fake Engine 2\"]"));
+        ASSERT_TRUE(vm.analyzableGame());
+        EXPECT_EQ(vm.analyzableGame()->title, "Du – Fake Engine 2");
+    }
+    {
+        PlayFixture f;
+        auto& vm = f.make();
+        vm.setEngineStrength(EngineStrength::beginner);
+        vm.setActiveMode(AppMode::play);
+        vm.startNewGameAgainstEngine(true,
+                                     *Position::fromFEN("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"));
+        f.tap("d1d8");
+        ASSERT_EQ(vm.gameResult(), GameResult::checkmate(Color::white));
+        vm.setExternalEngineName(QStringLiteral("Stockfish 15.1"));
+        vm.setUciEnginePath(QString::fromStdString(engine));
+        vm.setGameOpponent(GameOpponent::engineMatch);
+        EXPECT_EQ(vm.opponentName(), "Halvmark");
+        EXPECT_FALSE(vm.gameParticipants().isEngineMatch);
+        EXPECT_TRUE(vm.currentPGNExport().contains("[Event \"Partie gegen Halvmark\"]"));
+        EXPECT_TRUE(vm.currentPGNExport().contains("[White \"Spieler\"]"));
+        // The next game is played, and named, under the new choice.
+        vm.setGameOpponent(GameOpponent::external);
+        vm.startNewGameAgainstEngine(true);
+        EXPECT_EQ(vm.opponentName(), "Stockfish 15.1");
+    }
 }

@@ -3,6 +3,8 @@
 #include "ViewModelHarness.h"
 
 #include "evaluation/EndgameTablebase.h"
+#include "models/PuzzleSheetLayout.h"
+#include "uci/UCILine.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -220,6 +222,85 @@ TEST(TablebaseVerdict, BuiltInTablesAndSyzygy) {
     ViewModelHarness::deliver();
     EXPECT_EQ(model.syzygyLargest(), 0);
     EXPECT_FALSE(model.tablebaseVerdict());
+}
+
+// "Lösen" after stepping solved the line's start while the board and the FEN field showed a
+// step; the time mode stopped at the depth slider although the time allowed more.
+TEST_F(Stepping, SolveTakesTheShownStepAndTheTimeModeIsNotBoundByTheSlider) {
+    model->goToStep(2);
+    const std::string shown = model->displayedPosition().fen();
+    EXPECT_EQ(model->fenText().toStdString(), shown);
+    model->setSearchMode(SearchMode::time);
+    model->setSearchTimeLimit(2.0);
+    model->solve();
+    harness.runner->runAll();
+    ViewModelHarness::deliver();
+    const auto calls = harness.backend->calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls.back().fen, shown);
+    EXPECT_EQ(model->currentPosition().fen(), shown);
+    EXPECT_EQ(calls.back().timeLimit, 2.0);
+    EXPECT_GT(calls.back().maxDepth, 60);
+    EXPECT_EQ(calls.front().maxDepth, model->maxDepth()) << "the depth mode keeps the slider";
+}
+
+// An invalid text typed after a result left the old evaluation beside the error.
+TEST_F(Stepping, AnInvalidFenClearsTheResultButKeepsTheBoard) {
+    const std::string board = model->currentPosition().fen();
+    model->loadFEN(QStringLiteral("kein FEN"));
+    EXPECT_FALSE(model->isFENValid());
+    EXPECT_FALSE(model->searchResult());
+    EXPECT_FALSE(model->arrowMove());
+    EXPECT_EQ(model->currentPosition().fen(), board);
+}
+
+// A loaded game is moves, not a search: no "Bewertung: +0.00", no goal taken as its task.
+TEST(GameLine, ALoadedGameShowsItsMovesWithoutAnEvaluation) {
+    ViewModelHarness harness;
+    SolverViewModel& model = harness.make();
+    model.setSearchGoal(SearchGoal::mateIn(4));
+    ASSERT_TRUE(model.loadPGN(QStringLiteral("1. e4 e5 2. Nf3 Nc6 *")));
+    ASSERT_TRUE(model.searchResult());
+    EXPECT_TRUE(model.searchResultIsGame());
+    ASSERT_EQ(model.searchResult()->lines.size(), 1u);
+    EXPECT_EQ(model.searchResult()->lines.front().pvSAN.size(), 4u);
+    EXPECT_FALSE(model.currentPGNExport().contains("Bewertung"));
+    const PuzzleSheetContent sheet = model.puzzleSheetContent();
+    EXPECT_FALSE(sheet.task.contains("Matt in 4")) << sheet.task.toStdString();
+    for (const QString& text : sheet.solutionLines)
+        EXPECT_FALSE(text.contains("Tiefe")) << text.toStdString();
+
+    // A search result afterwards is a search again.
+    model.setSearchResult(SearchResult());
+    EXPECT_FALSE(model.searchResultIsGame());
+}
+
+// The outside engine's mate line put on the board read "Bewertung: +0.00".
+TEST(GameLine, AnOutsideEnginesLineKeepsItsScore) {
+    ViewModelHarness harness;
+    SolverViewModel& model = harness.make();
+    model.loadFEN(QStringLiteral("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"));
+    const struct {
+        const char* info;
+        bool isMate;
+        std::optional<int> mateIn;
+        int score;
+    } cases[] = {
+        {"info depth 12 multipv 1 score mate 1 pv d1d8", true, 1, 30000},
+        {"info depth 12 multipv 1 score cp -57 pv g1f1", false, std::nullopt, -57},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.info);
+        const auto parsed = UCILine::parse(c.info);
+        ASSERT_TRUE(parsed);
+        model.showExternalLine(ExternalAnalysisLine::make(*parsed, model.currentPosition()));
+        ASSERT_TRUE(model.searchResult());
+        EXPECT_FALSE(model.searchResultIsGame());
+        const SearchLine& line = model.searchResult()->lines.front();
+        EXPECT_EQ(line.isMate, c.isMate);
+        EXPECT_EQ(line.mateInMoves, c.mateIn);
+        EXPECT_EQ(line.score, c.score);
+    }
 }
 
 } // namespace

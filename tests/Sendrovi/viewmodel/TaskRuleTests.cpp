@@ -138,7 +138,11 @@ TEST_F(Solving, TheJobGetsTheLimitsOfTheGoalAndMode) {
         EXPECT_EQ(call.threads, 2);
         EXPECT_EQ(QString::fromStdString(call.fen), kStart);
         if (call.kind == RecordingSolverBackend::Call::Kind::search) {
-            EXPECT_EQ(call.maxDepth, 12);
+            // With a time limit the search goes as deep as the time allows.
+            if (testCase.mode == SearchMode::depth)
+                EXPECT_EQ(call.maxDepth, 12);
+            else
+                EXPECT_GT(call.maxDepth, 12);
             EXPECT_EQ(call.multiPV, 3);
         } else {
             EXPECT_EQ(call.moves, 3);

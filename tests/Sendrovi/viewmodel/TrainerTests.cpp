@@ -1,8 +1,13 @@
 #include "PlayFixture.h"
 
+#include "rules/MoveGenerator.h"
+#include "search/SearchEngine.h"
 #include "viewmodel/TrainerRules.h"
 
 #include <QFile>
+
+#include <algorithm>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -190,9 +195,161 @@ TEST(Trainer, LibraryPuzzlesTrainUnderTheirOwnKey) {
     EXPECT_EQ(vm.trainingRecords()[0].key, "library:" + uuidText(entry->id));
     EXPECT_EQ(vm.trainingRecords()[0].motifs,
               (std::vector<QString>{"Grundreihe", "Turm", "Matt in 1"}));
+    // The library sheet finds the record by the entry's id.
+    ASSERT_TRUE(vm.libraryTrainingRecord(entry->id));
+    EXPECT_EQ(vm.libraryTrainingRecord(entry->id)->attempts, 1);
+    EXPECT_FALSE(vm.libraryTrainingRecord(QUuid::createUuid()));
 
     EXPECT_TRUE(vm.trainMotif(QStringLiteral("Matt in 3")));
     EXPECT_EQ(vm.currentPreset().title, SolverViewModel::samplePresets()[2].title)
         << "the first untrained sample of the motif";
     EXPECT_FALSE(vm.trainMotif(QStringLiteral("Unbekannt")));
+}
+
+namespace {
+
+// The keys of a mate puzzle by the prover's own proof of the whole position: every first move
+// that mates in the puzzle's length.
+std::vector<Move> provenKeys(const Position& position, int moves) {
+    SearchEngine engine(true, 1, EvalWeights::standard(), NNUENetwork::embedded(), nullptr,
+                        TimeTuning::standard);
+    const MateSolveResult proof = engine.solveMateIn(position, moves, std::nullopt);
+    const auto* proven = std::get_if<MateProven>(&proof.status.value);
+    EXPECT_TRUE(proven) << position.fen();
+    if (!proven) return {};
+    // Fewer moves would make longer mates right as well, which the root proof does not list.
+    EXPECT_EQ(proven->mateInMoves, moves) << position.fen();
+    std::vector<Move> keys{proven->keyMove};
+    keys.insert(keys.end(), proven->duals.begin(), proven->duals.end());
+    return keys;
+}
+
+} // namespace
+
+// A search of fixed depth misjudged the smothered mate in 4 (it refused 1.Nf7+ and took 1.g3);
+// every first move of every built-in mate is now judged as the mate prover proves it.
+TEST(Trainer, EveryFirstMoveOfTheBuiltInMatesGetsTheProversVerdict) {
+    PlayFixture f;
+    auto& vm = f.make();
+    int judged = 0;
+    for (const PuzzlePreset& preset : SolverViewModel::samplePresets()) {
+        const auto n = trainerRules::mateCountOfCategory(preset.category);
+        if (!n) continue;
+        const Position start = *Position::fromFEN(preset.fen.toStdString());
+        const std::vector<Move> keys = provenKeys(start, static_cast<int>(*n));
+        vm.startTrainer(preset);
+        f.settle();
+        for (const Move& move : MoveGenerator().generateLegalMoves(start)) {
+            SCOPED_TRACE(preset.title.toStdString() + " " + move.uci());
+            ASSERT_EQ(f.fen(), start.fen());
+            f.tap(move.uci().c_str());
+            f.settle();
+            const bool right = std::find(keys.begin(), keys.end(), move) != keys.end();
+            const TrainerState state = vm.trainerState();
+            if (right) {
+                EXPECT_TRUE(state == TrainerState::correctMove ||
+                            state == TrainerState::alternativeCorrectMove ||
+                            state == TrainerState::solved)
+                    << static_cast<int>(state);
+                vm.startTrainer(preset);
+                f.settle();
+            } else {
+                EXPECT_TRUE(state == TrainerState::wrongMove || state == TrainerState::stalemate)
+                    << static_cast<int>(state);
+                vm.undoTrainerWrongMove();
+            }
+            ++judged;
+        }
+    }
+    EXPECT_GT(judged, 100);
+}
+
+TEST(Trainer, TheSmotheredMatePlaysItsSolutionDownToMate) {
+    PlayFixture f;
+    auto& vm = f.make();
+    const auto& presets = SolverViewModel::samplePresets();
+    const auto smothered = std::find_if(presets.begin(), presets.end(), [](const PuzzlePreset& p) {
+        return p.fen.startsWith("r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w");
+    });
+    ASSERT_NE(smothered, presets.end());
+    vm.startTrainer(*smothered);
+    f.settle();
+    ASSERT_FALSE(vm.trainerSolutionPv().empty());
+    EXPECT_EQ(vm.trainerSolutionPv().front().uci(), "g5f7");
+    for (int step = 0; step < 8 && vm.trainerState() != TrainerState::solved; ++step) {
+        vm.showTrainerSolution();
+        f.settle();
+        f.advance(0.4);
+    }
+    EXPECT_EQ(vm.trainerState(), TrainerState::solved);
+    EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::mate);
+    const Position& end = vm.displayedPosition();
+    const MoveGenerator gen;
+    EXPECT_FALSE(gen.hasLegalMove(end));
+    EXPECT_TRUE(gen.isInCheck(end.sideToMove, end));
+
+    // Off the line, a defence that escapes refuses the move; a quiet move does not mate in time.
+    vm.startTrainer(*smothered);
+    f.settle();
+    f.tap("g2g3");
+    f.settle();
+    EXPECT_EQ(vm.trainerState(), TrainerState::wrongMove);
+}
+
+// The online puzzle trained before stayed active and took over the library puzzle's start.
+TEST(Trainer, ALibraryPuzzleTrainedFromTheSolverReplacesAnEarlierOnlinePuzzle) {
+    PlayFixture f;
+    auto& vm = f.make();
+    vm.startTrainer(puzzle("old", kStart, {"e2e4", "e7e5"}, {}));
+    vm.setActiveMode(AppMode::solver);
+    vm.loadFEN(QString::fromUtf8(kBackRank));
+    const auto entry = vm.saveCurrentPositionToLibrary(QStringLiteral("Grundreihe"), {}, {},
+                                                       QStringLiteral("Grundreihe"), 1, {});
+    ASSERT_TRUE(entry);
+    for (const auto start : {0, 1, 2}) {
+        vm.setActiveMode(AppMode::solver);
+        if (start == 0) {
+            vm.trainLibraryPuzzle(*entry);
+        } else if (start == 1) {
+            TrainingRecord record;
+            record.key = "library:" + uuidText(entry->id);
+            record.reference = TrainingReference::library(entry->id);
+            ASSERT_TRUE(vm.train(record));
+        } else {
+            ASSERT_TRUE(vm.trainMotif(QStringLiteral("Grundreihe")));
+        }
+        // Each start sees the old online puzzle again, as after a fresh online session.
+        SCOPED_TRACE(start);
+        EXPECT_EQ(vm.activeOnlinePuzzle(), std::nullopt);
+        EXPECT_EQ(f.fen(), kBackRank);
+        ASSERT_TRUE(vm.trainerAttempt());
+        EXPECT_EQ(vm.trainerAttempt()->key, "library:" + uuidText(entry->id));
+        vm.startTrainer(puzzle("old", kStart, {"e2e4", "e7e5"}, {}));
+    }
+}
+
+namespace {
+
+struct RecordingAnnouncer final : Announcer {
+    std::vector<QString> spoken;
+    void announce(const QString& text) override { spoken.push_back(text); }
+};
+
+} // namespace
+
+// The reply was stored in lastAnnouncement and nothing ever spoke it.
+TEST(Trainer, RepliesAreSpokenThroughTheAnnouncer) {
+    PlayFixture f;
+    auto announcer = std::make_shared<RecordingAnnouncer>();
+    auto services = f.services();
+    services.announcer = announcer;
+    f.model = std::make_unique<SolverViewModel>(services);
+    auto& vm = f.vm();
+    vm.startTrainer(puzzle("spoken", kStart, {"e2e4", "e7e5", "g1f3"}, {}));
+    f.tap("e2e4");
+    EXPECT_TRUE(announcer->spoken.empty()) << "the user's own move is not read out";
+    f.advance(0.4);
+    ASSERT_EQ(announcer->spoken.size(), 1u);
+    EXPECT_EQ(announcer->spoken.front(), vm.lastAnnouncement());
+    EXPECT_EQ(announcer->spoken.front(), "Halvmark: Bauer nach e5");
 }
