@@ -8,9 +8,9 @@
 #include "BenchArguments.h"
 #include "BenchCommand.h"
 
-#include "rules/BoundedFileReader.h"
 #include "rules/PGN.h"
 #include "search/GameAnalyzer.h"
+#include "rules/BoundedFileReader.h"
 
 #include <chrono>
 #include <cstdio>

@@ -57,7 +57,8 @@ Proof prove(const sendrovi::Position& position, int n, std::optional<double> tim
     const auto start = std::chrono::steady_clock::now();
     const auto result = engine.solveMateIn(position, n, timeLimit);
     Proof proof;
-    proof.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    proof.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     proof.status = "undecided";
     if (const auto* proven = std::get_if<sendrovi::MateProven>(&result.status.value)) {
         proof.status = "proven";
@@ -93,8 +94,7 @@ int runMate(const std::vector<std::string>& args) {
     const bool presets = !args.empty() && args[0] == "presets";
     const std::size_t timeAt = presets ? 1 : 2;
     std::optional<double> timeLimit;
-    if (args.size() == timeAt + 2 && args[timeAt] == "--time")
-        timeLimit = parseSeconds(args[timeAt + 1]);
+    if (args.size() == timeAt + 2 && args[timeAt] == "--time") timeLimit = parseSeconds(args[timeAt + 1]);
     if (args.size() != timeAt && !timeLimit) {
         std::fprintf(stderr, "usage: halvmark-bench mate %s\n", usage);
         return 2;

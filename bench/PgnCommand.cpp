@@ -7,10 +7,10 @@
 
 #include "BenchCommand.h"
 
-#include "rules/BoundedFileReader.h"
 #include "rules/MoveGenerator.h"
 #include "rules/MoveList.h"
 #include "rules/PGN.h"
+#include "rules/BoundedFileReader.h"
 
 #include <charconv>
 #include <chrono>

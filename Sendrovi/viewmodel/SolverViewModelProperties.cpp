@@ -218,9 +218,9 @@ void SolverViewModel::showGameLine(const Position& from, const std::vector<Move>
     line.principalVariation = moves;
     line.pvSAN = formatted.sanMoves;
     line.formattedPV = formatted.formattedString;
-    searchResult_ =
-        SearchResult(line.bestMove, moves, 0, false, std::nullopt, static_cast<int>(moves.size()),
-                     0, 0, formatted.sanMoves, formatted.formattedString, {line});
+    searchResult_ = SearchResult(line.bestMove, moves, 0, false, std::nullopt,
+                                 static_cast<int>(moves.size()), 0, 0, formatted.sanMoves,
+                                 formatted.formattedString, {line});
     searchResultIsGame_ = true;
     emit searchResultChanged();
 }

@@ -22,8 +22,7 @@ RegularFile RegularFile::open(const std::string& path) {
     // O_NONBLOCK keeps open() from waiting for a writer when the path is a FIFO.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return RegularFile(
-            -1, errno == ENOENT ? "Datei nicht gefunden." : "Datei kann nicht geöffnet werden.", 0);
+        return RegularFile(-1, errno == ENOENT ? "Datei nicht gefunden." : "Datei kann nicht geöffnet werden.", 0);
     struct stat info {};
     std::string error;
     if (::fstat(fd, &info) != 0)

@@ -27,8 +27,7 @@ std::string readSmallFile(const fs::path& path) {
 }
 
 std::optional<std::uint64_t> parseNumber(std::string_view text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
-        text.remove_suffix(1);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
@@ -96,11 +95,9 @@ std::vector<Hierarchy> memoryMounts(const fs::path& root) {
 
 // The room left in one group: none when it sets no limit or cannot be read.
 std::optional<std::uint64_t> groupRoom(const fs::path& directory, bool isV2) {
-    const auto limit =
-        parseNumber(readSmallFile(directory / (isV2 ? "memory.max" : "memory.limit_in_bytes")));
+    const auto limit = parseNumber(readSmallFile(directory / (isV2 ? "memory.max" : "memory.limit_in_bytes")));
     if (!limit || *limit >= unlimited) return std::nullopt;
-    const auto usage =
-        parseNumber(readSmallFile(directory / (isV2 ? "memory.current" : "memory.usage_in_bytes")));
+    const auto usage = parseNumber(readSmallFile(directory / (isV2 ? "memory.current" : "memory.usage_in_bytes")));
     const std::uint64_t used = usage.value_or(0);
     return *limit > used ? *limit - used : 0;
 }

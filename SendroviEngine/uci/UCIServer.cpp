@@ -96,8 +96,7 @@ bool UCIServer::settleTable(std::optional<Clock::time_point> waitUntil) const {
     if (pendingPreviousMegabytes_ == 0) return true;
     hashMegabytes_ = pendingPreviousMegabytes_;
     write("info string Hash: " + std::to_string(pendingMegabytes_) +
-          " MB können nicht reserviert werden, es bleiben " + std::to_string(hashMegabytes_) +
-          " MB");
+          " MB können nicht reserviert werden, es bleiben " + std::to_string(hashMegabytes_) + " MB");
     return true;
 }
 

@@ -132,8 +132,7 @@ private:
     // Takes over the table being made, waiting for it if need be (but not past `waitUntil`:
     // then false, and the table stays pending); when it could not be made, the size goes back
     // to what it was and the refusal is written.
-    bool settleTable(
-        std::optional<std::chrono::steady_clock::time_point> waitUntil = std::nullopt) const;
+    bool settleTable(std::optional<std::chrono::steady_clock::time_point> waitUntil = std::nullopt) const;
 
     void go(const GoLimits& limits, Clock::time_point received);
     void holdBookMove(const Move& move, const GoLimits& limits);

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "evaluation/SyzygyTablebase.h"
-#include "rules/BoundedFileReader.h"
 #include "search/TranspositionTable.h"
+#include "rules/BoundedFileReader.h"
 #include "uci/UCIServer.h"
 #include "uci/UCITokens.h"
 

@@ -108,8 +108,7 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
     // the engine's own), and the new one is taken over by a later command.
     std::optional<Clock::time_point> waitUntil;
     if (!limits.ponder) {
-        if (const auto budget =
-                limits.timeLimits(job.position.sideToMove, job.overhead, job.tuning))
+        if (const auto budget = limits.timeLimits(job.position.sideToMove, job.overhead, job.tuning))
             waitUntil = received + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(budget->first / 2));
     }

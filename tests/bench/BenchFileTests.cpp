@@ -36,17 +36,15 @@ TEST(BenchFiles, FoldersAndFifosAreRefusedWithAMessage) {
         std::string message;
     };
     const std::string pgnMessage = "kann nicht gelesen werden: Keine reguläre Datei.";
-    const std::string networkMessage =
-        "Netzdatei konnte nicht gelesen werden: Keine reguläre Datei.";
+    const std::string networkMessage = "Netzdatei konnte nicht gelesen werden: Keine reguläre Datei.";
     const std::string output = (scratch.path / "daten.txt").string();
-    for (const Case& c :
-         {Case{"pgn", folder, 1, pgnMessage}, Case{"pgn", fifo, 1, pgnMessage},
-          Case{"analyze", folder, 2, pgnMessage}, Case{"analyze", fifo, 2, pgnMessage},
-          Case{"nnue-eval --network", fifo, 1, networkMessage},
-          Case{"nnue-eval --network", folder, 1, networkMessage},
-          Case{"generate --output '" + output + "' --games 1 --network", fifo, 1, networkMessage},
-          Case{"match --games 1 --opponent classic --network", fifo, 1, networkMessage},
-          Case{"match --games 1 --opponent", fifo, 1, networkMessage}}) {
+    for (const Case& c : {Case{"pgn", folder, 1, pgnMessage}, Case{"pgn", fifo, 1, pgnMessage},
+                          Case{"analyze", folder, 2, pgnMessage}, Case{"analyze", fifo, 2, pgnMessage},
+                          Case{"nnue-eval --network", fifo, 1, networkMessage},
+                          Case{"nnue-eval --network", folder, 1, networkMessage},
+                          Case{"generate --output '" + output + "' --games 1 --network", fifo, 1, networkMessage},
+                          Case{"match --games 1 --opponent classic --network", fifo, 1, networkMessage},
+                          Case{"match --games 1 --opponent", fifo, 1, networkMessage}}) {
         SCOPED_TRACE(c.command + " " + c.path.string());
         const BenchRun run = runBench(c.command + " '" + c.path.string() + "' </dev/null");
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
@@ -65,20 +63,18 @@ TEST(BenchFiles, PgnReadsEveryGameOfACollection) {
 
 TEST(BenchSolving, LengthsBelowOneAreRefusedAndUndecidedSolvesSayWhy) {
     const std::string fen = "'6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1'";
-    for (const std::string& command :
-         {"problem help -5 " + fen, "problem self 0 " + fen, "mate 0 " + fen, "mate -3 " + fen}) {
+    for (const std::string& command : {"problem help -5 " + fen, "problem self 0 " + fen, "mate 0 " + fen,
+                                       "mate -3 " + fen}) {
         SCOPED_TRACE(command);
         const BenchRun run = runBench(command);
         EXPECT_EQ(run.exitCode, 2) << run.output;
-        EXPECT_NE(run.output.find("Die Zuganzahl muss mindestens 1 sein."), std::string::npos)
-            << run.output;
+        EXPECT_NE(run.output.find("Die Zuganzahl muss mindestens 1 sein."), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("status="), std::string::npos) << run.output;
     }
     const BenchRun tooLong = runBench("problem help 1000 " + fen);
     EXPECT_EQ(tooLong.exitCode, 0) << tooLong.output;
     EXPECT_NE(tooLong.output.find("status=undecided"), std::string::npos) << tooLong.output;
-    EXPECT_NE(tooLong.output.find(
-                  " reason=\"Hilfsmatt in 1000: zu lang, gelöst werden höchstens 100 Züge\""),
+    EXPECT_NE(tooLong.output.find(" reason=\"Hilfsmatt in 1000: zu lang, gelöst werden höchstens 100 Züge\""),
               std::string::npos)
         << tooLong.output;
 }

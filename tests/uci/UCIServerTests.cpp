@@ -123,44 +123,23 @@ TEST_F(UCIServerTest, EchoedInputCarriesNoControlCharacters) {
         std::string reply;
     };
     const std::vector<Case> cases = {
-        {"position fen x\rbestmove a1a1",
-         "info string invalid position: position fen x?bestmove a1a1"},
-        {"position startpos moves e2e4\x0b e7e6\x1b[2J",
-         "info string invalid position: position startpos moves e2e4? e7e6?[2J"},
+        {"position fen x\rbestmove a1a1", "info string invalid position: position fen x?bestmove a1a1"},
+        {"position startpos moves e2e4\x0b e7e6\x1b[2J", "info string invalid position: position startpos moves e2e4? e7e6?[2J"},
         {"foo\x1b]0;x\x07", "info string unknown command: foo?]0;x?"},
         {std::string("bad\0cmd\x7f", 8), "info string unknown command: bad?cmd?"},
-        {"setoption name Foo\x01"
-         "Bar value 1",
-         "info string unknown option Foo?Bar"},
-        {"setoption name EvalFile value /nonexistent/a\x08"
-         "b",
-         "info string EvalFile /nonexistent/a?b kann nicht gelesen werden"},
-        {"setoption name NNUEFile value /nonexistent/a\x1f"
-         "b",
-         "info string NNUEFile /nonexistent/a?b: "},
-        {"setoption name SyzygyPath value /nonexistent/a\x1c"
-         "b",
-         "info string Syzygy: keine Tabellen in /nonexistent/a?b"},
+        {"setoption name Foo\x01" "Bar value 1", "info string unknown option Foo?Bar"},
+        {"setoption name EvalFile value /nonexistent/a\x08" "b", "info string EvalFile /nonexistent/a?b kann nicht gelesen werden"},
+        {"setoption name NNUEFile value /nonexistent/a\x1f" "b", "info string NNUEFile /nonexistent/a?b: "},
+        {"setoption name SyzygyPath value /nonexistent/a\x1c" "b", "info string Syzygy: keine Tabellen in /nonexistent/a?b"},
         // Readers that follow Unicode also end lines at NEL, U+2028 and U+2029.
-        {"position fen x\xC2\x85"
-         "bestmove a1a1",
-         "info string invalid position: position fen x?bestmove a1a1"},
-        {"position fen x\xE2\x80\xA8"
-         "bestmove a1a1",
-         "info string invalid position: position fen x?bestmove a1a1"},
-        {"position fen x\xE2\x80\xA9"
-         "bestmove a1a1",
-         "info string invalid position: position fen x?bestmove a1a1"},
-        {"foo\xC2\x9B"
-         "2J",
-         "info string unknown command: foo?2J"},
+        {"position fen x\xC2\x85" "bestmove a1a1", "info string invalid position: position fen x?bestmove a1a1"},
+        {"position fen x\xE2\x80\xA8" "bestmove a1a1", "info string invalid position: position fen x?bestmove a1a1"},
+        {"position fen x\xE2\x80\xA9" "bestmove a1a1", "info string invalid position: position fen x?bestmove a1a1"},
+        {"foo\xC2\x9B" "2J", "info string unknown command: foo?2J"},
         // Bytes that are not UTF-8 are not echoed raw; good UTF-8 stays as it is.
         {"f\xFFo\xC3o\x80\xE2\x80", "info string unknown command: f?o?o???"},
         {"\xC0\xAF\xED\xA0\x80x", "info string unknown command: ?????x"},
-        {"zur\xC3\xBC"
-         "ck\xE2\x82\xAC\xF0\x9F\x98\x80",
-         "info string unknown command: zur\xC3\xBC"
-         "ck\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"zur\xC3\xBC" "ck\xE2\x82\xAC\xF0\x9F\x98\x80", "info string unknown command: zur\xC3\xBC" "ck\xE2\x82\xAC\xF0\x9F\x98\x80"},
     };
     for (const Case& c : cases) {
         const auto lines = run({c.line});
@@ -466,9 +445,8 @@ TEST_F(UCIServerTest, OwnBookAnswersKnownPositionsWithoutSearching) {
         std::string go;
         std::string release;
     };
-    for (const Hold& hold :
-         {Hold{"go infinite", "stop"}, Hold{"go ponder wtime 60000 btime 60000", "ponderhit"},
-          Hold{"go ponder wtime 60000 btime 60000", "stop"}, Hold{"go infinite", "quit"}}) {
+    for (const Hold& hold : {Hold{"go infinite", "stop"}, Hold{"go ponder wtime 60000 btime 60000", "ponderhit"},
+                             Hold{"go ponder wtime 60000 btime 60000", "stop"}, Hold{"go infinite", "quit"}}) {
         SCOPED_TRACE(hold.go + " / " + hold.release);
         send({"position startpos moves e2e4", hold.go});
         ASSERT_TRUE(collector.waitFor("info string book move"));
@@ -478,8 +456,7 @@ TEST_F(UCIServerTest, OwnBookAnswersKnownPositionsWithoutSearching) {
         server.waitForSearch();
         const auto held = collector.take();
         ASSERT_EQ(held.size(), 2u);
-        Position afterE4 =
-            *UCIServer::parsePosition(splitUCITokens("position startpos moves e2e4"));
+        Position afterE4 = *UCIServer::parsePosition(splitUCITokens("position startpos moves e2e4"));
         EXPECT_TRUE(Move::fromUCI(held[1].substr(9), afterE4)) << held[1];
     }
     // "ponderhit" of an infinite ponder is no release.
@@ -724,17 +701,10 @@ TEST(UCIServerMemory, TableFitsLeavesAMargin) {
         bool fits;
     };
     const std::vector<Case> cases = {
-        {256, 1024 * MB, true},
-        {512, 1024 * MB, true},
-        {1024, 1024 * MB, false},
-        {4096, 1024 * MB, false},
-        {512, 560 * MB, false},
-        {1, 0, false},
-        {1, 64 * MB, false},
-        {1, 66 * MB, true},
-        {8192, 16384 * MB, true},
-        {16384, 16384 * MB, false},
-        {16384, std::nullopt, true},
+        {256, 1024 * MB, true},   {512, 1024 * MB, true},     {1024, 1024 * MB, false},
+        {4096, 1024 * MB, false}, {512, 560 * MB, false},     {1, 0, false},
+        {1, 64 * MB, false},      {1, 66 * MB, true},         {8192, 16384 * MB, true},
+        {16384, 16384 * MB, false}, {16384, std::nullopt, true},
         // The table is the largest power of two that fits the megabytes: 1000 takes 512.
         {1000, 700 * MB, true},
     };
@@ -754,10 +724,10 @@ TEST(UCIServerMemory, HashBeyondTheMemoryLeftIsRefusedBeforeAllocating) {
         server.handle("setoption name Hash value " + value);
         server.handle("isready");
         const std::string size = value == "4096" ? "4096" : "16384";
-        EXPECT_EQ(collector.take(), (std::vector<std::string>{
-                                        "info string Hash: " + size +
-                                            " MB können nicht reserviert werden, es bleiben 16 MB",
-                                        "readyok"}));
+        EXPECT_EQ(collector.take(),
+                  (std::vector<std::string>{"info string Hash: " + size +
+                                                " MB können nicht reserviert werden, es bleiben 16 MB",
+                                            "readyok"}));
         EXPECT_EQ(server.settings().hashMegabytes, 16);
     }
     server.handle("setoption name Hash value 512");
@@ -771,9 +741,8 @@ TEST(UCIServerMemory, HashBeyondTheMemoryLeftIsRefusedBeforeAllocating) {
     server.handle("setoption name Hash value 700");
     server.handle("isready");
     EXPECT_EQ(collector.take(),
-              (std::vector<std::string>{
-                  "info string Hash: 700 MB können nicht reserviert werden, es bleiben 512 MB",
-                  "readyok"}));
+              (std::vector<std::string>{"info string Hash: 700 MB können nicht reserviert werden, es bleiben 512 MB",
+                                        "readyok"}));
     EXPECT_EQ(server.settings().hashMegabytes, 512);
     EXPECT_TRUE(server.hasTable());
 }

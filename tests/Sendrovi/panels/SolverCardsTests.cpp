@@ -134,11 +134,9 @@ TEST_F(FenCard, TypedTextStaysAsTypedAndIsNormalisedWhenTheEditEnds) {
         card.field()->selectAll();
         QTest::keyClicks(card.field(), typed);
         EXPECT_EQ(card.field()->text(), typed);
-        EXPECT_TRUE(viewModel->isFENValid())
-            << viewModel->fenErrorMessage().value_or("").toStdString();
+        EXPECT_TRUE(viewModel->isFENValid()) << viewModel->fenErrorMessage().value_or("").toStdString();
         const QString normalised = QString::fromStdString(viewModel->currentPosition().fen());
-        EXPECT_TRUE(normalised.startsWith("7k/8/5K2/8/8/8/8/R7 w - - "))
-            << normalised.toStdString();
+        EXPECT_TRUE(normalised.startsWith("7k/8/5K2/8/8/8/8/R7 w - - ")) << normalised.toStdString();
         EXPECT_EQ(viewModel->fenText(), normalised);
         QTest::keyClick(card.field(), Qt::Key_Return);
         EXPECT_EQ(card.field()->text(), normalised);

@@ -121,8 +121,8 @@ TEST(AnalysisExport, ANewAnalysisReplacesTheEarlierOneAndKeepsTheUsersNotes) {
     };
     for (int ply = 1; ply <= 4; ++ply) {
         SCOPED_TRACE(ply);
-        const auto comments =
-            notes.comments.count(ply) ? notes.comments.at(ply) : std::vector<std::string>{};
+        const auto comments = notes.comments.count(ply) ? notes.comments.at(ply)
+                                                        : std::vector<std::string>{};
         EXPECT_EQ(count(comments, "[%eval"), 1) << "one evaluation, the new one";
         EXPECT_EQ(count(comments, "Besser war"), 0) << "the new analysis judges nothing";
     }
