@@ -231,7 +231,8 @@ TEST(MateProver, SmotheredMateInFourAndTheTestOfOneMove) {
         const Move move(Square::fromName(std::string(r.move).substr(0, 2)).value(),
                         Square::fromName(std::string(r.move).substr(2, 2)).value());
         const auto result = engine.proveMateMove(position, move, r.n, std::nullopt);
-        EXPECT_EQ(result.status, (MateVerificationStatus{MateRefuted{r.reason}}));
+        ASSERT_TRUE(std::holds_alternative<MateRefuted>(result.status.value));
+        EXPECT_EQ(std::get<MateRefuted>(result.status.value).reason.german(), r.reason);
         EXPECT_EQ(result.tree, nullptr);
         EXPECT_FALSE(result.search.bestMove.has_value());
     }
