@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Bedenkzeit Engine:</source>
-        <translation>Temps de réflexion du moteur :</translation>
+        <translation>Réflexion du moteur :</translation>
     </message>
     <message>
         <source>Bedenkzeit: %.1f Sekunden</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>Finde den richtigen Zug; der Gegner antwortet automatisch. Fehlversuche, Tipps und die Lösungszeit werden gespeichert. Unter „Fortschritt“ siehst du deine schwächsten Motive und kannst schwierige Aufgaben gezielt wiederholen.</source>
-        <translation>Trouvez le bon coup ; l’adversaire répond automatiquement. Les échecs, les indices et le temps de résolution sont enregistrés. Sous « Progression », vous voyez vos thèmes les plus faibles et pouvez refaire les problèmes difficiles de manière ciblée.</translation>
+        <translation>Trouvez le bon coup ; l’adversaire répond automatiquement. Les échecs, les indices et le temps de résolution sont enregistrés. Sous « Progrès », vous voyez vos thèmes les plus faibles et pouvez refaire les problèmes difficiles de manière ciblée.</translation>
     </message>
     <message>
         <source>Forcierte Zugfolge (Klicke auf einen Zug zum Springen):</source>
@@ -1345,7 +1345,7 @@
     </message>
     <message>
         <source>Fortschritt</source>
-        <translation>Progression</translation>
+        <translation>Progrès</translation>
     </message>
     <message>
         <source>Fortsetzen</source>
@@ -1505,7 +1505,7 @@
     </message>
     <message>
         <source>Halvmark gegen Engine</source>
-        <translation>Halvmark contre moteur</translation>
+        <translation>Halvmark vs moteur</translation>
     </message>
     <message>
         <source>Halvmark ist aktuell (Version %@).</source>
@@ -2053,7 +2053,7 @@
     </message>
     <message>
         <source>Motiv üben</source>
-        <translation>S’exercer sur ce thème</translation>
+        <translation>Travailler un thème</translation>
     </message>
     <message>
         <source>Motive, durch Komma getrennt (z. B. Gabel, Fesselung)</source>
@@ -2549,7 +2549,7 @@
     </message>
     <message>
         <source>Schwierige wiederholen</source>
-        <translation>Refaire les difficiles</translation>
+        <translation>Revoir les difficiles</translation>
     </message>
     <message>
         <source>Schwierigkeit</source>

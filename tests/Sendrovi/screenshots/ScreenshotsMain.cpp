@@ -47,6 +47,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -70,9 +71,13 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char*,
                       int) const override {
-        if (context && QLatin1String(context) == QLatin1String(app::kTranslationContext) &&
-            sourceText && *sourceText)
-            missing.insert(QString::fromUtf8(sourceText));
+        if (!context || QLatin1String(context) != QLatin1String(app::kTranslationContext) ||
+            !sourceText)
+            return {};
+        // Numbers that pass through the lookup ("+0.35", "#3") need no translation.
+        const QString text = QString::fromUtf8(sourceText);
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+            missing.insert(text);
         return {};
     }
     mutable std::set<QString> missing;
