@@ -6,9 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-missing.sh imagemagick
 
-shots=$(mktemp -d)
-trap 'rm -rf "$shots"' EXIT
-scripts/screenshots.sh "$shots"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The README shows the window at its first size.
+scripts/screenshots.sh "$work" --size=1040x720
+shots=$work/1040x720
 
 # An interface of flat colours keeps its look in 256 colours at a fraction of the size.
 shrink() { convert "$1" -strip -dither None -colors 256 "PNG8:$2"; }

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Builds the application and renders every window and mode into build/screenshots/*.png (or the
-# folder given) on a virtual display.
-#   scripts/screenshots.sh [OUTPUT_DIR]
+# Builds the application and renders every window and mode into build/screenshots/<size>/*.png
+# (or the folder given), at the window's first size (1040x720) and at its minimum (920x640), on
+# a virtual display. Further arguments go to the program (for example --size=1280x800 renders
+# that size only).
+#   scripts/screenshots.sh [OUTPUT_DIR] [--size=WIDTHxHEIGHT]...
 set -euo pipefail
-output=${1:+$(realpath -m "$1")}
+output=
+if [ $# -gt 0 ] && [[ $1 != --* ]]; then
+    output=$(realpath -m "$1")
+    shift
+fi
 cd "$(dirname "$0")/.."
 output=${output:-$PWD/build/screenshots}
 scripts/setup.sh
@@ -13,4 +19,4 @@ export HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 HOME="$(mktemp -d)"
 XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
 trap 'rm -rf "$HOME"' EXIT
-xvfb-run -a build/tests/Sendrovi/halvmark-screenshots "$output"
+xvfb-run -a build/tests/Sendrovi/halvmark-screenshots "$output" "$@"

@@ -1,6 +1,7 @@
 #include "panels/FenInputCard.h"
 
 #include "models/AppLanguage.h"
+#include "panels/FlowLayout.h"
 #include "panels/PanelWidgets.h"
 #include "viewmodel/SolverViewModel.h"
 
@@ -38,14 +39,13 @@ FenInputCard::FenInputCard(app::SolverViewModel& viewModel, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    auto* header = new QHBoxLayout;
+    auto* header = new FlowLayout(nullptr, 8, 4);
     auto* title = new QLabel(localized("Stellung (FEN)"), this);
     applyStyle(title, TextStyle::headline, true);
     paste_ = headerButton(localized("Einfügen"), "paste", this);
     start_ = headerButton(localized("Startaufstellung"), "startPosition", this);
     save_ = headerButton(localized("In Bibliothek speichern …"), "saveToLibrary", this);
     header->addWidget(title);
-    header->addStretch(1);
     header->addWidget(paste_);
     header->addWidget(start_);
     header->addWidget(save_);

@@ -2,6 +2,7 @@
 
 #include "models/AppLanguage.h"
 #include "panels/EvaluationChartView.h"
+#include "panels/FlowLayout.h"
 #include "panels/PanelFormatting.h"
 #include "panels/PanelKit.h"
 #include "shell/SymbolIcons.h"
@@ -199,7 +200,9 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
             }
     });
     reportColumn_->addWidget(moves_, 1);
-    auto* actions = new QHBoxLayout;
+    // With an outside engine the engine choice joins the row; in a narrow sheet it wraps onto a
+    // line of its own instead of pushing the buttons out of the window.
+    auto* actions = new FlowLayout(nullptr, 8, 6);
     copy_ = new QPushButton(localized("Kommentierte PGN kopieren"), reportPage);
     copy_->setObjectName(QStringLiteral("copyAnnotated"));
     copy_->setAutoDefault(false);
@@ -215,8 +218,11 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
     });
     actions->addWidget(copy_);
     actions->addWidget(save_);
-    actions->addStretch(1);
-    actions->addLayout(engineRow(reportPage, 0));
+    auto* engineBox = new QWidget(reportPage);
+    auto* engineLayout = engineRow(engineBox, 0);
+    engineLayout->setContentsMargins(0, 0, 0, 0);
+    engineBox->setLayout(engineLayout);
+    actions->addWidget(engineBox);
     reportColumn_->addLayout(actions);
     pages_->addWidget(reportPage);
 

@@ -281,8 +281,8 @@ QWidget* LibrarySheet::buildRow(const app::LibraryPuzzle& puzzle, QWidget* paren
         makeSecondary(authorLine);
         texts->addWidget(authorLine);
     }
-    if (const app::TrainingRecord* record =
-            libraryRecord(viewModel_.trainingRecords(), puzzle.id)) {
+    if (const std::optional<app::TrainingRecord> record =
+            viewModel_.libraryTrainingRecord(puzzle.id)) {
         auto* trained = plainTextLabel(
             localizedFormat(
                 "Trainiert: %lld× · gelöst %lld×",

@@ -153,6 +153,8 @@ public:
         buttonOption.text = localized("Öffnen");
         buttonOption.palette = option.palette;
         buttonOption.state = broken ? QStyle::State_None : QStyle::State_Enabled;
+        // The style takes the text colour from the palette's current group, not the state.
+        if (broken) buttonOption.palette.setCurrentColorGroup(QPalette::Disabled);
         const QWidget* widget = option.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_PushButton, &buttonOption, painter, widget);

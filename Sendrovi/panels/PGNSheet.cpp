@@ -2,7 +2,6 @@
 
 #include "models/AppLanguage.h"
 #include "panels/PanelKit.h"
-#include "rules/PGN.h"
 #include "shell/SymbolIcons.h"
 #include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
@@ -26,7 +25,6 @@ using app::SolverViewModel;
 namespace {
 
 constexpr int kFeedbackMs = 2000;
-constexpr int kHandOverMs = 350;
 
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -213,12 +211,7 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     openFile_ = new QPushButton(localized("PGN-Datei öffnen …"), importPage);
     openFile_->setObjectName(QStringLiteral("openFileButton"));
     openFile_->setAutoDefault(false);
-    connect(openFile_, &QPushButton::clicked, this, [this] {
-        close();
-        // Bound to the view model: the sheet is gone when this runs.
-        SolverViewModel* model = &viewModel_;
-        QTimer::singleShot(kHandOverMs, model, [model] { model->setShowPGNFileImporter(true); });
-    });
+    connect(openFile_, &QPushButton::clicked, this, [this] { viewModel_.choosePGNFile(); });
     load_ = new QPushButton(localized("PGN Laden"), importPage);
     load_->setObjectName(QStringLiteral("loadButton"));
     load_->setAutoDefault(false);
@@ -273,34 +266,26 @@ void PGNSheet::triggerCopyFeedback() {
     });
 }
 
+// The text is split off the GUI thread; one game loads here, several open the game picker
+// in this sheet's place (the view model closes the sheet for it).
 void PGNSheet::loadText() {
-    const QString text = editor_->toPlainText();
-    const std::size_t games = PGN::splitGames(text.toStdString()).size();
-    const QString name = localized("Eingefügter Text");
-    if (games < 2) {
-        QPointer<PGNSheet> self(this);
-        load_->setEnabled(false);
-        connect(
-            &viewModel_, &SolverViewModel::pgnOpenFinished, this,
-            [this](bool loaded) {
-                load_->setEnabled(!editor_->toPlainText().trimmed().isEmpty());
-                if (loaded) {
-                    errorRow_->hide();
-                    error_->clear();
-                    close();
-                } else {
-                    error_->setText(viewModel_.pgnImportError().value_or(
-                        localized("PGN konnte nicht gelesen werden. Bitte überprüfe das Format.")));
-                    errorRow_->show();
-                }
-            },
-            Qt::SingleShotConnection);
-        viewModel_.openPGNText(text, name);
-        return;
-    }
-    close();
-    SolverViewModel* model = &viewModel_;
-    QTimer::singleShot(kHandOverMs, model, [model, text, name] { model->openPGNText(text, name); });
+    load_->setEnabled(false);
+    connect(
+        &viewModel_, &SolverViewModel::pgnOpenFinished, this,
+        [this](bool loaded) {
+            load_->setEnabled(!editor_->toPlainText().trimmed().isEmpty());
+            if (loaded) {
+                errorRow_->hide();
+                error_->clear();
+                close();
+            } else {
+                error_->setText(viewModel_.pgnImportError().value_or(
+                    localized("PGN konnte nicht gelesen werden. Bitte überprüfe das Format.")));
+                errorRow_->show();
+            }
+        },
+        Qt::SingleShotConnection);
+    viewModel_.openPGNText(editor_->toPlainText(), localized("Eingefügter Text"));
 }
 
 void PGNSheet::close() {

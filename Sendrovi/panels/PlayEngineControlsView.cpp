@@ -65,7 +65,7 @@ BannerInput bannerInput(const SolverViewModel& viewModel) {
     input.isSolving = viewModel.isSolving();
     input.isEngineTurn = viewModel.isEngineTurn();
     input.isEngineMatch = viewModel.gameParticipants().isEngineMatch;
-    input.inCheck = viewModel.moveGen().isInCheck(position.sideToMove, position);
+    input.inCheck = viewModel.isSideToMoveInCheck();
     input.playerSide = viewModel.playerSide();
     input.sideToMove = position.sideToMove;
     input.whiteName = viewModel.participantName(Color::white);
@@ -182,12 +182,24 @@ QWidget* PlayEngineControlsView::buildSetup() {
     setFontScale(noEngine_, 0.8);
     setTextColour(noEngine_, colours::orange());
     opponentGroup->addWidget(noEngine_);
-    engineMessage_ = plainTextLabel(QString(), setup);
+    // The outside engine's problem: a warning sign before the text.
+    engineMessageRow_ = new QWidget(setup);
+    auto* messageLayout = new QHBoxLayout(engineMessageRow_);
+    messageLayout->setContentsMargins(0, 0, 0, 0);
+    messageLayout->setSpacing(4);
+    engineMessageIcon_ = new QLabel(engineMessageRow_);
+    engineMessageIcon_->setObjectName(QStringLiteral("gameEngineMessageIcon"));
+    engineMessageIcon_->setPixmap(
+        shell::symbolIcons::icon(QStringLiteral("exclamationmark.triangle.fill"), colours::orange())
+            .pixmap(12, 12));
+    engineMessage_ = plainTextLabel(QString(), engineMessageRow_);
     engineMessage_->setObjectName(QStringLiteral("gameEngineMessage"));
     engineMessage_->setWordWrap(true);
     setFontScale(engineMessage_, 0.8);
     setTextColour(engineMessage_, colours::orange());
-    opponentGroup->addWidget(engineMessage_);
+    messageLayout->addWidget(engineMessageIcon_, 0, Qt::AlignTop);
+    messageLayout->addWidget(engineMessage_, 1);
+    opponentGroup->addWidget(engineMessageRow_);
     column->addLayout(opponentGroup);
 
     // Elo row (external opponent) or strength group (built-in engine).
@@ -243,10 +255,8 @@ QWidget* PlayEngineControlsView::buildSetup() {
     colour_ = new SegmentedControl({localized("Weiß"), localized("Schwarz")}, setup);
     colour_->setObjectName(QStringLiteral("playerColour"));
     colour_->onChosen = [this](int index) {
-        const Color chosen = index == 0 ? Color::white : Color::black;
-        viewModel_.setPlayerSide(chosen);
-        if (chosen != viewModel_.gamePlayerSide())
-            viewModel_.startNewGameAgainstEngine(true, std::nullopt);
+        viewModel_.setPlayerSide(index == 0 ? Color::white : Color::black);
+        viewModel_.onPlayerSideChanged();
     };
     colourGroup->addWidget(colour_);
     pickers->addLayout(colourGroup);
@@ -436,7 +446,7 @@ void PlayEngineControlsView::refreshSetup() {
     opponent_->setCurrentIndex(static_cast<int>(viewModel_.gameOpponent()));
     noEngine_->setVisible(viewModel_.gameOpponent() != app::GameOpponent::halvmark &&
                           !viewModel_.uciEnginePath());
-    engineMessage_->setVisible(viewModel_.gameEngineMessage().has_value());
+    engineMessageRow_->setVisible(viewModel_.gameEngineMessage().has_value());
     if (viewModel_.gameEngineMessage()) {
         engineMessage_->setText(*viewModel_.gameEngineMessage());
         engineMessage_->setToolTip(*viewModel_.gameEngineMessage());
@@ -512,15 +522,13 @@ void PlayEngineControlsView::refreshMoves() {
     const int played = static_cast<int>(viewModel_.playedGameMoves().size());
     const bool movesPlayed = played > 0;
     const bool running = !viewModel_.gameResult().isGameOver();
-    const bool solving = viewModel_.isSolving();
     const bool paused = viewModel_.isGamePaused();
-    const bool match = viewModel_.isEngineMatch();
     movesCount_->setText(localizedFormat("Gespielte Züge (%lld):", static_cast<qint64>(played)));
-    takeBack_->setEnabled(movesPlayed && !solving && !paused && !match);
+    takeBack_->setEnabled(viewModel_.canTakeBack());
     pause_->setText(paused ? localized("Fortsetzen") : localized("Pause"));
     pause_->setEnabled(running);
-    draw_->setEnabled(running && !solving && !paused && !viewModel_.isEngineTurn());
-    resign_->setEnabled(movesPlayed && running && !solving && !match);
+    draw_->setEnabled(viewModel_.canOfferDraw());
+    resign_->setEnabled(viewModel_.canResign());
     analyse_->setVisible(!running && movesPlayed);
     drawAnswer_->setVisible(viewModel_.drawOfferMessage().has_value());
     if (viewModel_.drawOfferMessage()) drawAnswer_->setText(*viewModel_.drawOfferMessage());
@@ -557,9 +565,8 @@ void PlayEngineControlsView::refreshMoves() {
 void PlayEngineControlsView::syncAlert() {
     const bool wanted = viewModel_.showNewGameConfirmation();
     if (wanted && !alert_) {
-        alert_ = new QMessageBox(QMessageBox::Question, localized("Laufende Partie neu starten?"),
-                                 localized("Die aktuelle Partie ist noch im Gange. Möchtest du sie "
-                                           "wirklich verwerfen und eine neue Partie beginnen?"),
+        // The question is the box's bold text; a narrow box would cut it as a window title.
+        alert_ = new QMessageBox(QMessageBox::Question, QStringLiteral("Halvmark"), QString(),
                                  QMessageBox::NoButton, this);
         alert_->setObjectName(QStringLiteral("newGameAlert"));
         alert_->setText(localized("Laufende Partie neu starten?"));

@@ -62,6 +62,7 @@ public:
     SegmentedControl* opponentControl() const { return opponent_; }
     QLabel* noEngineWarning() const { return noEngine_; }
     QLabel* engineMessage() const { return engineMessage_; }
+    QLabel* engineMessageIcon() const { return engineMessageIcon_; }
     QCheckBox* eloToggle() const { return eloToggle_; }
     QSpinBox* eloStepper() const { return elo_; }
     QWidget* strengthGroup() const { return strengthGroup_; }
@@ -113,6 +114,8 @@ private:
     BannerContent shownBanner_;
     SegmentedControl* opponent_ = nullptr;
     QLabel* noEngine_ = nullptr;
+    QWidget* engineMessageRow_ = nullptr;
+    QLabel* engineMessageIcon_ = nullptr;
     QLabel* engineMessage_ = nullptr;
     QWidget* eloRow_ = nullptr;
     QCheckBox* eloToggle_ = nullptr;

@@ -1,6 +1,7 @@
 #include "panels/ResultsCard.h"
 
 #include "models/AppLanguage.h"
+#include "panels/FlowLayout.h"
 #include "panels/PanelWidgets.h"
 #include "panels/ResultTexts.h"
 #include "panels/SolutionTreeView.h"
@@ -75,7 +76,7 @@ private:
     bool highlighted_ = false;
 };
 
-void clearLayout(QHBoxLayout* layout) {
+void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -136,20 +137,13 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     setTextColor(sequenceTitle, secondaryColor());
     sequenceTitle->setWordWrap(true);
     sequence->addWidget(sequenceTitle);
-    auto* scroll = new QScrollArea(sequence_);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto* chips = new QWidget(scroll);
+    // The moves wrap onto further lines: a long line stays readable in a narrow panel.
+    auto* chips = new QWidget(sequence_);
     chips->setAutoFillBackground(false);
-    moveChipsLayout_ = new QHBoxLayout(chips);
+    moveChipsLayout_ = new FlowLayout(chips, 8, 8);
     moveChipsLayout_->setContentsMargins(0, 4, 0, 4);
-    moveChipsLayout_->setSpacing(8);
-    scroll->setWidget(chips);
-    scroll->viewport()->setAutoFillBackground(false);
-    sequence->addWidget(scroll);
-    movesScroll_ = scroll;
+    sequence->addWidget(chips);
+    movesScroll_ = chips;
     auto* pvRow = new QHBoxLayout;
     auto* pvBox = new RoundedBox(sequence_, 6);
     pvBox->setFill(palette().color(QPalette::Base).darker(104));
@@ -309,8 +303,6 @@ void ResultsCard::refresh() {
             moveChipsLayout_->addWidget(chip);
             moveChips_.push_back(chip);
         }
-        moveChipsLayout_->addStretch(1);
-        movesScroll_->setFixedHeight(moveChipsLayout_->sizeHint().height());
         pvText_->setText(QString::fromStdString(line->formattedPV));
         sequenceTitle_->setText(
             isGame ? localized("Züge der Partie (Klicke auf einen Zug zum Springen):")

@@ -13,6 +13,7 @@
 class QLabel;
 class QToolButton;
 class QHBoxLayout;
+class QLayout;
 class QPushButton;
 
 namespace sendrovi::app {
@@ -57,7 +58,7 @@ private:
     Banner* verdictBanner_;
     SolutionTreeView* tree_;
     QWidget* sequence_;
-    QHBoxLayout* moveChipsLayout_;
+    QLayout* moveChipsLayout_;
     QWidget* movesScroll_;
     QLabel* pvText_;
     QLabel* sequenceTitle_;

@@ -62,7 +62,14 @@ SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* p
     makeSecondary(emptyText);
     emptyColumn->addWidget(symbol);
     emptyColumn->addWidget(emptyTitle);
-    emptyColumn->addWidget(emptyText, 0, Qt::AlignHCenter);
+    // Centred by stretches, not by alignment: an aligned item gets the label's narrow size hint
+    // and a height that does not fit its wrapped lines.
+    emptyText->setObjectName(QStringLiteral("emptyText"));
+    auto* textRow = new QHBoxLayout;
+    textRow->addStretch(1);
+    textRow->addWidget(emptyText, 100);
+    textRow->addStretch(1);
+    emptyColumn->addLayout(textRow);
     emptyColumn->addStretch(1);
     content_->addWidget(empty);
 

@@ -615,7 +615,7 @@ void SettingsWindow::chooseSyzygyFolder() {
 void SettingsWindow::confirmReset() {
     if (resetQuestion_) return;
     auto* box =
-        new QMessageBox(QMessageBox::Warning, localized("Alle Einstellungen zurücksetzen?"),
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Halvmark"),
                         localized("Alle Einstellungen zurücksetzen?"), QMessageBox::NoButton, this);
     box->setObjectName(QStringLiteral("resetQuestion"));
     box->setInformativeText(localized("Brett, Löser und Spiel erhalten wieder ihre Standardwerte. "
@@ -736,6 +736,8 @@ void SettingsWindow::refresh() {
             names << QString::fromStdString(tableName);
         endgameTables_->setText(localizedFormat("%@ bereit", {names.join(QStringLiteral(", "))}));
     }
+    // Rows come and go with the values: the window takes the shown page's new height.
+    fitToCurrentTab();
 }
 
 void SettingsWindow::refreshSuggestions() {

@@ -1,6 +1,7 @@
 #include "panels/SolverControlsCard.h"
 
 #include "models/AppLanguage.h"
+#include "panels/FlowLayout.h"
 #include "panels/PanelWidgets.h"
 #include "viewmodel/SolverViewModel.h"
 
@@ -55,11 +56,10 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
     column->setSpacing(12);
 
     // Limit kind.
-    auto* modeRow = new QHBoxLayout;
+    auto* modeRow = new FlowLayout(nullptr, 12, 6);
     auto* heading = new QLabel(localized("Suchparameter"), this);
     applyStyle(heading, TextStyle::headline, true);
     modeRow->addWidget(heading);
-    modeRow->addStretch(1);
     auto* modeBox = new QWidget(this);
     modeBox->setMaximumWidth(220);
     auto* modeButtons = new QHBoxLayout(modeBox);
@@ -72,8 +72,7 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
     column->addLayout(modeRow);
 
     // Goal and move count.
-    auto* goalRow = new QHBoxLayout;
-    goalRow->setSpacing(12);
+    auto* goalRow = new FlowLayout(nullptr, 12, 6);
     auto* goalTitle = new QLabel(localized("Aufgabenziel:"), this);
     applyStyle(goalTitle, TextStyle::caption);
     setTextColor(goalTitle, secondaryColor());
@@ -104,7 +103,6 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
     stepperRow->addWidget(stepperTitle_);
     stepperRow->addWidget(stepper_);
     goalRow->addWidget(stepperBox_);
-    goalRow->addStretch(1);
     column->addLayout(goalRow);
 
     // Limits, lines and the solve button.

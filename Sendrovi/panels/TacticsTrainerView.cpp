@@ -2,6 +2,7 @@
 
 #include "models/AppLanguage.h"
 #include "models/LichessTheme.h"
+#include "panels/FlowLayout.h"
 #include "panels/LoadPuzzleByIdSheet.h"
 #include "panels/SavedPuzzlesSheet.h"
 #include "panels/SheetSupport.h"
@@ -87,9 +88,11 @@ QWidget* TacticsTrainerView::buildHeader() {
     auto* online = new QVBoxLayout(onlineHeader_);
     online->setContentsMargins(0, 0, 0, 0);
     online->setSpacing(8);
-    auto* first = new QHBoxLayout;
-    first->setSpacing(8);
-    auto* identity = new QVBoxLayout;
+    // Rows of the side panel wrap in a narrow window instead of running out of it.
+    auto* first = new FlowLayout(nullptr, 8, 6);
+    auto* identityBox = new QWidget(onlineHeader_);
+    auto* identity = new QVBoxLayout(identityBox);
+    identity->setContentsMargins(0, 0, 0, 0);
     identity->setSpacing(3);
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
@@ -114,7 +117,7 @@ QWidget* TacticsTrainerView::buildHeader() {
     setFontScale(puzzleSide_, 0.85);
     makeSecondary(puzzleSide_);
     identity->addWidget(puzzleSide_);
-    first->addLayout(identity, 1);
+    first->addWidget(identityBox);
     saveToggle_ = plainButton({}, {}, onlineHeader_);
     saveToggle_->setObjectName(QStringLiteral("saveToggle"));
     saveToggle_->setToolTip(localized("Aufgabe dauerhaft für Offline-Nutzung speichern"));
@@ -184,15 +187,18 @@ QWidget* TacticsTrainerView::buildOnlineBox() {
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(10);
 
-    auto* titleRow = new QHBoxLayout;
+    auto* titleRow = new FlowLayout(nullptr, 8, 6);
+    auto* titleBox = new QWidget(box);
+    auto* titleLine = new QHBoxLayout(titleBox);
+    titleLine->setContentsMargins(0, 0, 0, 0);
     auto* icon = new QLabel(box);
     icon->setPixmap(shell::symbolIcons::icon(QStringLiteral("globe")).pixmap(14, 14));
     auto* title = new QLabel(localized("Online-Aufgaben (Lichess)"), box);
     setFontScale(title, 0.85, true);
     makeSecondary(title);
-    titleRow->addWidget(icon);
-    titleRow->addWidget(title);
-    titleRow->addStretch(1);
+    titleLine->addWidget(icon);
+    titleLine->addWidget(title);
+    titleRow->addWidget(titleBox);
     localPuzzles_ = menuButton(localized("Lokale Aufgaben"), QStringLiteral("folder"), box);
     localPuzzles_->setObjectName(QStringLiteral("localPuzzlesMenu"));
     fillPresetMenu(localPuzzles_->menu());
@@ -215,8 +221,7 @@ QWidget* TacticsTrainerView::buildOnlineBox() {
     fetchRow->addWidget(nextOnline_);
     column->addLayout(fetchRow);
 
-    auto* filterRow = new QHBoxLayout;
-    filterRow->setSpacing(8);
+    auto* filterRow = new FlowLayout(nullptr, 8, 6);
     filter_ = menuButton({}, QStringLiteral("line.3.horizontal.decrease.circle"), box);
     filter_->setObjectName(QStringLiteral("filterMenu"));
     QMenu* menu = filter_->menu();
@@ -256,7 +261,6 @@ QWidget* TacticsTrainerView::buildOnlineBox() {
                 [this, side = side] { viewModel_.setSelectedOnlineColor(side); });
     }
     filterRow->addWidget(filter_);
-    filterRow->addStretch(1);
     byId_ = plainButton(localized("ID…"), QStringLiteral("magnifyingglass"), box);
     byId_->setObjectName(QStringLiteral("loadById"));
     byId_->setToolTip(localized("Lichess-Aufgabe über Kennung laden"));

@@ -89,6 +89,9 @@ QString outcomeText(const app::TrainingRecord& record) {
     if (record.bestSeconds)
         best = localized(" · Bestzeit %.0f s")
                    .replace(QStringLiteral("%.0f"), QString::asprintf("%.0f", *record.bestSeconds));
+    if (record.attempts == 1)
+        return localizedFormat("%lld Versuch · %@%@",
+                               {QString::number(record.attempts), label, best});
     return localizedFormat("%lld Versuche · %@%@", {QString::number(record.attempts), label, best});
 }
 
@@ -138,18 +141,6 @@ QString libraryAuthorLine(const app::LibraryPuzzle& puzzle) {
     if (!puzzle.author.isEmpty()) parts << puzzle.author;
     if (!puzzle.source.isEmpty()) parts << puzzle.source;
     return parts.join(QStringLiteral(" – "));
-}
-
-QString libraryRecordKey(const QUuid& id) {
-    return QStringLiteral("library:") + id.toString(QUuid::WithoutBraces).toUpper();
-}
-
-const app::TrainingRecord* libraryRecord(const std::vector<app::TrainingRecord>& records,
-                                         const QUuid& id) {
-    const QString key = libraryRecordKey(id);
-    for (const app::TrainingRecord& record : records)
-        if (record.key == key) return &record;
-    return nullptr;
 }
 
 bool isWebAddress(const QUrl& url) {

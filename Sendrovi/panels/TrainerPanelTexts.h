@@ -61,11 +61,6 @@ QString cleanedPuzzleId(const QString& typed);
 QString librarySummary(const app::LibraryPuzzle& puzzle);
 // Author and source without the empty ones, joined by " – "; empty when both are.
 QString libraryAuthorLine(const app::LibraryPuzzle& puzzle);
-// The training record key of a library entry: "library:" and the upper-case UUID.
-QString libraryRecordKey(const QUuid& id);
-// The record of a library entry, if it was ever trained.
-const app::TrainingRecord* libraryRecord(const std::vector<app::TrainingRecord>& records,
-                                         const QUuid& id);
 
 // Only web pages are opened from stored puzzle data: a file or custom-scheme address could
 // start a program.

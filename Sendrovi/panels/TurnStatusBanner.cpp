@@ -105,9 +105,7 @@ void TurnStatusBanner::refresh() {
     const auto name = germanName(side);
     turn_->setText(localizedFormat(
         "%@ am Zug", {localized(QString::fromUtf8(name.data(), qsizetype(name.size())))}));
-    // Editor positions may lack a king; the fallback square of a missing king is no check.
-    const bool hasKing = position.bitboard(side, PieceType::king) != 0;
-    checkBadge_->setVisible(hasKing && viewModel_.moveGen().isInCheck(side, position));
+    checkBadge_->setVisible(viewModel_.isSideToMoveInCheck());
 }
 
 void TurnStatusBanner::refreshCopyButton() {

@@ -3,6 +3,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Charts)
 target_sources(SendroviShell PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BoardEditorControlsView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EvaluationChartView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FlowLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameAnalysisSheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PanelFormatting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PanelKit.cpp

@@ -14,7 +14,10 @@ QString AboutWindow::copyrightMarkdown() {
     return QStringLiteral("© 2026 [Ruvo](mailto:halvmark@ruvo.local)");
 }
 
-AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A small fixed window: a title bar with a close button only, nothing to minimise or zoom.
+AboutWindow::AboutWindow(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("about"));
     setWindowTitle(app::localized("Über Halvmark"));
 

@@ -1,9 +1,8 @@
 #include "shell/BoardRenderer.h"
 
-#include "rules/MoveGenerator.h"
 #include "shell/BoardGeometry.h"
-#include "shell/MoveArrow.h"
 #include "shell/ChessGlyphPainter.h"
+#include "shell/MoveArrow.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -34,13 +33,10 @@ void paintCoordinates(QPainter& painter, const QRectF& cell, int file, int rank,
     painter.setFont(font);
     painter.setPen(light ? state.colors.dark : state.colors.light);
     const QRectF inner = cell.adjusted(2, 2, -2, -2);
-    if (leftColumn) {
-        // Alone in the top-left corner; on the corner square that also carries a letter the
-        // digit is centred at the top.
-        const Qt::Alignment where =
-            bottomRow ? (Qt::AlignTop | Qt::AlignHCenter) : (Qt::AlignTop | Qt::AlignLeft);
-        painter.drawText(inner, where, QString::number(rank + 1));
-    }
+    // The digit in the top-left corner, the letter in the bottom-right one, on the corner
+    // square too: centred at the top the digit would lie over the piece.
+    if (leftColumn)
+        painter.drawText(inner, Qt::AlignTop | Qt::AlignLeft, QString::number(rank + 1));
     if (bottomRow)
         painter.drawText(inner, Qt::AlignBottom | Qt::AlignRight, QString(QChar('a' + file)));
 }
@@ -130,14 +126,6 @@ QColor BoardPalette::accent() {
     return QColor(0, 122, 255);
 }
 
-std::optional<Square> checkGlowSquare(const Position& position) {
-    const Color side = position.sideToMove;
-    // kingSquare() answers e1/e8 for a missing king; such a square must not glow.
-    if (!position.bitboard(side, PieceType::king)) return std::nullopt;
-    if (!MoveGenerator().isInCheck(side, position)) return std::nullopt;
-    return position.kingSquare(side);
-}
-
 bool isCaptureTarget(const BoardRenderState& state, Square square) {
     if (state.position.occupied & square.bitboard()) return true;
     if (state.position.enPassantSquare != square) return false;
@@ -164,7 +152,7 @@ void paintBoard(QPainter& painter, const BoardRenderState& state, double side) {
 
     painter.setClipPath(rounded);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const std::optional<Square> glow = checkGlowSquare(state.position);
+    const std::optional<Square> glow = state.checkedKingSquare;
     const auto ranks = rankIndices(state.flipped);
     const auto files = fileIndices(state.flipped);
     for (int row = 0; row < 8; ++row) {

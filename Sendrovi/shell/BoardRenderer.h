@@ -39,6 +39,7 @@ struct BoardRenderState {
     bool showArrow = false;
     std::optional<Move> arrowMove;
     bool promotionPending = false;
+    std::optional<Square> checkedKingSquare; // glows red
 };
 
 // The fixed colours of the board's layers.
@@ -51,10 +52,6 @@ struct BoardPalette {
     static QColor targetDot();
     static QColor accent(); // keyboard cursor
 };
-
-// The square whose king glows: the side to move's king when that side is in check. A
-// position without that king (the editor allows it) has no glowing square.
-std::optional<Square> checkGlowSquare(const Position& position);
 
 // True when a legal target on `square` is a capture: an occupied square, or the en-passant
 // square when the moving piece (the selected one, else the one on the square) is a pawn.

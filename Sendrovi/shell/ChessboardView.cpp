@@ -8,6 +8,7 @@
 #include "shell/BoardToolbar.h"
 #include "shell/PromotionPickerView.h"
 #include "shell/ViewModelObserver.h"
+#include "shell/WindowKeys.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QKeyEvent>
@@ -35,6 +36,7 @@ BoardArea::BoardArea(SolverViewModel& viewModel, QWidget* parent)
     setObjectName(QStringLiteral("boardArea"));
     setAccessibleName(app::localized("Schachbrett"));
     setFocusPolicy(Qt::StrongFocus);
+    setProperty(kUsesArrowKeysProperty, true); // they move the cursor
     setMouseTracking(false);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -83,12 +85,13 @@ BoardRenderState BoardArea::renderState() const {
     state.showLegalMoves = viewModel_.showLegalMoves();
     state.showCoordinates = viewModel_.showCoordinates();
     state.boardCursor = viewModel_.boardCursor();
-    state.boardFocused = hasFocus();
+    state.boardFocused = hasFocus() && keyboardCursor_;
     state.dragSource = viewModel_.dragSource();
     state.dragLocation = dragLocation_;
     state.showArrow = viewModel_.showArrow();
     state.arrowMove = viewModel_.arrowMove();
     state.promotionPending = viewModel_.pendingPromotion().has_value();
+    state.checkedKingSquare = viewModel_.checkedKingSquare();
     return state;
 }
 
@@ -233,6 +236,7 @@ void BoardArea::mouseReleaseEvent(QMouseEvent* event) {
     const auto square = squareAt(press, squareSize(), viewModel_.flipBoard());
     if (!square) return;
     viewModel_.setBoardCursor(*square);
+    keyboardCursor_ = false;
     setFocus(Qt::MouseFocusReason);
     viewModel_.onSquareTapped(*square);
 }
@@ -264,21 +268,28 @@ void BoardArea::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
         viewModel_.clearBoardSelection();
         clearFocus();
-        break;
+        event->accept();
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
+    keyboardCursor_ = true;
+    update();
     event->accept();
 }
 
 void BoardArea::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    keyboardCursor_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                      reason == Qt::ShortcutFocusReason;
     update();
 }
 
 void BoardArea::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    keyboardCursor_ = false;
     update();
 }
 

@@ -89,6 +89,9 @@ private:
     QWidget* overlay_ = nullptr;
     QPointer<PromotionPickerView> picker_;
     QVariantAnimation flipAnimation_;
+    // The cursor frame shows keyboard work only: focus by Tab or a key on the board shows it,
+    // a click (which also focuses the board) and leaving the board hide it.
+    bool keyboardCursor_ = false;
 };
 
 class ChessboardView final : public QWidget {

@@ -33,28 +33,15 @@ QString languageEntryText(AppLanguage language) {
     return languageFlag(language) + QStringLiteral("  ") + app::appLanguage::displayName(language);
 }
 
-namespace {
-
-QFont emojiCapableFont(QFont font) {
-    // Flags and the globe come from the colour emoji font; the text stays in the UI font.
-    QStringList families = font.families();
-    if (families.isEmpty()) families << font.family();
-    families << QStringLiteral("Noto Color Emoji");
-    font.setFamilies(families);
-    return font;
-}
-
-} // namespace
-
 HeaderLanguageMenu::HeaderLanguageMenu(QSettings& settings, QWidget* parent)
     : QToolButton(parent), settings_(settings), language_(app::appLanguage::current(settings)) {
     setObjectName(QStringLiteral("languageMenu"));
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setToolTip(localized("Sprache"));
-    setFont(emojiCapableFont(font()));
+    // The flags and the globe come from the system's font fallback: naming the emoji font
+    // in the widget's font would draw the spaces of the names with its wide ones.
     setMenu(new QMenu(this));
-    menu()->setFont(emojiCapableFont(menu()->font()));
     askRestart = [this] {
         QMessageBox box(QMessageBox::NoIcon, localized("Halvmark neu starten?"),
                         localized("Die neue Sprache gilt nach einem Neustart von Halvmark."),

@@ -3,11 +3,13 @@
 #include "models/AppLanguage.h"
 #include "shell/AboutWindow.h"
 #include "shell/AppBranding.h"
+#include "shell/BoardToolbar.h"
 #include "shell/ChessboardView.h"
 #include "shell/HeaderControls.h"
 #include "shell/HelpTopics.h"
 #include "shell/SymbolIcons.h"
 #include "shell/ViewModelObserver.h"
+#include "shell/WindowKeys.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QAction>
@@ -55,7 +57,8 @@ public:
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(16, 16, 16, 16);
         column->setSpacing(spacing);
-        column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // No alignment of its own: an aligned layout takes its one-line size hint and would
+        // not give wrapped rows their height.
     }
 
 protected:
@@ -177,6 +180,8 @@ MainWindow::MainWindow(SolverViewModel& viewModel, PanelSlots panels, UpdateHook
 
     new ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
+    // Sees each key before the focused control does (see eventFilter).
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -264,29 +269,18 @@ QWidget* MainWindow::buildHeader() {
 }
 
 void MainWindow::buildPuzzlesMenu(QMenu* menu) {
-    const auto toTrainer = [this] { viewModel_.setActiveMode(AppMode::trainer); };
     addSectionTitle(menu, localized("Lichess Online-Aufgaben"));
     menu->addAction(symbolIcons::icon(QStringLiteral("calendar.badge.clock")),
-                    localized("Aufgabe des Tages"), this, [this, toTrainer] {
-                        toTrainer();
-                        viewModel_.loadDailyLichessPuzzle();
-                    });
+                    localized("Aufgabe des Tages"), this,
+                    [this] { viewModel_.openDailyPuzzleInTrainer(); });
     menu->addAction(symbolIcons::icon(QStringLiteral("globe")), localized("Neue Online-Aufgabe"),
-                    this, [this, toTrainer] {
-                        toTrainer();
-                        viewModel_.loadNextLichessPuzzle();
-                    });
+                    this, [this] { viewModel_.openNextOnlinePuzzleInTrainer(); });
     menu->addAction(symbolIcons::icon(QStringLiteral("magnifyingglass")),
-                    localized("Aufgabe über ID laden…"), this, [this, toTrainer] {
-                        toTrainer();
-                        viewModel_.setShowLoadByIdSheet(true);
-                    });
+                    localized("Aufgabe über ID laden…"), this,
+                    [this] { viewModel_.openLoadByIdSheetInTrainer(); });
     menu->addAction(symbolIcons::icon(QStringLiteral("bookmark")),
-                    localized("Gespeicherte Aufgaben…"), this, [this, toTrainer] {
-                        toTrainer();
-                        viewModel_.refreshSavedPuzzles();
-                        viewModel_.setShowSavedPuzzlesSheet(true);
-                    });
+                    localized("Gespeicherte Aufgaben…"), this,
+                    [this] { viewModel_.openSavedPuzzlesInTrainer(); });
     menu->addSeparator();
     addSectionTitle(menu, localized("Eigene Aufgaben und Training"));
     menu->addAction(symbolIcons::icon(QStringLiteral("books.vertical")),
@@ -311,16 +305,7 @@ void MainWindow::buildPuzzlesMenu(QMenu* menu) {
             if (preset.category != category) continue;
             const QString text =
                 preset.title + QStringLiteral(" (") + preset.subtitle + QLatin1Char(')');
-            submenu->addAction(text, this, [this, preset] {
-                if (viewModel_.activeMode() == AppMode::trainer) {
-                    viewModel_.startTrainer(preset);
-                    return;
-                }
-                viewModel_.setActiveMode(AppMode::solver);
-                viewModel_.setCurrentPreset(preset);
-                viewModel_.setFenText(preset.fen);
-                viewModel_.loadFEN(preset.fen);
-            });
+            submenu->addAction(text, this, [this, preset] { viewModel_.openPreset(preset); });
         }
     }
 }
@@ -375,7 +360,9 @@ QWidget* MainWindow::buildMainArea() {
     auto* column = new QVBoxLayout(boardColumn);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
+    boardColumn_ = boardColumn;
     auto* banner = new QWidget(boardColumn);
+    bannerBox_ = banner;
     bannerSlot_ = new QVBoxLayout(banner);
     bannerSlot_->setContentsMargins(6, 0, 6, 0);
     bannerSlot_->addWidget(build(panels_.turnBanner, viewModel_, "turnBanner", banner));
@@ -393,6 +380,8 @@ QWidget* MainWindow::buildMainArea() {
     panelArea_->setWidgetResizable(true);
     panelArea_->setFrameShape(QFrame::NoFrame);
     panelArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The panels wrap their rows to the column's width; they only ever scroll vertically.
+    panelArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The window keys (arrows, Space) must not be taken for scrolling.
     panelArea_->setFocusPolicy(Qt::NoFocus);
     row->addWidget(panelArea_, 1);
@@ -460,6 +449,7 @@ void MainWindow::syncSheets() {
             // A fresh dialog each time, so the sheet's own state starts anew.
             auto* dialog = new QDialog(this);
             dialog->setObjectName(binding.flag);
+            dialog->setWindowTitle(QStringLiteral("Halvmark"));
             dialog->setWindowModality(Qt::WindowModal);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             auto* column = new QVBoxLayout(dialog);
@@ -574,7 +564,7 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* text,
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(localized("Datei"));
     addCommand(file, "openPGNFile", "PGN-Datei öffnen …", {QKeySequence(QStringLiteral("Ctrl+O"))},
-               [this] { viewModel_.setShowPGNFileImporter(true); });
+               [this] { viewModel_.choosePGNFile(); });
     addCommand(file, "exportPGN", "PGN / FEN exportieren …",
                {QKeySequence(QStringLiteral("Ctrl+Shift+E"))},
                [this] { viewModel_.setShowPGNSheet(true); });
@@ -689,7 +679,6 @@ QWidget* MainWindow::raiseOrCreate(QPointer<QWidget>& slot, const PanelFactory& 
 QWidget* MainWindow::openAbout() {
     if (!about_) {
         auto* about = new AboutWindow(this);
-        about->setWindowFlag(Qt::Window);
         about->setAttribute(Qt::WA_DeleteOnClose);
         about_ = about;
     }
@@ -713,22 +702,52 @@ QDialog* MainWindow::sheet(const QString& flag) const {
     return nullptr;
 }
 
+bool MainWindow::stepThroughLine(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        viewModel_.stepBackward();
+        return true;
+    case Qt::Key_Right:
+        viewModel_.stepForward();
+        return true;
+    case Qt::Key_Up:
+        viewModel_.goToStep(0);
+        return true;
+    case Qt::Key_Down:
+        viewModel_.goToStep(static_cast<int>(viewModel_.currentPvMoves().size()));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A focused button or picker would move focus or change its value, and the panel's scroll
+    // area would scroll: the window takes the arrows first unless the control works with them.
+    // Only at the first receiver, the focused control of this window; a key it passes on to
+    // its parents is not taken twice.
+    if (event->type() == QEvent::Resize && boardColumn_ && watched == boardColumn_->parentWidget())
+        fitBoardColumn();
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* press = static_cast<QKeyEvent*>(event);
+        auto* control = static_cast<QWidget*>(watched);
+        const bool plain = (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && control == QApplication::focusWidget() && control != this &&
+            control->window() == this && !controlUsesArrowKey(control, press->key()) &&
+            stepThroughLine(press->key()))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Keys reach this only when no focused control used them first (the board takes the
     // arrows, Space and Return while it has focus).
+    if (stepThroughLine(event->key())) {
+        event->accept();
+        return;
+    }
     switch (event->key()) {
-    case Qt::Key_Left:
-        viewModel_.stepBackward();
-        break;
-    case Qt::Key_Right:
-        viewModel_.stepForward();
-        break;
-    case Qt::Key_Up:
-        viewModel_.goToStep(0);
-        break;
-    case Qt::Key_Down:
-        viewModel_.goToStep(static_cast<int>(viewModel_.currentPvMoves().size()));
-        break;
     case Qt::Key_Space:
         if (viewModel_.activeMode() != AppMode::solver) {
             QMainWindow::keyPressEvent(event);
@@ -746,8 +765,23 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+void MainWindow::fitBoardColumn() {
+    QWidget* area = boardColumn_->parentWidget();
+    const auto* column = static_cast<QVBoxLayout*>(boardColumn_->layout());
+    const QMargins margins = column->contentsMargins();
+    BoardToolbar* toolbar = board_->toolbar();
+    // Everything above and below the board: margins, banner, toolbar and their spacings.
+    const int overhead = margins.top() + margins.bottom() + bannerBox_->sizeHint().height() +
+                         column->spacing() + board_->layout()->spacing() +
+                         toolbar->sizeHint().height();
+    const int side = std::clamp(area->height() - overhead, 320, 520);
+    const int width = std::max(side, toolbar->minimumSizeHint().width());
+    boardColumn_->setMaximumWidth(width + margins.left() + margins.right());
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    fitBoardColumn();
     // Every showing of the content counts; the window system's own show events (coming back
     // from being minimised) do not.
     if (event->spontaneous()) return;

@@ -66,6 +66,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Arrow keys step through the line unless the focused control uses them itself.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -76,7 +78,12 @@ private:
     QWidget* buildMainArea();
     void buildMenus();
     void buildPuzzlesMenu(QMenu* menu);
+    // ←/→ one move, ↑/↓ to the start and the end of the current line; false for other keys.
+    bool stepThroughLine(int key);
     void rebuildPanel();
+    // The board is square: in a low window its height limits it, and the board column gives
+    // the width the board cannot use to the panel column.
+    void fitBoardColumn();
     void refresh();
     void syncSheets();
     void syncFileDialog();
@@ -96,6 +103,8 @@ private:
     EngineInstaller installer_;
 
     ChessboardView* board_ = nullptr;
+    QWidget* boardColumn_ = nullptr;
+    QWidget* bannerBox_ = nullptr;
     QScrollArea* panelArea_ = nullptr;
     QVBoxLayout* bannerSlot_ = nullptr;
     QPushButton* analyseButton_ = nullptr;

@@ -25,8 +25,8 @@ QMessageBox* ShellExportSink::writeChosenFile(const QByteArray& data, const QStr
                                               QWidget* parent) {
     const auto failure = app::DiagramExport::saveToFile(data, path);
     if (!failure) return nullptr;
-    auto* alert =
-        new QMessageBox(QMessageBox::Warning, QString(), *failure, QMessageBox::Ok, parent);
+    auto* alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Halvmark"), *failure,
+                                  QMessageBox::Ok, parent);
     alert->setObjectName(QStringLiteral("saveFailedAlert"));
     alert->setTextFormat(Qt::PlainText);
     return alert;

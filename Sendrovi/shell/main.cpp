@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("Sendrovi"));
     QCoreApplication::setApplicationName(QStringLiteral("Sendrovi"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
+    // The settings and stores keep the old name; every window shows the product's.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Halvmark"));
 
     const auto settings = app::ViewModelServices::standardSettings();
     shell::installTranslation(application, app::appLanguage::current(*settings),

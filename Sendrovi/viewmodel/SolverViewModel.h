@@ -377,7 +377,6 @@ public:
     void setRandomUnit(std::function<double()> randomUnit) {
         services_.randomUnit = std::move(randomUnit);
     }
-    const MoveGenerator& moveGen() const { return moveGen_; }
     const Notation& notation() const { return notation_; }
 
     // ---- Statics
@@ -420,6 +419,18 @@ public:
     void loadFEN(const QString& text);
     void onFENChanged();
     void loadPreset(const PuzzlePreset& preset);
+    // Whether the side to move of the shown position is in check; a missing king is not.
+    bool isSideToMoveInCheck() const;
+    // The king that glows on the board: the side to move's, when it is in check.
+    std::optional<Square> checkedKingSquare() const;
+
+    // ---- The puzzles menu: each command switches to the mode it works in
+    // A built-in puzzle: trained in trainer mode, loaded into the solver everywhere else.
+    void openPreset(const PuzzlePreset& preset);
+    void openDailyPuzzleInTrainer();
+    void openNextOnlinePuzzleInTrainer();
+    void openLoadByIdSheetInTrainer();
+    void openSavedPuzzlesInTrainer();
 
     // ---- Solving and line stepping
     void solve();
@@ -470,6 +481,8 @@ public:
     // ---- PGN (the outcome of opening arrives as pgnOpenFinished)
     void openPGNText(const QString& text, const QString& name);
     void openPGNFile(const QString& path);
+    // Closes the PGN sheet and asks for a file (the sheet's button and the menu command).
+    void choosePGNFile();
     bool importPGNGame(int index);
     bool loadPGN(const QString& text);
     QString currentPGNExport() const;
@@ -487,6 +500,8 @@ public:
     void requestNewGameAgainstEngine();
     void startNewGameAgainstEngine(bool force, std::optional<Position> from = std::nullopt);
     void playEditorPositionAgainstEngine();
+    // Restarts the game when the chosen side differs from the running game's; the colour
+    // picker calls it after storing playerSide.
     void onPlayerSideChanged();
     bool isEngineMatch() const;
     bool usesExternalOpponent() const;
@@ -502,6 +517,10 @@ public:
     void togglePause();
     void offerDraw();
     void undoGameMove();
+    // Whether the game actions would act now; the play panel enables its buttons by them.
+    bool canTakeBack() const;
+    bool canOfferDraw() const;
+    bool canResign() const;
     bool hasSavedGameSession() const;
     bool resumeSavedGameSession();
     QString opponentName() const;
@@ -550,6 +569,8 @@ public:
     std::vector<LibraryPuzzle> filteredLibrary(const QString& query, bool favoritesOnly,
                                                const std::optional<QString>& motif) const;
     void openLibraryPuzzleInSolver(const LibraryPuzzle& puzzle);
+    // The training record of a library puzzle, if it was ever trained.
+    std::optional<TrainingRecord> libraryTrainingRecord(const QUuid& id) const;
     // The German error of the last library write, or none when it reached the file. The
     // entry stays in memory either way; the library sheet shows the text after its action.
     const std::optional<QString>& libraryWriteError() const { return libraryWriteError_; }

@@ -272,4 +272,26 @@ void SolverViewModel::loadPreset(const PuzzlePreset& preset) {
     loadFEN(preset.fen);
 }
 
+bool SolverViewModel::isSideToMoveInCheck() const {
+    return checkedKingSquare().has_value();
+}
+
+std::optional<Square> SolverViewModel::checkedKingSquare() const {
+    const Position& position = displayedPosition_;
+    const Color side = position.sideToMove;
+    // Editor positions may lack a king; kingSquare() then answers a fallback square.
+    if (!position.bitboard(side, PieceType::king)) return std::nullopt;
+    if (!moveGen_.isInCheck(side, position)) return std::nullopt;
+    return position.kingSquare(side);
+}
+
+void SolverViewModel::openPreset(const PuzzlePreset& preset) {
+    if (activeMode_ == AppMode::trainer) {
+        startTrainer(preset);
+        return;
+    }
+    setActiveMode(AppMode::solver);
+    loadPreset(preset);
+}
+
 } // namespace sendrovi::app

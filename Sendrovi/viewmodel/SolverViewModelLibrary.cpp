@@ -72,6 +72,13 @@ SolverViewModel::filteredLibrary(const QString& query, bool favoritesOnly,
     return trainerRules::filteredLibrary(libraryPuzzles_, query, favoritesOnly, motif);
 }
 
+std::optional<TrainingRecord> SolverViewModel::libraryTrainingRecord(const QUuid& id) const {
+    const QString key = trainerRules::libraryKey(id);
+    for (const TrainingRecord& record : trainingRecords_)
+        if (record.key == key) return record;
+    return std::nullopt;
+}
+
 void SolverViewModel::openLibraryPuzzleInSolver(const LibraryPuzzle& puzzle) {
     setShowLibrarySheet(false);
     setActiveMode(AppMode::solver);

@@ -10,6 +10,27 @@ namespace {
 enum FetchKind { daily, next, byId };
 } // namespace
 
+void SolverViewModel::openDailyPuzzleInTrainer() {
+    setActiveMode(AppMode::trainer);
+    loadDailyLichessPuzzle();
+}
+
+void SolverViewModel::openNextOnlinePuzzleInTrainer() {
+    setActiveMode(AppMode::trainer);
+    loadNextLichessPuzzle();
+}
+
+void SolverViewModel::openLoadByIdSheetInTrainer() {
+    setActiveMode(AppMode::trainer);
+    setShowLoadByIdSheet(true);
+}
+
+void SolverViewModel::openSavedPuzzlesInTrainer() {
+    setActiveMode(AppMode::trainer);
+    refreshSavedPuzzles();
+    setShowSavedPuzzlesSheet(true);
+}
+
 void SolverViewModel::loadDailyLichessPuzzle() {
     startOnlineFetch(daily, {});
 }

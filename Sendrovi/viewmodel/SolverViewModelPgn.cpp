@@ -42,6 +42,8 @@ bool takeSplitText(SolverViewModel& model, SplitText split, const QString& name)
     if (split.games.size() == 1) return model.loadPGN(split.games.front());
     model.setPgnFileGames(std::move(split.games));
     model.setPgnFileSummaries(std::move(split.summaries));
+    // The picker takes the PGN sheet's place: one sheet at a time.
+    model.setShowPGNSheet(false);
     model.setShowPGNGamePicker(true);
     return true;
 }
@@ -114,6 +116,11 @@ void SolverViewModel::openPGNFile(const QString& path) {
             emit model.pgnOpenFinished(loaded);
         });
     });
+}
+
+void SolverViewModel::choosePGNFile() {
+    setShowPGNSheet(false);
+    setShowPGNFileImporter(true);
 }
 
 bool SolverViewModel::importPGNGame(int index) {

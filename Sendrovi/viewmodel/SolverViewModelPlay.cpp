@@ -197,9 +197,24 @@ void SolverViewModel::finishGame() {
     savePlaySession();
 }
 
+bool SolverViewModel::canTakeBack() const {
+    return activeMode_ == AppMode::play && !playedGameMoves_.empty() && !isSolving_ &&
+           !isGamePaused_ && !isEngineMatch();
+}
+
+bool SolverViewModel::canOfferDraw() const {
+    return activeMode_ == AppMode::play && gameResult_ == GameResult::inProgress() &&
+           !isGamePaused_ && !isSolving_ && !isEngineTurn();
+}
+
+// A pause does not stop the user from giving up.
+bool SolverViewModel::canResign() const {
+    return activeMode_ == AppMode::play && !playedGameMoves_.empty() &&
+           gameResult_ == GameResult::inProgress() && !isSolving_ && !isEngineMatch();
+}
+
 void SolverViewModel::resignGame() {
-    if (activeMode_ != AppMode::play || gameResult_ != GameResult::inProgress() || isEngineMatch())
-        return;
+    if (!canResign()) return;
     setGameResult(GameResult::resigned(opposite(playerSide_)));
     finishGame();
 }
@@ -491,9 +506,7 @@ void SolverViewModel::togglePause() {
 // ---- Draw offers
 
 void SolverViewModel::offerDraw() {
-    if (activeMode_ != AppMode::play || gameResult_ != GameResult::inProgress() || isGamePaused_ ||
-        isSolving_ || isEngineTurn())
-        return;
+    if (!canOfferDraw()) return;
     cancelSolve();
     setIsSolving(true);
     setDrawOfferMessage(std::nullopt);
@@ -533,7 +546,7 @@ void SolverViewModel::applyPlayBoard(Position position) {
 }
 
 void SolverViewModel::undoGameMove() {
-    if (activeMode_ != AppMode::play || isSolving_ || isGamePaused_ || isEngineMatch()) return;
+    if (!canTakeBack()) return;
     setSelectedSquare(std::nullopt);
     setLegalMovesForSelectedSquare({});
     setPendingPromotion(std::nullopt);

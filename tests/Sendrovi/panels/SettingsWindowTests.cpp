@@ -126,6 +126,7 @@ TEST_F(Settings, ResetKeepsEngineOptionsAndFolderAndCancelChangesNothing) {
     w.control<QPushButton>("resetSettings")->click();
     ASSERT_TRUE(w.resetQuestion());
     EXPECT_EQ(w.resetQuestion()->text(), QStringLiteral("Alle Einstellungen zurücksetzen?"));
+    EXPECT_EQ(w.resetQuestion()->windowTitle(), QStringLiteral("Halvmark"));
     w.resetQuestion()->findChild<QPushButton*>(QStringLiteral("cancelReset"))->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(w.resetQuestion());
@@ -283,6 +284,18 @@ TEST_F(Settings, WidthIsFixedAndHeightFollowsTheTab) {
     w.tabs()->setCurrentIndex(0);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.height(), boardHeight);
+
+    // Rows that appear on the shown page grow the window at once: the Elo stepper.
+    viewModel->setGameOpponent(app::GameOpponent::external);
+    w.tabs()->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    const int playHeight = w.height();
+    viewModel->setExternalEloLimit(1500);
+    QCoreApplication::processEvents();
+    EXPECT_GT(w.height(), playHeight);
+    auto* last = w.findChild<QWidget*>(QStringLiteral("analysisSecondsPerMove"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_LE(last->mapTo(&w, QPoint(0, last->height())).y(), w.height());
 }
 
 using Help = PanelFixture;

@@ -163,6 +163,8 @@ TEST_F(PlayPanel, NewGameMidGameAsksFirst) {
     QMessageBox* alert = panel.newGameAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->text(), QStringLiteral("Laufende Partie neu starten?"));
+    // A title bar as narrow as the box would cut the question: it names the program only.
+    EXPECT_EQ(alert->windowTitle(), QStringLiteral("Halvmark"));
     alert->findChild<QPushButton*>(QStringLiteral("restartGame"))->click();
     pump();
     EXPECT_FALSE(viewModel->showNewGameConfirmation());
@@ -217,6 +219,13 @@ TEST_F(PlayPanel, EngineMessageIsPlainText) {
     QCoreApplication::processEvents();
     EXPECT_EQ(panel.engineMessage()->textFormat(), Qt::PlainText);
     EXPECT_EQ(panel.engineMessage()->text(), QStringLiteral("<b>Engine</b> <img src=x>"));
+    // The warning sign stands before it and goes with it.
+    EXPECT_TRUE(panel.engineMessageIcon()->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.engineMessageIcon()->pixmap().isNull());
+    viewModel->setGameEngineMessage(std::nullopt);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel.engineMessageIcon()->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.engineMessage()->isVisibleTo(&panel));
 }
 
 #ifdef HALVMARK_UCI_PATH

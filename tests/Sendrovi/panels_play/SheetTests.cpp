@@ -119,17 +119,16 @@ TEST_F(Sheets, IllegalMoveShowsTheErrorLineThenTheWindowAlert) {
     EXPECT_NE(window->findChild<QMessageBox*>(QStringLiteral("pgnImportAlert")), nullptr);
 }
 
-TEST_F(Sheets, TwoGamesOpenThePickerAfterTheSheetCloses) {
+TEST_F(Sheets, TwoGamesOpenThePickerInTheSheetsPlace) {
     PGNSheet* sheet = openPGNSheet();
     sheet->selectTab(1);
     sheet->editor()->setPlainText(QString::fromUtf8(kTwoGames));
-    QElapsedTimer clock;
-    clock.start();
     QTest::mouseClick(sheet->loadButton(), Qt::LeftButton);
-    EXPECT_FALSE(viewModel->showPGNSheet());
+    // The view model splits the text and swaps the sheets in one step.
     ASSERT_TRUE(waitUntil([&] { return viewModel->showPGNGamePicker(); }));
-    EXPECT_GE(clock.elapsed(), 340);
+    EXPECT_FALSE(viewModel->showPGNSheet());
     pump();
+    EXPECT_EQ(window->sheet(QStringLiteral("showPGNSheet")), nullptr);
     auto* picker = find<PGNGamePickerSheet>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->subtitle()->text(), QStringLiteral("Eingefügter Text · 2 Partien"));
@@ -140,8 +139,7 @@ TEST_F(Sheets, OpenFileHandsOverToTheImporter) {
     sheet->selectTab(1);
     QTest::mouseClick(sheet->openFileButton(), Qt::LeftButton);
     EXPECT_FALSE(viewModel->showPGNSheet());
-    EXPECT_FALSE(viewModel->showPGNFileImporter());
-    ASSERT_TRUE(waitUntil([&] { return viewModel->showPGNFileImporter(); }));
+    EXPECT_TRUE(viewModel->showPGNFileImporter());
     viewModel->setShowPGNFileImporter(false);
 }
 
@@ -197,6 +195,17 @@ TEST_F(Sheets, PickerShowsBrokenGamesAndOpensTheThirdRow) {
     // "Öffnen" of the broken game does nothing.
     picker->openRow(1);
     EXPECT_TRUE(viewModel->showPGNGamePicker());
+    // ... and is drawn disabled: its label is paler than a readable game's.
+    const QImage shown = picker->list()->viewport()->grab().toImage();
+    const auto darkestLabelPixel = [&](int row) {
+        const QRect button = picker->openButtonRect(row);
+        int darkest = 255;
+        for (int x = button.left() + 4; x < button.right() - 4; ++x)
+            for (int y = button.top() + 4; y < button.bottom() - 4; ++y)
+                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        return darkest;
+    };
+    EXPECT_GT(darkestLabelPixel(1), darkestLabelPixel(0) + 40);
 
     picker->searchField()->setText(QStringLiteral("  zurich "));
     ASSERT_EQ(model->rowCount(), 1);

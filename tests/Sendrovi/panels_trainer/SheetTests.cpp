@@ -390,6 +390,10 @@ TEST_F(LoadById, SavedPuzzlesDeleteToEmptyAndSolveCloses) {
               QStringLiteral("Gespeicherte Aufgaben (0)"));
     EXPECT_TRUE(child<QWidget>(dialog, "emptyState")->isVisibleTo(dialog));
     EXPECT_TRUE(vm->activeOnlinePuzzle().has_value()) << "the trainer keeps its puzzle";
+    // The empty-state text gets its full width and the height of all its wrapped lines.
+    auto* emptyText = child<QLabel>(dialog, "emptyText");
+    EXPECT_GE(emptyText->width(), 400);
+    EXPECT_GE(emptyText->height(), emptyText->heightForWidth(emptyText->width()));
 
     vm->toggleSaveCurrentPuzzle();
     QCoreApplication::processEvents();

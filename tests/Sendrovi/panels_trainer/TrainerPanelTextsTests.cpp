@@ -73,6 +73,8 @@ TEST(TrainerPanelTexts, OutcomeTextNamesAttemptsOutcomeAndBestTime) {
     record.bestSeconds = 7.6;
     EXPECT_EQ(outcomeText(record),
               QStringLiteral("12000 Versuche · zuletzt fehlerfrei · Bestzeit 8 s"));
+    record.attempts = 1;
+    EXPECT_EQ(outcomeText(record), QStringLiteral("1 Versuch · zuletzt fehlerfrei · Bestzeit 8 s"));
 }
 
 TEST(TrainerPanelTexts, PercentTilesRoundHalvesUpAndShowADashWithoutAttempts) {
@@ -134,20 +136,6 @@ TEST(TrainerPanelTexts, SummaryAndAuthorLines) {
     EXPECT_EQ(libraryAuthorLine(full), QStringLiteral("Sam Loyd – Chess Strategy"));
     full.author.clear();
     EXPECT_EQ(libraryAuthorLine(full), QStringLiteral("Chess Strategy"));
-}
-
-TEST(TrainerPanelTexts, LibraryRecordKeyUsesTheUpperCaseUuid) {
-    const QUuid id(QStringLiteral("{3f2504e0-4f89-11d3-9a0c-0305e82c3301}"));
-    EXPECT_EQ(libraryRecordKey(id), QStringLiteral("library:3F2504E0-4F89-11D3-9A0C-0305E82C3301"));
-    TrainingRecord lower;
-    lower.key = QStringLiteral("library:3f2504e0-4f89-11d3-9a0c-0305e82c3301");
-    TrainingRecord upper;
-    upper.key = libraryRecordKey(id);
-    upper.attempts = 4;
-    const std::vector<TrainingRecord> records{lower, upper};
-    ASSERT_NE(libraryRecord(records, id), nullptr);
-    EXPECT_EQ(libraryRecord(records, id)->attempts, 4);
-    EXPECT_EQ(libraryRecord({lower}, id), nullptr);
 }
 
 TEST(TrainerPanelTexts, OnlyWebAddressesAreOpened) {

@@ -1,6 +1,9 @@
-// Renders every window and mode of the desktop program into build/screenshots/*.png, on a
-// real display (run it under xvfb-run -a). A look at the pictures shows clipped texts,
-// missing glyphs and broken layouts that no pixel test names.
+// Renders every window and mode of the desktop program into build/screenshots/<size>/*.png,
+// once for each window size a user meets (the first size and the minimum), on a real display
+// (run it under xvfb-run -a). A look at the pictures shows clipped texts, missing glyphs and
+// broken layouts that no pixel test names.
+//
+// Usage: halvmark-screenshots [output folder] [--size=WIDTHxHEIGHT]...
 
 #include "../update/FakeUpdateService.h"
 
@@ -11,6 +14,7 @@
 #include "rules/Square.h"
 #include "shell/AboutWindow.h"
 #include "shell/ChessboardView.h"
+#include "shell/HeaderControls.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellHooks.h"
 #include "update/UpdateController.h"
@@ -40,12 +44,14 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <vector>
 
 using namespace sendrovi;
 using namespace sendrovi::literals;
 
 // The trainer panels and their sheets (TrainerScreenshots.cpp).
-void shootTrainerPanels(const QString& directory);
+void shootTrainerPanels(const QString& directory, QSize windowSize);
 
 namespace {
 
@@ -124,6 +130,8 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     viewModel.setShowPGNGamePicker(false);
     settle();
 
+    // An outside engine puts the engine choice into the report's action row.
+    viewModel.setUciEnginePath(QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci"));
     viewModel.setAnalysisEngine(app::AnalysisEngineChoice::halvmark);
     viewModel.setAnalysisSecondsPerMove(0.2);
     viewModel.loadPGN(QStringLiteral("1. f3 e5 2. g4 Qh4# 0-1"));
@@ -135,6 +143,7 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     viewModel.cancelGameAnalysis();
     shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-cancelled");
     viewModel.setShowGameAnalysis(false);
+    viewModel.setUciEnginePath(std::nullopt);
     settle();
 
     // A whole game judged move by move, with the window the sheet opens over.
@@ -153,15 +162,8 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     settle();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
-    outputDirectory = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                               : QStringLiteral(HALVMARK_BINARY_DIR "/screenshots");
-    QDir().mkpath(outputDirectory);
-
+// One full run: every mode, sheet and window with the main window at `windowSize`.
+void shootAll(QSize windowSize) {
     QTemporaryDir temp;
     app::ViewModelServices services;
     services.settings =
@@ -176,7 +178,7 @@ int main(int argc, char** argv) {
     panels::installSolverPanels(panelSlots);
 #endif
     shell::MainWindow window(viewModel, std::move(panelSlots));
-    window.resize(1040, 720);
+    window.resize(windowSize);
     window.show();
     settle();
 
@@ -198,7 +200,7 @@ int main(int argc, char** argv) {
     // White in check from the bishop; the king is selected and shows its targets.
     viewModel.loadFEN(QStringLiteral("4k3/8/8/8/1b6/8/5P2/4K2R w K - 0 1"));
     viewModel.onSquareTapped("e1"_sq);
-    window.board()->boardArea()->setFocus();
+    window.board()->boardArea()->setFocus(Qt::TabFocusReason);
     shoot(&window, "board-check-targets");
     viewModel.clearBoardSelection();
     window.board()->boardArea()->clearFocus();
@@ -214,6 +216,12 @@ int main(int argc, char** argv) {
         window.puzzlesButton()->mapToGlobal(QPoint(0, window.puzzlesButton()->height())));
     shoot(puzzles, "puzzles-menu");
     puzzles->hide();
+
+    QMenu* languages = window.languageMenu()->menu();
+    languages->popup(
+        window.languageMenu()->mapToGlobal(QPoint(0, window.languageMenu()->height())));
+    shoot(languages, "language-menu");
+    languages->hide();
 
     shootPlayPanels(window, viewModel);
 #if HALVMARK_WITH_PANELS
@@ -282,6 +290,10 @@ int main(int argc, char** argv) {
             tabs->setCurrentIndex(i);
             shoot(settingsWindow, tabNames[i]);
         }
+        tabs->setCurrentIndex(2);
+        viewModel.setExternalEloLimit(1500);
+        shoot(settingsWindow, "settings-play-elo-limit");
+        viewModel.setExternalEloLimit(std::nullopt);
         viewModel.setGameOpponent(app::GameOpponent::halvmark);
     }
 #endif
@@ -328,6 +340,51 @@ int main(int argc, char** argv) {
     updateService.finishPreparation(
         update::NativeUpdateError::sizeMismatch(48'213'504, 48'300'000, newer.feedDownloadURL));
     shoot(presenter.sheet(), "update-install-failed");
-    shootTrainerPanels(outputDirectory);
+    shootTrainerPanels(outputDirectory, windowSize);
+}
+
+// The run's settings; each further switch (the interface language, say) becomes one more
+// loop around shootAll.
+struct Options {
+    QString directory = QStringLiteral(HALVMARK_BINARY_DIR "/screenshots");
+    std::vector<QSize> sizes;
+};
+
+std::optional<Options> parseOptions(const QStringList& arguments) {
+    Options options;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1String("--size="))) {
+            const QStringList parts = argument.mid(7).split(QLatin1Char('x'));
+            bool wide = false, high = false;
+            const QSize size(parts.value(0).toInt(&wide), parts.value(1).toInt(&high));
+            if (parts.size() != 2 || !wide || !high || size.isEmpty()) return std::nullopt;
+            options.sizes.push_back(size);
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            return std::nullopt;
+        } else {
+            options.directory = argument;
+        }
+    }
+    // The window's first size and its minimum.
+    if (options.sizes.empty()) options.sizes = {QSize(1040, 720), QSize(920, 640)};
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
+    const std::optional<Options> options = parseOptions(QCoreApplication::arguments());
+    if (!options) {
+        std::fprintf(stderr, "usage: halvmark-screenshots [folder] [--size=WIDTHxHEIGHT]...\n");
+        return 2;
+    }
+    for (const QSize& size : options->sizes) {
+        outputDirectory =
+            options->directory + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
+        QDir().mkpath(outputDirectory);
+        shootAll(size);
+    }
     return 0;
 }

@@ -62,7 +62,7 @@ app::TrainingRecord record(const QString& key, const QString& title, qint64 atte
 
 } // namespace
 
-void shootTrainerPanels(const QString& directory) {
+void shootTrainerPanels(const QString& directory, QSize windowSize) {
     QTemporaryDir temp;
     int delayMs = 0;
     LoopbackHttpServer server([&delayMs](const LoopbackRequest&) {
@@ -114,7 +114,7 @@ void shootTrainerPanels(const QString& directory) {
     shell::PanelSlots panelSlots;
     panels::installTrainerPanels(panelSlots);
     shell::MainWindow window(viewModel, std::move(panelSlots));
-    window.resize(1040, 720);
+    window.resize(windowSize);
     window.show();
     viewModel.setActiveMode(app::AppMode::trainer);
     shoot(directory, &window, QStringLiteral("trainer-local"));

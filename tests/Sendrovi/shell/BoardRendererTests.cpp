@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace sendrovi;
 using namespace sendrovi::literals;
 using namespace sendrovi::shell;
@@ -113,6 +115,24 @@ TEST(BoardRenderer, SquareColoursAndOrientation) {
     }
 }
 
+TEST(BoardRenderer, TheCornerDigitKeepsClearOfThePiece) {
+    // a1 carries both labels; the digit must stay in the corner, not above the piece's centre.
+    BoardRenderState state = stateFor("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    state.showCoordinates = true;
+    const QImage image = render(state);
+    const auto inkIn = [&](int left, int right) {
+        int ink = 0;
+        for (int x = left; x <= right; ++x)
+            for (int y = 2; y <= 14; ++y)
+                if (std::abs(pixel(image, "a1"_sq, false, x, y).green() -
+                             state.colors.dark.green()) > 30)
+                    ++ink;
+        return ink;
+    };
+    EXPECT_GT(inkIn(2, 12), 0) << "the digit sits top-left";
+    EXPECT_EQ(inkIn(18, 32), 0) << "nothing over the middle of the square";
+}
+
 TEST(BoardRenderer, TintsStackInOrder) {
     BoardRenderState state = stateFor(kEmptyish);
     state.highlightedMove = Move("e2"_sq, "e4"_sq);
@@ -129,27 +149,14 @@ TEST(BoardRenderer, TintsStackInOrder) {
     expectNear(centre(image, "e3"_sq), dark);
 }
 
-TEST(BoardRenderer, CheckGlowOnlyOnTheRealKingOfTheSideToMove) {
-    // White is in check from the rook on h1; the black king on a8 is attacked too.
-    EXPECT_EQ(checkGlowSquare(positionFrom("k7/8/8/8/8/8/8/R3K2r w - - 0 1")), "e1"_sq);
-    EXPECT_EQ(checkGlowSquare(positionFrom("k7/8/8/8/8/8/8/R3K2r b - - 0 1")), "a8"_sq);
-    EXPECT_EQ(checkGlowSquare(positionFrom("k7/8/8/8/8/8/8/R3K3 w - - 0 1")), std::nullopt);
-    // No white king at all: the empty, attacked e1 must not glow (the editor allows this).
-    const char* noKing = "k7/8/8/8/8/8/8/r7 w - - 0 1";
-    EXPECT_EQ(checkGlowSquare(positionFrom(noKing)), std::nullopt);
-
-    // The glow reddens e1 beside the glyph.
-    const QColor plainCorner =
-        pixel(render(stateFor("k7/8/8/8/8/8/8/R3K3 w - - 0 1")), "e1"_sq, false, 8, 8);
-    const QColor glowCorner =
-        pixel(render(stateFor("k7/8/8/8/8/8/8/R3K2r w - - 0 1")), "e1"_sq, false, 8, 8);
-    EXPECT_LT(glowCorner.green(), plainCorner.green() - 20);
-    // The attacked black king does not glow while White is to move.
-    const QImage whiteToMove = render(stateFor("k7/8/8/8/8/8/8/R3K2r w - - 0 1"));
-    expectNear(pixel(whiteToMove, "a8"_sq, false, 8, 8), stateFor(kEmptyish).colors.light);
-    // Without a white king, e1 stays plain.
-    const BoardRenderState kingless = stateFor(noKing);
-    expectNear(pixel(render(kingless), "e1"_sq, false, 8, 8), kingless.colors.dark);
+TEST(BoardRenderer, TheCheckedKingGlows) {
+    // The view model names the square; the renderer reddens it beside the glyph.
+    BoardRenderState glowing = stateFor("k7/8/8/8/8/8/8/R3K2r w - - 0 1");
+    const QColor plainCorner = pixel(render(glowing), "e1"_sq, false, 8, 8);
+    glowing.checkedKingSquare = "e1"_sq;
+    const QImage image = render(glowing);
+    EXPECT_LT(pixel(image, "e1"_sq, false, 8, 8).green(), plainCorner.green() - 20);
+    expectNear(pixel(image, "a8"_sq, false, 8, 8), glowing.colors.light);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "shell/HeaderControls.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -48,4 +50,15 @@ TEST(HeaderLanguageMenu, ChoosingAsksForTheRestartOnlyOnAChange) {
     menu.choose(AppLanguage::system);
     EXPECT_EQ(relaunches, 1);
     EXPECT_FALSE(settings.contains("AppleLanguages"));
+}
+
+TEST(HeaderLanguageMenu, EntriesSpaceTheirWordsLikeTheInterfaceFont) {
+    // A font that names the emoji family itself draws the spaces with that family's wide ones.
+    QTemporaryDir temp;
+    QSettings settings(temp.filePath("settings.ini"), QSettings::IniFormat);
+    HeaderLanguageMenu menu(settings);
+    const QString words = QStringLiteral("Wie das System");
+    const double shown = QFontMetricsF(menu.menu()->font()).horizontalAdvance(words);
+    const double plain = QFontMetricsF(QApplication::font()).horizontalAdvance(words);
+    EXPECT_NEAR(shown, plain, 1.0);
 }

@@ -4,6 +4,8 @@
 #include "shell/ChessboardView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
@@ -124,6 +126,46 @@ TEST_F(MainWindowTest, SpaceTogglesARealMateInTwoSolveOnlyInSolverMode) {
     EXPECT_FALSE(space.isAccepted());
 }
 
+TEST_F(MainWindowTest, ArrowKeysStepUnlessTheFocusedControlUsesThem) {
+    MainWindow& main = makeWindow();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(viewModel->loadPGN(QStringLiteral("1. e4 e5 2. Nf3 Nc6 *")));
+    QWidget* panel = main.panelArea()->widget();
+    auto* button = new QPushButton(QStringLiteral("Lösen"), panel);
+    auto* picker = new QComboBox(panel);
+    picker->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    picker->setCurrentIndex(1);
+    auto* field = new QLineEdit(QStringLiteral("abc"), panel);
+    for (QWidget* control : std::initializer_list<QWidget*>{button, picker, field})
+        control->show();
+    const auto press = [](QWidget* control, Qt::Key key) {
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        QTest::keyClick(control, key);
+    };
+
+    // A button and a closed picker leave the arrows to the window.
+    viewModel->goToStep(0);
+    press(button, Qt::Key_Right);
+    EXPECT_EQ(viewModel->activePvStep(), 1);
+    press(button, Qt::Key_Down);
+    EXPECT_EQ(viewModel->activePvStep(), 4);
+    press(picker, Qt::Key_Up);
+    EXPECT_EQ(viewModel->activePvStep(), 0);
+    EXPECT_EQ(picker->currentIndex(), 1) << "the picker keeps its value";
+    press(picker, Qt::Key_Right);
+    EXPECT_EQ(viewModel->activePvStep(), 1);
+
+    // A text field moves its cursor; the board its own cursor.
+    press(field, Qt::Key_Left);
+    EXPECT_EQ(viewModel->activePvStep(), 1);
+    EXPECT_EQ(field->cursorPosition(), 2);
+    const Square cursor = viewModel->boardCursor();
+    press(main.board()->boardArea(), Qt::Key_Right);
+    EXPECT_EQ(viewModel->activePvStep(), 1);
+    EXPECT_NE(viewModel->boardCursor(), cursor);
+}
+
 TEST_F(MainWindowTest, FourthSolverCardOnlyWithAnEnginePath) {
     MainWindow& main = makeWindow();
     const auto cards = [&] {
@@ -147,6 +189,7 @@ TEST_F(MainWindowTest, SheetsOpenFreshPerFlagAndClosingClearsTheFlag) {
     QPointer<QDialog> first = main.sheet("showLibrarySheet");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Halvmark"));
     first->reject();
     EXPECT_FALSE(viewModel->showLibrarySheet());
     ASSERT_TRUE(waitUntil([&] { return first.isNull(); }));
@@ -325,9 +368,13 @@ TEST_F(MainWindowTest, AboutAndHelpAreSingleWindows) {
     EXPECT_EQ(main.findChildren<QWidget*>("about").size(), 1);
     EXPECT_EQ(main.findChildren<QWidget*>("help").size(), 1);
     EXPECT_EQ(main.openAbout(), main.openAbout());
-    // The about window has a fixed size.
+    // The about window has a fixed size and only a close button.
     QWidget* about = main.openAbout();
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    EXPECT_TRUE(about->isWindow());
+    EXPECT_TRUE(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 TEST(BoardToolbarState, Table) {

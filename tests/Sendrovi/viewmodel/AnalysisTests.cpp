@@ -87,6 +87,8 @@ TEST(Analysis, APlayedGameOnlyOnceItIsOver) {
     vm.setActiveMode(AppMode::play);
     f.tap("e2e4");
     f.settle();
+    f.advance(1); // the engine's reply, so the user may resign below
+    f.settle();
     EXPECT_FALSE(vm.canAnalyzeGame()) << "the game is running";
     importFoolsMate(vm);
     EXPECT_FALSE(vm.canAnalyzeGame()) << "in play mode the played game comes first";

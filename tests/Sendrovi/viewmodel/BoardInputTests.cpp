@@ -198,6 +198,55 @@ TEST_F(BoardInput, ModeSwitches) {
     EXPECT_TRUE(model->fenErrorMessage());
 }
 
+TEST_F(BoardInput, CheckIsOnTheRealKingOfTheSideToMove) {
+    const std::pair<const char*, std::optional<Square>> cases[] = {
+        {"k7/8/8/8/8/8/8/4K2r w - - 0 1", sq("e1")},
+        {"k7/8/8/8/8/8/8/R3K3 b - - 0 1", sq("a8")},
+        {"k7/8/8/8/8/8/8/1R2K3 w - - 0 1", std::nullopt},
+    };
+    for (const auto& [fen, king] : cases) {
+        model->loadFEN(QString::fromLatin1(fen));
+        EXPECT_EQ(model->checkedKingSquare(), king) << fen;
+        EXPECT_EQ(model->isSideToMoveInCheck(), king.has_value()) << fen;
+    }
+    // The editor allows a side without a king: its empty, attacked e1 is no check.
+    model->setActiveMode(AppMode::editor);
+    Position kingless = *Position::fromFEN("k7/8/8/8/8/8/8/r3K3 w - - 0 1");
+    kingless.setPiece(std::nullopt, sq("e1"));
+    model->setDisplayedPosition(kingless);
+    EXPECT_FALSE(model->isSideToMoveInCheck());
+    EXPECT_EQ(model->checkedKingSquare(), std::nullopt);
+}
+
+TEST_F(BoardInput, PuzzleMenuCommandsSwitchToTheirMode) {
+    const PuzzlePreset& preset = SolverViewModel::samplePresets().front();
+    model->setActiveMode(AppMode::play);
+    model->openPreset(preset);
+    EXPECT_EQ(model->activeMode(), AppMode::solver);
+    EXPECT_EQ(model->fenText(), preset.fen);
+    EXPECT_EQ(model->currentPreset().fen, preset.fen);
+    EXPECT_EQ(QString::fromStdString(model->currentPosition().fen()),
+              QString::fromStdString(Position::fromFEN(preset.fen.toStdString())->fen()));
+
+    // In the trainer the puzzle is trained, not loaded into the solver.
+    model->setActiveMode(AppMode::trainer);
+    const PuzzlePreset& other = SolverViewModel::samplePresets().back();
+    model->openPreset(other);
+    EXPECT_EQ(model->activeMode(), AppMode::trainer);
+    EXPECT_EQ(model->currentPreset().fen, other.fen);
+    EXPECT_EQ(model->trainerState(), TrainerState::ready);
+
+    model->setActiveMode(AppMode::editor);
+    model->openSavedPuzzlesInTrainer();
+    EXPECT_EQ(model->activeMode(), AppMode::trainer);
+    EXPECT_TRUE(model->showSavedPuzzlesSheet());
+    model->setShowSavedPuzzlesSheet(false);
+    model->setActiveMode(AppMode::solver);
+    model->openLoadByIdSheetInTrainer();
+    EXPECT_EQ(model->activeMode(), AppMode::trainer);
+    EXPECT_TRUE(model->showLoadByIdSheet());
+}
+
 TEST(PromotionMoves, OnlyPawnsReachingTheLastRankOfTheSideToMove) {
     const Position whiteToMove = *Position::fromFEN("k7/6P1/8/8/8/8/8/K6R w - - 0 1");
     const Position blackToMove = *Position::fromFEN("k7/6P1/8/8/8/8/8/K6R b - - 0 1");

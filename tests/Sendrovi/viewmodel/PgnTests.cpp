@@ -94,6 +94,29 @@ TEST(Pgn, SeveralGamesOpenThePickerAndLoadNothing) {
     EXPECT_EQ(model.pgnFileSummaries().size(), 3u); // the picker's list stays
 }
 
+TEST(Pgn, PastedGamesReplaceThePGNSheetWithThePickerOnlyWhenSeveral) {
+    ViewModelHarness harness;
+    SolverViewModel& model = harness.make();
+    OpenOutcomes spy(model);
+    model.setShowPGNSheet(true);
+    model.openPGNText(readFixture(), QStringLiteral("Eingefügter Text"));
+    EXPECT_TRUE(model.showPGNSheet()) << "the sheet waits for the split";
+    EXPECT_EQ(finish(harness, spy), QList<bool>{true});
+    EXPECT_FALSE(model.showPGNSheet());
+    EXPECT_TRUE(model.showPGNGamePicker());
+
+    model.setShowPGNGamePicker(false);
+    model.setShowPGNSheet(true);
+    model.openPGNText(fixtureGame(0), QStringLiteral("Eingefügter Text"));
+    EXPECT_EQ(finish(harness, spy), QList<bool>{true});
+    EXPECT_TRUE(model.showPGNSheet()) << "one game: the sheet closes itself on success";
+    EXPECT_FALSE(model.showPGNGamePicker());
+
+    model.choosePGNFile();
+    EXPECT_FALSE(model.showPGNSheet());
+    EXPECT_TRUE(model.showPGNFileImporter());
+}
+
 TEST(Pgn, FileInWindows1252KeepsItsUmlauts) {
     ViewModelHarness harness;
     SolverViewModel& model = harness.make();

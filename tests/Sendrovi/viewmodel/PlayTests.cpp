@@ -221,3 +221,35 @@ TEST(Play, NewGameRequestAsksOnlyWhileAGameRuns) {
     vm.onPlayerSideChanged();
     EXPECT_TRUE(vm.isSolving()) << "a new game with the engine to move";
 }
+
+TEST(Play, GameActionsFollowTheGameState) {
+    PlayFixture f;
+    auto& vm = f.make();
+    quickEngine(vm);
+    vm.setActiveMode(AppMode::play);
+    struct Actions {
+        bool takeBack, draw, resign;
+    };
+    const auto actions = [&] {
+        return Actions{vm.canTakeBack(), vm.canOfferDraw(), vm.canResign()};
+    };
+    const auto expect = [&](Actions want, const char* when) {
+        const Actions got = actions();
+        EXPECT_EQ(got.takeBack, want.takeBack) << when;
+        EXPECT_EQ(got.draw, want.draw) << when;
+        EXPECT_EQ(got.resign, want.resign) << when;
+    };
+    expect({false, true, false}, "before the first move");
+    f.tap("e2e4");
+    expect({false, false, false}, "while the engine thinks");
+    f.settle();
+    expect({true, true, true}, "the user's turn");
+    vm.pauseGame();
+    expect({false, false, true}, "paused: only resigning");
+    vm.resumeGame();
+    vm.resignGame();
+    EXPECT_EQ(vm.gameResult(), GameResult::resigned(Color::black));
+    expect({true, false, false}, "over: a take-back reopens it");
+    vm.setActiveMode(AppMode::solver);
+    expect({false, false, false}, "outside play mode");
+}

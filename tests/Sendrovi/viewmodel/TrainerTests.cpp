@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 
+#include "rules/MoveGenerator.h"
 #include "search/SearchEngine.h"
 #include "viewmodel/TrainerRules.h"
 
@@ -194,6 +195,10 @@ TEST(Trainer, LibraryPuzzlesTrainUnderTheirOwnKey) {
     EXPECT_EQ(vm.trainingRecords()[0].key, "library:" + uuidText(entry->id));
     EXPECT_EQ(vm.trainingRecords()[0].motifs,
               (std::vector<QString>{"Grundreihe", "Turm", "Matt in 1"}));
+    // The library sheet finds the record by the entry's id.
+    ASSERT_TRUE(vm.libraryTrainingRecord(entry->id));
+    EXPECT_EQ(vm.libraryTrainingRecord(entry->id)->attempts, 1);
+    EXPECT_FALSE(vm.libraryTrainingRecord(QUuid::createUuid()));
 
     EXPECT_TRUE(vm.trainMotif(QStringLiteral("Matt in 3")));
     EXPECT_EQ(vm.currentPreset().title, SolverViewModel::samplePresets()[2].title)
@@ -234,7 +239,7 @@ TEST(Trainer, EveryFirstMoveOfTheBuiltInMatesGetsTheProversVerdict) {
         const std::vector<Move> keys = provenKeys(start, static_cast<int>(*n));
         vm.startTrainer(preset);
         f.settle();
-        for (const Move& move : vm.moveGen().generateLegalMoves(start)) {
+        for (const Move& move : MoveGenerator().generateLegalMoves(start)) {
             SCOPED_TRACE(preset.title.toStdString() + " " + move.uci());
             ASSERT_EQ(f.fen(), start.fen());
             f.tap(move.uci().c_str());
@@ -279,8 +284,9 @@ TEST(Trainer, TheSmotheredMatePlaysItsSolutionDownToMate) {
     EXPECT_EQ(vm.trainerState(), TrainerState::solved);
     EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::mate);
     const Position& end = vm.displayedPosition();
-    EXPECT_FALSE(vm.moveGen().hasLegalMove(end));
-    EXPECT_TRUE(vm.moveGen().isInCheck(end.sideToMove, end));
+    const MoveGenerator gen;
+    EXPECT_FALSE(gen.hasLegalMove(end));
+    EXPECT_TRUE(gen.isInCheck(end.sideToMove, end));
 
     // Off the line, a defence that escapes refuses the move; a quiet move does not mate in time.
     vm.startTrainer(*smothered);
