@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libfathom-dev
           nlohmann-json3-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-speech-dev
           qt6-declarative-dev qt6-svg-dev libssl-dev
-          libarchive-dev fonts-dejavu-core fonts-noto-color-emoji qt6-l10n-tools xvfb xauth
+          libarchive-dev fonts-dejavu-core fonts-noto-color-emoji qt6-l10n-tools
+          qt6-translations-l10n xvfb xauth
           stockfish tzdata)
 
 exec "$(dirname "$0")/install-missing.sh" "${packages[@]}"

@@ -7,39 +7,12 @@
 
 namespace sendrovi::app {
 
-QString localized(const char* germanKey) {
-    return QCoreApplication::translate("Sendrovi", germanKey);
-}
-
-QString localized(const QString& germanKey) {
-    const QByteArray key = germanKey.toUtf8();
-    return QCoreApplication::translate("Sendrovi", key.constData());
-}
-
-QString localizedFormat(const char* germanKey, std::initializer_list<QString> arguments) {
-    const QString format = localized(germanKey);
-    QString result;
-    auto next = arguments.begin();
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QStringView rest = QStringView(format).mid(i);
-        qsizetype placeholder = 0;
-        if (rest.startsWith(QLatin1String("%@")))
-            placeholder = 2;
-        else if (rest.startsWith(QLatin1String("%lld")))
-            placeholder = 4;
-        if (placeholder > 0) {
-            if (next != arguments.end()) result += *next++;
-            i += placeholder - 1;
-        } else {
-            result += format[i];
-        }
-    }
-    return result;
-}
-
-QString localizedFormat(const char* germanKey, qint64 number) {
-    QString format = localized(germanKey);
-    return format.replace(QStringLiteral("%lld"), QString::number(number));
+QString localized(const UserText& text) {
+    if (text.isData) return QString::fromStdString(text.text);
+    QStringList parts;
+    for (const UserText& part : text.parts)
+        parts << localized(part);
+    return fillFormat(localized(QString::fromStdString(text.text)), parts);
 }
 
 namespace appLanguage {

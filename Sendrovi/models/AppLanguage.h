@@ -1,8 +1,10 @@
 #pragma once
 
 // The interface language the user chose, category display names, and the rule that shows
-// German-labelled enumerations localized. Texts are looked up with the German text as key
-// and as fallback (QCoreApplication::translate without a loaded translation returns it).
+// German-labelled enumerations localized.
+
+#include "localization/LocalizedText.h"
+#include "rules/UserText.h"
 
 #include <QSettings>
 #include <QString>
@@ -12,13 +14,9 @@
 
 namespace sendrovi::app {
 
-// Looks up a German key in the application's string table ("Sendrovi" context).
-QString localized(const char* germanKey);
-QString localized(const QString& germanKey);
-// Format keys with "%@" for texts and "%lld" for integers, filled in order (integers are
-// passed already written in decimal).
-QString localizedFormat(const char* germanKey, std::initializer_list<QString> arguments);
-QString localizedFormat(const char* germanKey, qint64 number);
+// An engine library text in the interface language: its format and every part that is a
+// text of its own are looked up; data parts stay as they are.
+QString localized(const UserText& text);
 
 enum class AppLanguage { system, german, english, french, dutch };
 

@@ -5,13 +5,13 @@ namespace sendrovi::app {
 QString rawValue(BoardTheme theme) {
     switch (theme) {
     case BoardTheme::green:
-        return QStringLiteral("Grün");
+        return QStringLiteral(QT_TR_NOOP("Grün"));
     case BoardTheme::wood:
-        return QStringLiteral("Holz");
+        return QStringLiteral(QT_TR_NOOP("Holz"));
     case BoardTheme::blue:
-        return QStringLiteral("Blau");
+        return QStringLiteral(QT_TR_NOOP("Blau"));
     case BoardTheme::gray:
-        return QStringLiteral("Grau");
+        return QStringLiteral(QT_TR_NOOP("Grau"));
     }
     return {};
 }

@@ -4,9 +4,12 @@ namespace sendrovi::app {
 
 QString rawValue(EngineStrength strength) {
     switch (strength) {
-    case EngineStrength::beginner: return QStringLiteral("Anfänger");
-    case EngineStrength::club: return QStringLiteral("Verein");
-    case EngineStrength::ruvo: return QStringLiteral("Ruvo");
+    case EngineStrength::beginner:
+        return QStringLiteral(QT_TR_NOOP("Anfänger"));
+    case EngineStrength::club:
+        return QStringLiteral(QT_TR_NOOP("Verein"));
+    case EngineStrength::ruvo:
+        return QStringLiteral(QT_TR_NOOP("Ruvo"));
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "models/JsonArrayFile.h"
 
+#include "localization/LocalizedText.h"
 #include "uci/BoundedFileReader.h"
 
 #include <QDateTime>
@@ -37,24 +38,23 @@ RawJsonArray readJsonArray(const QString& path) {
         readBoundedRegularFile(QFile::encodeName(path).toStdString(), kMaxStoreFileBytes);
     if (!contents.bytes) {
         result.isDamaged = true;
-        result.problem = QStringLiteral("„%1“ konnte nicht gelesen werden: %2")
-                             .arg(fileName(path), QString::fromStdString(contents.error));
+        result.problem = localizedFormat("„%@“ konnte nicht gelesen werden: %@",
+                                         {fileName(path), QString::fromStdString(contents.error)});
         return result;
     }
     const QByteArray bytes = QByteArray::fromStdString(*contents.bytes);
     if (exceedsJsonNesting(bytes, kMaxJsonNesting)) {
         result.isDamaged = true;
-        result.problem =
-            QStringLiteral("„%1“ ist tiefer als %2 Ebenen verschachtelt und wurde nicht geladen.")
-                .arg(fileName(path))
-                .arg(kMaxJsonNesting);
+        result.problem = localizedFormat(
+            "„%@“ ist tiefer als %lld Ebenen verschachtelt und wurde nicht geladen.",
+            {fileName(path), QString::number(kMaxJsonNesting)});
         return result;
     }
     auto json = parseJson(bytes);
     if (!json || !json->is_array()) {
         result.isDamaged = true;
         result.problem =
-            QStringLiteral("„%1“ ist beschädigt und wurde nicht geladen.").arg(fileName(path));
+            localizedFormat("„%@“ ist beschädigt und wurde nicht geladen.", {fileName(path)});
         return result;
     }
     result.elements = std::move(json->get_ref<Json::array_t&>());
@@ -69,9 +69,10 @@ BackupResult backUpDamagedFile(const QString& path, BackupKind kind) {
     QString backup = path + QStringLiteral(".defekt-") + stamp;
     for (int n = 2; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++n)
         backup = path + QStringLiteral(".defekt-") + stamp + QLatin1Char('-') + QString::number(n);
-    const QString failure = QStringLiteral("Von der beschädigten Datei „%1“ konnte keine Sicherung "
-                                           "angelegt werden; sie wurde nicht überschrieben.")
-                                .arg(fileName(path));
+    const QString failure =
+        localizedFormat("Von der beschädigten Datei „%@“ konnte keine Sicherung angelegt werden; "
+                        "sie wurde nicht überschrieben.",
+                        {fileName(path)});
     if (kind == BackupKind::move || info.isSymLink() || !info.isFile()) {
         // A link, FIFO or folder is moved aside whole: copying it would follow the link into a
         // device or wait for a writer. ::rename, unlike QFile::rename, never falls back to a copy.
@@ -87,15 +88,15 @@ BackupResult backUpDamagedFile(const QString& path, BackupKind kind) {
 std::optional<QString> writeJsonArray(const QString& path, const Json& array) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("Der Ordner „%1“ konnte nicht angelegt werden.").arg(folder);
+        return localizedFormat("Der Ordner „%@“ konnte nicht angelegt werden.", {folder});
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("„%1“ konnte nicht gespeichert werden: %2")
-            .arg(fileName(path), file.errorString());
+        return localizedFormat("„%@“ konnte nicht gespeichert werden: %@",
+                               {fileName(path), file.errorString()});
     const QByteArray bytes = prettyJson(array);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("„%1“ konnte nicht gespeichert werden: %2")
-            .arg(fileName(path), file.errorString());
+        return localizedFormat("„%@“ konnte nicht gespeichert werden: %@",
+                               {fileName(path), file.errorString()});
     return std::nullopt;
 }
 

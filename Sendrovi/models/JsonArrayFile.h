@@ -4,6 +4,7 @@
 // elements are skipped instead of emptying the list, a damaged file is copied aside before a
 // save replaces it, and writes are atomic and report their failure in German.
 
+#include "localization/LocalizedText.h"
 #include "models/JsonCoding.h"
 
 #include <QString>
@@ -53,9 +54,9 @@ JsonArrayLoad<T> loadJsonArray(const QString& path,
     }
     if (skipped > 0) {
         load.isDamaged = true;
-        load.problem = QStringLiteral("%1 unlesbare Einträge in „%2“ wurden übersprungen.")
-                           .arg(skipped)
-                           .arg(path.section(QLatin1Char('/'), -1));
+        load.problem =
+            localizedFormat("%lld unlesbare Einträge in „%@“ wurden übersprungen.",
+                            {QString::number(skipped), path.section(QLatin1Char('/'), -1)});
     }
     return load;
 }

@@ -35,7 +35,7 @@ QString searchFolded(const QString& text) {
 }
 
 QString LibraryPuzzle::goalLabel() const {
-    if (!mateIn) return QStringLiteral("Taktik");
+    if (!mateIn) return QStringLiteral(QT_TR_NOOP("Taktik"));
     return QStringLiteral("Matt in ") + QString::number(*mateIn);
 }
 

@@ -28,24 +28,24 @@ bool readOptional(const Json& object, const char* key, std::optional<T>& field) 
 }
 
 std::optional<QString> decodeGame(const Json& json, LichessGame& game) {
-    if (!json.is_object()) return QStringLiteral("„game“ ist kein Objekt.");
+    if (!json.is_object()) return localized("„game“ ist kein Objekt.");
     const auto id = readString(json, "id");
     const auto pgn = readString(json, "pgn");
-    if (!id) return QStringLiteral("„game.id“ fehlt oder ist kein Text.");
-    if (!pgn) return QStringLiteral("„game.pgn“ fehlt oder ist kein Text.");
+    if (!id) return localized("„game.id“ fehlt oder ist kein Text.");
+    if (!pgn) return localized("„game.pgn“ fehlt oder ist kein Text.");
     game.id = *id;
     game.pgn = *pgn;
     if (!readOptional(json, "rated", game.rated) || !readOptional(json, "clock", game.clock))
-        return QStringLiteral("„game“ enthält einen Wert der falschen Art.");
+        return localized("„game“ enthält einen Wert der falschen Art.");
     if (const auto it = json.find("perf"); it != json.end() && !it->is_null()) {
-        if (!it->is_object()) return QStringLiteral("„game.perf“ ist kein Objekt.");
+        if (!it->is_object()) return localized("„game.perf“ ist kein Objekt.");
         LichessPerf perf;
         if (!readOptional(*it, "key", perf.key) || !readOptional(*it, "name", perf.name))
-            return QStringLiteral("„game.perf“ enthält einen Wert der falschen Art.");
+            return localized("„game.perf“ enthält einen Wert der falschen Art.");
         game.perf = perf;
     }
     if (const auto it = json.find("players"); it != json.end() && !it->is_null()) {
-        if (!it->is_array()) return QStringLiteral("„game.players“ ist keine Liste.");
+        if (!it->is_array()) return localized("„game.players“ ist keine Liste.");
         std::vector<LichessPlayer> players;
         for (const Json& element : *it) {
             LichessPlayer player;
@@ -54,7 +54,7 @@ std::optional<QString> decodeGame(const Json& json, LichessGame& game) {
                 !readOptional(element, "color", player.color) ||
                 !readOptional(element, "rating", player.rating) ||
                 !readOptional(element, "title", player.title))
-                return QStringLiteral("„game.players“ enthält einen ungültigen Eintrag.");
+                return localized("„game.players“ enthält einen ungültigen Eintrag.");
             players.push_back(player);
         }
         game.players = std::move(players);
@@ -63,15 +63,15 @@ std::optional<QString> decodeGame(const Json& json, LichessGame& game) {
 }
 
 std::optional<QString> decodePuzzle(const Json& json, LichessPuzzleRaw& puzzle) {
-    if (!json.is_object()) return QStringLiteral("„puzzle“ ist kein Objekt.");
+    if (!json.is_object()) return localized("„puzzle“ ist kein Objekt.");
     const auto id = readString(json, "id");
     const auto rating = readInteger(json, "rating");
     const auto solution = readStringList(json, "solution");
     const auto themes = readStringList(json, "themes");
-    if (!id) return QStringLiteral("„puzzle.id“ fehlt oder ist kein Text.");
-    if (!rating) return QStringLiteral("„puzzle.rating“ fehlt oder ist keine Zahl.");
-    if (!solution) return QStringLiteral("„puzzle.solution“ fehlt oder ist keine Textliste.");
-    if (!themes) return QStringLiteral("„puzzle.themes“ fehlt oder ist keine Textliste.");
+    if (!id) return localized("„puzzle.id“ fehlt oder ist kein Text.");
+    if (!rating) return localized("„puzzle.rating“ fehlt oder ist keine Zahl.");
+    if (!solution) return localized("„puzzle.solution“ fehlt oder ist keine Textliste.");
+    if (!themes) return localized("„puzzle.themes“ fehlt oder ist keine Textliste.");
     puzzle.id = *id;
     puzzle.rating = *rating;
     puzzle.solution = *solution;
@@ -79,7 +79,7 @@ std::optional<QString> decodePuzzle(const Json& json, LichessPuzzleRaw& puzzle) 
     if (!readOptional(json, "plays", puzzle.plays) ||
         !readOptional(json, "initialPly", puzzle.initialPly) ||
         !readOptional(json, "fen", puzzle.fen) || !readOptional(json, "lastMove", puzzle.lastMove))
-        return QStringLiteral("„puzzle“ enthält einen Wert der falschen Art.");
+        return localized("„puzzle“ enthält einen Wert der falschen Art.");
     return std::nullopt;
 }
 
@@ -88,11 +88,11 @@ std::optional<QString> decodePuzzle(const Json& json, LichessPuzzleRaw& puzzle) 
 std::variant<LichessPuzzleResponse, LichessPuzzleResponse::DecodingError>
 LichessPuzzleResponse::decode(const QByteArray& body) {
     const auto json = parseJson(body);
-    if (!json) return DecodingError{QStringLiteral("Die Antwort ist kein gültiges JSON.")};
-    if (!json->is_object()) return DecodingError{QStringLiteral("Die Antwort ist kein JSON-Objekt.")};
+    if (!json) return DecodingError{localized("Die Antwort ist kein gültiges JSON.")};
+    if (!json->is_object()) return DecodingError{localized("Die Antwort ist kein JSON-Objekt.")};
     LichessPuzzleResponse response;
-    if (!json->contains("game")) return DecodingError{QStringLiteral("„game“ fehlt.")};
-    if (!json->contains("puzzle")) return DecodingError{QStringLiteral("„puzzle“ fehlt.")};
+    if (!json->contains("game")) return DecodingError{localized("„game“ fehlt.")};
+    if (!json->contains("puzzle")) return DecodingError{localized("„puzzle“ fehlt.")};
     if (auto error = decodeGame((*json)["game"], response.game)) return DecodingError{*error};
     if (auto error = decodePuzzle((*json)["puzzle"], response.puzzle)) return DecodingError{*error};
     return response;
@@ -178,13 +178,14 @@ LichessPuzzleValidator::validate(const LichessPuzzleResponse& response) const {
     if (raw.fen && !trimBlanks(*raw.fen).isEmpty()) {
         auto validated = FENValidator::validate(utf8(*raw.fen));
         if (!validated)
-            return LichessPuzzleError::invalidFEN(fromUtf8(validated.error().errorDescription()));
+            return LichessPuzzleError::invalidFEN(localized(validated.error().userText()));
         start = std::move(validated.value());
         lastMove = raw.lastMove;
     } else {
         if (!raw.initialPly) return LichessPuzzleError::missingFENAndPGN();
         auto parsed = PGN::parseResult(utf8(game.pgn));
-        if (!parsed) return LichessPuzzleError::pgnParseFailed(fromUtf8(parsed.error().errorDescription()));
+        if (!parsed)
+            return LichessPuzzleError::pgnParseFailed(localized(parsed.error().userText()));
         const qint64 ply = *raw.initialPly;
         const auto available = static_cast<qint64>(parsed->moves.size());
         if (ply < 0 || ply >= available) return LichessPuzzleError::invalidInitialPly(ply, available);

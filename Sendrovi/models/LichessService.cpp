@@ -1,5 +1,7 @@
 #include "models/LichessService.h"
 
+#include "localization/NetworkErrorText.h"
+
 #include "models/AppLanguage.h"
 #include "models/LibraryPuzzle.h"
 
@@ -162,8 +164,8 @@ void LichessService::onFinished(const std::shared_ptr<Request>& request) {
         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull()) {
         const bool timedOut = request->timedOut || reply->error() == QNetworkReply::TimeoutError ||
                               reply->error() == QNetworkReply::OperationCanceledError;
-        const QString text = timedOut ? localized("Die Anfrage hat zu lange gedauert.")
-                                      : reply->errorString();
+        const QString text =
+            timedOut ? localized("Die Anfrage hat zu lange gedauert.") : networkErrorReason(*reply);
         return finish(request, LichessPuzzleError::networkError(text));
     }
 

@@ -38,9 +38,10 @@ std::vector<T> PuzzleLibraryStore::load(const char* fileName) {
         if (backup.error) tell(*backup.error);
         return std::move(loaded.items);
     }
-    tell(QStringLiteral("Die Datei wurde unverändert als „%1“ aufbewahrt.").arg(*backup.backupPath));
+    tell(localizedFormat("Die Datei wurde unverändert als „%@“ aufbewahrt.", {*backup.backupPath}));
     Json array = Json::array();
-    for (const T& item : loaded.items) array.push_back(item.toJson(DateCoding::iso8601));
+    for (const T& item : loaded.items)
+        array.push_back(item.toJson(DateCoding::iso8601));
     if (const auto error = writeJsonArray(file, array)) tell(*error);
     return std::move(loaded.items);
 }

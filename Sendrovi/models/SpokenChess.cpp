@@ -23,12 +23,18 @@ QString germanPieceName(PieceType type) {
 QString pieceDescription(Piece piece) {
     const bool white = piece.color == Color::white;
     switch (piece.type) {
-    case PieceType::pawn: return localized(white ? "weißer Bauer" : "schwarzer Bauer");
-    case PieceType::knight: return localized(white ? "weißer Springer" : "schwarzer Springer");
-    case PieceType::bishop: return localized(white ? "weißer Läufer" : "schwarzer Läufer");
-    case PieceType::rook: return localized(white ? "weißer Turm" : "schwarzer Turm");
-    case PieceType::queen: return localized(white ? "weiße Dame" : "schwarze Dame");
-    case PieceType::king: return localized(white ? "weißer König" : "schwarzer König");
+    case PieceType::pawn:
+        return white ? localized("weißer Bauer") : localized("schwarzer Bauer");
+    case PieceType::knight:
+        return white ? localized("weißer Springer") : localized("schwarzer Springer");
+    case PieceType::bishop:
+        return white ? localized("weißer Läufer") : localized("schwarzer Läufer");
+    case PieceType::rook:
+        return white ? localized("weißer Turm") : localized("schwarzer Turm");
+    case PieceType::queen:
+        return white ? localized("weiße Dame") : localized("schwarze Dame");
+    case PieceType::king:
+        return white ? localized("weißer König") : localized("schwarzer König");
     }
     return {};
 }
@@ -81,9 +87,11 @@ QString move(const QString& san) {
 
     QString sentence;
     if (hint.isEmpty())
-        sentence = localizedFormat(capture ? "%@ schlägt %@" : "%@ nach %@", {piece, target});
+        sentence = localizedFormat(capture ? QT_TR_NOOP("%@ schlägt %@") : QT_TR_NOOP("%@ nach %@"),
+                                   {piece, target});
     else
-        sentence = localizedFormat(capture ? "%@ von %@ schlägt %@" : "%@ von %@ nach %@",
+        sentence = localizedFormat(capture ? QT_TR_NOOP("%@ von %@ schlägt %@")
+                                           : QT_TR_NOOP("%@ von %@ nach %@"),
                                    {piece, hint, target});
     return sentence + promotion + suffix;
 }

@@ -99,9 +99,9 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
             button->setFlat(true);
             button->setIcon(glyphIcon(piece));
             button->setIconSize(QSize(32, 32));
-            button->setToolTip(
-                localizedFormat(piece.color == Color::white ? "Weiß: %@" : "Schwarz: %@",
-                                {localized(QString::fromUtf8(germanName(piece.type).data()))}));
+            button->setToolTip(localizedFormat(
+                piece.color == Color::white ? QT_TR_NOOP("Weiß: %@") : QT_TR_NOOP("Schwarz: %@"),
+                {localized(QString::fromUtf8(germanName(piece.type).data()))}));
             connect(button, &QPushButton::clicked, this,
                     [this, piece] { viewModel_.setEditorSelectedPiece(piece); });
             pieceButtons_[static_cast<std::size_t>(i)] = button;
@@ -140,7 +140,8 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     column->addWidget(caption(localized("Rochaderechte:"), this));
     auto* castlingRow = new QHBoxLayout;
     castlingRow->setSpacing(12);
-    const char* castlingTitles[] = {"W 0-0", "W 0-0-0", "S 0-0", "S 0-0-0"};
+    const char* castlingTitles[] = {QT_TR_NOOP("W 0-0"), QT_TR_NOOP("W 0-0-0"), QT_TR_NOOP("S 0-0"),
+                                    QT_TR_NOOP("S 0-0-0")};
     for (std::size_t i = 0; i < 4; ++i) {
         auto* box = new QCheckBox(localized(castlingTitles[i]), this);
         setFontScale(box, 0.85);

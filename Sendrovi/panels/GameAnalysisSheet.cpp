@@ -152,7 +152,7 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
         auto* boxColumn = new QVBoxLayout(box);
         boxColumn->setContentsMargins(8, 8, 8, 8);
         boxColumn->setSpacing(3);
-        auto* name = new QLabel(localized(side == 0 ? "Weiß" : "Schwarz"), box);
+        auto* name = new QLabel((side == 0 ? localized("Weiß") : localized("Schwarz")), box);
         setFontScale(name, 1.05, true);
         summaries_[side] = plainTextLabel(QString(), box);
         summaries_[side]->setObjectName(side == 0 ? QStringLiteral("summaryWhite")
@@ -311,7 +311,7 @@ void GameAnalysisSheet::rebuildReport() {
     for (int side = 0; side < 2; ++side) {
         const Color color = side == 0 ? Color::white : Color::black;
         summaries_[side]->setText(summaryText(report, color));
-        summaries_[side]->setAccessibleName(localized(side == 0 ? "Weiß" : "Schwarz") +
+        summaries_[side]->setAccessibleName((side == 0 ? localized("Weiß") : localized("Schwarz")) +
                                             QLatin1Char(' ') + summaries_[side]->text());
         if (auto* loss =
                 summaries_[side]->parentWidget()->findChild<QLabel*>(QStringLiteral("averageLoss")))
@@ -347,7 +347,8 @@ void GameAnalysisSheet::fillMoves() {
         auto* move = new QTableWidgetItem(analysisMoveText(assessment));
         move->setFont(moveFont);
         move->setForeground(judgementColour(assessment.judgement, moves_->palette()));
-        auto* evaluation = new QTableWidgetItem(QString::fromStdString(assessment.after.text()));
+        auto* evaluation =
+            new QTableWidgetItem(localized(QString::fromStdString(assessment.after.text())));
         evaluation->setFont(evalFont);
         evaluation->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* note = new QTableWidgetItem(analysisNote(assessment).value_or(QString()));

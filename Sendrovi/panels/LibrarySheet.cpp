@@ -145,7 +145,7 @@ QWidget* LibrarySheet::buildForm() {
         return edit;
     };
     auto* first = new QHBoxLayout;
-    title_ = field("Titel", "title");
+    title_ = field(QT_TR_NOOP("Titel"), "title");
     goal_ = new QComboBox(form);
     goal_->setObjectName(QStringLiteral("goal"));
     goal_->setMaximumWidth(220);
@@ -157,14 +157,15 @@ QWidget* LibrarySheet::buildForm() {
     first->addWidget(goal_);
     column->addLayout(first);
     auto* second = new QHBoxLayout;
-    author_ = field("Autor", "author");
-    source_ = field("Quelle (Buch, Partie, Website …)", "source");
+    author_ = field(QT_TR_NOOP("Autor"), "author");
+    source_ = field(QT_TR_NOOP("Quelle (Buch, Partie, Website …)"), "source");
     second->addWidget(author_);
     second->addWidget(source_);
     column->addLayout(second);
-    motifsText_ = field("Motive, durch Komma getrennt (z. B. Gabel, Fesselung)", "motifs");
+    motifsText_ =
+        field(QT_TR_NOOP("Motive, durch Komma getrennt (z. B. Gabel, Fesselung)"), "motifs");
     column->addWidget(motifsText_);
-    notes_ = field("Notiz", "notes");
+    notes_ = field(QT_TR_NOOP("Notiz"), "notes");
     column->addWidget(notes_);
     auto* last = new QHBoxLayout;
     saveError_ = plainTextLabel({}, form);
@@ -254,7 +255,7 @@ QWidget* LibrarySheet::buildRow(const app::LibraryPuzzle& puzzle, QWidget* paren
                      puzzle.isFavorite ? tintColor(BannerTint::yellow) : secondary, row);
     star->setObjectName(QStringLiteral("favorite"));
     const QString starText =
-        localized(puzzle.isFavorite ? "Favorit entfernen" : "Als Favorit markieren");
+        (puzzle.isFavorite ? localized("Favorit entfernen") : localized("Als Favorit markieren"));
     star->setToolTip(starText);
     star->setAccessibleName(starText);
     connect(star, &QToolButton::clicked, this, [this, puzzle] {
@@ -316,8 +317,8 @@ QWidget* LibrarySheet::buildRow(const app::LibraryPuzzle& puzzle, QWidget* paren
 }
 
 void LibrarySheet::refresh() {
-    formButton_->setText(localized(form_->isVisibleTo(this) ? "Formular schließen"
-                                                            : "Aktuelle Stellung speichern …"));
+    formButton_->setText((form_->isVisibleTo(this) ? localized("Formular schließen")
+                                                   : localized("Aktuelle Stellung speichern …")));
 
     const std::vector<QString> motifs = viewModel_.libraryMotifs();
     if (!rendered_ || motifs != shownMotifs_) {
@@ -336,10 +337,10 @@ void LibrarySheet::refresh() {
 
     const auto list =
         viewModel_.filteredLibrary(search_->text(), favoritesOnly_->isChecked(), motifFilter_);
-    emptyText_->setText(localized(viewModel_.libraryPuzzles().empty()
-                                      ? "Noch keine eigenen Aufgaben. Baue eine Stellung im Löser "
-                                        "oder Brett-Editor auf und speichere sie hier."
-                                      : "Keine Aufgabe passt zur Suche."));
+    emptyText_->setText(viewModel_.libraryPuzzles().empty()
+                            ? localized("Noch keine eigenen Aufgaben. Baue eine Stellung im Löser "
+                                        "oder Brett-Editor auf und speichere sie hier.")
+                            : localized("Keine Aufgabe passt zur Suche."));
     content_->setCurrentIndex(list.empty() ? 0 : 1);
     if (rendered_ && list == shownList_ && viewModel_.trainingRecords() == shownRecords_) return;
     rendered_ = true;

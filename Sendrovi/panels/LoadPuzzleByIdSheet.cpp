@@ -16,6 +16,7 @@
 namespace sendrovi::panels {
 
 using app::localized;
+using app::localizedFormat;
 
 LoadPuzzleByIdSheet::LoadPuzzleByIdSheet(app::SolverViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
@@ -116,7 +117,7 @@ void LoadPuzzleByIdSheet::refresh() {
     const bool loading = viewModel_.isOnlineLoading();
     loadButton_->setEnabled(!id.isEmpty() && !loading);
     loadingRow_->setVisible(loading);
-    loadingText_->setText(localized("Lade Aufgabe '") + id + localized("' von Lichess..."));
+    loadingText_->setText(localizedFormat("Lade Aufgabe '%@' von Lichess...", {id}));
     const auto& error = viewModel_.onlineErrorMessage();
     error_->setVisible(error.has_value());
     error_->setText(error.value_or(QString()));

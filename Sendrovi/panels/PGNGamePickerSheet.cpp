@@ -61,7 +61,7 @@ QVariant PGNGameListModel::data(const QModelIndex& index, int role) const {
         return pickerTitleLine(summary);
     case Qt::AccessibleTextRole: {
         QString text = pickerTitleLine(summary) + QStringLiteral(", ") + pickerDetailLine(summary);
-        if (summary.error) text += QStringLiteral(", ") + QString::fromStdString(*summary.error);
+        if (summary.error) text += QStringLiteral(", ") + localized(*summary.error);
         return text;
     }
     case SummaryIndexRole:
@@ -69,7 +69,7 @@ QVariant PGNGameListModel::data(const QModelIndex& index, int role) const {
     case DetailRole:
         return pickerDetailLine(summary);
     case ErrorRole:
-        return summary.error ? QVariant(QString::fromStdString(*summary.error)) : QVariant();
+        return summary.error ? QVariant(localized(*summary.error)) : QVariant();
     case ResultRole:
         return QString::fromStdString(summary.result);
     default:

@@ -154,14 +154,14 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
         setFontScale(button, 0.85);
         return button;
     };
-    QPushButton* saveImage = smallButton("Bild sichern …", "saveDiagram");
+    QPushButton* saveImage = smallButton(QT_TR_NOOP("Bild sichern …"), "saveDiagram");
     connect(saveImage, &QPushButton::clicked, this, [this] { viewModel_.saveDiagramImage(); });
-    QPushButton* copyImage = smallButton("Bild kopieren", "copyDiagram");
+    QPushButton* copyImage = smallButton(QT_TR_NOOP("Bild kopieren"), "copyDiagram");
     connect(copyImage, &QPushButton::clicked, this,
             [this] { viewModel_.copyDiagramToClipboard(); });
-    QPushButton* pdf = smallButton("Aufgabenblatt als PDF …", "savePuzzleSheet");
+    QPushButton* pdf = smallButton(QT_TR_NOOP("Aufgabenblatt als PDF …"), "savePuzzleSheet");
     connect(pdf, &QPushButton::clicked, this, [this] { viewModel_.savePuzzleSheetPDF(); });
-    QPushButton* print = smallButton("Drucken …", "printPuzzleSheet");
+    QPushButton* print = smallButton(QT_TR_NOOP("Drucken …"), "printPuzzleSheet");
     connect(print, &QPushButton::clicked, this, [this] { viewModel_.printPuzzleSheet(); });
     for (QPushButton* button : {saveImage, copyImage, pdf, print})
         diagramRow->addWidget(button);

@@ -163,10 +163,10 @@ std::optional<QString> analysisNote(const MoveAssessment& assessment) {
 }
 
 QString analysisAccessibleText(const MoveAssessment& assessment) {
-    QString text =
-        localizedFormat("%@ %@, Bewertung %@", {QString::fromStdString(assessment.moveNumberText),
-                                                QString::fromStdString(assessment.san),
-                                                QString::fromStdString(assessment.after.text())});
+    QString text = localizedFormat("%@ %@, Bewertung %@",
+                                   {QString::fromStdString(assessment.moveNumberText),
+                                    QString::fromStdString(assessment.san),
+                                    localized(QString::fromStdString(assessment.after.text()))});
     if (assessment.judgement) {
         text += QStringLiteral(", ") + localized(qs(germanName(*assessment.judgement)));
         if (assessment.bestSAN)

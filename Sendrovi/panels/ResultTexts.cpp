@@ -41,7 +41,7 @@ BannerContent problemBanner(const ProblemSolution& solution) {
         banner.color = namedColor("orange");
         break;
     }
-    banner.title = QString::fromStdString(solution.summary());
+    banner.title = localized(solution.summaryText());
     // "%llu" and "%.2f" filled here: the count without grouping, the time with a point.
     banner.subtitle =
         localized("%llu Knoten in %.2f s")
@@ -84,12 +84,12 @@ std::optional<BannerContent> verdictBanner(const std::optional<ProblemSolution>&
                     banner.icon = QStringLiteral("xmark.octagon.fill");
                     banner.color = namedColor("red");
                     banner.title = localized("Aufgabe widerlegt");
-                    banner.subtitle = QString::fromStdString(value.reason);
+                    banner.subtitle = localized(value.reason);
                 } else {
                     banner.icon = QStringLiteral("questionmark.circle.fill");
                     banner.color = namedColor("orange");
                     banner.title = localized("Nicht entschieden");
-                    banner.subtitle = QString::fromStdString(value.reason);
+                    banner.subtitle = localized(value.reason);
                 }
             },
             status->value);

@@ -22,6 +22,7 @@
 namespace sendrovi::panels {
 
 using app::localized;
+using app::localizedFormat;
 
 namespace {
 
@@ -178,7 +179,8 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     auto* stats = new QHBoxLayout(statistics_);
     stats->setContentsMargins(0, 0, 0, 0);
     stats->setSpacing(16);
-    for (const char* name : {"Knoten", "Tiefe", "Zeit", "Speed"}) {
+    for (const char* name :
+         {QT_TR_NOOP("Knoten"), QT_TR_NOOP("Tiefe"), QT_TR_NOOP("Zeit"), QT_TR_NOOP("Speed")}) {
         auto* card = new RoundedBox(statistics_, 6);
         QColor fill = palette().color(QPalette::Base).darker(104);
         fill.setAlphaF(0.6f);
@@ -266,10 +268,9 @@ void ResultsCard::refresh() {
     const SearchLine* line = chosenLine(*result, viewModel_.activePvLineIndex());
     if (result->lines.size() >= 2) {
         for (std::size_t i = 0; i < result->lines.size(); ++i) {
-            auto* chip = new Chip(
-                localized("Linie %lld:").replace(QLatin1String("%lld"), QString::number(i + 1)),
-                lineScoreText(result->lines[i]), TextStyle::caption2, TextStyle::caption, false,
-                false, 5, lineRow_);
+            auto* chip = new Chip(localizedFormat("Linie %lld:", qint64(i + 1)),
+                                  lineScoreText(result->lines[i]), TextStyle::caption2,
+                                  TextStyle::caption, false, false, 5, lineRow_);
             chip->setObjectName(QStringLiteral("lineChip"));
             connect(chip, &QPushButton::clicked, this,
                     [this, i] { viewModel_.selectPvLine(int(i)); });
@@ -282,10 +283,9 @@ void ResultsCard::refresh() {
 
     // A game's moves (loaded or analysed) carry no evaluation and no search statistics.
     const bool isGame = viewModel_.searchResultIsGame();
-    const auto banner =
-        isGame ? std::nullopt
-               : panels::verdictBanner(problem, viewModel_.mateVerification(), line,
-                                       viewModel_.currentPosition().sideToMove);
+    const auto banner = isGame ? std::nullopt
+                               : panels::verdictBanner(problem, viewModel_.mateVerification(), line,
+                                                       viewModel_.currentPosition().sideToMove);
     verdictBanner_->setVisible(banner.has_value());
     if (banner) verdictBanner_->set(*banner);
 

@@ -111,8 +111,9 @@ QWidget* SavedPuzzlesSheet::buildRow(const app::OnlinePuzzle& puzzle, QWidget* p
                               .arg(accent.red())
                               .arg(accent.green())
                               .arg(accent.blue()));
-    auto* side = new QLabel(
-        localized(puzzle.playerSide == Color::black ? "Schwarz am Zug" : "Weiß am Zug"), row);
+    auto* side = new QLabel((puzzle.playerSide == Color::black ? localized("Schwarz am Zug")
+                                                               : localized("Weiß am Zug")),
+                            row);
     side->setObjectName(QStringLiteral("side"));
     setFontScale(side, 0.8);
     makeSecondary(side);

@@ -771,7 +771,7 @@ void SettingsWindow::refreshEngineOptions() {
         localizedFormat("Optionen dieser Engine (%lld)", qint64(options.size())));
     QStringList lines;
     for (const UCIOption& option : options)
-        lines << QString::fromStdString(option.summary());
+        lines << localized(option.summaryText());
     announced_->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sendrovi::panels {
@@ -160,6 +162,12 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
     face->addWidget(solveText_);
     face->addStretch(1);
     solve_->setMinimumHeight(solveText_->sizeHint().height() + 16);
+    // The face is a layout of its own, which a push button's size hint ignores: make room for
+    // the longer of its two texts in the interface language (French "Résoudre").
+    const QFontMetrics solveMetrics(solveFont);
+    const int longestText = std::max(solveMetrics.horizontalAdvance(localized("Lösen")),
+                                     solveMetrics.horizontalAdvance(localized("Stopp")));
+    solve_->setMinimumWidth(std::max(100, longestText + 16 + 6 + 24 + 8));
     limitsRow->addWidget(solve_, 0, Qt::AlignBottom);
     column->addLayout(limitsRow);
 

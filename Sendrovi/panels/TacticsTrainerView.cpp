@@ -443,7 +443,7 @@ void TacticsTrainerView::refreshHeader() {
         ratingChip_->setText(localizedFormat("Wertung: %lld", puzzle->rating));
         puzzleSide_->setText(localizedFormat("%@ zieht (am Zug)", {colorName(puzzle->playerSide)}));
         const bool saved = viewModel_.isCurrentPuzzleSaved();
-        saveToggle_->setText(localized(saved ? "Gemerkt" : "Merken"));
+        saveToggle_->setText((saved ? localized("Gemerkt") : localized("Merken")));
         saveToggle_->setIcon(shell::symbolIcons::icon(saved ? QStringLiteral("bookmark.fill")
                                                             : QStringLiteral("bookmark")));
         QStringList themes;
@@ -531,8 +531,8 @@ void TacticsTrainerView::refreshActions() {
     const bool solved = viewModel_.trainerState() == TrainerState::solved;
     hint_->setEnabled(!solved);
     solution_->setEnabled(!solved);
-    next_->setText(
-        localized(viewModel_.activeOnlinePuzzle() ? "Nächste Online-Aufgabe" : "Nächstes Rätsel"));
+    next_->setText((viewModel_.activeOnlinePuzzle() ? localized("Nächste Online-Aufgabe")
+                                                    : localized("Nächstes Rätsel")));
     next_->setEnabled(!viewModel_.isOnlineLoading());
     difficult_->setEnabled(!viewModel_.difficultTrainingRecords().empty());
 

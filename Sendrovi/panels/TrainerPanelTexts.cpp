@@ -15,7 +15,7 @@ using app::localizedFormat;
 using app::TrainerState;
 
 QString colorName(Color color) {
-    return localized(color == Color::white ? "Weiß" : "Schwarz");
+    return (color == Color::white ? localized("Weiß") : localized("Schwarz"));
 }
 
 FeedbackBanner feedbackBanner(TrainerState state, const std::optional<QString>& message,

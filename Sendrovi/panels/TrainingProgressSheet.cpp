@@ -70,7 +70,8 @@ TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QW
     figuresColumn->setSpacing(14);
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(24);
-    const char* tileTitles[4] = {"Aufgaben", "Versuche", "Gelöst", "Fehlerfrei"};
+    const char* tileTitles[4] = {QT_TR_NOOP("Aufgaben"), QT_TR_NOOP("Versuche"),
+                                 QT_TR_NOOP("Gelöst"), QT_TR_NOOP("Fehlerfrei")};
     const char* tileNames[4] = {"tasks", "attempts", "solved", "clean"};
     for (int i = 0; i < 4; ++i) {
         auto* tile = new QVBoxLayout;

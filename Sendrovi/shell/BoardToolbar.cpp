@@ -53,17 +53,19 @@ BoardToolbar::BoardToolbar(app::SolverViewModel& viewModel, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(8);
-    flip_ = symbolButton("arrow.triangle.2.circlepath", "Brett drehen (Schwarz / Weiß Ansicht)",
-                         "flipButton", this);
-    arrow_ = symbolButton("arrow.up.right", "Zug-Pfeil ein-/ausblenden", "arrowButton", this);
+    flip_ = symbolButton("arrow.triangle.2.circlepath",
+                         QT_TR_NOOP("Brett drehen (Schwarz / Weiß Ansicht)"), "flipButton", this);
+    arrow_ = symbolButton("arrow.up.right", QT_TR_NOOP("Zug-Pfeil ein-/ausblenden"), "arrowButton",
+                          this);
     row->addWidget(flip_);
     row->addWidget(arrow_);
     row->addStretch(1);
 
     auto* navigation = new QHBoxLayout;
     navigation->setSpacing(4);
-    start_ = symbolButton("backward.end.fill", "Zum Anfang springen", "startButton", this);
-    back_ = symbolButton("backward.fill", "Ein Zug zurück", "backButton", this);
+    start_ =
+        symbolButton("backward.end.fill", QT_TR_NOOP("Zum Anfang springen"), "startButton", this);
+    back_ = symbolButton("backward.fill", QT_TR_NOOP("Ein Zug zurück"), "backButton", this);
     autoplay_ = symbolButton("play.fill", nullptr, "autoplayButton", this);
     step_ = new QLabel(this);
     step_->setObjectName(QStringLiteral("stepLabel"));
@@ -73,8 +75,8 @@ BoardToolbar::BoardToolbar(app::SolverViewModel& viewModel, QWidget* parent)
     mono.setPointSizeF(font().pointSizeF() * 0.9);
     step_->setFont(mono);
     step_->setForegroundRole(QPalette::PlaceholderText);
-    forward_ = symbolButton("forward.fill", "Ein Zug vorwärts", "forwardButton", this);
-    end_ = symbolButton("forward.end.fill", "Zum Ende springen", "endButton", this);
+    forward_ = symbolButton("forward.fill", QT_TR_NOOP("Ein Zug vorwärts"), "forwardButton", this);
+    end_ = symbolButton("forward.end.fill", QT_TR_NOOP("Zum Ende springen"), "endButton", this);
     for (QWidget* widget : {static_cast<QWidget*>(start_), static_cast<QWidget*>(back_),
                             static_cast<QWidget*>(autoplay_), static_cast<QWidget*>(step_),
                             static_cast<QWidget*>(forward_), static_cast<QWidget*>(end_)})

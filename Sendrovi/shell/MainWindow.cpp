@@ -222,7 +222,7 @@ QWidget* MainWindow::buildHeader() {
     row->addStretch(1);
 
     auto* pgn = new QPushButton(symbolIcons::icon(QStringLiteral("arrow.left.arrow.right")),
-                                QStringLiteral("PGN / FEN"), header);
+                                localized("PGN / FEN"), header);
     pgn->setObjectName(QStringLiteral("pgnButton"));
     pgn->setToolTip(localized("Partien oder FEN exportieren / importieren"));
     connect(pgn, &QPushButton::clicked, this, [this] { viewModel_.setShowPGNSheet(true); });
@@ -238,7 +238,7 @@ QWidget* MainWindow::buildHeader() {
 
     auto* updatesButton =
         new QPushButton(symbolIcons::icon(QStringLiteral("arrow.triangle.2.circlepath")),
-                        QStringLiteral("Updates"), header);
+                        localized("Updates"), header);
     updatesButton->setObjectName(QStringLiteral("updatesButton"));
     QString updateTip = localized("Nach Updates suchen");
     if (!updates_.updatePageAddress.isEmpty())
@@ -251,7 +251,7 @@ QWidget* MainWindow::buildHeader() {
 
     puzzlesButton_ = new QToolButton(header);
     puzzlesButton_->setObjectName(QStringLiteral("puzzlesButton"));
-    puzzlesButton_->setText(QStringLiteral("Puzzles"));
+    puzzlesButton_->setText(localized("Puzzles"));
     puzzlesButton_->setIcon(symbolIcons::icon(QStringLiteral("sparkles")));
     puzzlesButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     puzzlesButton_->setPopupMode(QToolButton::InstantPopup);
@@ -455,7 +455,7 @@ void MainWindow::syncSheets() {
             auto* column = new QVBoxLayout(dialog);
             column->addWidget(build(binding.factory, viewModel_, "sheetContent", dialog), 1);
             if (!binding.factory) {
-                auto* close = new QPushButton(QStringLiteral("OK"), dialog);
+                auto* close = new QPushButton(localized("OK"), dialog);
                 connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
                 column->addWidget(close, 0, Qt::AlignRight);
                 dialog->resize(480, 320);
@@ -509,11 +509,11 @@ void MainWindow::syncImportAlert() {
     // Waits while the PGN sheet is open: the sheet shows the error itself.
     const bool wanted = viewModel_.pgnImportError().has_value() && !viewModel_.showPGNSheet();
     if (wanted && !importAlert_) {
-        auto* alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("PGN-Import"),
+        auto* alert = new QMessageBox(QMessageBox::Warning, localized("PGN-Import"),
                                       *viewModel_.pgnImportError(), QMessageBox::NoButton, this);
         alert->setObjectName(QStringLiteral("pgnImportAlert"));
         alert->setTextFormat(Qt::PlainText);
-        alert->addButton(QStringLiteral("OK"), QMessageBox::RejectRole);
+        alert->addButton(localized("OK"), QMessageBox::RejectRole);
         alert->setWindowModality(Qt::WindowModal);
         alert->setAttribute(Qt::WA_DeleteOnClose);
         connect(alert, &QMessageBox::finished, this, [this] {
@@ -563,51 +563,51 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* text,
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(localized("Datei"));
-    addCommand(file, "openPGNFile", "PGN-Datei öffnen …", {QKeySequence(QStringLiteral("Ctrl+O"))},
-               [this] { viewModel_.choosePGNFile(); });
-    addCommand(file, "exportPGN", "PGN / FEN exportieren …",
+    addCommand(file, "openPGNFile", QT_TR_NOOP("PGN-Datei öffnen …"),
+               {QKeySequence(QStringLiteral("Ctrl+O"))}, [this] { viewModel_.choosePGNFile(); });
+    addCommand(file, "exportPGN", QT_TR_NOOP("PGN / FEN exportieren …"),
                {QKeySequence(QStringLiteral("Ctrl+Shift+E"))},
                [this] { viewModel_.setShowPGNSheet(true); });
-    addCommand(file, "analyzeGame", "Partie analysieren …",
+    addCommand(file, "analyzeGame", QT_TR_NOOP("Partie analysieren …"),
                {QKeySequence(QStringLiteral("Ctrl+Shift+A"))},
                [this] { viewModel_.openGameAnalysis(); });
     file->addSeparator();
-    addCommand(file, "saveDiagram", "Diagramm als Bild sichern …", {},
+    addCommand(file, "saveDiagram", QT_TR_NOOP("Diagramm als Bild sichern …"), {},
                [this] { viewModel_.saveDiagramImage(); });
-    addCommand(file, "copyDiagram", "Diagramm kopieren",
+    addCommand(file, "copyDiagram", QT_TR_NOOP("Diagramm kopieren"),
                {QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
                [this] { viewModel_.copyDiagramToClipboard(); });
-    addCommand(file, "savePuzzleSheet", "Aufgabenblatt als PDF sichern …", {},
+    addCommand(file, "savePuzzleSheet", QT_TR_NOOP("Aufgabenblatt als PDF sichern …"), {},
                [this] { viewModel_.savePuzzleSheetPDF(); });
-    addCommand(file, "printPuzzleSheet", "Aufgabenblatt drucken …",
+    addCommand(file, "printPuzzleSheet", QT_TR_NOOP("Aufgabenblatt drucken …"),
                {QKeySequence(QStringLiteral("Ctrl+P"))}, [this] { viewModel_.printPuzzleSheet(); });
     file->addSeparator();
-    addCommand(file, "quit", "Beenden", {QKeySequence(QStringLiteral("Ctrl+Q"))}, [] {
+    addCommand(file, "quit", QT_TR_NOOP("Beenden"), {QKeySequence(QStringLiteral("Ctrl+Q"))}, [] {
         QApplication::closeAllWindows();
         QApplication::quit();
     });
 
     QMenu* edit = menuBar()->addMenu(localized("Bearbeiten"));
-    addCommand(edit, "undo", "Widerrufen", {QKeySequence(QStringLiteral("Ctrl+Z"))},
+    addCommand(edit, "undo", QT_TR_NOOP("Widerrufen"), {QKeySequence(QStringLiteral("Ctrl+Z"))},
                [this] { undo(); });
-    addCommand(edit, "redo", "Wiederholen", {QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
-               [this] { redo(); });
+    addCommand(edit, "redo", QT_TR_NOOP("Wiederholen"),
+               {QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}, [this] { redo(); });
     edit->addSeparator();
-    addCommand(edit, "settings", "Einstellungen …", {QKeySequence(QStringLiteral("Ctrl+,"))},
-               [this] { openSettings(); });
+    addCommand(edit, "settings", QT_TR_NOOP("Einstellungen …"),
+               {QKeySequence(QStringLiteral("Ctrl+,"))}, [this] { openSettings(); });
 
     QMenu* help = menuBar()->addMenu(localized("Hilfe"));
-    addCommand(help, "help", "Halvmark-Hilfe",
+    addCommand(help, "help", QT_TR_NOOP("Halvmark-Hilfe"),
                {QKeySequence(QStringLiteral("Ctrl+?")), QKeySequence(Qt::Key_F1)},
                [this] { openHelp(); });
-    addCommand(help, "checkForUpdates", "Nach Updates suchen …",
+    addCommand(help, "checkForUpdates", QT_TR_NOOP("Nach Updates suchen …"),
                {QKeySequence(QStringLiteral("Ctrl+U"))}, [this] {
                    if (updates_.checkForUpdates) updates_.checkForUpdates();
                });
-    addCommand(help, "installEngine", "UCI-Engine in ~/bin installieren …", {},
+    addCommand(help, "installEngine", QT_TR_NOOP("UCI-Engine in ~/bin installieren …"), {},
                [this] { installEngine(); });
     help->addSeparator();
-    addCommand(help, "about", "Über Halvmark", {}, [this] { openAbout(); });
+    addCommand(help, "about", QT_TR_NOOP("Über Halvmark"), {}, [this] { openAbout(); });
 }
 
 QAction* MainWindow::action(const QString& name) const {

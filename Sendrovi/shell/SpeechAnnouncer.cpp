@@ -5,7 +5,7 @@
 
 namespace sendrovi::shell {
 
-SpeechAnnouncer::SpeechAnnouncer() {
+SpeechAnnouncer::SpeechAnnouncer(const QLocale& language) {
     // Creating the object without any engine plug-in only yields an error state and a warning
     // on the console; ask first.
     if (QTextToSpeech::availableEngines().isEmpty()) return;
@@ -14,8 +14,8 @@ SpeechAnnouncer::SpeechAnnouncer() {
         delete speech;
         return;
     }
-    // The announcements are German texts ("Halvmark: Springer f3").
-    speech->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    // The announcements are in the interface language ("Halvmark: Springer f3").
+    speech->setLocale(language);
     speech_ = speech;
 }
 

@@ -5,6 +5,7 @@
 
 #include "viewmodel/Announcer.h"
 
+#include <QLocale>
 #include <QPointer>
 
 class QTextToSpeech;
@@ -13,7 +14,8 @@ namespace sendrovi::shell {
 
 class SpeechAnnouncer final : public app::Announcer {
 public:
-    SpeechAnnouncer();
+    // `language` is the voice's language: the interface language the texts are written in.
+    explicit SpeechAnnouncer(const QLocale& language = QLocale(QLocale::German, QLocale::Germany));
     ~SpeechAnnouncer() override;
 
     // True when a speech engine was found and is usable.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace sendrovi::shell {
@@ -39,6 +40,27 @@ QTranslator* installTranslation(QCoreApplication& application, app::AppLanguage 
     if (code.isEmpty()) return nullptr;
     auto* translator = new QTranslator(&application);
     if (!translator->load(QStringLiteral("sendrovi_") + code, directory)) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+QString qtTranslationCode(app::AppLanguage language, const QLocale& systemLocale) {
+    const QString code = translationCode(language, systemLocale);
+    return code.isEmpty() ? QStringLiteral("de") : code;
+}
+
+QString qtTranslationsDirectory() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+QTranslator* installQtTranslation(QCoreApplication& application, app::AppLanguage language,
+                                  const QString& directory, const QLocale& systemLocale) {
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral("qtbase_") + qtTranslationCode(language, systemLocale),
+                          directory)) {
         delete translator;
         return nullptr;
     }

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QSettings>
 
@@ -39,8 +40,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Halvmark"));
 
     const auto settings = app::ViewModelServices::standardSettings();
-    shell::installTranslation(application, app::appLanguage::current(*settings),
-                              shell::bundleTranslationsDirectory());
+    const app::AppLanguage language = app::appLanguage::current(*settings);
+    shell::installQtTranslation(application, language);
+    shell::installTranslation(application, language, shell::bundleTranslationsDirectory());
 
     if (shell::bundleRename::migrateAndRelaunchIfNeeded()) return 0;
 
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
     app::ViewModelServices services;
     services.settings = settings;
     services.exportSink = exportSink;
-    services.announcer = std::make_shared<shell::SpeechAnnouncer>();
+    services.announcer = std::make_shared<shell::SpeechAnnouncer>(
+        QLocale(shell::qtTranslationCode(language, QLocale::system())));
     app::SolverViewModel viewModel(std::move(services));
 
     // Self-update keeps its settings with the application's; the version it compares against

@@ -1,5 +1,7 @@
 #include "UpdateController.h"
 
+#include "localization/LocalizedText.h"
+
 #include "update/UpdateService.h"
 
 #include <QCoreApplication>
@@ -12,9 +14,8 @@ namespace sendrovi::update {
 
 namespace {
 
-QString localized(const char* text) {
-    return QCoreApplication::translate("SendroviUpdate", text);
-}
+using app::localized;
+using app::localizedFormat;
 
 } // namespace
 
@@ -70,14 +71,15 @@ void UpdateController::checkForUpdates(bool silent) {
             self->clear(self->availableUpdate_);
             self->assign(self->updateCheckFailed_, false);
             self->assign(self->updateCheckMessage_,
-                         localized("Halvmark ist aktuell (Version %1).").arg(result.current));
+                         localizedFormat("Halvmark ist aktuell (Version %@).", {result.current}));
             if (!silent) self->assign(self->showSheet_, true);
             break;
         case UpdateCheckResult::Kind::failed:
             self->clear(self->availableUpdate_);
             self->assign(self->updateCheckFailed_, true);
-            self->assign(self->updateCheckMessage_,
-                         localized("Die Update-Suche ist fehlgeschlagen: %1").arg(result.failure));
+            self->assign(
+                self->updateCheckMessage_,
+                localizedFormat("Die Update-Suche ist fehlgeschlagen: %@", {result.failure}));
             if (!silent) self->assign(self->showSheet_, true);
             break;
         }
@@ -104,7 +106,7 @@ void UpdateController::downloadInstallAndRelaunchUpdate() {
     assign(isPreparingUpdate_, true);
     assign(updateInstallFailed_, false);
     assign(updateInstallMessage_,
-           localized("Lade und prüfe Halvmark %1 …").arg(shownText(info.version, 40)));
+           localizedFormat("Lade und prüfe Halvmark %@ …", {shownText(info.version, 40)}));
     QPointer<UpdateController> self(this);
     service_->prepareForInstallation(info, [self](PrepareOutcome outcome) {
         if (!self) return;
@@ -133,9 +135,10 @@ void UpdateController::terminateForInstallation() {
         if (const auto error = self->service_->launchScheduledInstaller(self->processID_())) {
             self->service_->cancelScheduledInstallation();
             self->assign(self->updateInstallFailed_, true);
-            self->assign(self->updateInstallMessage_,
-                         localized("Das Installationsprogramm konnte nicht gestartet werden: %1")
-                             .arg(shownText(*error, 300)));
+            self->assign(
+                self->updateInstallMessage_,
+                localizedFormat("Das Installationsprogramm konnte nicht gestartet werden: %@",
+                                {shownText(*error, 300)}));
             self->assign(self->showSheet_, true);
             return;
         }

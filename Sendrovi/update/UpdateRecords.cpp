@@ -1,5 +1,7 @@
 #include "UpdateRecords.h"
 
+#include "localization/LocalizedText.h"
+
 #include <QCoreApplication>
 
 #include "bundle/OutsideText.h"
@@ -16,9 +18,8 @@ namespace sendrovi::update {
 
 namespace {
 
-QString localized(const char* text) {
-    return QCoreApplication::translate("SendroviUpdate", text);
-}
+using app::localized;
+using app::localizedFormat;
 
 std::optional<QString> optionalString(const nlohmann::json& object, const char* key, bool& ok) {
     if (!object.contains(key) || object[key].is_null()) return std::nullopt;
@@ -130,30 +131,28 @@ QString NativeUpdateError::errorDescription() const {
     case Kind::platform:
         return detail;
     case Kind::incompatibleSystem:
-        return localized("Dieses Update benötigt macOS %1 oder neuer.").arg(detail);
+        return localizedFormat("Dieses Update benötigt macOS %@ oder neuer.", {detail});
     case Kind::sizeMismatch: {
         const QString address =
             url_ ? QStringLiteral(" (") + url_->toString() + QStringLiteral(")") : QString();
         if (actual_ > 63999)
-            return localized("Das heruntergeladene Update hat die falsche Größe (erwartet %1, "
-                             "erhalten %2 Bytes)%3.")
-                .arg(expected_)
-                .arg(actual_)
-                .arg(address);
-        return localized("Der Download ist kein Disk-Image: Der Server lieferte %1 statt %2 "
-                         "Bytes%3. Bitte prüfen, ob das "
-                         "DMG wirklich neben appcast.json liegt.")
-            .arg(actual_)
-            .arg(expected_)
-            .arg(address);
+            return localizedFormat(
+                "Das heruntergeladene Update hat die falsche Größe (erwartet %lld, "
+                "erhalten %lld Bytes)%@.",
+                {QString::number(expected_), QString::number(actual_), address});
+        return localizedFormat(
+            "Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld "
+            "Bytes%@. Bitte prüfen, ob das "
+            "DMG wirklich neben appcast.json liegt.",
+            {QString::number(actual_), QString::number(expected_), address});
     }
     case Kind::invalidDiskImage:
-        return localized("Das heruntergeladene Disk-Image ist ungültig: %1").arg(detail);
+        return localizedFormat("Das heruntergeladene Disk-Image ist ungültig: %@", {detail});
     case Kind::invalidApplication:
-        return localized("Das heruntergeladene Programm ist ungültig: %1").arg(detail);
+        return localizedFormat("Das heruntergeladene Programm ist ungültig: %@", {detail});
     case Kind::installerPreparationFailed:
-        return localized("Die Installation des Updates konnte nicht vorbereitet werden: %1")
-            .arg(detail);
+        return localizedFormat("Die Installation des Updates konnte nicht vorbereitet werden: %@",
+                               {detail});
     case Kind::invalidDownloadURL:
         return localized("Die Update-Adresse muss HTTPS verwenden und auf demselben Server liegen "
                          "wie der Update-Feed.");

@@ -1,5 +1,8 @@
 #include "UpdateService.h"
 
+#include "localization/LocalizedText.h"
+#include "localization/NetworkErrorText.h"
+
 #include "bundle/BundleError.h"
 #include "bundle/CodeSignature.h"
 #include "bundle/DiskImage.h"
@@ -33,9 +36,8 @@ namespace bundle = halvmark::bundle;
 
 namespace {
 
-QString localized(const char* text) {
-    return QCoreApplication::translate("SendroviUpdate", text);
-}
+using app::localized;
+using app::localizedFormat;
 
 constexpr auto feedKey = "sendrovi_update_feed_url";
 constexpr auto checkAtLaunchKey = "sendrovi_update_check_at_launch";
@@ -122,8 +124,8 @@ PrepareOutcome verifyOnWorker(const UpdateInfo& info, const std::string& bundleP
     const auto app = bundle::findApplication(attached->path(), identifier);
     if (!app)
         return fail(invalidApplication(
-            localized("Im Disk-Image wurde kein Programm mit der Kennung %1 gefunden.")
-                .arg(QString::fromStdString(identifier))));
+            localizedFormat("Im Disk-Image wurde kein Programm mit der Kennung %@ gefunden.",
+                            {QString::fromStdString(identifier)})));
     bundle::ApplicationMetadata metadata;
     try {
         metadata = bundle::applicationMetadata(*app);
@@ -279,18 +281,20 @@ UpdateService::decodeFeed(const QByteArray& body, int status, const QString& mim
     if (status < 200 || status > 299)
         return NativeUpdateError::make(
             Kind::invalidFeed,
-            localized("Der Update-Server antwortet mit HTTP %1. Bitte später erneut versuchen.")
-                .arg(status));
+            localizedFormat(
+                "Der Update-Server antwortet mit HTTP %lld. Bitte später erneut versuchen.",
+                {QString::number(status)}));
     const QUrl final = finalURL.isValid() && !finalURL.isEmpty() ? finalURL : feedURL;
     if (!isTrustedDownloadURL(final, feedURL.toString()))
         return NativeUpdateError::make(Kind::invalidDownloadURL);
     const QString head = QString::fromUtf8(body.left(512)).trimmed().toLower();
     if (mimeType.toLower() == QLatin1String("text/html") || head.startsWith(QLatin1Char('<')))
         return NativeUpdateError::make(
-            Kind::invalidFeed, localized("Der Update-Server liefert eine Webseite statt des "
-                                         "Halvmark-Updatefeeds. appcast.json und die "
-                                         "zugehörige DMG müssen unter %1 veröffentlicht werden.")
-                                   .arg(feedURL.adjusted(QUrl::RemoveFilename).toString()));
+            Kind::invalidFeed,
+            localizedFormat("Der Update-Server liefert eine Webseite statt des "
+                            "Halvmark-Updatefeeds. appcast.json und die "
+                            "zugehörige DMG müssen unter %@ veröffentlicht werden.",
+                            {feedURL.adjusted(QUrl::RemoveFilename).toString()}));
     auto info = UpdateInfo::decode(body);
     if (!info)
         return NativeUpdateError::make(
@@ -349,7 +353,7 @@ void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
                 const int status =
                     reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 if (status == 0) {
-                    done(UpdateCheckResult::failed(shownText(reply->errorString(), 300)));
+                    done(UpdateCheckResult::failed(app::networkErrorReason(*reply)));
                     return;
                 }
                 QUrl finalURL = reply->url();
@@ -483,12 +487,12 @@ void UpdateService::prepareForInstallation(const UpdateInfo& info,
                                                     progress->writeError));
             if (status == 0)
                 return fail(NativeUpdateError::make(NativeUpdateError::Kind::platform,
-                                                    reply->errorString()));
+                                                    app::networkErrorReason(*reply)));
             if (status < 200 || status > 299 || !isTrustedDownloadURL(finalURL, feedURLString()))
                 return fail(NativeUpdateError::make(NativeUpdateError::Kind::unexpectedResponse));
             if (reply->error() != QNetworkReply::NoError)
                 return fail(NativeUpdateError::make(NativeUpdateError::Kind::platform,
-                                                    reply->errorString()));
+                                                    app::networkErrorReason(*reply)));
             const qint64 actual = QFileInfo(temporary).size();
             if (actual != expected)
                 return fail(NativeUpdateError::sizeMismatch(expected, actual, finalURL));
@@ -634,7 +638,8 @@ std::optional<UpdateInstallResult> UpdateService::recoverInterruptedInstallation
         if (outcome.committed)
             return UpdateInstallResult{
                 true,
-                localized("Halvmark wurde erfolgreich auf Version %1 aktualisiert.").arg(version),
+                localizedFormat("Halvmark wurde erfolgreich auf Version %@ aktualisiert.",
+                                {version}),
                 version};
         return UpdateInstallResult{
             false,
@@ -649,10 +654,11 @@ std::optional<UpdateInstallResult> UpdateService::recoverInterruptedInstallation
             bundle::writeJournal(folder, *journal);
         } catch (const bundle::BundleError&) {
         }
-        return UpdateInstallResult{false,
-                                   localized("Das Update ist fehlgeschlagen: %1")
-                                       .arg(shownText(QString::fromStdString(error.what()), 300)),
-                                   version};
+        return UpdateInstallResult{
+            false,
+            localizedFormat("Das Update ist fehlgeschlagen: %@",
+                            {shownText(QString::fromStdString(error.what()), 300)}),
+            version};
     }
 }
 

@@ -1,5 +1,7 @@
 #include "UpdateSheet.h"
 
+#include "localization/LocalizedText.h"
+
 #include "update/UpdateController.h"
 
 #include <QDesktopServices>
@@ -16,6 +18,9 @@
 namespace sendrovi::update {
 
 namespace {
+
+using app::localized;
+using app::localizedFormat;
 
 QLabel* plainLabel(QWidget* parent, const QString& objectName) {
     auto* label = new QLabel(parent);
@@ -45,7 +50,7 @@ void setFontSize(QWidget* widget, qreal delta, bool bold = false) {
 
 UpdateSheet::UpdateSheet(UpdateController& controller, QWidget* parent)
     : QDialog(parent), controller_(controller) {
-    setWindowTitle(tr("Halvmark-Update"));
+    setWindowTitle(localized("Halvmark-Update"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(480, 320);
     auto* outer = new QVBoxLayout(this);
@@ -65,7 +70,7 @@ UpdateSheet::UpdateSheet(UpdateController& controller, QWidget* parent)
     header->addWidget(availableIcon_);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    auto* title = new QLabel(tr("Update verfügbar"), formA);
+    auto* title = new QLabel(localized("Update verfügbar"), formA);
     setFontSize(title, 1, true);
     availableSubtitle_ = plainLabel(formA, QStringLiteral("availableSubtitle"));
     titles->addWidget(title);
@@ -79,7 +84,7 @@ UpdateSheet::UpdateSheet(UpdateController& controller, QWidget* parent)
     auto* notesLayout = new QVBoxLayout(notesBox_);
     notesLayout->setContentsMargins(0, 0, 0, 0);
     notesLayout->setSpacing(4);
-    auto* notesTitle = new QLabel(tr("Neuerungen:"), notesBox_);
+    auto* notesTitle = new QLabel(localized("Neuerungen:"), notesBox_);
     setFontSize(notesTitle, -1, true);
     notes_ = new QPlainTextEdit(notesBox_);
     notes_->setObjectName(QStringLiteral("releaseNotes"));
@@ -105,12 +110,12 @@ UpdateSheet::UpdateSheet(UpdateController& controller, QWidget* parent)
     a->addLayout(statusRow);
     a->addStretch(1);
     auto* buttonsA = new QHBoxLayout;
-    laterButton_ = new QPushButton(tr("Später"), formA);
+    laterButton_ = new QPushButton(localized("Später"), formA);
     laterButton_->setObjectName(QStringLiteral("laterButton"));
     laterButton_->setAutoDefault(false);
     installButton_ = new QPushButton(formA);
     installButton_->setObjectName(QStringLiteral("installButton"));
-    manualButton_ = new QPushButton(tr("Manuell herunterladen"), formA);
+    manualButton_ = new QPushButton(localized("Manuell herunterladen"), formA);
     manualButton_->setObjectName(QStringLiteral("manualButton"));
     manualButton_->setAutoDefault(false);
     buttonsA->addWidget(laterButton_);
@@ -144,10 +149,10 @@ UpdateSheet::UpdateSheet(UpdateController& controller, QWidget* parent)
     b->addLayout(headerB);
     b->addStretch(1);
     auto* buttonsB = new QHBoxLayout;
-    searchAgainButton_ = new QPushButton(tr("Erneut suchen"), formB);
+    searchAgainButton_ = new QPushButton(localized("Erneut suchen"), formB);
     searchAgainButton_->setObjectName(QStringLiteral("searchAgainButton"));
     searchAgainButton_->setAutoDefault(false);
-    closeButton_ = new QPushButton(tr("Schließen"), formB);
+    closeButton_ = new QPushButton(localized("Schließen"), formB);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     buttonsB->addWidget(searchAgainButton_);
     buttonsB->addStretch(1);
@@ -174,10 +179,10 @@ void UpdateSheet::refresh() {
     const bool preparing = controller_.isPreparingUpdate();
     if (update) {
         pages_->setCurrentIndex(0);
-        availableSubtitle_->setText(
-            tr("Halvmark %1 kann installiert werden.").arg(shownText(update->version, 40)));
+        availableSubtitle_->setText(localizedFormat("Halvmark %@ kann installiert werden.",
+                                                    {shownText(update->version, 40)}));
         installedVersion_->setText(
-            tr("Installierte Version: %1").arg(controller_.service().currentVersion()));
+            localizedFormat("Installierte Version: %@", {controller_.service().currentVersion()}));
         const bool hasNotes = update->releaseNotes && !update->releaseNotes->isEmpty();
         notesBox_->setVisible(hasNotes);
         if (hasNotes && notes_->toPlainText() != *update->releaseNotes)
@@ -185,7 +190,7 @@ void UpdateSheet::refresh() {
         preparingIndicator_->setVisible(preparing);
         const auto& message = controller_.updateInstallMessage();
         if (preparing) {
-            statusText_->setText(message.value_or(tr("Lade und prüfe das Update …")));
+            statusText_->setText(message.value_or(localized("Lade und prüfe das Update …")));
             statusText_->setStyleSheet(QString());
         } else {
             statusText_->setText(message.value_or(QString()));
@@ -199,8 +204,8 @@ void UpdateSheet::refresh() {
         installButton_->setVisible(automatic);
         manualButton_->setVisible(!automatic);
         installButton_->setText(controller_.updateInstallFailed()
-                                    ? tr("Erneut versuchen")
-                                    : tr("Laden, installieren und neu starten"));
+                                    ? localized("Erneut versuchen")
+                                    : localized("Laden, installieren und neu starten"));
         installButton_->setEnabled(!preparing);
         installButton_->setDefault(automatic);
         closeButton_->setDefault(false);
@@ -216,8 +221,9 @@ void UpdateSheet::refresh() {
                 .pixmap(28, 28));
         stateIcon_->setProperty("failed", failed);
         headline_->setText(controller_.updateInstallMessage().value_or(
-            controller_.updateCheckMessage().value_or(tr("Halvmark ist aktuell."))));
-        feedAddress_->setText(tr("Update-Adresse: %1").arg(controller_.service().feedURLString()));
+            controller_.updateCheckMessage().value_or(localized("Halvmark ist aktuell."))));
+        feedAddress_->setText(
+            localizedFormat("Update-Adresse: %@", {controller_.service().feedURLString()}));
         searchAgainButton_->setEnabled(!checking);
         installButton_->setDefault(false);
         closeButton_->setDefault(true);

@@ -1,5 +1,6 @@
 #include "viewmodel/GameRules.h"
 
+#include "localization/LocalizedText.h"
 #include "rules/MoveGenerator.h"
 
 #include <algorithm>
@@ -70,14 +71,13 @@ QString Participants::opponentName() const {
     if (usesExternalOpponent) {
         if (gameEngineName) return *gameEngineName;
         if (externalEngineName) return *externalEngineName;
-        return QStringLiteral("Externe Engine");
+        return localized("Externe Engine");
     }
     return QStringLiteral("Halvmark");
 }
 
 QString Participants::participantName(Color color) const {
-    if (color == playerSide)
-        return isEngineMatch ? QStringLiteral("Halvmark") : QStringLiteral("Du");
+    if (color == playerSide) return isEngineMatch ? QStringLiteral("Halvmark") : localized("Du");
     return opponentName();
 }
 

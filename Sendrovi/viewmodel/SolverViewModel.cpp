@@ -72,8 +72,9 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
     storeProblemMessage_ = libraryStore_->lastLoadProblem();
     setTrainingRecords(libraryStore_->loadTraining());
     if (const auto problem = libraryStore_->lastLoadProblem())
-        storeProblemMessage_ =
-            storeProblemMessage_ ? *storeProblemMessage_ + QStringLiteral("\n\n") + *problem : *problem;
+        storeProblemMessage_ = storeProblemMessage_
+                                   ? *storeProblemMessage_ + QStringLiteral("\n\n") + *problem
+                                   : *problem;
 
     loadSettings();
 
@@ -130,24 +131,28 @@ const std::vector<PuzzlePreset>& SolverViewModel::samplePresets() {
             list.emplace_back(localized(title), localized(subtitle), QString::fromUtf8(category),
                               QString::fromUtf8(fen));
         };
-        add("Schäfermatt", "Matt in 1 • Damenangriff auf f7", "Matt in 1",
+        add(QT_TR_NOOP("Schäfermatt"), QT_TR_NOOP("Matt in 1 • Damenangriff auf f7"), "Matt in 1",
             "r1bqkb1r/pppp1ppp/2n5/4p3/2B1n3/5Q2/PPPP1PPP/RNB1K1NR w KQkq - 0 4");
-        add("Morphys Opernpartie", "Matt in 2 • Damenopfer und Grundreihenmatt (Paris 1858)",
-            "Matt in 2", "4kb1r/p2n1ppp/4q3/4p1B1/4P3/1Q6/PPP2PPP/2KR4 w k - 1 17");
-        add("Anastasia-Matt", "Matt in 3 • Springerschach, Damenopfer, Turm auf der h-Linie",
-            "Matt in 3", "r4rk1/pp3ppp/8/3N4/8/3QR3/PP3PPP/6K1 w - - 0 1");
-        add("Légal-Matt", "Matt in 2 • Schönes Damenopfer", "Matt in 2",
+        add(QT_TR_NOOP("Morphys Opernpartie"),
+            QT_TR_NOOP("Matt in 2 • Damenopfer und Grundreihenmatt (Paris 1858)"), "Matt in 2",
+            "4kb1r/p2n1ppp/4q3/4p1B1/4P3/1Q6/PPP2PPP/2KR4 w k - 1 17");
+        add(QT_TR_NOOP("Anastasia-Matt"),
+            QT_TR_NOOP("Matt in 3 • Springerschach, Damenopfer, Turm auf der h-Linie"), "Matt in 3",
+            "r4rk1/pp3ppp/8/3N4/8/3QR3/PP3PPP/6K1 w - - 0 1");
+        add(QT_TR_NOOP("Légal-Matt"), QT_TR_NOOP("Matt in 2 • Schönes Damenopfer"), "Matt in 2",
             "r2qkb1r/pp2nppp/3p4/2pNN3/2BnP3/3P4/PPP2PPP/R1BbK2R w KQkq - 0 1");
-        add("Grundreihenmatt", "Matt in 1 • Turm auf die offene Grundreihe", "Matt in 1",
-            "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
-        add("Abzugsschach Matt", "Matt in 3 • Turm zieht ab, Läufer gibt Schach", "Matt in 3",
+        add(QT_TR_NOOP("Grundreihenmatt"), QT_TR_NOOP("Matt in 1 • Turm auf die offene Grundreihe"),
+            "Matt in 1", "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
+        add(QT_TR_NOOP("Abzugsschach Matt"),
+            QT_TR_NOOP("Matt in 3 • Turm zieht ab, Läufer gibt Schach"), "Matt in 3",
             "r5rk/5p1p/5R2/4B3/8/8/7P/7K w - - 0 1");
-        add("Doppelschach Matt", "Matt in 3 • Réti gegen Tartakower, Wien 1910", "Matt in 3",
+        add(QT_TR_NOOP("Doppelschach Matt"),
+            QT_TR_NOOP("Matt in 3 • Réti gegen Tartakower, Wien 1910"), "Matt in 3",
             "rnb1kb1r/pp3ppp/2p5/4q3/4n3/3Q4/PPPB1PPP/2KR1BNR w kq - 0 9");
-        add("Ersticktes Matt", "Matt in 4 • Philidors Vermächtnis", "Matt in 4",
-            "r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1");
-        add("Ausgangsstellung", "Reguläre Startposition", "Allgemein",
-            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        add(QT_TR_NOOP("Ersticktes Matt"), QT_TR_NOOP("Matt in 4 • Philidors Vermächtnis"),
+            "Matt in 4", "r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1");
+        add(QT_TR_NOOP("Ausgangsstellung"), QT_TR_NOOP("Reguläre Startposition"),
+            QT_TR_NOOP("Allgemein"), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
         return list;
     }();
     return presets;

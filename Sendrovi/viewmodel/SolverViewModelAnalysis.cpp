@@ -34,8 +34,9 @@ std::optional<AnalyzableGame> SolverViewModel::analyzableGame() const {
     if (activeMode_ == AppMode::play && !playedGameMoves_.empty()) return played();
     if (importedGame_ && !importedGame_->moves.empty()) {
         return AnalyzableGame{importedGame_->initialPosition, importedGame_->moves,
-                              tagOr(*importedGame_, "White", "Weiß") + QStringLiteral(" – ") +
-                                  tagOr(*importedGame_, "Black", "Schwarz")};
+                              tagOr(*importedGame_, "White", QT_TR_NOOP("Weiß")) +
+                                  QStringLiteral(" – ") +
+                                  tagOr(*importedGame_, "Black", QT_TR_NOOP("Schwarz"))};
     }
     if (!playedGameMoves_.empty()) return played();
     return std::nullopt;
@@ -125,7 +126,7 @@ void SolverViewModel::analyzeGame() {
                 model.setGameAnalysis(outcome.report);
             } else if (outcome.error) {
                 model.setAnalysisError(
-                    QString::fromStdString(outcome.error->errorDescription()) +
+                    localized(outcome.error->userText()) +
                     localized(" Mit „Halvmark“ als Analyse-Engine geht es ohne sie."));
             }
             model.setIsAnalyzingGame(false);

@@ -217,7 +217,7 @@ void SolverViewModel::validateCurrentPosition(const Position& position) {
         setFenErrorMessage(std::nullopt);
     } else {
         setIsFENValid(false);
-        setFenErrorMessage(QString::fromStdString(verdict.error().errorDescription()));
+        setFenErrorMessage(localized(verdict.error().userText()));
     }
 }
 
@@ -234,7 +234,7 @@ void SolverViewModel::loadFEN(const QString& text) {
     const auto result = FENValidator::validate(text.toStdString());
     if (!result) {
         setIsFENValid(false);
-        setFenErrorMessage(QString::fromStdString(result.error().errorDescription()));
+        setFenErrorMessage(localized(result.error().userText()));
         // The board keeps its position, but an earlier result would read as the verdict on
         // the text beside it.
         setSearchResult(std::nullopt);

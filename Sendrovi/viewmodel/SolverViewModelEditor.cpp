@@ -136,7 +136,7 @@ void SolverViewModel::resetEditorToInitial() {
 EditorValidation SolverViewModel::validateEditorPosition() const {
     const auto verdict = FENValidator::validate(displayedPosition_);
     if (verdict) return {true, localized("Gültige Stellung")};
-    return {false, QString::fromStdString(verdict.error().errorDescription())};
+    return {false, localized(verdict.error().userText())};
 }
 
 void SolverViewModel::applyEditorAndSolve() {

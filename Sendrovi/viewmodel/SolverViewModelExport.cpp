@@ -53,7 +53,7 @@ PuzzleSheetContent SolverViewModel::puzzleSheetContent() const {
     if (library != libraryPuzzles_.end())
         title = library->title;
     else if (activeOnlinePuzzle_ && activeOnlinePuzzle_->initialFEN == fen)
-        title = QStringLiteral("Lichess-Aufgabe #") + activeOnlinePuzzle_->id;
+        title = localizedFormat("Lichess-Aufgabe #%@", {activeOnlinePuzzle_->id});
     else if (currentPreset_.fen == fen)
         title = currentPreset_.title;
 
@@ -66,7 +66,7 @@ PuzzleSheetContent SolverViewModel::puzzleSheetContent() const {
     } else if (problemSolution_ && problemSolution_->status == ProblemSolution::Status::solved &&
                solver) {
         task = localizedFormat(
-            "%@ in %@",
+            "%@ in %lld",
             {localized(QString::fromUtf8(std::string(localizedName(problemSolution_->type)))),
              QString::number(problemSolution_->moves)});
     } else if (const auto label = goalLabel(searchGoal_); label && solver && !searchResultIsGame_) {
@@ -94,14 +94,14 @@ std::vector<QString> SolverViewModel::solutionLines(const Position& position) co
 
     if (isWorkspacePosition && problemSolution_ &&
         problemSolution_->status == ProblemSolution::Status::solved) {
-        lines.push_back(text(problemSolution_->summary()));
+        lines.push_back(localized(problemSolution_->summaryText()));
         const std::size_t count = std::min(problemSolution_->lines.size(), kMaxSheetProblemLines);
         for (std::size_t i = 0; i < count; ++i)
             lines.push_back(format(problemSolution_->lines[i], position));
         return lines;
     }
     if (isWorkspacePosition && mateVerification_ && solutionTree_) {
-        lines.push_back(text(mateVerification_->summary()));
+        lines.push_back(localized(mateVerification_->summaryText()));
         lines.push_back(localized("Hauptvariante: ") +
                         format(solutionTree_->principalVariation(), position));
         const auto& children = solutionTree_->children();

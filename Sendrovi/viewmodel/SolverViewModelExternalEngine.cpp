@@ -9,7 +9,7 @@ namespace sendrovi::app {
 namespace {
 
 QString describe(const UCIError& error) {
-    return QString::fromStdString(error.errorDescription());
+    return localized(error.userText());
 }
 
 } // namespace

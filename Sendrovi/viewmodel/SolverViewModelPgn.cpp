@@ -50,7 +50,7 @@ bool takeSplitText(SolverViewModel& model, SplitText split, const QString& name)
 
 std::optional<QString> evaluationComment(const std::optional<MateVerificationStatus>& mate,
                                          const std::optional<SearchResult>& result) {
-    if (mate) return QString::fromStdString(mate->summary());
+    if (mate) return localized(mate->summaryText());
     if (result && result->isMate)
         return localizedFormat("Matt in %lld", result->mateInMoves.value_or(0));
     if (result)
@@ -132,7 +132,7 @@ bool SolverViewModel::importPGNGame(int index) {
 bool SolverViewModel::loadPGN(const QString& text) {
     auto parsed = PGN::parseResult(text.toStdString());
     if (!parsed) {
-        setPgnImportError(QString::fromStdString(parsed.error().errorDescription()));
+        setPgnImportError(localized(parsed.error().userText()));
         return false;
     }
     const PGNGame game = parsed.value();

@@ -331,13 +331,11 @@ void SolverViewModel::triggerExternalEngineMove(const QString& path) {
     // Path, options and Elo limit may change while the engine starts; each change counts here.
     const int settingsSerial = gameEngineStopRequests_;
     QPointer<SolverViewModel> self(this);
-    services_.taskRunner->start([self, job, generation, file, options, elo, path,
-                                 settingsSerial] {
+    services_.taskRunner->start([self, job, generation, file, options, elo, path, settingsSerial] {
         auto connected = connectOpponent(file, options, elo, job->stopToken());
         if (!connected) {
             postToGui(self, [job, generation, error = connected.error()](SolverViewModel& model) {
-                model.fallBackToOwnEngine(job, generation,
-                                          QString::fromStdString(error.errorDescription()));
+                model.fallBackToOwnEngine(job, generation, localized(error.userText()));
             });
             return;
         }
@@ -410,8 +408,7 @@ void SolverViewModel::startExternalMoveRequest(JobHandle job, std::shared_ptr<UC
                 model.activeMode_ != AppMode::play)
                 return;
             if (!answer) {
-                model.fallBackToOwnEngine(
-                    job, generation, QString::fromStdString(answer.error().errorDescription()));
+                model.fallBackToOwnEngine(job, generation, localized(answer.error().userText()));
                 return;
             }
             if (fenOf(model.displayedPosition_) != fenOf(position)) return;
@@ -421,9 +418,8 @@ void SolverViewModel::startExternalMoveRequest(JobHandle job, std::shared_ptr<UC
                 model.applyEngineMove(*move, engineSide);
                 return;
             }
-            model.fallBackToOwnEngine(
-                job, generation,
-                QString::fromStdString(UCIError::illegalMove(text).errorDescription()));
+            model.fallBackToOwnEngine(job, generation,
+                                      localized(UCIError::illegalMove(text).userText()));
         });
     });
 }

@@ -403,26 +403,25 @@ std::optional<QString> SolverViewModel::tablebaseVerdict() const {
     std::optional<QString> text;
     if (pieces <= 4) {
         if (const auto result = EndgameTablebase::shared().probe(currentPosition_)) {
-            QString verdict = QStringLiteral("Endspieldatenbank: ") +
-                              QString::fromStdString(result->summary(currentPosition_.sideToMove));
+            QString verdict =
+                localizedFormat("Endspieldatenbank: %@",
+                                {localized(result->summaryText(currentPosition_.sideToMove))});
             if (result->bestMove) {
                 verdict +=
                     localizedFormat(" (bester Zug %@)", {QString::fromStdString(notation_.moveToSAN(
                                                             *result->bestMove, currentPosition_))});
             }
-            text = localized(verdict);
+            text = verdict;
         }
     }
     // While a folder loads the tables are in flux: no Syzygy probe until it is done.
     if (!text && !loading) {
         if (const auto root = SyzygyTablebase::shared().probeRoot(currentPosition_)) {
-            text = localized(
-                QStringLiteral("Syzygy: für ") +
-                QString::fromUtf8(std::string(germanName(currentPosition_.sideToMove))) +
-                QStringLiteral(" ") + QString::fromUtf8(std::string(germanName(root->outcome))) +
-                QStringLiteral(" (bester Zug ") +
-                QString::fromStdString(notation_.moveToSAN(root->move, currentPosition_)) +
-                QStringLiteral(")"));
+            text = localizedFormat(
+                "Syzygy: für %@ %@ (bester Zug %@)",
+                {localized(QString::fromUtf8(std::string(germanName(currentPosition_.sideToMove)))),
+                 localized(QString::fromUtf8(std::string(germanName(root->outcome)))),
+                 QString::fromStdString(notation_.moveToSAN(root->move, currentPosition_))});
         }
     }
     if (!loading) verdictCache_ = VerdictCacheEntry{fen, syzygyPath_, largest, ready, text};

@@ -126,8 +126,9 @@ void SolverViewModel::startTrainer(const PuzzlePreset& preset) {
             line = judge.solutionLine(position, static_cast<int>(*mateMoves));
         }
         if (!line && !job->isCancelled())
-            line = engine->solve(position, 8, std::nullopt, std::nullopt, std::nullopt, 1, {},
-                                 job->stopToken())
+            line = engine
+                       ->solve(position, 8, std::nullopt, std::nullopt, std::nullopt, 1, {},
+                               job->stopToken())
                        .principalVariation;
         postToGui(self, [job, generation,
                          line = line.value_or(std::vector<Move>{})](SolverViewModel& model) {

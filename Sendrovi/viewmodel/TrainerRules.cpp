@@ -1,5 +1,6 @@
 #include "viewmodel/TrainerRules.h"
 
+#include "models/AppLanguage.h"
 #include "models/JsonCoding.h"
 #include "rules/MoveGenerator.h"
 
@@ -9,7 +10,7 @@
 namespace sendrovi::app::trainerRules {
 
 QString messages::opponentMates(qint64 moves) {
-    return QStringLiteral("Vorsicht: Dieser Zug erlaubt dem Gegner ein Matt in %1.").arg(moves);
+    return localizedFormat("Vorsicht: Dieser Zug erlaubt dem Gegner ein Matt in %lld.", moves);
 }
 
 QString presetKey(const QString& fen) {

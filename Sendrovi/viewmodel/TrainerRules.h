@@ -24,18 +24,20 @@ namespace trainerRules {
 
 // The user-visible verdicts of a judged move.
 namespace messages {
-inline const QString mate = QStringLiteral("Schachmatt! Rätsel gelöst! 🏆");
-inline const QString stalemateByUser = QStringLiteral("Patt! Die Aufgabe verlangt Schachmatt.");
-inline const QString stalemateByReply = QStringLiteral("Patt!");
+inline const QString mate = QStringLiteral(QT_TR_NOOP("Schachmatt! Rätsel gelöst! 🏆"));
+inline const QString stalemateByUser =
+    QStringLiteral(QT_TR_NOOP("Patt! Die Aufgabe verlangt Schachmatt."));
+inline const QString stalemateByReply = QStringLiteral(QT_TR_NOOP("Patt!"));
 inline const QString lineCompleted =
-    QStringLiteral("Taktische Lösung erfolgreich abgeschlossen! 🏆");
-inline const QString notReference = QStringLiteral("Nicht der beste Zug laut Lösungsreferenz.");
+    QStringLiteral(QT_TR_NOOP("Taktische Lösung erfolgreich abgeschlossen! 🏆"));
+inline const QString notReference =
+    QStringLiteral(QT_TR_NOOP("Nicht der beste Zug laut Lösungsreferenz."));
 inline const QString alternativeMate =
-    QStringLiteral("Alternative richtige Mattführung! Starker Zug!");
-inline const QString noMate =
-    QStringLiteral("Nicht der beste Zug. Dieser Zug führt nicht zur geforderten Mattführung.");
-inline const QString mateTooSlow =
-    QStringLiteral("Matt ist noch möglich, aber nicht innerhalb der geforderten Zügezahl.");
+    QStringLiteral(QT_TR_NOOP("Alternative richtige Mattführung! Starker Zug!"));
+inline const QString noMate = QStringLiteral(
+    QT_TR_NOOP("Nicht der beste Zug. Dieser Zug führt nicht zur geforderten Mattführung."));
+inline const QString mateTooSlow = QStringLiteral(
+    QT_TR_NOOP("Matt ist noch möglich, aber nicht innerhalb der geforderten Zügezahl."));
 QString opponentMates(qint64 moves); // "Vorsicht: … ein Matt in m."
 } // namespace messages
 

@@ -22,13 +22,13 @@ std::optional<E> parse(const std::array<E, N>& cases, const QString& text) {
 QString rawValue(AppMode mode) {
     switch (mode) {
     case AppMode::solver:
-        return QStringLiteral("Lösen");
+        return QStringLiteral(QT_TR_NOOP("Lösen"));
     case AppMode::trainer:
-        return QStringLiteral("Taktik-Trainer");
+        return QStringLiteral(QT_TR_NOOP("Taktik-Trainer"));
     case AppMode::play:
-        return QStringLiteral("Gegen Engine");
+        return QStringLiteral(QT_TR_NOOP("Gegen Engine"));
     case AppMode::editor:
-        return QStringLiteral("Brett-Editor");
+        return QStringLiteral(QT_TR_NOOP("Brett-Editor"));
     }
     return {};
 }
@@ -54,11 +54,11 @@ QString appMode::icon(AppMode mode) {
 QString rawValue(GameOpponent opponent) {
     switch (opponent) {
     case GameOpponent::halvmark:
-        return QStringLiteral("Halvmark");
+        return QStringLiteral(QT_TR_NOOP("Halvmark"));
     case GameOpponent::external:
-        return QStringLiteral("Externe Engine");
+        return QStringLiteral(QT_TR_NOOP("Externe Engine"));
     case GameOpponent::engineMatch:
-        return QStringLiteral("Halvmark gegen Engine");
+        return QStringLiteral(QT_TR_NOOP("Halvmark gegen Engine"));
     }
     return {};
 }
@@ -79,9 +79,9 @@ std::optional<GameOpponent> gameOpponent::fromJson(const Json& value) {
 QString rawValue(AnalysisEngineChoice choice) {
     switch (choice) {
     case AnalysisEngineChoice::halvmark:
-        return QStringLiteral("Halvmark");
+        return QStringLiteral(QT_TR_NOOP("Halvmark"));
     case AnalysisEngineChoice::external:
-        return QStringLiteral("Externe Engine");
+        return QStringLiteral(QT_TR_NOOP("Externe Engine"));
     }
     return {};
 }
@@ -93,9 +93,9 @@ std::optional<AnalysisEngineChoice> analysisEngineChoice::fromRawValue(const QSt
 QString rawValue(SearchMode mode) {
     switch (mode) {
     case SearchMode::depth:
-        return QStringLiteral("Feste Tiefe");
+        return QStringLiteral(QT_TR_NOOP("Feste Tiefe"));
     case SearchMode::time:
-        return QStringLiteral("Zeitlimit");
+        return QStringLiteral(QT_TR_NOOP("Zeitlimit"));
     }
     return {};
 }
@@ -107,15 +107,15 @@ std::optional<SearchMode> searchMode::fromRawValue(const QString& text) {
 QString rawValue(GoalKind kind) {
     switch (kind) {
     case GoalKind::free:
-        return QStringLiteral("Freie Suche");
+        return QStringLiteral(QT_TR_NOOP("Freie Suche"));
     case GoalKind::mate:
-        return QStringLiteral("Matt");
+        return QStringLiteral(QT_TR_NOOP("Matt"));
     case GoalKind::helpmate:
-        return QStringLiteral("Hilfsmatt");
+        return QStringLiteral(QT_TR_NOOP("Hilfsmatt"));
     case GoalKind::selfmate:
-        return QStringLiteral("Selbstmatt");
+        return QStringLiteral(QT_TR_NOOP("Selbstmatt"));
     case GoalKind::stalemate:
-        return QStringLiteral("Patt");
+        return QStringLiteral(QT_TR_NOOP("Patt"));
     }
     return {};
 }

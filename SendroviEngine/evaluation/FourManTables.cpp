@@ -1,4 +1,5 @@
 #include "evaluation/FourManTables.h"
+#include "rules/UserText.h"
 
 #include "evaluation/BoardSymmetry.h"
 #include "rules/Position.h"
@@ -13,8 +14,8 @@ std::string_view rawValue(FourPieceMaterial material) {
 }
 
 std::string_view germanName(FourPieceMaterial material) {
-    return material == FourPieceMaterial::kbnk ? "König, Läufer und Springer gegen König"
-                                               : "König und Turm gegen König und Läufer";
+    return material == FourPieceMaterial::kbnk ? USER_TEXT("König, Läufer und Springer gegen König")
+                                               : USER_TEXT("König und Turm gegen König und Läufer");
 }
 
 std::array<Piece, 2> pieces(FourPieceMaterial material) {

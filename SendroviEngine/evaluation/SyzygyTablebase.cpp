@@ -1,4 +1,5 @@
 #include "evaluation/SyzygyTablebase.h"
+#include "rules/UserText.h"
 
 #include "rules/MoveGenerator.h"
 
@@ -155,15 +156,15 @@ bool isDecisive(SyzygyTablebase::Outcome outcome) {
 std::string_view germanName(SyzygyTablebase::Outcome outcome) {
     switch (outcome) {
     case SyzygyTablebase::Outcome::win:
-        return "gewonnen";
+        return USER_TEXT("gewonnen");
     case SyzygyTablebase::Outcome::cursedWin:
-        return "gewonnen, aber Remis durch die 50-Züge-Regel";
+        return USER_TEXT("gewonnen, aber Remis durch die 50-Züge-Regel");
     case SyzygyTablebase::Outcome::draw:
-        return "Remis";
+        return USER_TEXT("Remis");
     case SyzygyTablebase::Outcome::blessedLoss:
-        return "verloren, aber Remis durch die 50-Züge-Regel";
+        return USER_TEXT("verloren, aber Remis durch die 50-Züge-Regel");
     case SyzygyTablebase::Outcome::loss:
-        return "verloren";
+        return USER_TEXT("verloren");
     }
     return "";
 }

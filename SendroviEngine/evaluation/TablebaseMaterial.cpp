@@ -17,11 +17,11 @@ std::string_view rawValue(TablebaseMaterial material) {
 std::string_view germanName(TablebaseMaterial material) {
     switch (material) {
     case TablebaseMaterial::kqk:
-        return "König und Dame gegen König";
+        return USER_TEXT("König und Dame gegen König");
     case TablebaseMaterial::krk:
-        return "König und Turm gegen König";
+        return USER_TEXT("König und Turm gegen König");
     case TablebaseMaterial::kpk:
-        return "König und Bauer gegen König";
+        return USER_TEXT("König und Bauer gegen König");
     }
     return "";
 }
@@ -35,29 +35,31 @@ std::optional<TablebaseMaterial> tablebaseMaterialFromRaw(std::string_view raw) 
 
 namespace {
 
-std::string mateText(Color winner, int moves) {
-    std::string text(germanName(winner));
-    if (moves <= 1) return text + " gewinnt – Matt in 1 Zug";
-    return text + " gewinnt – Matt in " + std::to_string(moves) + " Zügen";
+UserText mateText(Color winner, int moves) {
+    const UserText side(std::string(germanName(winner)));
+    if (moves <= 1) return {USER_TEXT("%@ gewinnt – Matt in 1 Zug"), {side}};
+    return {USER_TEXT("%@ gewinnt – Matt in %lld Zügen"), {side, UserText::number(moves)}};
 }
 
 } // namespace
 
-std::string TablebaseResult::summary(Color sideToMove) const {
+UserText TablebaseResult::summaryText(Color sideToMove) const {
     switch (outcome) {
     case Outcome::draw:
-        return "Remis";
+        return USER_TEXT("Remis");
     case Outcome::win: {
         const int plies = pliesToMate.value_or(1);
         return mateText(sideToMove, plies <= 2 ? 1 : (plies + 1) / 2);
     }
     case Outcome::loss: {
         const int moves = pliesToMate ? *pliesToMate / 2 : 0;
-        if (moves == 0) return std::string(germanName(sideToMove)) + " ist schachmatt";
+        if (moves == 0)
+            return {USER_TEXT("%@ ist schachmatt"),
+                    {UserText(std::string(germanName(sideToMove)))}};
         return mateText(opposite(sideToMove), moves);
     }
     }
-    return "Remis";
+    return USER_TEXT("Remis");
 }
 
 } // namespace sendrovi

@@ -10,6 +10,7 @@
 
 #include "rules/ChessTypes.h"
 #include "rules/Move.h"
+#include "rules/UserText.h"
 
 #include <array>
 #include <optional>
@@ -38,8 +39,10 @@ struct TablebaseResult {
     // Absent only when the side to move has no legal move.
     std::optional<Move> bestMove;
 
-    // German verdict, e.g. "Weiß gewinnt – Matt in 3 Zügen" or "Schwarz ist schachmatt".
-    std::string summary(Color sideToMove) const;
+    // The verdict, e.g. "Weiß gewinnt – Matt in 3 Zügen" or "Schwarz ist schachmatt", and its
+    // German form.
+    UserText summaryText(Color sideToMove) const;
+    std::string summary(Color sideToMove) const { return summaryText(sideToMove).german(); }
 
     friend bool operator==(const TablebaseResult&, const TablebaseResult&) = default;
 };

@@ -1,5 +1,7 @@
 #include "rules/ChessTypes.h"
 
+#include "rules/UserText.h"
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +12,7 @@ std::string_view name(Color c) {
     return c == Color::white ? "White" : "Black";
 }
 std::string_view germanName(Color c) {
-    return c == Color::white ? "Weiß" : "Schwarz";
+    return c == Color::white ? USER_TEXT("Weiß") : USER_TEXT("Schwarz");
 }
 
 std::string_view sanLetter(PieceType t) {
@@ -25,8 +27,9 @@ std::string_view name(PieceType t) {
 }
 
 std::string_view germanName(PieceType t) {
-    constexpr std::array<std::string_view, 6> names{"Bauer", "Springer", "Läufer",
-                                                    "Turm",  "Dame",     "König"};
+    constexpr std::array<std::string_view, 6> names{USER_TEXT("Bauer"),  USER_TEXT("Springer"),
+                                                    USER_TEXT("Läufer"), USER_TEXT("Turm"),
+                                                    USER_TEXT("Dame"),   USER_TEXT("König")};
     return names[static_cast<std::size_t>(t)];
 }
 

@@ -23,10 +23,6 @@ FENValidationError make(FENValidationError::Kind kind) {
     return e;
 }
 
-std::string rankText(int rank) {
-    return std::to_string(rank);
-}
-
 } // namespace
 
 using K = FENValidationError::Kind;
@@ -85,7 +81,7 @@ FENValidationError FENValidationError::invalidCastlingRights(std::string field) 
     e.text = std::move(field);
     return e;
 }
-FENValidationError FENValidationError::castlingRightImpossible(std::string right, std::string why) {
+FENValidationError FENValidationError::castlingRightImpossible(std::string right, UserText why) {
     auto e = make(K::castlingRightImpossible);
     e.text = std::move(right);
     e.reason = std::move(why);
@@ -97,7 +93,7 @@ FENValidationError FENValidationError::invalidEnPassantSquare(std::string field)
     return e;
 }
 FENValidationError FENValidationError::enPassantSquareInvalidTarget(std::string square,
-                                                                    std::string why) {
+                                                                    UserText why) {
     auto e = make(K::enPassantSquareInvalidTarget);
     e.text = std::move(square);
     e.reason = std::move(why);
@@ -115,71 +111,70 @@ FENValidationError FENValidationError::invalidFullmoveNumber(std::string field) 
 }
 FENValidationError FENValidationError::halfmoveClockTooLarge(std::string field) {
     auto e = invalidHalfmoveClock(std::move(field));
-    e.reason = "zu groß";
+    e.reason = USER_TEXT("zu groß");
     return e;
 }
 FENValidationError FENValidationError::fullmoveNumberTooLarge(std::string field) {
     auto e = invalidFullmoveNumber(std::move(field));
-    e.reason = "zu groß";
+    e.reason = USER_TEXT("zu groß");
     return e;
 }
 FENValidationError FENValidationError::kingsAdjacent() {
     return make(K::kingsAdjacent);
 }
 
-namespace {
-
-std::string tooLargeLimit() {
-    return " (höchstens " + std::to_string(Position::maxMoveCounter) + ").";
-}
-
-} // namespace
-
-std::string FENValidationError::errorDescription() const {
+UserText FENValidationError::userText() const {
     const bool white = color == Color::white;
+    const UserText number = UserText::number(count);
+    const UserText rankNumber = UserText::number(rank);
+    const UserText field = UserText::data(text);
+    const UserText limit = UserText::number(Position::maxMoveCounter);
     switch (kind) {
     case K::invalidFieldCount:
-        return "Ungültiges FEN-Format: 6 Felder erwartet (mind. 4), aber " + std::to_string(count) +
-               " gefunden.";
+        return {
+            USER_TEXT("Ungültiges FEN-Format: 6 Felder erwartet (mind. 4), aber %lld gefunden."),
+            {number}};
     case K::invalidRanksCount:
-        return "Ungültiges FEN-Format: 8 Reihen erwartet, aber " + std::to_string(count) +
-               " gefunden.";
+        return {USER_TEXT("Ungültiges FEN-Format: 8 Reihen erwartet, aber %lld gefunden."),
+                {number}};
     case K::invalidRankSquareCount:
-        return "Reihe " + rankText(rank) + " enthält " + std::to_string(count) +
-               " Felder statt der erforderlichen 8.";
+        return {USER_TEXT("Reihe %lld enthält %lld Felder statt der erforderlichen 8."),
+                {rankNumber, number}};
     case K::invalidCharacter:
-        return "Ungültiges Zeichen '" + text + "' in Reihe " + rankText(rank) + ".";
+        return {USER_TEXT("Ungültiges Zeichen '%@' in Reihe %lld."), {field, rankNumber}};
     case K::missingKing:
-        return white ? "Weißer König fehlt." : "Schwarzer König fehlt.";
+        return white ? USER_TEXT("Weißer König fehlt.") : USER_TEXT("Schwarzer König fehlt.");
     case K::tooManyKings:
-        return std::string(white ? "Zu viele weiße Könige vorhanden ("
-                                 : "Zu viele schwarze Könige vorhanden (") +
-               std::to_string(count) + ", maximal 1 erlaubt).";
+        return {white ? USER_TEXT("Zu viele weiße Könige vorhanden (%lld, maximal 1 erlaubt).")
+                      : USER_TEXT("Zu viele schwarze Könige vorhanden (%lld, maximal 1 erlaubt)."),
+                {number}};
     case K::pawnOnEndRank:
-        return std::string(white ? "Weißer Bauer darf nicht auf Reihe "
-                                 : "Schwarzer Bauer darf nicht auf Reihe ") +
-               rankText(rank) + " stehen.";
+        return {white ? USER_TEXT("Weißer Bauer darf nicht auf Reihe %lld stehen.")
+                      : USER_TEXT("Schwarzer Bauer darf nicht auf Reihe %lld stehen."),
+                {rankNumber}};
     case K::inactiveKingInCheck:
-        return white ? "Weißer König steht im Schach, ist aber nicht am Zug."
-                     : "Schwarzer König steht im Schach, ist aber nicht am Zug.";
+        return white ? USER_TEXT("Weißer König steht im Schach, ist aber nicht am Zug.")
+                     : USER_TEXT("Schwarzer König steht im Schach, ist aber nicht am Zug.");
     case K::invalidActiveColor:
-        return "Ungültige Zugfarbe '" + text + "' (erwartet: 'w' oder 'b').";
+        return {USER_TEXT("Ungültige Zugfarbe '%@' (erwartet: 'w' oder 'b')."), {field}};
     case K::invalidCastlingRights:
-        return "Ungültige Angabe für Rochaderechte '" + text + "'.";
+        return {USER_TEXT("Ungültige Angabe für Rochaderechte '%@'."), {field}};
     case K::castlingRightImpossible:
-        return "Rochaderecht '" + text + "' unmöglich: " + reason + ".";
+        return {USER_TEXT("Rochaderecht '%@' unmöglich: %@."), {field, reason}};
     case K::invalidEnPassantSquare:
-        return "Ungültiges En-passant-Zielfeld '" + text + "'.";
+        return {USER_TEXT("Ungültiges En-passant-Zielfeld '%@'."), {field}};
     case K::enPassantSquareInvalidTarget:
-        return "En-passant-Feld '" + text + "' ungültig: " + reason + ".";
+        return {USER_TEXT("En-passant-Feld '%@' ungültig: %@."), {field, reason}};
     case K::invalidHalfmoveClock:
-        if (!reason.empty()) return "Halbzugzähler '" + text + "' ist " + reason + tooLargeLimit();
-        return "Halbzugzähler '" + text + "' ist keine gültige nicht-negative Zahl.";
+        if (!reason.text.empty())
+            return {USER_TEXT("Halbzugzähler '%@' ist zu groß (höchstens %lld)."), {field, limit}};
+        return {USER_TEXT("Halbzugzähler '%@' ist keine gültige nicht-negative Zahl."), {field}};
     case K::invalidFullmoveNumber:
-        if (!reason.empty()) return "Vollzugnummer '" + text + "' ist " + reason + tooLargeLimit();
-        return "Vollzugnummer '" + text + "' ist keine gültige Zahl >= 1.";
+        if (!reason.text.empty())
+            return {USER_TEXT("Vollzugnummer '%@' ist zu groß (höchstens %lld)."), {field, limit}};
+        return {USER_TEXT("Vollzugnummer '%@' ist keine gültige Zahl >= 1."), {field}};
     case K::kingsAdjacent:
-        return "Die Könige stehen direkt nebeneinander.";
+        return USER_TEXT("Die Könige stehen direkt nebeneinander.");
     }
     return {};
 }
@@ -330,13 +325,13 @@ struct CastlingRequirement {
 
 constexpr std::array<CastlingRequirement, 4> castlingRequirements{{
     {'K', CastlingRights::whiteKingside, 4, 7, Color::white,
-     "Weißer König nicht auf e1 oder Turm nicht auf h1"},
+     USER_TEXT("Weißer König nicht auf e1 oder Turm nicht auf h1")},
     {'Q', CastlingRights::whiteQueenside, 4, 0, Color::white,
-     "Weißer König nicht auf e1 oder Turm nicht auf a1"},
+     USER_TEXT("Weißer König nicht auf e1 oder Turm nicht auf a1")},
     {'k', CastlingRights::blackKingside, 60, 63, Color::black,
-     "Schwarzer König nicht auf e8 oder Turm nicht auf h8"},
+     USER_TEXT("Schwarzer König nicht auf e8 oder Turm nicht auf h8")},
     {'q', CastlingRights::blackQueenside, 60, 56, Color::black,
-     "Schwarzer König nicht auf e8 oder Turm nicht auf a8"},
+     USER_TEXT("Schwarzer König nicht auf e8 oder Turm nicht auf a8")},
 }};
 
 } // namespace
@@ -442,26 +437,28 @@ Result<Position, FENValidationError> FENValidator::validate(std::string_view fen
         if (!square) return Failure{E::invalidEnPassantSquare(std::string(epField))};
         const std::string field(epField);
         if (position.occupied & square->bitboard())
-            return Failure{E::enPassantSquareInvalidTarget(field, "Zielfeld ist besetzt")};
+            return Failure{
+                E::enPassantSquareInvalidTarget(field, USER_TEXT("Zielfeld ist besetzt"))};
         const bool whiteToMove = sideToMove == Color::white;
         if (whiteToMove && square->rank() != 5)
             return Failure{E::enPassantSquareInvalidTarget(
-                field, "Wenn Weiß am Zug ist, muss En passant auf Reihe 6 liegen")};
+                field, USER_TEXT("Wenn Weiß am Zug ist, muss En passant auf Reihe 6 liegen"))};
         if (!whiteToMove && square->rank() != 2)
             return Failure{E::enPassantSquareInvalidTarget(
-                field, "Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen")};
+                field, USER_TEXT("Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen"))};
         const Square pawnSquare(square->index() + (whiteToMove ? -8 : 8));
         const Color opponent = opposite(sideToMove);
         if (!(position.bitboard(opponent, PieceType::pawn) & pawnSquare.bitboard())) {
-            const std::string reason = std::string(whiteToMove ? "Kein schwarzer Bauer auf Feld "
-                                                               : "Kein weißer Bauer auf Feld ") +
-                                       pawnSquare.name();
+            const UserText reason(whiteToMove ? USER_TEXT("Kein schwarzer Bauer auf Feld %@")
+                                              : USER_TEXT("Kein weißer Bauer auf Feld %@"),
+                                  {UserText::data(pawnSquare.name())});
             return Failure{E::enPassantSquareInvalidTarget(field, reason)};
         }
         const Square origin(square->index() + (whiteToMove ? 8 : -8));
         if (position.occupied & origin.bitboard())
             return Failure{E::enPassantSquareInvalidTarget(
-                field, "Das Ausgangsfeld " + origin.name() + " des Doppelschritts ist besetzt")};
+                field, UserText(USER_TEXT("Das Ausgangsfeld %@ des Doppelschritts ist besetzt"),
+                                {UserText::data(origin.name())}))};
         enPassant = square;
     }
 
@@ -498,11 +495,11 @@ Result<void, FENValidationError> FENValidator::validate(const Position& position
     const CastlingRights unfit = position.castlingRights - position.possibleCastlingRights();
     if (!unfit.isEmpty())
         return Failure{E::castlingRightImpossible(
-            unfit.fenString(), "König oder Turm steht nicht mehr auf dem Ausgangsfeld")};
+            unfit.fenString(), USER_TEXT("König oder Turm steht nicht mehr auf dem Ausgangsfeld"))};
     if (position.enPassantSquare && !position.isPlausibleEnPassantSquare(*position.enPassantSquare))
         return Failure{E::enPassantSquareInvalidTarget(
             position.enPassantSquare->name(),
-            "Kein passender Bauer hat gerade einen Doppelschritt gemacht")};
+            USER_TEXT("Kein passender Bauer hat gerade einen Doppelschritt gemacht"))};
     if (inactiveKingAttacked(position))
         return Failure{E::inactiveKingInCheck(opposite(position.sideToMove))};
     return {};

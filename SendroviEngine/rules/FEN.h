@@ -9,6 +9,7 @@
 #include "rules/ChessTypes.h"
 #include "rules/Position.h"
 #include "rules/Result.h"
+#include "rules/UserText.h"
 
 #include <string>
 #include <string_view>
@@ -41,8 +42,8 @@ public:
     int rank = 0; // chess rank number 1..8
     Color color = Color::white;
     std::string text;   // the offending character or field exactly as written
-    std::string reason; // German reason for castlingRightImpossible / enPassantSquareInvalidTarget,
-                        // "zu groß" for a counter above Position::maxMoveCounter
+    UserText reason;    // why castlingRightImpossible / enPassantSquareInvalidTarget; "zu groß"
+                        // for a counter above Position::maxMoveCounter
 
     static FENValidationError invalidFieldCount(int count);
     static FENValidationError invalidRanksCount(int count);
@@ -54,9 +55,9 @@ public:
     static FENValidationError inactiveKingInCheck(Color color);
     static FENValidationError invalidActiveColor(std::string field);
     static FENValidationError invalidCastlingRights(std::string field);
-    static FENValidationError castlingRightImpossible(std::string right, std::string reason);
+    static FENValidationError castlingRightImpossible(std::string right, UserText reason);
     static FENValidationError invalidEnPassantSquare(std::string field);
-    static FENValidationError enPassantSquareInvalidTarget(std::string square, std::string reason);
+    static FENValidationError enPassantSquareInvalidTarget(std::string square, UserText reason);
     static FENValidationError invalidHalfmoveClock(std::string field);
     static FENValidationError invalidFullmoveNumber(std::string field);
     static FENValidationError halfmoveClockTooLarge(std::string field);
@@ -64,7 +65,8 @@ public:
     static FENValidationError kingsAdjacent();
 
     // The German message shown to the user.
-    std::string errorDescription() const;
+    UserText userText() const;
+    std::string errorDescription() const { return userText().german(); }
     std::string germanDescription() const { return errorDescription(); }
 
     friend bool operator==(const FENValidationError&, const FENValidationError&) = default;

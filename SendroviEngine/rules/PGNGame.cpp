@@ -15,10 +15,10 @@ PGNAnnotations PGNAnnotations::truncated(int limit) const {
     return PGNAnnotations{upTo(comments, limit), upTo(nags, limit), upTo(variations, limit)};
 }
 
-PGNParseError PGNParseError::invalidFEN(std::string description) {
+PGNParseError PGNParseError::invalidFEN(UserText fenError) {
     PGNParseError e;
     e.kind = Kind::invalidFEN;
-    e.text = std::move(description);
+    e.fenError = std::move(fenError);
     return e;
 }
 
@@ -85,29 +85,31 @@ PGNParseError PGNParseError::unexpectedClosingParen() {
     return e;
 }
 
-std::string PGNParseError::errorDescription() const {
+UserText PGNParseError::userText() const {
+    const UserText detail = UserText::data(text);
+    const UserText lineNumber = UserText::number(line);
     switch (kind) {
     case Kind::invalidFEN:
-        return "Ungültige FEN im SetUp-Tag: " + text;
+        return {USER_TEXT("Ungültige FEN im SetUp-Tag: %@"), {fenError}};
     case Kind::unclosedTag:
-        return "Nicht geschlossenes Tag '[' in Zeile " + std::to_string(line) + ".";
+        return {USER_TEXT("Nicht geschlossenes Tag '[' in Zeile %lld."), {lineNumber}};
     case Kind::malformedTag:
-        return "Fehlerhaftes Tag-Format in Zeile " + std::to_string(line) + ": '" + text + "'";
+        return {USER_TEXT("Fehlerhaftes Tag-Format in Zeile %lld: '%@'"), {lineNumber, detail}};
     case Kind::illegalMove:
-        return "Ungültiger oder illegaler Zug '" + text + "' in Zug " + std::to_string(moveNumber) +
-               " (" + std::string(germanName(color)) + ").";
+        return {USER_TEXT("Ungültiger oder illegaler Zug '%@' in Zug %lld (%@)."),
+                {detail, UserText::number(moveNumber), UserText(std::string(germanName(color)))}};
     case Kind::syntaxError:
-        return "PGN-Syntaxfehler: " + text;
+        return {USER_TEXT("PGN-Syntaxfehler: %@"), {detail}};
     case Kind::emptyInput:
-        return "Die PGN-Eingabe ist leer.";
+        return USER_TEXT("Die PGN-Eingabe ist leer.");
     case Kind::unclosedComment:
-        return "Kommentar '{' wurde nicht mit '}' geschlossen.";
+        return USER_TEXT("Kommentar '{' wurde nicht mit '}' geschlossen.");
     case Kind::unclosedVariation:
-        return "Variante '(' wurde nicht mit ')' geschlossen.";
+        return USER_TEXT("Variante '(' wurde nicht mit ')' geschlossen.");
     case Kind::unexpectedClosingBracket:
-        return "Unerwartete schließende geschweifte Klammer '}' ohne Öffnung.";
+        return USER_TEXT("Unerwartete schließende geschweifte Klammer '}' ohne Öffnung.");
     case Kind::unexpectedClosingParen:
-        return "Unerwartete schließende Klammer ')' ohne Öffnung.";
+        return USER_TEXT("Unerwartete schließende Klammer ')' ohne Öffnung.");
     }
     return {};
 }

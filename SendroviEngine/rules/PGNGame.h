@@ -6,6 +6,7 @@
 #include "rules/ChessTypes.h"
 #include "rules/Move.h"
 #include "rules/Position.h"
+#include "rules/UserText.h"
 
 #include <map>
 #include <optional>
@@ -49,7 +50,7 @@ struct PGNGameSummary {
     std::string date;
     std::string result = "*";
     int moveCount = 0;                // plies of the main line; 0 when the game does not read
-    std::optional<std::string> error; // German description when the game does not read
+    std::optional<UserText> error;    // why the game does not read
 
     int id() const { return index; }
 
@@ -77,8 +78,9 @@ public:
     int moveNumber = 0;
     Color color = Color::white;
     std::string fen; // carried, not shown
+    UserText fenError; // invalidFEN: why the SetUp position does not read
 
-    static PGNParseError invalidFEN(std::string description);
+    static PGNParseError invalidFEN(UserText fenError);
     static PGNParseError unclosedTag(int line);
     static PGNParseError malformedTag(int line, std::string text);
     static PGNParseError illegalMove(std::string token, int moveNumber, Color color,
@@ -91,7 +93,8 @@ public:
     static PGNParseError unexpectedClosingParen();
 
     // The German message shown to the user.
-    std::string errorDescription() const;
+    UserText userText() const;
+    std::string errorDescription() const { return userText().german(); }
     std::string germanDescription() const { return errorDescription(); }
 
     friend bool operator==(const PGNParseError&, const PGNParseError&) = default;

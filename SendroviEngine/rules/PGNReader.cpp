@@ -293,8 +293,7 @@ Result<PGNGame, PGNParseError> PGN::parseResult(std::string_view text) {
 
     if (const auto fen = game.tags.find("FEN"); fen != game.tags.end()) {
         auto position = FENValidator::validate(fen->second);
-        if (!position)
-            return Failure{PGNParseError::invalidFEN(position.error().errorDescription())};
+        if (!position) return Failure{PGNParseError::invalidFEN(position.error().userText())};
         game.initialPosition = std::move(position.value());
     }
 
@@ -355,7 +354,7 @@ std::vector<PGNGameSummary> PGN::summarize(std::string_view text) {
             summary.moveCount = static_cast<int>(game->moves.size());
         } else {
             summary.result = tagOr(tags, "Result", "*");
-            summary.error = game.error().errorDescription();
+            summary.error = game.error().userText();
         }
         summaries.push_back(std::move(summary));
     }

@@ -11,5 +11,6 @@ target_sources(SendroviEngine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PrecomputedAttacks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Square.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextTrim.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UserText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Zobrist.cpp
 )

@@ -1,5 +1,7 @@
 #include "search/GameEvaluation.h"
 
+#include "rules/UserText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -47,11 +49,11 @@ std::optional<MoveJudgement> moveJudgementFromRawValue(std::string_view text) {
 std::string_view germanName(MoveJudgement judgement) {
     switch (judgement) {
     case MoveJudgement::inaccuracy:
-        return "Ungenauigkeit";
+        return USER_TEXT("Ungenauigkeit");
     case MoveJudgement::mistake:
-        return "Fehler";
+        return USER_TEXT("Fehler");
     case MoveJudgement::blunder:
-        return "Patzer";
+        return USER_TEXT("Patzer");
     }
     return "";
 }
@@ -98,7 +100,7 @@ double GameEvaluation::winningChances() const {
 
 std::string GameEvaluation::text() const {
     if (const auto mate = mateInMoves()) {
-        if (*mate == 0) return "Matt";
+        if (*mate == 0) return USER_TEXT("Matt");
         std::string text = "#";
         if (*mate < 0) text += kMinusSign;
         text += std::to_string(std::abs(*mate));

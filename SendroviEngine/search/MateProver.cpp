@@ -84,8 +84,7 @@ void MateProver::fillProven(MateSolveResult& result, Position& root, const Move&
 }
 
 MateSolveResult MateProver::proveMove(const Position& position, const Move& move, int n,
-                                      std::optional<double> timeLimit,
-                                      std::stop_token stopToken) {
+                                      std::optional<double> timeLimit, std::stop_token stopToken) {
     begin(timeLimit, std::move(stopToken));
     struct CancellationReset {
         SearchEngine& engine;
@@ -97,7 +96,8 @@ MateSolveResult MateProver::proveMove(const Position& position, const Move& move
     engine_.moveGenerator().generateLegalMoves(root, legal);
     MateSolveResult result;
     if (std::find(legal.begin(), legal.end(), move) == legal.end()) {
-        result.status.value = MateVerificationStatus::Refuted{"Kein legaler Zug in dieser Stellung."};
+        result.status.value =
+            MateVerificationStatus::Refuted{USER_TEXT("Kein legaler Zug in dieser Stellung.")};
         return result;
     }
     // Lengths 1, 2, …: the first that holds is the shortest mate this move forces.
@@ -121,10 +121,10 @@ MateSolveResult MateProver::proveMove(const Position& position, const Move& move
     }
     if (stop_ != Stop::none)
         result.status.value = MateVerificationStatus::Undecided{
-            "Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht"};
+            USER_TEXT("Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht")};
     else
-        result.status.value = MateVerificationStatus::Refuted{
-            "Kein forciertes Matt in " + std::to_string(n) + " Zügen mit diesem Zug"};
+        result.status.value = MateVerificationStatus::Refuted{UserText(
+            USER_TEXT("Kein forciertes Matt in %lld Zügen mit diesem Zug"), {UserText::number(n)})};
     result.search = SearchResult(std::nullopt, {}, 0, false, std::nullopt, 0, nodes_,
                                  secondsSince(start_), {}, "", {});
     return result;
@@ -151,9 +151,9 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
     MateSolveResult result;
     if (rootMoves.empty()) {
         const bool mated = gen.isInCheck(root.sideToMove, root);
-        result.status.value =
-            MateVerificationStatus::Refuted{mated ? "Die Partei am Zug steht bereits im Schachmatt."
-                                                  : "Pattstellung: keine legalen Züge."};
+        result.status.value = MateVerificationStatus::Refuted{
+            mated ? USER_TEXT("Die Partei am Zug steht bereits im Schachmatt.")
+                  : USER_TEXT("Pattstellung: keine legalen Züge.")};
         result.search = SearchResult(std::nullopt, {}, mated ? -kMateScore : 0, mated, std::nullopt,
                                      0, 1, 0.001, {}, "", {});
         result.proofNodes = 1;
@@ -199,10 +199,10 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
         const Key& first = keys.front();
         fillProven(result, root, first.move, first.proof, mateLength);
         if (interrupted) {
-            result.status.value = MateVerificationStatus::Undecided{
-                "Matt in " + std::to_string(mateLength) + " mit " + result.tree->san() +
-                " gefunden; Zeitlimit erreicht, bevor alle ersten Züge auf Nebenlösungen "
-                "geprüft waren"};
+            result.status.value = MateVerificationStatus::Undecided{UserText(
+                USER_TEXT("Matt in %lld mit %@ gefunden; Zeitlimit erreicht, bevor alle ersten "
+                          "Züge auf Nebenlösungen geprüft waren"),
+                {UserText::number(mateLength), UserText::data(result.tree->san())})};
         } else {
             MateVerificationStatus::Proven proven;
             proven.mateInMoves = mateLength;
@@ -217,10 +217,10 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
 
     if (interrupted) {
         result.status.value = MateVerificationStatus::Undecided{
-            "Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht"};
+            USER_TEXT("Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht")};
     } else {
-        result.status.value = MateVerificationStatus::Refuted{
-            "Kein forciertes Matt in " + std::to_string(n) + " Zügen gefunden"};
+        result.status.value = MateVerificationStatus::Refuted{UserText(
+            USER_TEXT("Kein forciertes Matt in %lld Zügen gefunden"), {UserText::number(n)})};
     }
 
     if (stop_ == Stop::cancelled) {

@@ -2,15 +2,19 @@
 
 namespace sendrovi {
 
-std::string MateVerificationStatus::summary() const {
+UserText MateVerificationStatus::summaryText() const {
     if (const auto* proven = std::get_if<Proven>(&value)) {
-        const std::string head = "Matt in " + std::to_string(proven->mateInMoves) + " bewiesen";
-        if (proven->isUnique) return head + " (eindeutiger Schlüsselzug)";
-        return head + " (Nebenlösung: " + std::to_string(proven->duals.size()) +
-               " weitere(r) Schlüsselzug/-züge)";
+        if (proven->isUnique)
+            return {USER_TEXT("Matt in %lld bewiesen (eindeutiger Schlüsselzug)"),
+                    {UserText::number(proven->mateInMoves)}};
+        return {
+            USER_TEXT("Matt in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)"),
+            {UserText::number(proven->mateInMoves),
+             UserText::number(static_cast<std::int64_t>(proven->duals.size()))}};
     }
-    if (const auto* refuted = std::get_if<Refuted>(&value)) return "Widerlegt: " + refuted->reason;
-    return "Nicht entschieden: " + std::get<Undecided>(value).reason;
+    if (const auto* refuted = std::get_if<Refuted>(&value))
+        return {USER_TEXT("Widerlegt: %@"), {refuted->reason}};
+    return {USER_TEXT("Nicht entschieden: %@"), {std::get<Undecided>(value).reason}};
 }
 
 } // namespace sendrovi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Move.h"
+#include "rules/UserText.h"
 
 #include <string>
 #include <variant>
@@ -20,13 +21,13 @@ struct MateProven {
 
 // The proof is complete and negative, or the position allows none (already mate, stalemate).
 struct MateRefuted {
-    std::string reason;
+    UserText reason;
     friend bool operator==(const MateRefuted&, const MateRefuted&) = default;
 };
 
 // Time limit or cancellation ended the proof before it was complete.
 struct MateUndecided {
-    std::string reason;
+    UserText reason;
     friend bool operator==(const MateUndecided&, const MateUndecided&) = default;
 };
 
@@ -39,8 +40,9 @@ struct MateVerificationStatus {
     std::variant<Proven, Refuted, Undecided> value;
 
     bool isProven() const { return std::holds_alternative<Proven>(value); }
-    // The German line shown to the user.
-    std::string summary() const;
+    // The line shown to the user, and its German form.
+    UserText summaryText() const;
+    std::string summary() const { return summaryText().german(); }
 
     friend bool operator==(const MateVerificationStatus&, const MateVerificationStatus&) = default;
 };

@@ -5,11 +5,11 @@ namespace sendrovi {
 std::string_view rawValue(ProblemType type) {
     switch (type) {
     case ProblemType::helpmate:
-        return "Hilfsmatt";
+        return USER_TEXT("Hilfsmatt");
     case ProblemType::selfmate:
-        return "Selbstmatt";
+        return USER_TEXT("Selbstmatt");
     case ProblemType::stalemate:
-        return "Patt";
+        return USER_TEXT("Patt");
     }
     return "";
 }
@@ -26,25 +26,29 @@ std::string_view localizedName(ProblemType type) {
     return rawValue(type);
 }
 
-std::string ProblemSolution::summary() const {
-    const std::string head = std::string(localizedName(type)) + " in " + std::to_string(moves);
-    if (error) return head + ": " + *error;
+UserText ProblemSolution::summaryText() const {
+    const UserText name(std::string(localizedName(type)));
+    const UserText length = UserText::number(moves);
+    const auto count = [](std::size_t n) { return UserText::number(static_cast<std::int64_t>(n)); };
+    if (error) return {USER_TEXT("%@ in %lld: %@"), {name, length, *error}};
     switch (status) {
     case Status::noSolution:
-        return head + ": keine Lösung";
+        return {USER_TEXT("%@ in %lld: keine Lösung"), {name, length}};
     case Status::undecided:
-        if (lines.empty()) return head + ": Zeitlimit erreicht";
-        return head + ": Zeitlimit erreicht, bisher " + std::to_string(lines.size()) + " gefunden";
+        if (lines.empty()) return {USER_TEXT("%@ in %lld: Zeitlimit erreicht"), {name, length}};
+        return {USER_TEXT("%@ in %lld: Zeitlimit erreicht, bisher %lld gefunden"),
+                {name, length, count(lines.size())}};
     case Status::solved:
         if (type == ProblemType::helpmate) {
-            if (lines.size() == 1) return head + ": 1 Lösung";
-            return head + ": " + std::to_string(lines.size()) + " Lösungen";
+            if (lines.size() == 1) return {USER_TEXT("%@ in %lld: 1 Lösung"), {name, length}};
+            return {USER_TEXT("%@ in %lld: %lld Lösungen"), {name, length, count(lines.size())}};
         }
-        if (keyMoves.size() <= 1) return head + " bewiesen (eindeutiger Schlüsselzug)";
-        return head + " bewiesen (Nebenlösung: " + std::to_string(keyMoves.size() - 1) +
-               " weitere(r) Schlüsselzug/-züge)";
+        if (keyMoves.size() <= 1)
+            return {USER_TEXT("%@ in %lld bewiesen (eindeutiger Schlüsselzug)"), {name, length}};
+        return {USER_TEXT("%@ in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)"),
+                {name, length, count(keyMoves.size() - 1)}};
     }
-    return head;
+    return {USER_TEXT("%@ in %lld"), {name, length}};
 }
 
 } // namespace sendrovi

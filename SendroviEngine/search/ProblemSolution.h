@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Move.h"
+#include "rules/UserText.h"
 
 #include <array>
 #include <cstdint>
@@ -37,12 +38,13 @@ struct ProblemSolution {
     std::vector<Move> keyMoves;
     std::uint64_t nodes = 0;
     double duration = 0.0;
-    // Why the job was refused before any search (a length the solver cannot search), German;
-    // the status is then undecided.
-    std::optional<std::string> error;
+    // Why the job was refused before any search (a length the solver cannot search); the
+    // status is then undecided.
+    std::optional<UserText> error;
 
-    // The German one-line verdict shown in the application's banner.
-    std::string summary() const;
+    // The one-line verdict shown in the application's banner, and its German form.
+    UserText summaryText() const;
+    std::string summary() const { return summaryText().german(); }
 };
 
 } // namespace sendrovi

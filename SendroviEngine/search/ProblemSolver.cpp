@@ -56,7 +56,8 @@ ProblemSolution ProblemSolver::solve(ProblemType type, const Position& position,
     solution.moves = length;
     if (length > maxMoves) {
         solution.status = ProblemSolution::Status::undecided;
-        solution.error = "zu lang, gelöst werden höchstens " + std::to_string(maxMoves) + " Züge";
+        solution.error = UserText(USER_TEXT("zu lang, gelöst werden höchstens %lld Züge"),
+                                  {UserText::number(maxMoves)});
         return solution;
     }
     Position pos = position;

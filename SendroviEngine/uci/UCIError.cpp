@@ -2,22 +2,23 @@
 
 namespace sendrovi {
 
-std::string UCIError::errorDescription() const {
+UserText UCIError::userText() const {
+    const UserText detail = UserText::data(payload);
     switch (kind) {
     case Kind::notExecutable:
-        return "\u201E" + payload + "\u201C ist keine ausführbare Datei.";
+        return {USER_TEXT("„%@“ ist keine ausführbare Datei."), {detail}};
     case Kind::launchFailed:
-        return "Die Engine konnte nicht gestartet werden: " + payload;
+        return {USER_TEXT("Die Engine konnte nicht gestartet werden: %@"), {detail}};
     case Kind::illegalMove:
-        return "Die Engine hat einen ungültigen Zug gesendet (\u201E" + payload + "\u201C).";
+        return {USER_TEXT("Die Engine hat einen ungültigen Zug gesendet („%@“)."), {detail}};
     case Kind::noHandshake:
-        return "Das Programm antwortet nicht als UCI-Engine (kein \u201Euciok\u201C).";
+        return USER_TEXT("Das Programm antwortet nicht als UCI-Engine (kein „uciok“).");
     case Kind::timeout:
-        return "Die Engine hat nicht rechtzeitig geantwortet.";
+        return USER_TEXT("Die Engine hat nicht rechtzeitig geantwortet.");
     case Kind::noEvaluation:
-        return "Die Engine hat keine Bewertung geliefert.";
+        return USER_TEXT("Die Engine hat keine Bewertung geliefert.");
     case Kind::cancelled:
-        return "Die Anfrage an die Engine wurde abgebrochen.";
+        return USER_TEXT("Die Anfrage an die Engine wurde abgebrochen.");
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/UserText.h"
+
 #include <string>
 #include <utility>
 #include <variant>
@@ -32,7 +34,8 @@ struct UCIError {
     static UCIError cancelled() { return {Kind::cancelled, {}}; }
 
     // The German text shown to the user.
-    std::string errorDescription() const;
+    UserText userText() const;
+    std::string errorDescription() const { return userText().german(); }
 
     bool operator==(const UCIError&) const = default;
 };

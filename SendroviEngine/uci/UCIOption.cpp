@@ -39,16 +39,17 @@ std::optional<UCIOption> UCIOption::parse(std::string_view text) {
     return option;
 }
 
-std::string UCIOption::summary() const {
-    std::vector<std::string> parts{type};
-    if (min && max) parts.push_back(std::to_string(*min) + "\u2013" + std::to_string(*max));
-    if (defaultValue && !defaultValue->empty()) parts.push_back("Standard " + *defaultValue);
-    std::string out = name + " (";
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += parts[i];
-    }
-    return out + ")";
+UserText UCIOption::summaryText() const {
+    std::vector<UserText> parts{UserText::data(name), UserText::data(type)};
+    const bool hasRange = min && max;
+    const bool hasDefault = defaultValue && !defaultValue->empty();
+    if (hasRange)
+        parts.push_back(UserText::data(std::to_string(*min) + "\u2013" + std::to_string(*max)));
+    if (hasDefault) parts.push_back(UserText::data(*defaultValue));
+    if (hasRange && hasDefault) return {USER_TEXT("%@ (%@, %@, Standard %@)"), std::move(parts)};
+    if (hasDefault) return {USER_TEXT("%@ (%@, Standard %@)"), std::move(parts)};
+    if (hasRange) return {USER_TEXT("%@ (%@, %@)"), std::move(parts)};
+    return {USER_TEXT("%@ (%@)"), std::move(parts)};
 }
 
 namespace {

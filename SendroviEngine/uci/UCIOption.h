@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/UserText.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,8 +22,10 @@ struct UCIOption {
     // Nothing unless the text is an "option" line with a name and a type.
     static std::optional<UCIOption> parse(std::string_view text);
 
-    // One line for the settings window, e.g. "Hash (spin, 1–1024, Standard 16)".
-    std::string summary() const;
+    // One line for the settings window, e.g. "Hash (spin, 1–1024, Standard 16)", and its
+    // German form.
+    UserText summaryText() const;
+    std::string summary() const { return summaryText().german(); }
 
     bool operator==(const UCIOption&) const = default;
 };

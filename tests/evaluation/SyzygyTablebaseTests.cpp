@@ -6,11 +6,11 @@
 
 #include <atomic>
 #include <fcntl.h>
-#include <future>
-#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 

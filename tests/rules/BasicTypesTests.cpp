@@ -3,6 +3,7 @@
 #include "rules/EngineVersion.h"
 #include "rules/Move.h"
 #include "rules/Square.h"
+#include "rules/UserText.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -167,4 +168,15 @@ TEST(Move, JSONDecodingRejectsBadInput) {
 
 TEST(EngineVersion, Current) {
     EXPECT_EQ(EngineVersion::current, "1.1.6");
+}
+
+TEST(UserText, GermanFillsPartsInTurnAndNestedTextsFirst) {
+    using sendrovi::UserText;
+    const UserText text("%@ in %lld: %@", {UserText("Hilfsmatt"), UserText::number(3),
+                                           UserText("zu lang, gelöst werden höchstens %lld Züge",
+                                                    {UserText::number(8)})});
+    EXPECT_EQ(text.german(), "Hilfsmatt in 3: zu lang, gelöst werden höchstens 8 Züge");
+    // Data is shown as it is, even when it looks like a placeholder.
+    EXPECT_EQ(UserText("Zeichen '%@'", {UserText::data("%@")}).german(), "Zeichen '%@'");
+    EXPECT_EQ(UserText("100 % fertig").german(), "100 % fertig");
 }

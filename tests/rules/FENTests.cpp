@@ -82,14 +82,17 @@ TEST(FENReader, RejectsBadInputWithTheFirstProblemAndGermanText) {
          "En-passant-Feld 'e6' ungültig: Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 "
          "liegen."},
         {"4k3/8/8/8/8/8/8/4K3 w - E6",
-         E::enPassantSquareInvalidTarget("E6", "Kein schwarzer Bauer auf Feld e5"),
+         E::enPassantSquareInvalidTarget(
+             "E6", UserText("Kein schwarzer Bauer auf Feld %@", {UserText::data("e5")})),
          "En-passant-Feld 'E6' ungültig: Kein schwarzer Bauer auf Feld e5."},
         {"4k3/8/8/8/8/8/8/4K3 b - c3",
-         E::enPassantSquareInvalidTarget("c3", "Kein weißer Bauer auf Feld c4"),
+         E::enPassantSquareInvalidTarget(
+             "c3", UserText("Kein weißer Bauer auf Feld %@", {UserText::data("c4")})),
          "En-passant-Feld 'c3' ungültig: Kein weißer Bauer auf Feld c4."},
         {"4k3/4b3/8/4p3/8/8/8/4K3 w - e6",
-         E::enPassantSquareInvalidTarget("e6",
-                                         "Das Ausgangsfeld e7 des Doppelschritts ist besetzt"),
+         E::enPassantSquareInvalidTarget(
+             "e6", UserText("Das Ausgangsfeld %@ des Doppelschritts ist besetzt",
+                            {UserText::data("e7")})),
          "En-passant-Feld 'e6' ungültig: Das Ausgangsfeld e7 des Doppelschritts ist besetzt."},
         {"4k3/8/8/8/8/8/8/4K3 w - - -1 1", E::invalidHalfmoveClock("-1"),
          "Halbzugzähler '-1' ist keine gültige nicht-negative Zahl."},

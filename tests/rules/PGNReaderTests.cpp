@@ -268,7 +268,8 @@ TEST(PGNReaderTest, SummariesListGoodAndBadGames) {
     EXPECT_EQ(list[1].black, "?");
     EXPECT_EQ(list[1].result, "0-1");
     EXPECT_EQ(list[1].moveCount, 0);
-    EXPECT_EQ(list[1].error, "Ungültiger oder illegaler Zug 'Ke3' in Zug 2 (Weiß).");
+    ASSERT_TRUE(list[1].error);
+    EXPECT_EQ(list[1].error->german(), "Ungültiger oder illegaler Zug 'Ke3' in Zug 2 (Weiß).");
 }
 
 TEST(PGNReaderTest, TruncatedAnnotationsKeepKeysUpToLimit) {

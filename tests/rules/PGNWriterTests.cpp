@@ -159,7 +159,7 @@ TEST(PGNWriterTest, CRLFAndByteOrderMarkReadLikePlainText) {
     EXPECT_EQ(summaries[1].white, "Paul Morphy");
     EXPECT_EQ(summaries[3].moveCount, 81);
     for (const auto& summary : summaries)
-        EXPECT_FALSE(summary.error.has_value()) << *summary.error;
+        EXPECT_FALSE(summary.error.has_value()) << summary.error->german();
 }
 
 TEST(PGNWriterTest, OrdersTagsRosterFirstThenTextOrderThenSorted) {

@@ -214,9 +214,10 @@ TEST(MateProver, SmotheredMateInFourAndTheTestOfOneMove) {
     checkTree(*kept.tree, walk, 1);
 
     // Asked for more moves, the shortest mate is reported.
-    EXPECT_EQ(std::get<MateProven>(engine.proveMateMove(position, key, 6, std::nullopt).status.value)
-                  .mateInMoves,
-              4);
+    EXPECT_EQ(
+        std::get<MateProven>(engine.proveMateMove(position, key, 6, std::nullopt).status.value)
+            .mateInMoves,
+        4);
     struct Refusal {
         const char* move;
         int n;
@@ -230,7 +231,8 @@ TEST(MateProver, SmotheredMateInFourAndTheTestOfOneMove) {
         const Move move(Square::fromName(std::string(r.move).substr(0, 2)).value(),
                         Square::fromName(std::string(r.move).substr(2, 2)).value());
         const auto result = engine.proveMateMove(position, move, r.n, std::nullopt);
-        EXPECT_EQ(result.status, (MateVerificationStatus{MateRefuted{r.reason}}));
+        ASSERT_TRUE(std::holds_alternative<MateRefuted>(result.status.value));
+        EXPECT_EQ(std::get<MateRefuted>(result.status.value).reason.german(), r.reason);
         EXPECT_EQ(result.tree, nullptr);
         EXPECT_FALSE(result.search.bestMove.has_value());
     }
@@ -247,7 +249,8 @@ TEST(MateProver, NoMateIsRefutedAndTheFallbackSearchSuppliesAMove) {
     SearchEngine engine = makeEngine();
     const auto result = engine.solveMateIn(start, 2, std::nullopt);
     EXPECT_EQ(result.status,
-              (MateVerificationStatus{MateRefuted{"Kein forciertes Matt in 2 Zügen gefunden"}}));
+              (MateVerificationStatus{MateRefuted{UserText(
+                  "Kein forciertes Matt in %lld Zügen gefunden", {UserText::number(2)})}}));
     EXPECT_EQ(result.status.summary(), "Widerlegt: Kein forciertes Matt in 2 Zügen gefunden");
     EXPECT_EQ(result.tree, nullptr);
     EXPECT_TRUE(result.search.bestMove.has_value());

@@ -1,6 +1,8 @@
 #include "models/AppLanguage.h"
 #include "models/LichessTheme.h"
 #include "models/OnlinePuzzle.h"
+#include "rules/FEN.h"
+#include "search/MateVerificationStatus.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -99,4 +101,25 @@ TEST(AppLanguage, LocalizedTextsAreLookedUpWithTheirGermanKey) {
               "Normal (±0) EN");
     EXPECT_EQ(OnlinePuzzle().themeSummary(), "Tactics puzzle");
     EXPECT_EQ(localizedFormat("%@ und %@", {"A", "B"}), "A und B");
+}
+
+TEST(AppLanguage, EngineTextsTranslateTheirFormatAndTextPartsButNotTheirData) {
+    using sendrovi::FENValidationError;
+    using sendrovi::UserText;
+    const TableTranslator english(
+        {{"Ungültiges Zeichen '%@' in Reihe %lld.", "Invalid character '%@' in rank %lld."},
+         {"Widerlegt: %@", "Refuted: %@"},
+         {"Kein forciertes Matt in %lld Zügen gefunden", "No forced mate in %lld moves found"},
+         {"Schwarz", "Black"},
+         {"%@ ist schachmatt", "%@ is checkmated"}});
+    EXPECT_EQ(localized(FENValidationError::invalidCharacter("Schwarz", 5).userText()),
+              "Invalid character 'Schwarz' in rank 5.");
+    const sendrovi::MateVerificationStatus refuted{sendrovi::MateRefuted{
+        UserText("Kein forciertes Matt in %lld Zügen gefunden", {UserText::number(2)})}};
+    EXPECT_EQ(localized(refuted.summaryText()), "Refuted: No forced mate in 2 moves found");
+    EXPECT_EQ(localized(UserText("%@ ist schachmatt", {UserText("Schwarz")})),
+              "Black is checkmated");
+    // A format the table lacks shows the German text, as the engine itself writes it.
+    const UserText untranslated("%@ gewinnt in %lld", {UserText("Weiß"), UserText::number(3)});
+    EXPECT_EQ(localized(untranslated), QString::fromStdString(untranslated.german()));
 }

@@ -3,7 +3,10 @@
 // (run it under xvfb-run -a). A look at the pictures shows clipped texts, missing glyphs and
 // broken layouts that no pixel test names.
 //
-// Usage: halvmark-screenshots [output folder] [--size=WIDTHxHEIGHT]...
+// Usage: halvmark-screenshots [output folder] [--size=WIDTHxHEIGHT]... [--language=de|en|fr|nl]
+//
+// In another language than German (the default) the program lists at the end every text it
+// looked up that the table does not translate.
 
 #include "../update/FakeUpdateService.h"
 
@@ -17,6 +20,7 @@
 #include "shell/HeaderControls.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellHooks.h"
+#include "shell/Translations.h"
 #include "update/UpdateController.h"
 #include "update/UpdateSheet.h"
 #include "viewmodel/SolverViewModel.h"
@@ -41,10 +45,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 using namespace sendrovi;
@@ -56,6 +63,25 @@ void shootTrainerPanels(const QString& directory, QSize windowSize);
 namespace {
 
 QString outputDirectory;
+
+// Asked only after the language's own table found nothing: notes the German key.
+class MissingTextRecorder final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*,
+                      int) const override {
+        if (!context || QLatin1String(context) != QLatin1String(app::kTranslationContext) ||
+            !sourceText)
+            return {};
+        // Numbers that pass through the lookup ("+0.35", "#3") need no translation.
+        const QString text = QString::fromUtf8(sourceText);
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+            missing.insert(text);
+        return {};
+    }
+    mutable std::set<QString> missing;
+};
 
 void settle() {
     for (int i = 0; i < 20; ++i) {
@@ -343,11 +369,12 @@ void shootAll(QSize windowSize) {
     shootTrainerPanels(outputDirectory, windowSize);
 }
 
-// The run's settings; each further switch (the interface language, say) becomes one more
-// loop around shootAll.
+// The run's settings. The language is one per run: lists such as the built-in puzzles are
+// translated once, on first use.
 struct Options {
     QString directory = QStringLiteral(HALVMARK_BINARY_DIR "/screenshots");
     std::vector<QSize> sizes;
+    app::AppLanguage language = app::AppLanguage::german;
 };
 
 std::optional<Options> parseOptions(const QStringList& arguments) {
@@ -359,6 +386,10 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
             const QSize size(parts.value(0).toInt(&wide), parts.value(1).toInt(&high));
             if (parts.size() != 2 || !wide || !high || size.isEmpty()) return std::nullopt;
             options.sizes.push_back(size);
+        } else if (argument.startsWith(QLatin1String("--language="))) {
+            const auto language = app::appLanguage::fromRawValue(argument.mid(11));
+            if (!language || *language == app::AppLanguage::system) return std::nullopt;
+            options.language = *language;
         } else if (argument.startsWith(QLatin1String("--"))) {
             return std::nullopt;
         } else {
@@ -377,14 +408,24 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
     const std::optional<Options> options = parseOptions(QCoreApplication::arguments());
     if (!options) {
-        std::fprintf(stderr, "usage: halvmark-screenshots [folder] [--size=WIDTHxHEIGHT]...\n");
+        std::fprintf(stderr, "usage: halvmark-screenshots [folder] [--size=WIDTHxHEIGHT]... "
+                             "[--language=de|en|fr|nl]\n");
         return 2;
     }
+    auto* recorder = new MissingTextRecorder(&application);
+    if (options->language != app::AppLanguage::german)
+        QCoreApplication::installTranslator(recorder);
+    shell::installQtTranslation(application, options->language);
+    shell::installTranslation(
+        application, options->language,
+        QStringLiteral(HALVMARK_BINARY_DIR "/Halvmark.app/Contents/Resources/translations"));
     for (const QSize& size : options->sizes) {
         outputDirectory =
             options->directory + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height());
         QDir().mkpath(outputDirectory);
         shootAll(size);
     }
+    for (const QString& text : recorder->missing)
+        std::printf("untranslated: %s\n", qPrintable(text));
     return 0;
 }

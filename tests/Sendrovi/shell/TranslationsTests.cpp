@@ -3,6 +3,7 @@
 #include "models/AppLanguage.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -42,7 +43,8 @@ TEST(Translations, BuiltTablesTranslateAndFallBackToGerman) {
         ASSERT_NE(translator, nullptr);
         EXPECT_EQ(app::localized("Beenden"), QString(c.quit));
         // A key without an entry shows the German text.
-        EXPECT_EQ(app::localized("Gültige Stellung"), QString::fromUtf8("Gültige Stellung"));
+        EXPECT_EQ(app::localized("Kein Text der Tabellen"),
+                  QString::fromUtf8("Kein Text der Tabellen"));
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
@@ -50,4 +52,25 @@ TEST(Translations, BuiltTablesTranslateAndFallBackToGerman) {
         installTranslation(*QCoreApplication::instance(), app::AppLanguage::german, directory),
         nullptr);
     EXPECT_EQ(app::localized("Beenden"), QString("Beenden"));
+}
+
+TEST(Translations, QtsOwnTextsFollowTheInterfaceLanguageGermanIncluded) {
+    using app::AppLanguage;
+    EXPECT_EQ(qtTranslationCode(AppLanguage::german, QLocale("en_US")), QString("de"));
+    EXPECT_EQ(qtTranslationCode(AppLanguage::system, QLocale("es_ES")), QString("de"));
+    EXPECT_EQ(qtTranslationCode(AppLanguage::dutch, QLocale("de_DE")), QString("nl"));
+
+    struct Case {
+        AppLanguage language;
+        const char* shortcut;
+    };
+    for (const Case& c :
+         {Case{AppLanguage::german, "Strg+Umschalt+E"}, Case{AppLanguage::french, "Ctrl+Maj+E"}}) {
+        QTranslator* translator = installQtTranslation(*QCoreApplication::instance(), c.language);
+        ASSERT_NE(translator, nullptr) << "qt6-translations-l10n is not installed";
+        EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+Shift+E")).toString(QKeySequence::NativeText),
+                  QString(c.shortcut));
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }

@@ -1,0 +1,152 @@
+#include "localization/TranslationTable.h"
+
+#include <gtest/gtest.h>
+
+using namespace sendrovi::localization;
+
+namespace {
+
+TranslationTable table(std::initializer_list<TranslationEntry> entries) {
+    TranslationTable result;
+    result.language = QStringLiteral("en");
+    result.entries = entries;
+    std::sort(result.entries.begin(), result.entries.end(),
+              [](const auto& a, const auto& b) { return a.source < b.source; });
+    return result;
+}
+
+TranslationEntry done(const char* source, const char* translation) {
+    return {QString::fromUtf8(source), QString::fromUtf8(translation), true, false};
+}
+
+} // namespace
+
+TEST(TranslationTable, ReadsEveryContextOfTheExtractorOutputOnce) {
+    // lupdate names a context after the class or namespace a text stands in.
+    const QByteArray xml = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>sendrovi::app</name>
+    <message>
+        <source>L&#xf6;sen &amp; &quot;mehr&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sendrovi::panels::Sheet</name>
+    <message>
+        <source>Lösen &amp; "mehr"</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matt in %lld</source>
+        <translation>Mate in %lld</translation>
+    </message>
+</context>
+</TS>
+)";
+    const auto parsed = parseTable(xml);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->entries.size(), 2u);
+    EXPECT_EQ(activeSources(*parsed),
+              (QStringList{QString::fromUtf8("Lösen & \"mehr\""), QStringLiteral("Matt in %lld")}));
+    EXPECT_TRUE(parsed->find(QStringLiteral("Matt in %lld"))->finished);
+
+    QString error;
+    EXPECT_FALSE(parseTable("<html>", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(TranslationTable, WritesOneSortedContextThatReadsBackTheSame) {
+    TranslationTable original = table({done("Zeit", "Time"),
+                                       done("Ab & <zu> 'x' \"y\"", "A"),
+                                       {QStringLiteral("Neu"), QString(), false, false},
+                                       {QStringLiteral("Alt"), QStringLiteral("Old"), true, true}});
+    const QByteArray xml = serializeTable(original);
+    EXPECT_EQ(xml.count("<context>"), 1);
+    EXPECT_TRUE(xml.contains("<name>Sendrovi</name>"));
+    EXPECT_TRUE(xml.contains("language=\"en\""));
+    const auto back = parseTable(xml);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->entries.size(), original.entries.size());
+    for (std::size_t i = 0; i < original.entries.size(); ++i) {
+        EXPECT_EQ(back->entries[i].source, original.entries[i].source);
+        EXPECT_EQ(back->entries[i].translation, original.entries[i].translation);
+        EXPECT_EQ(back->entries[i].finished, original.entries[i].finished);
+        EXPECT_EQ(back->entries[i].vanished, original.entries[i].vanished);
+    }
+}
+
+TEST(TranslationTable, MergeKeepsTranslationsAddsNewTextsAndSetsGoneOnesAside) {
+    const TranslationTable before = table({done("Lösen", "Solve"),
+                                           done("Weg", "Gone"),
+                                           {QStringLiteral("Leer"), QString(), false, false}});
+    const TranslationTable after =
+        mergedTable(before, {QStringLiteral("Lösen"), QStringLiteral("Neu")});
+    ASSERT_EQ(after.entries.size(), 3u); // the untranslated "Leer" is dropped
+    const TranslationEntry* kept = after.find(QStringLiteral("Lösen"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->translation, QStringLiteral("Solve"));
+    EXPECT_TRUE(kept->finished);
+    const TranslationEntry* added = after.find(QStringLiteral("Neu"));
+    ASSERT_TRUE(added);
+    EXPECT_FALSE(added->finished);
+    const TranslationEntry* gone = after.find(QStringLiteral("Weg"));
+    ASSERT_TRUE(gone);
+    EXPECT_TRUE(gone->vanished);
+
+    // A text that comes back finds its old translation.
+    const TranslationTable again = mergedTable(after, {QStringLiteral("Weg")});
+    EXPECT_FALSE(again.find(QStringLiteral("Weg"))->vanished);
+    EXPECT_EQ(again.find(QStringLiteral("Weg"))->translation, QStringLiteral("Gone"));
+}
+
+TEST(TranslationTable, FormatArgumentsFollowTheLookup) {
+    struct Case {
+        const char* format;
+        std::optional<QStringList> arguments;
+    };
+    const Case cases[] = {
+        {"Matt in %lld", QStringList{"lld"}},
+        {"%@ am Zug · %@", QStringList{"@", "@"}},
+        {"%2$@ for %1$@", QStringList{"@", "@"}},
+        {"%2$lld of %1$@", QStringList{"@", "lld"}},
+        {"100 % sicher, 5 % der Züge", QStringList{}},
+        {"%llu Knoten in %.2f s", QStringList{"llu", ".2f"}},
+        {"Bewertung: %+.2f", QStringList{"+.2f"}},
+        {"%1$@ and %1$@", std::nullopt}, // a number used twice
+        {"%3$@", std::nullopt},          // a gap
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatArguments(QString::fromUtf8(c.format)), c.arguments) << c.format;
+}
+
+TEST(TranslationTable, ProblemsNameEveryTextThatIsNotReady) {
+    const TranslationTable fr =
+        table({done("Lösen", "Résoudre"),
+               done("Matt in %lld", "Mat en %lld"),
+               done("%@ am Zug", "Trait aux %@"),
+               done("%@ gegen %@", "%2$@ contre %1$@"),
+               done("Verloren %@", "Perdu"),
+               done("Zeit %lld", "Temps %@"),
+               {QStringLiteral("Offen"), QStringLiteral("Ouvert"), false, false},
+               {QStringLiteral("Weg"), QStringLiteral("Parti"), true, true}});
+    const QStringList sources{"Lösen",       "Matt in %lld", "%@ am Zug", "%@ gegen %@",
+                              "Verloren %@", "Zeit %lld",    "Offen",     "Weg",
+                              "Fehlt",       "Version %1"};
+    const QStringList problems = tableProblems(fr, sources);
+    const auto has = [&](const QString& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const QString& p) { return p.contains(text); });
+    };
+    EXPECT_TRUE(has(QStringLiteral("placeholders differ: \"Verloren %@\"")));
+    EXPECT_TRUE(has(QStringLiteral("placeholders differ: \"Zeit %lld\"")));
+    EXPECT_TRUE(has(QStringLiteral("unfinished: \"Offen\"")));
+    EXPECT_TRUE(has(QStringLiteral("not in the table: \"Weg\"")));
+    EXPECT_TRUE(has(QStringLiteral("not in the table: \"Fehlt\"")));
+    EXPECT_TRUE(has(QStringLiteral("%1-style placeholders instead of %@ or %lld: \"Version %1\"")));
+    EXPECT_EQ(problems.size(), 7); // Version %1 is also missing from the table
+
+    EXPECT_TRUE(tableProblems(fr, {"Lösen", "Matt in %lld", "%@ am Zug", "%@ gegen %@"}).isEmpty());
+}
