@@ -1,7 +1,12 @@
 // halvmark-bench generate: self-play training data for the evaluation network.
 //
 //   halvmark-bench generate --output data.txt [--games N] [--threads T] [--nodes N]
-//       [--depth D] [--minutes M] [--first-seed S] [--network FILE | --classic]
+//       [--opening-nodes N] [--hash-power P] [--depth D] [--minutes M] [--first-seed S]
+//       [--network FILE | --classic]
+//
+// --opening-nodes (1000) is the budget of the first, never recorded moves of a game (they only
+// lead the game on); --hash-power P (16) gives each worker a table of 2^P entries, which it
+// keeps for all its games.
 //
 // Appends "FEN | score | result" lines to the output. The next seed is kept beside it in
 // "<output>.seed", so a run that was stopped continues where it left off when started again
@@ -80,6 +85,11 @@ int runGenerate(const std::vector<std::string>& args) {
     std::optional<double> minutes;
     std::optional<std::uint64_t> firstSeed;
     TrainingDataGenerator::Configuration config;
+    // A search of a few thousand nodes fills a small part of the table: one that stays in the
+    // core's cache made the generator about 15 % faster than the engine's 2^20 entries, and the
+    // unrecorded opening moves at 1000 nodes another 20 %.
+    config.tableSizePower = 16;
+    config.openingNodesPerMove = 1000;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& key = args[i];
@@ -93,6 +103,10 @@ int runGenerate(const std::vector<std::string>& args) {
                 threads = std::stoi(args[++i]);
             } else if (key == "--nodes" && hasValue) {
                 config.nodesPerMove = std::stoull(args[++i]);
+            } else if (key == "--opening-nodes" && hasValue) {
+                config.openingNodesPerMove = std::stoull(args[++i]);
+            } else if (key == "--hash-power" && hasValue) {
+                config.tableSizePower = std::stoi(args[++i]);
             } else if (key == "--depth" && hasValue) {
                 config.maxDepth = std::stoi(args[++i]);
             } else if (key == "--minutes" && hasValue) {
@@ -118,6 +132,10 @@ int runGenerate(const std::vector<std::string>& args) {
     }
     if (config.maxDepth < 1 || config.maxDepth > 64 || config.nodesPerMove == 0) {
         std::fprintf(stderr, "generate: --depth must be 1-64 and --nodes above 0\n");
+        return 2;
+    }
+    if (config.tableSizePower < 10 || config.tableSizePower > 26) {
+        std::fprintf(stderr, "generate: --hash-power must be 10-26\n");
         return 2;
     }
 
@@ -215,8 +233,8 @@ int runGenerate(const std::vector<std::string>& args) {
 
 const BenchRegistration registration{{
     "generate",
-    "--output FILE [--games N] [--threads T] [--nodes N] [--depth D] [--minutes M] "
-    "[--first-seed S] [--network FILE | --classic]",
+    "--output FILE [--games N] [--threads T] [--nodes N] [--opening-nodes N] [--hash-power P] "
+    "[--depth D] [--minutes M] [--first-seed S] [--network FILE | --classic]",
     runGenerate,
 }};
 

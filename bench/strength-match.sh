@@ -1,56 +1,108 @@
 #!/usr/bin/env bash
 # Strength matches with the match runner: pairs of games from book openings, colours swapped,
-# every engine on one thread. Prints the last line of the match
-# (wins=W draws=D losses=L elo=E margin=M sprt=…), counted for Halvmark.
+# every engine on one thread. The openings depend only on the game's number, so every run plays
+# the same ones. Each mode prints one line
+#   match=NAME movetime_ms=T games=N wins=W draws=D losses=L elo=E margin=M sprt=…
+# counted for Halvmark, which a later run can be compared with.
 #
-#   bench/strength-match.sh network   [BUILD_DIR] [GAMES] [MOVETIME_MS]
-#       the built-in network against the classic evaluation (UseNNUE false), both the
-#       built-in search; SPRT H0 = 0, H1 = 50 Elo; 4 random plies after each 8-ply opening.
+#   bench/strength-match.sh generation NEW.tbnn [PREVIOUS.tbnn|builtin] [BUILD_DIR] [GAMES] [MOVETIME_MS]
+#       a network against the one before it (default the built-in one), both the built-in
+#       search; SPRT H0 = 0, H1 = 10 Elo (stops at the decision or after GAMES, default 2000);
+#       4 random plies after each 8-ply opening.
 #   bench/strength-match.sh glaurung  [BUILD_DIR] [GAMES] [MOVETIME_MS]
 #       halvmark-uci against Glaurung 2.2 from Debian (/usr/games/glaurung), no SPRT.
+#   bench/strength-match.sh dashboard [BUILD_DIR] [NEW.tbnn PREVIOUS.tbnn]
+#       the figures tracked per network generation: the SPRT of NEW against PREVIOUS (when
+#       given), then halvmark-uci against Glaurung 2.2 at 100 ms (200 games) and at 1 s
+#       (100 games). GLAURUNG_GAMES_100MS and GLAURUNG_GAMES_1S change the game counts.
+#   bench/strength-match.sh network   [BUILD_DIR] [GAMES] [MOVETIME_MS]
+#       the built-in network against the classic evaluation (UseNNUE false); SPRT H0 = 0,
+#       H1 = 50 Elo.
 #   bench/strength-match.sh stockfish [BUILD_DIR] [GAMES] [MOVETIME_MS] [STOCKFISH_ELO]
 #       the built-in search against Stockfish from Debian held to an Elo.
 #
-# The outside engines come from tools/setup.sh.
+# The outside engines come from tools/setup.sh. CONCURRENCY sets the games played at once
+# (default: the number of cores).
 #
 # Measured with the first built-in network (8 cores, 2026-12-14):
 #   network  400 games, 100 ms: wins=212 draws=57 losses=131 elo=71.3 margin=32.2
 #            (with the SPRT, H1 accepted after 18 games: 13-2-3)
 #   glaurung 100 games, 100 ms: wins=36 draws=10 losses=54 elo=-63.2 margin=66.4
 #            (the classic evaluation before: 1 win, 5 draws, 18 losses in 24 games)
+# Measured 2026-12-14 with the first network on a machine shared with builds (so below the
+# idle figures), halvmark-uci against Glaurung 2.2:
+#   100 ms, 200 games, concurrency 4: wins=52 draws=21 losses=127 elo=-137.0 margin=49.1
+#   1 s, stopped after 51 of 100 games, concurrency 4: 15-6-30, -105 +- 96
 set -euo pipefail
 mode=${1:-stockfish}
-build=${2:-build}
-bench="$build/bench/halvmark-bench"
-concurrency=$(nproc)
+concurrency=${CONCURRENCY:-$(nproc)}
+
+# NAME MOVETIME GAMES, then the match arguments; prints the match's last line with its name.
+run_match() {
+    local name=$1 movetime=$2 games=$3
+    shift 3
+    local last
+    last=$("$bench" match --games "$games" --movetime "$movetime" --concurrency "$concurrency" \
+        "$@" | tail -n 1)
+    local played
+    played=$(awk '{ for (i = 1; i <= NF; ++i) { split($i, kv, "="); s[kv[1]] = kv[2] } }
+                  END { print s["wins"] + s["draws"] + s["losses"] }' <<<"$last")
+    echo "match=$name movetime_ms=$movetime games=$played $last"
+}
+
+glaurung_match() {
+    local games=$1 movetime=$2
+    local glaurung=/usr/games/glaurung
+    [ -x "$glaurung" ] || { echo "glaurung not found at $glaurung (tools/setup.sh)" >&2; exit 2; }
+    run_match glaurung "$movetime" "$games" --first-engine "$build/halvmark-uci/halvmark-uci" \
+        --engine "$glaurung" --random-plies 4 --option "Threads=1" --no-sprt
+}
+
+generation_match() {
+    local new=$1 previous=$2 games=$3 movetime=$4
+    [ -f "$new" ] || { echo "no network file $new" >&2; exit 2; }
+    run_match generation "$movetime" "$games" --network "$new" --opponent "$previous" \
+        --random-plies 4 --elo0 0 --elo1 10
+}
 
 case "$mode" in
+generation)
+    [ $# -ge 2 ] || { echo "usage: bench/strength-match.sh generation NEW.tbnn [PREVIOUS.tbnn|builtin] [BUILD_DIR] [GAMES] [MOVETIME_MS]" >&2; exit 2; }
+    build=${4:-build}
+    bench="$build/bench/halvmark-bench"
+    generation_match "$2" "${3:-builtin}" "${5:-2000}" "${6:-100}"
+    ;;
+dashboard)
+    build=${2:-build}
+    bench="$build/bench/halvmark-bench"
+    if [ $# -ge 4 ]; then generation_match "$3" "$4" 2000 100; fi
+    glaurung_match "${GLAURUNG_GAMES_100MS:-200}" 100
+    glaurung_match "${GLAURUNG_GAMES_1S:-100}" 1000
+    ;;
 network)
-    games=${3:-400}
-    movetime=${4:-100}
-    "$bench" match --opponent classic --games "$games" --movetime "$movetime" \
-        --concurrency "$concurrency" --random-plies 4 --elo0 0 --elo1 50 | tail -n 1
+    build=${2:-build}
+    bench="$build/bench/halvmark-bench"
+    run_match network "${4:-100}" "${3:-400}" --opponent classic --random-plies 4 \
+        --elo0 0 --elo1 50
     ;;
 glaurung)
-    games=${3:-100}
-    movetime=${4:-100}
-    glaurung=/usr/games/glaurung
-    [ -x "$glaurung" ] || { echo "glaurung not found at $glaurung (tools/setup.sh)" >&2; exit 2; }
-    "$bench" match --first-engine "$build/halvmark-uci/halvmark-uci" --engine "$glaurung" --games "$games" \
-        --movetime "$movetime" --concurrency "$concurrency" \
-        --random-plies 4 --option "Threads=1" --no-sprt | tail -n 1
+    build=${2:-build}
+    bench="$build/bench/halvmark-bench"
+    glaurung_match "${3:-100}" "${4:-100}"
     ;;
 stockfish)
+    build=${2:-build}
+    bench="$build/bench/halvmark-bench"
     games=${3:-20}
     movetime=${4:-1000}
     elo=${5:-1800}
     stockfish=/usr/games/stockfish
     [ -x "$stockfish" ] || { echo "stockfish not found at $stockfish (tools/setup.sh)" >&2; exit 2; }
-    "$bench" match --engine "$stockfish" --games "$games" --movetime "$movetime" \
-        --option "UCI_LimitStrength=true" --option "UCI_Elo=$elo" | tail -n 1
+    run_match stockfish "$movetime" "$games" --engine "$stockfish" \
+        --option "UCI_LimitStrength=true" --option "UCI_Elo=$elo"
     ;;
 *)
-    echo "usage: bench/strength-match.sh network|glaurung|stockfish [BUILD_DIR] [GAMES] [MOVETIME_MS]" >&2
+    echo "usage: bench/strength-match.sh generation|glaurung|dashboard|network|stockfish [...]" >&2
     exit 2
     ;;
 esac

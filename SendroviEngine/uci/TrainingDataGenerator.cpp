@@ -51,6 +51,8 @@ TrainingDataGenerator::TrainingDataGenerator() : configuration_(Configuration())
 std::optional<std::string> TrainingDataGenerator::Configuration::validationError() const {
     if (adjudicationPlies < 1)
         return "Die Einstellung \u201EadjudicationPlies\u201C muss mindestens 1 sein.";
+    if (tableSizePower < 10 || tableSizePower > 26)
+        return "Die Einstellung \u201EtableSizePower\u201C muss zwischen 10 und 26 liegen.";
     return std::nullopt;
 }
 
@@ -59,7 +61,22 @@ std::string TrainingDataGenerator::line(const std::string& fen, int whiteScore, 
     return fen + " | " + std::to_string(whiteScore) + " | " + outcome;
 }
 
+std::unique_ptr<SearchEngine> TrainingDataGenerator::makeEngine() const {
+    return std::make_unique<SearchEngine>(
+        true, 1, EvalWeights::standard(), network_,
+        std::make_shared<TranspositionTable>(std::clamp(configuration_.tableSizePower, 10, 26)),
+        TimeTuning::standard);
+}
+
 TrainingDataGenerator::Game TrainingDataGenerator::playGame(std::uint64_t seed,
+                                                            std::stop_token cancel) const {
+    return playGame(seed, *makeEngine(), std::move(cancel));
+}
+
+// Every search clears the table and the move-ordering tables when it begins, so a game depends
+// on its seed alone, whichever engine played the games before it.
+TrainingDataGenerator::Game TrainingDataGenerator::playGame(std::uint64_t seed,
+                                                            SearchEngine& engine,
                                                             std::stop_token cancel) const {
     const Configuration& config = configuration_;
     const auto openings = MatchConfiguration::bookOpenings(std::max(config.bookPlies, 0));
@@ -74,8 +91,6 @@ TrainingDataGenerator::Game TrainingDataGenerator::playGame(std::uint64_t seed,
         position.makeMove(*move);
     }
 
-    SearchEngine engine(true, 1, EvalWeights::standard(), network_,
-                        std::make_shared<TranspositionTable>(20), TimeTuning::standard);
     const MoveGenerator generator;
     std::vector<std::uint64_t> history{position.zobristKey};
     std::vector<int> scores; // White's view
@@ -120,9 +135,13 @@ TrainingDataGenerator::Game TrainingDataGenerator::playGame(std::uint64_t seed,
             break;
         }
         if (cancel.stop_requested()) break; // drawn, as far as anyone can tell
+        const bool recordable = static_cast<int>(history.size()) > config.skipPlies;
+        const std::uint64_t nodes = !recordable && config.openingNodesPerMove > 0
+                                        ? config.openingNodesPerMove
+                                        : config.nodesPerMove;
         const SearchResult searched =
             engine.solve(position, std::clamp(config.maxDepth, 1, 64), std::nullopt, std::nullopt,
-                         config.nodesPerMove, 1, {}, cancel);
+                         nodes, 1, {}, cancel);
         if (!searched.bestMove) break;
         const Move best = *searched.bestMove;
         const int whiteScore =
@@ -131,7 +150,7 @@ TrainingDataGenerator::Game TrainingDataGenerator::playGame(std::uint64_t seed,
 
         const bool quiet = !best.promotion && !best.isEnPassant && !position.piece(best.to) &&
                            !generator.isInCheck(position.sideToMove, position);
-        if (static_cast<int>(history.size()) > config.skipPlies && quiet &&
+        if (recordable && quiet &&
             std::abs(whiteScore) <= largestRecordedScore)
             records.push_back({position.fen(), whiteScore});
 
@@ -179,9 +198,11 @@ TrainingDataGenerator::run(std::int64_t games, int threads,
     for (int i = 0; i < std::max(threads, 1); ++i) {
         try {
             workers.push_back(startThread_([&] {
+                std::unique_ptr<SearchEngine> engine; // one per worker, made for its first game
                 while (auto seed = seeds.take()) {
                     if (deadline && Clock::now() >= *deadline) return;
-                    const Game game = playGame(*seed);
+                    if (!engine) engine = makeEngine();
+                    const Game game = playGame(*seed, *engine, {});
                     if (write) write(game);
                 }
             }));

@@ -7,12 +7,15 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 namespace sendrovi {
+
+class SearchEngine;
 
 // Self-play at a fixed node budget from varied openings; the quiet positions of each game
 // become lines "FEN | score | result" (score in centipawns from White's view, result 1.0, 0.5
@@ -30,6 +33,10 @@ public:
         int drawScore = 10;        // largest absolute score that counts as drawish
         int maxPlies = 400;        // positions in the searched part of a game
         int maxDepth = 64;         // depth limit of each move's search, beside the nodes
+        // Node budget of the searches of the first skipPlies positions, which are never
+        // recorded and only lead the game on; 0 searches them with nodesPerMove.
+        std::uint64_t openingNodesPerMove = 0;
+        int tableSizePower = 20; // transposition table of 2^power entries per worker
 
         Configuration() = default;
 
@@ -72,6 +79,9 @@ public:
                                    const std::function<void(const Game&)>& write) const;
 
 private:
+    std::unique_ptr<SearchEngine> makeEngine() const;
+    Game playGame(std::uint64_t seed, SearchEngine& engine, std::stop_token cancel) const;
+
     Configuration configuration_;
     ThreadStarter startThread_ = startThread;
     std::shared_ptr<const NNUENetwork> network_ = NNUENetwork::embedded();

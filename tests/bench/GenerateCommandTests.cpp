@@ -81,6 +81,7 @@ TEST(GenerateCommand, RefusesBadArguments) {
         {"--games 1", 2, "--output FILE is required"},
         {"--output '" + data.string() + "' --depth 0", 2, "--depth must be 1-64"},
         {"--output '" + data.string() + "' --nodes x", 2, "not a number after --nodes"},
+        {"--output '" + data.string() + "' --hash-power 40", 2, "--hash-power must be 10-26"},
         {"--output '" + data.string() + "' --network '" + notANetwork.string() + "'", 1,
          "Keine Halvmark-Netzdatei"},
         {"--output '" + scratch.path.string() + "'", 1, "Is a directory"},

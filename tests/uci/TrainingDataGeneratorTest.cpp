@@ -128,5 +128,37 @@ TEST(TrainingDataGenerator, RejectsAnEmptyAdjudicationWindow) {
     EXPECT_FALSE(game.lines.empty());
 }
 
+TEST(TrainingDataGenerator, RejectsATableSizeOutsideTheRange) {
+    for (const int power : {9, 27}) {
+        SCOPED_TRACE(power);
+        auto config = smallGames();
+        config.tableSizePower = power;
+        int written = 0;
+        auto error = TrainingDataGenerator(config).run(
+            2, 1, std::nullopt, 0, [&](const TrainingDataGenerator::Game&) { ++written; });
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find("tableSizePower"), std::string::npos);
+        EXPECT_EQ(written, 0);
+    }
+}
+
+// The unrecorded opening moves may be searched with fewer nodes; the games still depend on the
+// seed alone, also when one worker plays many of them with the same engine.
+TEST(TrainingDataGenerator, CheaperOpeningMovesKeepGamesRepeatable) {
+    auto config = smallGames();
+    config.skipPlies = 6;
+    config.openingNodesPerMove = 50;
+    config.tableSizePower = 12;
+    const TrainingDataGenerator generator(config);
+    std::vector<std::vector<std::string>> played;
+    auto error = generator.run(3, 1, std::nullopt, 20, [&](const TrainingDataGenerator::Game& g) {
+        played.push_back(g.lines);
+    });
+    EXPECT_EQ(error, std::nullopt);
+    ASSERT_EQ(played.size(), 3u);
+    for (std::uint64_t seed = 20; seed < 23; ++seed)
+        EXPECT_EQ(played[seed - 20], generator.playGame(seed).lines) << seed;
+}
+
 } // namespace
 } // namespace sendrovi

@@ -31,6 +31,12 @@ position barely depends on the side of the board, and castling rights are no inp
 integer grid, gradients passing through the rounding), --wdl 0.3, --scale 400, --hidden 256, --validation 0.02 (the last lines after a seeded
 shuffle), --seed 1, initial feature weights uniform in +-1/sqrt(32), output weights uniform in
 +-1/sqrt(2H), biases 0.
+
+--init FILE starts from a previous generation's weights instead (a network file of the same
+hidden size, its integers turned back into the float units above): a next generation can be
+trained further on new data, typically with a smaller --lr. Note that the float network then
+reports a larger quantisation gap than the rounded one it is judged by: Adam moves every weight
+by about --lr a step, well below the engine's grid of 1/255 and 1/64, until the steps add up.
 """
 
 import argparse
@@ -220,6 +226,27 @@ def write_tbnn(path, hidden, quantised):
         raise SystemExit(f"{path}: wrote {os.path.getsize(path)} bytes instead of {expected}")
 
 
+def read_tbnn(path, hidden):
+    """A TBNN file's weights turned back into the float network's units, to train on from."""
+    data = open(path, "rb").read()
+    if len(data) < 12 or data[:4] != b"TBNN":
+        raise SystemExit(f"{path}: not a TBNN weights file")
+    version, size = struct.unpack_from("<II", data, 4)
+    if version != 1 or size != hidden or len(data) != 1542 * hidden + 16:
+        raise SystemExit(f"{path}: not a TBNN weights file of version 1 with {hidden} hidden neurons")
+    offset = 12
+    def take(count):
+        nonlocal offset
+        values = np.frombuffer(data, dtype="<i2", count=count, offset=offset).astype(np.float32)
+        offset += 2 * count
+        return values
+    feature_weights = take(INPUTS * hidden).reshape(INPUTS, hidden) / QA
+    feature_bias = take(hidden) / QA
+    output_weights = take(2 * hidden) / QB
+    (output_bias,) = struct.unpack_from("<i", data, offset)
+    return feature_weights, feature_bias, output_weights, output_bias / (QA * QB)
+
+
 def wrap16(values):
     return ((values.astype(np.int64) + 32768) % 65536 - 32768)
 
@@ -307,6 +334,8 @@ def main():
     parser.add_argument("--check", type=int, default=500,
                         help="held-out positions checked against the engine")
     parser.add_argument("--engine", help="halvmark-bench, for the final check")
+    parser.add_argument("--init", help="a TBNN file whose weights training starts from "
+                        "(a previous generation) instead of random ones")
     args = parser.parse_args()
 
     random.seed(args.seed)
@@ -334,6 +363,16 @@ def main():
     training = order[:count - held]
 
     net = Network(args.hidden)
+    if args.init:
+        feature_weights, feature_bias, output_weights, output_bias = read_tbnn(args.init,
+                                                                               args.hidden)
+        with torch.no_grad():
+            net.features.weight[:INPUTS] = torch.from_numpy(feature_weights)
+            net.feature_bias.copy_(torch.from_numpy(feature_bias))
+            net.output.weight[0] = torch.from_numpy(output_weights)
+            net.output.bias.fill_(output_bias)
+        print(f"init={args.init} validation_loss={evaluate_loss(net, data, validation, args):.6f}",
+              flush=True)
     optimiser = torch.optim.Adam(net.parameters(), lr=args.lr)
     milestones = sorted({max(1, int(args.epochs * f)) for f in (0.5, 0.75, 0.9)})
     schedule = torch.optim.lr_scheduler.MultiStepLR(optimiser, milestones, gamma=args.lr_decay)
