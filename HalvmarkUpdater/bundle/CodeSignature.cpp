@@ -48,20 +48,6 @@ bool isLowerHex(const std::string& text) {
     return true;
 }
 
-// Relative, no empty, "." or ".." components.
-bool isCleanRelativePath(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.back() == '/') return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string component = path.substr(start, end - start);
-        if (component.empty() || component == "." || component == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 // A path of the bundle in a message: the tree is not trusted until it has been checked.
 std::string shown(const std::string& path) {
     return shownText(path, 160);

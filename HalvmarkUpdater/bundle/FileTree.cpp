@@ -196,4 +196,17 @@ bool isOnReadOnlyFileSystem(const std::string& path) {
     return ::statvfs(path.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
 }
 
+bool isCleanRelativePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string component = path.substr(start, end - start);
+        if (component.empty() || component == "." || component == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 } // namespace halvmark::bundle

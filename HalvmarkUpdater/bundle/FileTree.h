@@ -34,4 +34,7 @@ std::string parentPath(const std::string& path);
 // True when the file system holding `path` is mounted read-only.
 bool isOnReadOnlyFileSystem(const std::string& path);
 
+// Relative, with no empty, "." or ".." component.
+bool isCleanRelativePath(const std::string& path);
+
 } // namespace halvmark::bundle

@@ -41,16 +41,7 @@ bool isUUID(const std::string& text) {
 }
 
 bool isCleanAbsolute(const std::string& path) {
-    if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
-    size_t start = 1;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string component = path.substr(start, end - start);
-        if (component.empty() || component == "." || component == "..") return false;
-        start = end + 1;
-    }
-    return true;
+    return path.size() >= 2 && path.front() == '/' && isCleanRelativePath(path.substr(1));
 }
 
 // `path` is `folder` + "/" + prefix + UUID + suffix.
