@@ -35,6 +35,22 @@ std::string tag(const std::string& pgn, const std::string& name) {
     return game->tags.at(name);
 }
 
+// The annotated PGN of an imported game analysed by "Halvmark", with no game played.
+std::string exportedImport(const PGNGame& game) {
+    const std::optional<PGNGame> import = game;
+    const GameAnalysisReport report = analysed(game.moves, "Halvmark");
+    const Position start;
+    const std::vector<Move> none;
+    const AnalysisExportInput input{&report,
+                                    &import,
+                                    &start,
+                                    &none,
+                                    GameResult::inProgress(),
+                                    gameRules::Participants{},
+                                    QDate(2026, 12, 14)};
+    return annotatedAnalysisPGN(input);
+}
+
 } // namespace
 
 TEST(AnalysisExport, TagsOfThePlayedAndOfAnUnrelatedGame) {
@@ -73,18 +89,7 @@ TEST(AnalysisExport, AnImportedGameKeepsItsTagsAndNotes) {
     const auto imported = PGN::parse("[Event \"Blitz\"]\n[White \"Anna\"]\n[Black \"Ben\"]\n"
                                      "[Result \"0-1\"]\n\n1. f3 {früh} e5 2. g4 Qh4# 0-1\n");
     ASSERT_TRUE(imported);
-    const std::optional<PGNGame> import = imported;
-    const GameAnalysisReport report = analysed(imported->moves, "Halvmark");
-    const Position start;
-    const std::vector<Move> none;
-    const AnalysisExportInput input{&report,
-                                    &import,
-                                    &start,
-                                    &none,
-                                    GameResult::inProgress(),
-                                    gameRules::Participants{},
-                                    QDate(2026, 12, 14)};
-    const std::string pgn = annotatedAnalysisPGN(input);
+    const std::string pgn = exportedImport(*imported);
     EXPECT_EQ(tag(pgn, "Event"), "Blitz");
     EXPECT_EQ(tag(pgn, "White"), "Anna");
     EXPECT_EQ(tag(pgn, "Result"), "0-1");
@@ -100,18 +105,7 @@ TEST(AnalysisExport, ANewAnalysisReplacesTheEarlierOneAndKeepsTheUsersNotes) {
         "Nf6.} 2. g4 $6 {[%eval -1.2] Ungenauigkeit. Besser war Nc3. [%clk 0:01:00] gewagt} "
         "Qh4# $1 0-1\n");
     ASSERT_TRUE(imported);
-    const std::optional<PGNGame> import = imported;
-    const GameAnalysisReport report = analysed(imported->moves, "Halvmark");
-    const Position start;
-    const std::vector<Move> none;
-    const AnalysisExportInput input{&report,
-                                    &import,
-                                    &start,
-                                    &none,
-                                    GameResult::inProgress(),
-                                    gameRules::Participants{},
-                                    QDate(2026, 12, 14)};
-    const auto exported = PGN::parse(annotatedAnalysisPGN(input));
+    const auto exported = PGN::parse(exportedImport(*imported));
     ASSERT_TRUE(exported);
     const PGNAnnotations& notes = exported->annotations;
     const auto count = [](const std::vector<std::string>& comments, const std::string& part) {
