@@ -82,6 +82,7 @@ QVariant PGNGameListModel::data(const QModelIndex& index, int role) const {
 namespace {
 
 class GameRowDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     std::function<void(int row)> onOpen;
@@ -196,7 +197,7 @@ PGNGamePickerSheet::PGNGamePickerSheet(app::SolverViewModel& viewModel, QWidget*
     subtitle_ = plainTextLabel(QString(), this);
     subtitle_->setObjectName(QStringLiteral("pickerSubtitle"));
     setFontScale(subtitle_, 0.85);
-    setTextColour(subtitle_, colours::secondary());
+    setTextColor(subtitle_, colours::secondary());
     titles->addWidget(title);
     titles->addWidget(subtitle_);
     header->addLayout(titles, 1);
@@ -252,3 +253,5 @@ QRect PGNGamePickerSheet::openButtonRect(int row) const {
 }
 
 } // namespace sendrovi::panels
+
+#include "PGNGamePickerSheet.moc"

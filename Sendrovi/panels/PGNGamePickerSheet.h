@@ -22,6 +22,7 @@ class SolverViewModel;
 namespace sendrovi::panels {
 
 class PGNGameListModel final : public QAbstractListModel {
+    Q_OBJECT
 public:
     enum Role { SummaryIndexRole = Qt::UserRole + 1, TitleRole, DetailRole, ErrorRole, ResultRole };
 
@@ -43,6 +44,7 @@ private:
 };
 
 class PGNGamePickerSheet final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr const char* kObjectName = "PGNGamePickerSheet";
 

@@ -5,6 +5,7 @@
 
 #include "panels/PlayPanelSlots.h"
 #include "shell/MainWindow.h"
+#include "shell/ShellExportSink.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,7 @@ protected:
             std::make_shared<QSettings>(folder.filePath("settings.ini"), QSettings::IniFormat);
         services.storageDirectory = folder.filePath("store");
         services.now = [this] { return now; };
+        services.exportSink = exportSink;
         viewModel = std::make_unique<app::SolverViewModel>(std::move(services));
     }
     void TearDown() override {
@@ -73,6 +75,7 @@ protected:
 
     QTemporaryDir folder;
     QDateTime now = QDateTime(QDate(2026, 3, 14), QTime(9, 0), Qt::UTC);
+    std::shared_ptr<shell::ShellExportSink> exportSink = std::make_shared<shell::ShellExportSink>();
     std::unique_ptr<app::SolverViewModel> viewModel;
     std::unique_ptr<shell::MainWindow> window;
 };
