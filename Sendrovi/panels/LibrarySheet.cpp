@@ -263,7 +263,7 @@ QWidget* LibrarySheet::buildRow(const app::LibraryPuzzle& puzzle,
     line->setContentsMargins(6, 4, 6, 4);
     line->setSpacing(10);
 
-    const QColor secondary = palette().color(QPalette::PlaceholderText);
+    const QColor secondary = colours::secondary();
     auto* star =
         iconButton(puzzle.isFavorite ? QStringLiteral("star.fill") : QStringLiteral("star"),
                    puzzle.isFavorite ? tintColor(BannerTint::yellow) : secondary, row);

@@ -421,6 +421,7 @@ namespace {
 
 // Keeps the row widgets of a layout (ending in its stretch) in step with a list model.
 class ModelRows final : public QObject {
+    Q_OBJECT
 public:
     ModelRows(QAbstractItemModel* model, RowFactory makeRow, QVBoxLayout* rows)
         : QObject(rows->parentWidget()), model_(model), makeRow_(std::move(makeRow)), rows_(rows) {
@@ -507,3 +508,5 @@ void closeSheet(QWidget* content) {
 }
 
 } // namespace sendrovi::panels
+
+#include "PanelKit.moc"

@@ -43,9 +43,9 @@ SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* p
     emptyColumn->setSpacing(16);
     emptyColumn->addStretch(1);
     auto* symbol = new QLabel(empty);
-    symbol->setPixmap(shell::symbolIcons::icon(QStringLiteral("bookmark.slash"),
-                                               palette().color(QPalette::PlaceholderText))
-                          .pixmap(48, 48));
+    symbol->setPixmap(
+        shell::symbolIcons::icon(QStringLiteral("bookmark.slash"), colours::secondary())
+            .pixmap(48, 48));
     symbol->setAlignment(Qt::AlignCenter);
     auto* emptyTitle = new QLabel(localized("Keine gespeicherten Aufgaben"), empty);
     emptyTitle->setAlignment(Qt::AlignCenter);
@@ -126,9 +126,8 @@ QWidget* SavedPuzzlesSheet::buildRow(const app::OnlinePuzzle& puzzle, QWidget* p
     auto* dateLine = new QHBoxLayout;
     dateLine->setSpacing(6);
     auto* clock = new QLabel(row);
-    clock->setPixmap(shell::symbolIcons::icon(QStringLiteral("clock"),
-                                              palette().color(QPalette::PlaceholderText))
-                         .pixmap(12, 12));
+    clock->setPixmap(
+        shell::symbolIcons::icon(QStringLiteral("clock"), colours::secondary()).pixmap(12, 12));
     const QDateTime fetched = puzzle.fetchedAt.toLocalTime();
     const QLocale locale;
     auto* date =

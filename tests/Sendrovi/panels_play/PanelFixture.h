@@ -66,10 +66,9 @@ protected:
         QCoreApplication::processEvents();
         return *window;
     }
-    // The panels carry no meta-object of their own: look them up by their object name.
     template <typename T> T* find() const { return find<T>(window.get()); }
     template <typename T> static T* find(QObject* root) {
-        return static_cast<T*>(root->findChild<QWidget*>(QString::fromLatin1(T::kObjectName)));
+        return root->findChild<T*>(QString::fromLatin1(T::kObjectName));
     }
     void advance(double seconds) { now = now.addMSecs(static_cast<qint64>(seconds * 1000)); }
 
