@@ -22,7 +22,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace sendrovi::app::testing {
 
-// Records every job's arguments and answers with scripted results at once.
+// Records every job's arguments and answers with scripted results at once. The engines of play,
+// trainer and game analysis are recorded too, but stay Halvmark's own.
 class RecordingSolverBackend final : public SolverBackend {
 public:
     struct Call {
@@ -51,13 +52,31 @@ public:
         return cancels_;
     }
 
+    // The threads of every play or trainer engine asked for, in order.
+    std::vector<int> searchEngineThreads() const {
+        const std::lock_guard guard(mutex_);
+        return searchEngineThreads_;
+    }
+    int gameAnalyses() const {
+        const std::lock_guard guard(mutex_);
+        return gameAnalyses_;
+    }
+
     std::shared_ptr<SolverEngine> makeEngine(const SearchGoal& goal, int threads) override;
+    std::shared_ptr<SearchEngine> makeSearchEngine(int threads) override;
+    std::optional<GameAnalysisReport> analyzeGame(const GameAnalyzer& analyzer,
+                                                  const Position& initialPosition,
+                                                  const std::vector<Move>& moves,
+                                                  const GameAnalyzer::Progress& progress,
+                                                  std::stop_token stop) override;
 
 private:
     friend class RecordingEngine;
     mutable std::mutex mutex_;
     std::vector<Call> calls_;
     int cancels_ = 0;
+    std::vector<int> searchEngineThreads_;
+    int gameAnalyses_ = 0;
 };
 
 class ViewModelHarness {
