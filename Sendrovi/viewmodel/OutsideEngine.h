@@ -3,7 +3,7 @@
 // Outside UCI engines as the view model uses them from worker threads: the one way they are
 // started, connecting the game opponent, a slot through which the GUI thread can stop an engine
 // a worker is waiting on, and the retirement thread that ends and reaps every engine process
-// the application is done with, away from the GUI thread and the job workers.
+// the application is done with, away from the GUI thread.
 
 #include "search/GameAnalyzer.h"
 #include "uci/UCIEngine.h"
@@ -51,10 +51,10 @@ UCIResult<ConnectedOpponent> connectOpponent(const std::string& path,
                                              std::optional<int> eloLimit,
                                              std::stop_token cancel = {});
 
-// How every outside engine ends: stop() ends the process at once ("quit", then SIGTERM), and the
-// last reference is dropped on one background thread, where the destructor joins the reader and
-// reaps the process (SIGKILL after a grace). Neither the GUI thread nor a job's worker waits for
-// a process to end. Created on first use, drained and joined at exit.
+// How every outside engine ends: stop() ends the process at once ("quit", then SIGTERM); the
+// engine is then dropped on one background thread, where its destructor joins the reader and
+// reaps the process (SIGKILL after a grace), so the caller never waits for a process to end.
+// Created on first use, drained and joined at exit.
 class EngineRetirement {
 public:
     static EngineRetirement& shared();
