@@ -210,7 +210,8 @@ TEST(EngineSeam, PlayTrainerAndAnalysisTakeTheirEnginesFromTheBackend) {
     model.setPlayerSide(Color::black);
     model.setActiveMode(AppMode::play);    // a new game: the engine opens
     model.setActiveMode(AppMode::trainer); // the puzzle's solution line
-    EXPECT_EQ(harness.backend->searchEngineThreads(), (std::vector<int>{model.searchThreads(), 1}));
+    EXPECT_EQ(harness.backend->otherEngines().searchEngineThreads,
+              (std::vector<int>{model.searchThreads(), 1}));
     harness.runner->discardAll();
 
     model.setImportedGame(PGN::parse("1. f3 e5 2. g4 Qh4# 0-1\n"));
@@ -218,7 +219,7 @@ TEST(EngineSeam, PlayTrainerAndAnalysisTakeTheirEnginesFromTheBackend) {
     model.analyzeGame();
     model.cancelGameAnalysis(); // the job still runs, but stops at once
     harness.runner->runAll();
-    EXPECT_EQ(harness.backend->gameAnalyses(), 1);
+    EXPECT_EQ(harness.backend->otherEngines().gameAnalyses, 1);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ std::shared_ptr<SolverEngine> RecordingSolverBackend::makeEngine(const SearchGoa
 std::shared_ptr<SearchEngine> RecordingSolverBackend::makeSearchEngine(int threads) {
     {
         const std::lock_guard guard(mutex_);
-        searchEngineThreads_.push_back(threads);
+        others_.searchEngineThreads.push_back(threads);
     }
     return SolverBackend::makeSearchEngine(threads);
 }
@@ -66,7 +66,7 @@ RecordingSolverBackend::analyzeGame(const GameAnalyzer& analyzer, const Position
                                     const GameAnalyzer::Progress& progress, std::stop_token stop) {
     {
         const std::lock_guard guard(mutex_);
-        ++gameAnalyses_;
+        ++others_.gameAnalyses;
     }
     return SolverBackend::analyzeGame(analyzer, initialPosition, moves, progress, std::move(stop));
 }

@@ -52,14 +52,14 @@ public:
         return cancels_;
     }
 
-    // The threads of every play or trainer engine asked for, in order.
-    std::vector<int> searchEngineThreads() const {
+    // What play, trainer and game analysis asked for.
+    struct OtherEngines {
+        std::vector<int> searchEngineThreads; // one entry per engine, in order
+        int gameAnalyses = 0;
+    };
+    OtherEngines otherEngines() const {
         const std::lock_guard guard(mutex_);
-        return searchEngineThreads_;
-    }
-    int gameAnalyses() const {
-        const std::lock_guard guard(mutex_);
-        return gameAnalyses_;
+        return others_;
     }
 
     std::shared_ptr<SolverEngine> makeEngine(const SearchGoal& goal, int threads) override;
@@ -75,8 +75,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Call> calls_;
     int cancels_ = 0;
-    std::vector<int> searchEngineThreads_;
-    int gameAnalyses_ = 0;
+    OtherEngines others_;
 };
 
 class ViewModelHarness {
