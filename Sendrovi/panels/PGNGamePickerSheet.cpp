@@ -1,9 +1,9 @@
 #include "panels/PGNGamePickerSheet.h"
 
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/PanelFormatting.h"
 #include "panels/PanelKit.h"
-#include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QApplication>
