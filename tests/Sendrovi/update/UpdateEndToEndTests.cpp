@@ -2,6 +2,7 @@
 // installer tool is the variant that knows test keys A and B, and v2 is served over HTTPS.
 #include "../LoopbackHttpServer.h"
 #include "BundleFixtures.h"
+#include "FakeUpdateService.h"
 #include "TestCertificate.h"
 
 #include "bundle/FileTree.h"
@@ -176,9 +177,10 @@ TEST_F(UpdateEndToEnd, SignedV2ReplacesV1AndReportsSuccess) {
 TEST_F(UpdateEndToEnd, V2OfAnotherTeamIsNeverHandedOver) {
     serveV2(keyB());
     int quits = 0;
+    FakeScheduler now;
+    now.immediate = true;
     UpdateController controller(UpdateController::Dependencies{
-        service.get(), [](int, QObject*, std::function<void()> work) { work(); }, [&] { ++quits; },
-        [] { return qint64(1); }, 0});
+        service.get(), &now, [&] { ++quits; }, [] { return qint64(1); }, 0});
     controller.checkForUpdates(false);
     ASSERT_TRUE(waitUntil([&] { return !controller.isCheckingForUpdates(); }, 10000));
     ASSERT_TRUE(controller.availableUpdate());
