@@ -18,6 +18,7 @@ if(TARGET SendroviShell)
             ${CMAKE_CURRENT_LIST_DIR}/shell/ShellHooksTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/SymbolIconsTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/shell/TranslationsTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/shell/ViewModelObserverTests.cpp
         LIBS SendroviShell Qt6::Test
         LABELS app)
     set_target_properties(app_shell_tests PROPERTIES AUTOMOC ON)

@@ -165,6 +165,7 @@ TEST_F(TrainerView, FilterChoicesReachTheNextRequestAndTheLabel) {
     choose(forkName);
     choose(QStringLiteral("Sehr schwer (+600)"));
     choose(QStringLiteral("Schwarz"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(vm->selectedOnlineTheme(), QStringLiteral("fork"));
     EXPECT_EQ(vm->selectedOnlineDifficulty(), LichessPuzzleDifficulty::hardest);
     EXPECT_EQ(vm->selectedOnlineColor(), Color::black);
@@ -185,6 +186,7 @@ TEST_F(TrainerView, FilterChoicesReachTheNextRequestAndTheLabel) {
     choose(QStringLiteral("Beliebig (Zufall)"));
     EXPECT_EQ(vm->selectedOnlineColor(), std::nullopt);
     vm->setSelectedOnlineTheme(QStringLiteral("someUnknownTheme"));
+    QCoreApplication::processEvents();
     for (QAction* action : filter->menu()->actions())
         if (action->data().typeId() == QMetaType::QString) {
             EXPECT_FALSE(action->isChecked());
