@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace sendrovi::panels {
@@ -24,7 +23,7 @@ using app::SolverViewModel;
 
 namespace {
 
-constexpr int kFeedbackMs = 2000;
+constexpr double kFeedbackSeconds = 2.0;
 
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -36,7 +35,7 @@ QLabel* caption(const QString& text, QWidget* parent) {
 } // namespace
 
 PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel) {
+    : QWidget(parent), viewModel_(viewModel), feedbackResets_(viewModel.scheduler()) {
     setObjectName(QLatin1String(kObjectName));
     setMinimumSize(480, 400);
     if (parent) parent->window()->resize(560, 500);
@@ -260,7 +259,7 @@ void PGNSheet::triggerCopyFeedback() {
     copyFeedback_ = true;
     showFeedback();
     // Never postponed by a later copy; bound to this sheet, so it is dropped with it.
-    QTimer::singleShot(kFeedbackMs, this, [this] {
+    feedbackResets_.start(kFeedbackSeconds, [this] {
         copyFeedback_ = false;
         showFeedback();
     });

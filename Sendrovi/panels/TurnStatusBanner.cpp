@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 #include <QToolButton>
 
 namespace sendrovi::panels {
@@ -45,7 +44,7 @@ private:
 } // namespace
 
 TurnStatusBanner::TurnStatusBanner(app::SolverViewModel& viewModel, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel) {
+    : QWidget(parent), viewModel_(viewModel), copiedResets_(viewModel.scheduler()) {
     setObjectName(QStringLiteral("turnBanner"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0); // the main window's banner slot pads 6 on each side
@@ -123,7 +122,7 @@ void TurnStatusBanner::copyFEN() {
     copied_ = true;
     refreshCopyButton();
     // Bound to this widget: a banner that is gone gets no call.
-    QTimer::singleShot(kCopiedMilliseconds, this, [this] {
+    copiedResets_.start(kCopiedMilliseconds / 1000.0, [this] {
         copied_ = false;
         refreshCopyButton();
     });

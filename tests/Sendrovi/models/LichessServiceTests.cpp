@@ -1,4 +1,5 @@
-#include "../LoopbackHttpServer.h"
+#include "LoopbackHttpServer.h"
+#include "Waiting.h"
 #include "LichessFixtures.h"
 #include "models/LichessService.h"
 

@@ -3,59 +3,18 @@
 // A real view model on its own temporary settings file and storage folder, and the main
 // window over it.
 
-#include "shell/MainWindow.h"
-#include "viewmodel/SolverViewModel.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QThread>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
+#include "WidgetFixture.h"
 
 namespace sendrovi::shell::testing {
 
-// Runs the event loop until `done` holds or `milliseconds` pass.
-inline bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-class ShellFixture : public ::testing::Test {
+class ShellFixture : public sendrovi::testing::WidgetFixture {
 protected:
-    void SetUp() override {
-        app::ViewModelServices services;
-        services.settings =
-            std::make_shared<QSettings>(folder.filePath("settings.ini"), QSettings::IniFormat);
-        services.storageDirectory = folder.filePath("store");
-        viewModel = std::make_unique<app::SolverViewModel>(std::move(services));
-    }
-    void TearDown() override {
-        window.reset();
-        viewModel.reset();
-    }
+    void SetUp() override { makeViewModel(); }
 
+    // The bare main window: no panels plugged in.
     MainWindow& makeWindow(UpdateHooks hooks = {}, EngineInstaller installer = {}) {
-        window = std::make_unique<MainWindow>(*viewModel, PanelSlots{}, std::move(hooks),
-                                              std::move(installer));
-        window->show();
-        QCoreApplication::processEvents();
-        return *window;
+        return WidgetFixture::makeWindow({}, std::move(hooks), std::move(installer));
     }
-
-    QTemporaryDir folder;
-    std::unique_ptr<app::SolverViewModel> viewModel;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace sendrovi::shell::testing

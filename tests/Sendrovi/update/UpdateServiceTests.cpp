@@ -1,6 +1,7 @@
 // The update service against a loopback HTTPS server whose certificate only the service's
 // configuration trusts.
-#include "../LoopbackHttpServer.h"
+#include "LoopbackHttpServer.h"
+#include "Waiting.h"
 #include "BundleFixtures.h"
 #include "TestCertificate.h"
 

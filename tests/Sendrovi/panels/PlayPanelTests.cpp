@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "PlayPanelsFixture.h"
 
 #include "panels/PanelKit.h"
 #include "panels/PlayEngineControlsView.h"
@@ -19,7 +19,7 @@ using namespace sendrovi::panels::testing;
 
 namespace {
 
-class PlayPanel : public PanelFixture {
+class PlayPanel : public PlayPanelsFixture {
 protected:
     PlayEngineControlsView& open() {
         makeWindow();
