@@ -8,13 +8,14 @@ halvmark_add_test(app_shell_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/shell/BundleRenameTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/ChessboardInputTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/HeaderControlsTests.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/shell/HelpTopicsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/MainWindowTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/MoveArrowTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/PromotionPickerTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/ShellHooksTests.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/shell/SymbolIconsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/TranslationsTests.cpp
+        # The widget kit's icons and help topics.
+        ${CMAKE_CURRENT_LIST_DIR}/kit/HelpTopicsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/kit/SymbolIconsTests.cpp
     LIBS SendroviWidgetTestSupport SendroviTestMainWidgets
     LABELS app)
 # The end-to-end checks start the built bundle.
