@@ -14,7 +14,6 @@
 #include <signal.h>
 
 #include <cerrno>
-#include <fstream>
 
 using namespace sendrovi;
 using namespace sendrovi::app;

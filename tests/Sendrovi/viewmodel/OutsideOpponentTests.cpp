@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <fstream>
 
 using namespace sendrovi;
 using namespace sendrovi::app;
