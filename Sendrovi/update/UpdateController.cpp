@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -24,15 +23,19 @@ UpdateController::UpdateController(QObject* parent) : UpdateController(Dependenc
 UpdateController::UpdateController(Dependencies dependencies, QObject* parent)
     : QObject(parent),
       service_(dependencies.service ? dependencies.service : &UpdateService::shared()),
-      schedule_(std::move(dependencies.schedule)), quit_(std::move(dependencies.quit)),
+      scheduler_(dependencies.scheduler), quit_(std::move(dependencies.quit)),
       processID_(std::move(dependencies.processID)),
       handOverPauseMs_(dependencies.handOverPauseMs) {
-    if (!schedule_)
-        schedule_ = [](int delayMs, QObject* context, std::function<void()> work) {
-            QTimer::singleShot(delayMs, context, std::move(work));
-        };
+    if (!scheduler_) {
+        ownScheduler_ = std::make_unique<app::QtScheduler>();
+        scheduler_ = ownScheduler_.get();
+    }
     if (!quit_) quit_ = [] { QCoreApplication::quit(); };
     if (!processID_) processID_ = [] { return static_cast<qint64>(::getpid()); };
+}
+
+void UpdateController::schedule(int delayMs, QObject* context, std::function<void()> work) {
+    scheduler_->startSingleShotFor(context, delayMs / 1000.0, std::move(work));
 }
 
 UpdateController& UpdateController::shared() {
@@ -94,7 +97,7 @@ void UpdateController::handleLaunch(QObject* context) {
     }
     if (service_->checksAtLaunch()) {
         QPointer<UpdateController> self(this);
-        schedule_(3000, context ? context : this, [self] {
+        schedule(3000, context ? context : this, [self] {
             if (self) self->checkForUpdates(true);
         });
     }
@@ -130,7 +133,7 @@ void UpdateController::downloadInstallAndRelaunchUpdate() {
 void UpdateController::terminateForInstallation() {
     assign(showSheet_, false);
     QPointer<UpdateController> self(this);
-    schedule_(handOverPauseMs_, this, [self] {
+    schedule(handOverPauseMs_, this, [self] {
         if (!self) return;
         if (const auto error = self->service_->launchScheduledInstaller(self->processID_())) {
             self->service_->cancelScheduledInstallation();

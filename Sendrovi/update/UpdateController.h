@@ -6,10 +6,12 @@
 // work is the service's; the controller lives on the GUI thread.
 
 #include "update/UpdateServicing.h"
+#include "viewmodel/Scheduler.h"
 
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace sendrovi::update {
@@ -18,16 +20,12 @@ class UpdateController final : public QObject {
     Q_OBJECT
 
 public:
-    // Runs `work` after `delayMs` unless `context` is gone.
-    using Scheduler =
-        std::function<void(int delayMs, QObject* context, std::function<void()> work)>;
-
     struct Dependencies {
-        UpdateServicing* service = nullptr; // nothing: UpdateService::shared()
-        Scheduler schedule;                 // nothing: QTimer::singleShot
-        std::function<void()> quit;         // nothing: QCoreApplication::quit
-        std::function<qint64()> processID;  // nothing: the running process's id
-        int handOverPauseMs = 1000;         // keeps the window responsive before quitting
+        UpdateServicing* service = nullptr;  // nothing: UpdateService::shared()
+        app::Scheduler* scheduler = nullptr; // nothing: a QtScheduler of its own
+        std::function<void()> quit;          // nothing: QCoreApplication::quit
+        std::function<qint64()> processID;   // nothing: the running process's id
+        int handOverPauseMs = 1000;          // keeps the window responsive before quitting
     };
 
     explicit UpdateController(QObject* parent = nullptr);
@@ -68,8 +66,12 @@ private:
         emit changed();
     }
 
+    // Runs `work` after `delayMs` unless `context` is gone.
+    void schedule(int delayMs, QObject* context, std::function<void()> work);
+
     UpdateServicing* service_;
-    Scheduler schedule_;
+    std::unique_ptr<app::Scheduler> ownScheduler_;
+    app::Scheduler* scheduler_;
     std::function<void()> quit_;
     std::function<qint64()> processID_;
     int handOverPauseMs_;

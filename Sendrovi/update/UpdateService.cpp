@@ -21,7 +21,6 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSslConfiguration>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <cerrno>
@@ -161,6 +160,8 @@ UpdateService::UpdateService(Configuration configuration, QObject* parent)
         configuration_.cacheFolder = fromLocal(bundle::updatesCacheFolder());
     if (configuration_.statusFolder.isEmpty())
         configuration_.statusFolder = fromLocal(bundle::updatesStatusFolder());
+    if (!configuration_.taskRunner)
+        configuration_.taskRunner = std::make_shared<app::ThreadPoolTaskRunner>();
 }
 
 UpdateService::~UpdateService() = default;
@@ -506,18 +507,18 @@ void UpdateService::verifyDownload(const UpdateInfo& info, const QString& folder
     const QString image =
         folder + QStringLiteral("/Halvmark-") + releaseIdentifier(info) + QStringLiteral(".dmg");
     QPointer<UpdateService> guard(this);
-    QThreadPool::globalInstance()->start(
-        [guard, info, bundlePath = local(bundlePath_), keyring = configuration_.keyring,
-         folder = local(folder), temporary = local(temporary), image = local(image), done] {
-            PrepareOutcome outcome =
-                verifyOnWorker(info, bundlePath, keyring, folder, temporary, image);
-            QMetaObject::invokeMethod(
-                guard.data(),
-                [guard, done, outcome] {
-                    if (guard) done(outcome);
-                },
-                Qt::QueuedConnection);
-        });
+    configuration_.taskRunner->start([guard, info, bundlePath = local(bundlePath_),
+                                      keyring = configuration_.keyring, folder = local(folder),
+                                      temporary = local(temporary), image = local(image), done] {
+        PrepareOutcome outcome =
+            verifyOnWorker(info, bundlePath, keyring, folder, temporary, image);
+        QMetaObject::invokeMethod(
+            guard.data(),
+            [guard, done, outcome] {
+                if (guard) done(outcome);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 std::optional<NativeUpdateError>

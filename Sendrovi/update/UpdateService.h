@@ -8,6 +8,7 @@
 
 #include "bundle/BundleReplacement.h"
 #include "bundle/Keyring.h"
+#include "viewmodel/TaskRunner.h"
 
 #include <QList>
 #include <QNetworkAccessManager>
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QSslCertificate>
 
+#include <memory>
 #include <mutex>
 
 namespace sendrovi::update {
@@ -38,6 +40,8 @@ public:
         // How an interrupted installation is finished or reversed at launch (tests switch off
         // RENAME_EXCHANGE here).
         halvmark::bundle::ReplacementHooks recoveryHooks;
+        // Where verification runs (nothing: a thread pool of its own).
+        std::shared_ptr<app::TaskRunner> taskRunner;
     };
 
     static constexpr qint64 maxFeedBytes = 1024 * 1024;

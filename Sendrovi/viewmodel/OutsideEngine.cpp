@@ -2,26 +2,40 @@
 
 namespace sendrovi::app {
 
-UCIResult<ConnectedOpponent> connectOpponent(const std::string& path,
-                                             const std::string& optionsText,
-                                             std::optional<int> eloLimit, std::stop_token cancel) {
+UCIResult<StartedEngine> startOutsideEngine(const std::string& path, const std::string& optionsText,
+                                            std::stop_token cancel, EngineSlot* slot) {
     auto launched = UCIEngine::launch(path);
     if (!launched) return launched.error();
     std::shared_ptr<UCIEngine> engine = std::move(launched.value());
-    auto fail = [&](const UCIError& error) -> UCIResult<ConnectedOpponent> {
-        EngineRetirement::shared().retire(engine);
+    auto fail = [&](const UCIError& error) -> UCIResult<StartedEngine> {
+        EngineRetirement::shared().retire(std::move(engine));
         return error;
     };
+    if (slot && !slot->hold(engine)) return fail(UCIError::cancelled());
 
     auto name = engine->start(cancel);
     if (!name) return fail(name.error());
     auto unknown = engine->apply(UCIOptionAssignment::parseList(optionsText), cancel);
     if (!unknown) return fail(unknown.error());
+    return StartedEngine{std::move(engine), std::move(name.value()), std::move(unknown.value())};
+}
+
+UCIResult<ConnectedOpponent> connectOpponent(const std::string& path,
+                                             const std::string& optionsText,
+                                             std::optional<int> eloLimit, std::stop_token cancel) {
+    auto started = startOutsideEngine(path, optionsText, cancel);
+    if (!started) return started.error();
+    std::shared_ptr<UCIEngine> engine = std::move(started->engine);
+    auto fail = [&](const UCIError& error) -> UCIResult<ConnectedOpponent> {
+        EngineRetirement::shared().retire(std::move(engine));
+        return error;
+    };
+
     auto limited = engine->limitStrength(eloLimit, cancel);
     if (!limited) return fail(limited.error());
     if (auto ready = engine->newGame(cancel); !ready) return fail(ready.error());
-    return ConnectedOpponent{engine, std::move(name.value()), std::move(unknown.value()),
-                             limited.value()};
+    return ConnectedOpponent{std::move(engine), std::move(started->name),
+                             std::move(started->unknownOptions), limited.value()};
 }
 
 EngineRetirement& EngineRetirement::shared() {
@@ -107,23 +121,18 @@ OutsideAnalysis analyzeGameWithOutsideEngine(
     const std::string& path, const std::string& optionsText, double secondsPerPosition,
     const GameAnalyzer& analyzer, const Position& initialPosition, const std::vector<Move>& moves,
     const GameAnalyzer::Progress& progress, EngineSlot& slot, std::stop_token stop) {
-    auto launched = UCIEngine::launch(path);
-    if (!launched) return {std::nullopt, launched.error()};
-    std::shared_ptr<UCIEngine> engine = std::move(launched.value());
+    // The slot holds the engine from its launch on; it is emptied and the engine retired on
+    // every path.
     struct Release {
         EngineSlot& slot;
-        std::shared_ptr<UCIEngine>& engine;
-        ~Release() {
-            slot.release();
-            EngineRetirement::shared().retire(std::move(engine));
-        }
-    } release{slot, engine};
-    if (!slot.hold(engine)) return {};
-
-    auto name = engine->start(stop);
-    if (!name) return {std::nullopt, name.error()};
-    if (auto applied = engine->apply(UCIOptionAssignment::parseList(optionsText), stop); !applied)
-        return {std::nullopt, applied.error()};
+        ~Release() { slot.release(); }
+    } release{slot};
+    auto started = startOutsideEngine(path, optionsText, stop, &slot);
+    if (!started) {
+        if (started.error().kind == UCIError::Kind::cancelled && slot.isCancelled()) return {};
+        return {std::nullopt, started.error()};
+    }
+    const std::shared_ptr<UCIEngine> engine = started->engine;
     if (auto ready = engine->newGame(stop); !ready) return {std::nullopt, ready.error()};
 
     const auto evaluator = [&](const Position& position) {
@@ -137,7 +146,7 @@ OutsideAnalysis analyzeGameWithOutsideEngine(
         return verdict;
     };
     try {
-        return {analyzer.analyze(initialPosition, moves, name.value(), evaluator, progress, stop),
+        return {analyzer.analyze(initialPosition, moves, started->name, evaluator, progress, stop),
                 std::nullopt};
     } catch (const UCIError& error) {
         return {std::nullopt, error};

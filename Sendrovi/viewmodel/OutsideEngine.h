@@ -1,8 +1,9 @@
 #pragma once
 
-// Outside UCI engines as the view model uses them from worker threads: connecting the game
-// opponent, a slot through which the GUI thread can stop an engine a worker is waiting on, and
-// a retirement thread that ends and reaps engine processes away from the GUI thread.
+// Outside UCI engines as the view model uses them from worker threads: the one way they are
+// started, connecting the game opponent, a slot through which the GUI thread can stop an engine
+// a worker is waiting on, and the retirement thread that ends and reaps every engine process
+// the application is done with, away from the GUI thread.
 
 #include "search/GameAnalyzer.h"
 #include "uci/UCIEngine.h"
@@ -19,6 +20,23 @@
 
 namespace sendrovi::app {
 
+class EngineSlot;
+
+// An outside engine after its handshake and the user's option lines.
+struct StartedEngine {
+    std::shared_ptr<UCIEngine> engine;
+    std::string name;
+    std::vector<std::string> unknownOptions; // option lines the engine did not announce
+};
+
+// Launch, handshake and options. A failure retires the new engine; on success the caller owns
+// it and retires it when done (EngineRetirement). With a `slot` the engine is held there from
+// its launch on, so the GUI thread can stop it during the handshake; a slot cancelled already
+// fails with `cancelled`. Blocking: for a worker thread.
+UCIResult<StartedEngine> startOutsideEngine(const std::string& path, const std::string& optionsText,
+                                            std::stop_token cancel = {},
+                                            EngineSlot* slot = nullptr);
+
 struct ConnectedOpponent {
     std::shared_ptr<UCIEngine> engine;
     std::string name;
@@ -26,15 +44,17 @@ struct ConnectedOpponent {
     bool strengthLimited = true;             // false: a limit was asked for but not possible
 };
 
-// Launch, handshake, options, strength limit and new game; a failure stops the new engine.
+// The engine started, then its strength limit and a new game; a failure retires the new engine.
 // Blocking: for a worker thread.
 UCIResult<ConnectedOpponent> connectOpponent(const std::string& path,
                                              const std::string& optionsText,
                                              std::optional<int> eloLimit,
                                              std::stop_token cancel = {});
 
-// Ends engines on one background thread: stop() ends the process at once, the destructor then
-// joins its reader and reaps it. Created on first use, drained and joined at exit.
+// How every outside engine ends: stop() ends the process at once ("quit", then SIGTERM); the
+// engine is then dropped on one background thread, where its destructor joins the reader and
+// reaps the process (SIGKILL after a grace), so the caller never waits for a process to end.
+// Created on first use, drained and joined at exit.
 class EngineRetirement {
 public:
     static EngineRetirement& shared();

@@ -1,11 +1,21 @@
 #include "viewmodel/Scheduler.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <cmath>
 #include <limits>
 
 namespace sendrovi::app {
+
+Scheduler::TimerId Scheduler::startSingleShotFor(QObject* context, double delaySeconds,
+                                                 std::function<void()> fire) {
+    if (!context) return startSingleShot(delaySeconds, std::move(fire));
+    return startSingleShot(delaySeconds,
+                           [guard = QPointer<QObject>(context), fire = std::move(fire)] {
+                               if (guard) fire();
+                           });
+}
 
 QtScheduler::QtScheduler() = default;
 QtScheduler::~QtScheduler() = default;

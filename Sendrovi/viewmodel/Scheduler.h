@@ -1,7 +1,8 @@
 #pragma once
 
-// Timers and delays of the workspace (autoplay, the game clock, waits before replies). The
-// callbacks run on the GUI thread. Tests use the fake scheduler and move time by hand.
+// Timers and delays of the application (autoplay, the game clock, waits before replies, the
+// update checks). The callbacks run on the GUI thread. Tests use the fake scheduler and move
+// time by hand.
 
 #include <QObject>
 
@@ -22,6 +23,10 @@ public:
     virtual ~Scheduler() = default;
     virtual TimerId startRepeating(double intervalSeconds, std::function<void()> tick) = 0;
     virtual TimerId startSingleShot(double delaySeconds, std::function<void()> fire) = 0;
+    // A single shot bound to `context` (a window, a controller): it does not fire once
+    // `context` is gone. A null `context` binds nothing.
+    virtual TimerId startSingleShotFor(QObject* context, double delaySeconds,
+                                       std::function<void()> fire);
     // Harmless for an unknown or finished timer.
     virtual void cancel(TimerId timer) = 0;
 };

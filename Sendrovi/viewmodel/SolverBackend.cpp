@@ -64,6 +64,19 @@ private:
 
 } // namespace
 
+std::shared_ptr<SearchEngine> SolverBackend::makeSearchEngine(int threads) {
+    return std::make_shared<SearchEngine>(true, threads, EvalWeights::standard(),
+                                          NNUENetwork::embedded(), nullptr, TimeTuning::standard);
+}
+
+std::optional<GameAnalysisReport> SolverBackend::analyzeGame(const GameAnalyzer& analyzer,
+                                                             const Position& initialPosition,
+                                                             const std::vector<Move>& moves,
+                                                             const GameAnalyzer::Progress& progress,
+                                                             std::stop_token stop) {
+    return analyzer.analyze(initialPosition, moves, progress, std::move(stop));
+}
+
 std::shared_ptr<SolverEngine> EngineSolverBackend::makeEngine(const SearchGoal& goal, int threads) {
     if (goal.isProblem()) return std::make_shared<ProblemSolverEngine>();
     return std::make_shared<SearchSolverEngine>(threads);

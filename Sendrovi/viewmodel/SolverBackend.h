@@ -1,10 +1,14 @@
 #pragma once
 
-// The three searches of the solver behind one seam: the real engines by default, a recording
-// stand-in in tests. One engine serves one job; the job and the view model share it, so
-// cancel() from the GUI thread never meets a freed engine.
+// Every built-in engine of the workspace comes from here: the three searches of the solver,
+// the engine of play and trainer jobs, and the game analysis. The real engines by default, a
+// recording stand-in in tests. One engine serves one job; the job and the view model share it,
+// so cancel() from the GUI thread never meets a freed engine. Outside engines are processes
+// named by a path and start through startOutsideEngine (OutsideEngine.h).
 
 #include "rules/Position.h"
+#include "search/GameAnalysisReport.h"
+#include "search/GameAnalyzer.h"
 #include "search/MateSolveResult.h"
 #include "search/ProblemSolution.h"
 #include "search/SearchGoal.h"
@@ -13,6 +17,11 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <vector>
+
+namespace sendrovi {
+class SearchEngine;
+}
 
 namespace sendrovi::app {
 
@@ -34,8 +43,19 @@ public:
 class SolverBackend {
 public:
     virtual ~SolverBackend() = default;
-    // The engine for one job of this goal on `threads` search threads.
+    // The engine for one solver job of this goal on `threads` search threads.
     virtual std::shared_ptr<SolverEngine> makeEngine(const SearchGoal& goal, int threads) = 0;
+
+    // The rest default to Halvmark's own engines.
+    // The engine of one play or trainer job: a game move, a draw offer, a puzzle's line or the
+    // mate proofs of a trainer move.
+    virtual std::shared_ptr<SearchEngine> makeSearchEngine(int threads);
+    // A whole game analysed by the built-in engine, a fresh one per position. Blocking.
+    virtual std::optional<GameAnalysisReport> analyzeGame(const GameAnalyzer& analyzer,
+                                                          const Position& initialPosition,
+                                                          const std::vector<Move>& moves,
+                                                          const GameAnalyzer::Progress& progress,
+                                                          std::stop_token stop);
 };
 
 // Halvmark's own search engine and problem solver.

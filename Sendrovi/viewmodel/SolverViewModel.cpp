@@ -249,4 +249,18 @@ void SolverViewModel::postToGui(QPointer<SolverViewModel> target,
         Qt::QueuedConnection);
 }
 
+bool SolverViewModel::isCurrent(const JobHandle& job,
+                                const std::optional<QUuid>& generation) const {
+    return !job->isCancelled() && (!generation || positionGeneration_ == *generation);
+}
+
+void SolverViewModel::publish(QPointer<SolverViewModel> target, JobHandle job,
+                              std::optional<QUuid> generation,
+                              std::function<void(SolverViewModel&)> publication) {
+    postToGui(std::move(target), [job = std::move(job), generation,
+                                  publication = std::move(publication)](SolverViewModel& model) {
+        if (model.isCurrent(job, generation)) publication(model);
+    });
+}
+
 } // namespace sendrovi::app

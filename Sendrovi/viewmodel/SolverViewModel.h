@@ -752,6 +752,14 @@ private:
     // Runs `completion` on the GUI thread if the view model still exists.
     static void postToGui(QPointer<SolverViewModel> target,
                           std::function<void(SolverViewModel&)> completion);
+    // A job's late result counts only while the job is not cancelled and, for work on the shown
+    // position, `positionGeneration_` is still the `generation` the job started with.
+    bool isCurrent(const JobHandle& job, const std::optional<QUuid>& generation) const;
+    // Runs `publication` on the GUI thread if the view model still exists and the job's result
+    // is still current (isCurrent); otherwise the result is dropped. From any thread.
+    static void publish(QPointer<SolverViewModel> target, JobHandle job,
+                        std::optional<QUuid> generation,
+                        std::function<void(SolverViewModel&)> publication);
 
     // ---- Editor
     void performEditorEdit(const std::function<void(Position&)>& edit);
@@ -777,8 +785,7 @@ private:
     void applyPlayBoard(Position position);
     void startExternalMoveRequest(JobHandle job, std::shared_ptr<UCIEngine> engine,
                                   const QString& path);
-    void fallBackToOwnEngine(const JobHandle& job, const QUuid& generation,
-                             const QString& description);
+    void fallBackToOwnEngine(const QString& description);
     void judgeTrainerVerification(const Move& move, const std::vector<Move>& replies,
                                   Color userColor, qint64 n, const MateMoveVerdict& verdict,
                                   const std::optional<SearchResult>& search);

@@ -99,10 +99,11 @@ void SolverViewModel::analyzeGame() {
     const std::vector<Move> moves = game->moves;
 
     if (!analysisUsesExternalEngine()) {
-        services_.taskRunner->start([self, job, analyzer, initial, moves, progress] {
-            auto report = analyzer.analyze(initial, moves, progress, job->stopToken());
-            postToGui(self, [job, report = std::move(report)](SolverViewModel& model) {
-                if (job->isCancelled()) return;
+        services_.taskRunner->start([self, job, backend = services_.solverBackend, analyzer,
+                                     initial, moves, progress] {
+            auto report =
+                backend->analyzeGame(analyzer, initial, moves, progress, job->stopToken());
+            publish(self, job, std::nullopt, [report = std::move(report)](SolverViewModel& model) {
                 if (report) model.setGameAnalysis(report);
                 // Also without a report: the analysis is over either way.
                 model.setIsAnalyzingGame(false);
@@ -120,8 +121,7 @@ void SolverViewModel::analyzeGame() {
                                  progress] {
         OutsideAnalysis outcome = analyzeGameWithOutsideEngine(
             path, options, seconds, analyzer, initial, moves, progress, *slot, job->stopToken());
-        postToGui(self, [job, outcome = std::move(outcome)](SolverViewModel& model) {
-            if (job->isCancelled()) return;
+        publish(self, job, std::nullopt, [outcome = std::move(outcome)](SolverViewModel& model) {
             if (outcome.report) {
                 model.setGameAnalysis(outcome.report);
             } else if (outcome.error) {

@@ -1,8 +1,9 @@
 // The outside UCI engine in the solver: analysing the position and testing the engine. Each
-// request starts its own engine process on a worker and stops it on every path.
+// request starts its own engine process on a worker and retires it on every path.
 #include "viewmodel/SolverViewModel.h"
 
 #include "uci/UCIEngine.h"
+#include "viewmodel/OutsideEngine.h"
 
 namespace sendrovi::app {
 
@@ -35,54 +36,41 @@ void SolverViewModel::analyzeWithExternalEngine() {
     services_.taskRunner->start([self, job, path, options, position, timeLimit, depth,
                                  lines]() mutable {
         const auto fail = [&self, job](const UCIError& error) {
-            postToGui(std::move(self), [job, text = describe(error)](SolverViewModel& model) {
-                if (job->isCancelled()) return;
-                model.setExternalError(text);
-                model.setIsExternalAnalyzing(false);
-            });
+            publish(std::move(self), job, std::nullopt,
+                    [text = describe(error)](SolverViewModel& model) {
+                        model.setExternalError(text);
+                        model.setIsExternalAnalyzing(false);
+                    });
         };
-        auto launched = UCIEngine::launch(path);
-        if (!launched) {
-            fail(launched.error());
-            return;
-        }
-        std::unique_ptr<UCIEngine> engine = std::move(launched.value());
         const std::stop_token stop = job->stopToken();
-        const auto name = engine->start(stop);
-        if (!name) {
-            engine->stop();
-            fail(name.error());
-            return;
-        }
-        const auto applied = engine->apply(UCIOptionAssignment::parseList(options), stop);
-        if (!applied) {
-            engine->stop();
-            fail(applied.error());
+        auto started = startOutsideEngine(path, options, stop);
+        if (!started) {
+            fail(started.error());
             return;
         }
         const std::string fen = position.fen();
-        auto analysis = engine->analyze(fen, timeLimit, depth, lines, name.value(), stop);
-        engine->stop();
+        auto analysis = started->engine->analyze(fen, timeLimit, depth, lines, started->name, stop);
+        EngineRetirement::shared().retire(std::move(started->engine));
         if (!analysis) {
             fail(analysis.error());
             return;
         }
-        postToGui(std::move(self), [job, position, fen, engineName = name.value(),
-                                    result = std::move(analysis.value())](SolverViewModel& model) {
-            if (job->isCancelled()) return;
-            if (model.currentPosition_.fen() != fen) {
-                // A result for another position shows nothing, but the analysis is over.
-                model.setIsExternalAnalyzing(false);
-                return;
-            }
-            std::vector<ExternalAnalysisLine> shown;
-            shown.reserve(result.lines.size());
-            for (const UCILine& line : result.lines)
-                shown.push_back(ExternalAnalysisLine::make(line, position));
-            model.setExternalEngineName(QString::fromStdString(engineName));
-            model.setExternalAnalysis(std::move(shown));
-            model.setIsExternalAnalyzing(false);
-        });
+        publish(std::move(self), job, std::nullopt,
+                [position, fen, engineName = started->name,
+                 result = std::move(analysis.value())](SolverViewModel& model) {
+                    if (model.currentPosition_.fen() != fen) {
+                        // A result for another position shows nothing, but the analysis is over.
+                        model.setIsExternalAnalyzing(false);
+                        return;
+                    }
+                    std::vector<ExternalAnalysisLine> shown;
+                    shown.reserve(result.lines.size());
+                    for (const UCILine& line : result.lines)
+                        shown.push_back(ExternalAnalysisLine::make(line, position));
+                    model.setExternalEngineName(QString::fromStdString(engineName));
+                    model.setExternalAnalysis(std::move(shown));
+                    model.setIsExternalAnalyzing(false);
+                });
     });
 }
 
@@ -137,42 +125,27 @@ void SolverViewModel::testExternalEngine() {
 
     services_.taskRunner->start([self, job, path, options]() mutable {
         const auto fail = [&self, job](const UCIError& error) {
-            postToGui(std::move(self), [job, text = describe(error)](SolverViewModel& model) {
-                if (!job->isCancelled()) model.setExternalError(text);
-            });
+            publish(
+                std::move(self), job, std::nullopt,
+                [text = describe(error)](SolverViewModel& model) { model.setExternalError(text); });
         };
-        auto launched = UCIEngine::launch(path);
-        if (!launched) {
-            fail(launched.error());
+        auto started = startOutsideEngine(path, options, job->stopToken());
+        if (!started) {
+            fail(started.error());
             return;
         }
-        std::unique_ptr<UCIEngine> engine = std::move(launched.value());
-        const std::stop_token stop = job->stopToken();
-        const auto name = engine->start(stop);
-        if (!name) {
-            engine->stop();
-            fail(name.error());
-            return;
-        }
-        const auto unknown = engine->apply(UCIOptionAssignment::parseList(options), stop);
-        if (!unknown) {
-            engine->stop();
-            fail(unknown.error());
-            return;
-        }
-        std::vector<UCIOption> announced = engine->options();
-        engine->stop();
+        std::vector<UCIOption> announced = started->engine->options();
+        EngineRetirement::shared().retire(std::move(started->engine));
         std::vector<QString> unknownNames;
-        for (const auto& unknownName : unknown.value())
+        for (const auto& unknownName : started->unknownOptions)
             unknownNames.push_back(QString::fromStdString(unknownName));
-        postToGui(std::move(self),
-                  [job, engineName = name.value(), announced = std::move(announced),
-                   unknownNames](SolverViewModel& model) {
-                      if (job->isCancelled()) return;
-                      model.setExternalEngineName(QString::fromStdString(engineName));
-                      model.setExternalEngineOptions(announced);
-                      model.setExternalOptionWarning(unknownOptionsNote(unknownNames));
-                  });
+        publish(std::move(self), job, std::nullopt,
+                [engineName = started->name, announced = std::move(announced),
+                 unknownNames](SolverViewModel& model) {
+                    model.setExternalEngineName(QString::fromStdString(engineName));
+                    model.setExternalEngineOptions(announced);
+                    model.setExternalOptionWarning(unknownOptionsNote(unknownNames));
+                });
     });
 }
 

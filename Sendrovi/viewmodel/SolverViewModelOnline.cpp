@@ -54,7 +54,8 @@ void SolverViewModel::startOnlineFetch(int kind, const QString& id) {
     QPointer<SolverViewModel> self(this);
     auto completion = [self, job, serial, kind](LichessFetchOutcome outcome) {
         SolverViewModel* model = self.data();
-        if (!model || job->isCancelled() || model->onlineFetchSerial_ != serial) return;
+        if (!model || !model->isCurrent(job, std::nullopt) || model->onlineFetchSerial_ != serial)
+            return;
         model->onlineFetchTask_.reset();
         model->setIsOnlineLoading(false);
         if (auto* puzzle = std::get_if<OnlinePuzzle>(&outcome)) {

@@ -82,12 +82,12 @@ void SolverViewModel::openPGNText(const QString& text, const QString& name) {
     services_.taskRunner->start([self, job, text = text.toStdString(), name] {
         if (job->isCancelled()) return;
         SplitText split = splitText(text);
-        postToGui(self, [job, split = std::move(split), name](SolverViewModel& model) mutable {
-            if (job->isCancelled()) return;
-            model.pgnOpenTask_.reset();
-            const bool loaded = takeSplitText(model, std::move(split), name);
-            emit model.pgnOpenFinished(loaded);
-        });
+        publish(self, job, std::nullopt,
+                [split = std::move(split), name](SolverViewModel& model) mutable {
+                    model.pgnOpenTask_.reset();
+                    const bool loaded = takeSplitText(model, std::move(split), name);
+                    emit model.pgnOpenFinished(loaded);
+                });
     });
 }
 
@@ -103,18 +103,18 @@ void SolverViewModel::openPGNFile(const QString& path) {
         const std::optional<QString> text = PGNFileText::read(path);
         std::optional<SplitText> split;
         if (text) split = splitText(text->toStdString());
-        postToGui(self, [job, split = std::move(split), name](SolverViewModel& model) mutable {
-            if (job->isCancelled()) return;
-            model.pgnOpenTask_.reset();
-            if (!split) {
-                model.setPgnImportError(
-                    localizedFormat("Die Datei „%@“ konnte nicht gelesen werden.", {name}));
-                emit model.pgnOpenFinished(false);
-                return;
-            }
-            const bool loaded = takeSplitText(model, std::move(*split), name);
-            emit model.pgnOpenFinished(loaded);
-        });
+        publish(self, job, std::nullopt,
+                [split = std::move(split), name](SolverViewModel& model) mutable {
+                    model.pgnOpenTask_.reset();
+                    if (!split) {
+                        model.setPgnImportError(
+                            localizedFormat("Die Datei „%@“ konnte nicht gelesen werden.", {name}));
+                        emit model.pgnOpenFinished(false);
+                        return;
+                    }
+                    const bool loaded = takeSplitText(model, std::move(*split), name);
+                    emit model.pgnOpenFinished(loaded);
+                });
     });
 }
 

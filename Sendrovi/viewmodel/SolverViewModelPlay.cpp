@@ -2,8 +2,6 @@
 // taking moves back, the saved session and the names of a game.
 #include "viewmodel/SolverViewModel.h"
 
-#include "evaluation/EvalWeights.h"
-#include "evaluation/NNUENetwork.h"
 #include "evaluation/OpeningBook.h"
 #include "models/AppLanguage.h"
 #include "search/SearchEngine.h"
@@ -18,11 +16,6 @@ namespace {
 
 QString fenOf(const Position& position) {
     return QString::fromStdString(position.fen());
-}
-
-std::shared_ptr<SearchEngine> makeGameSearchEngine(int threads) {
-    return std::make_shared<SearchEngine>(true, threads, EvalWeights::standard(),
-                                          NNUENetwork::embedded(), nullptr, TimeTuning::standard);
 }
 
 // Releases an outside engine off the GUI thread when a queued completion is dropped.
@@ -239,10 +232,9 @@ void SolverViewModel::triggerOwnEngineMove() {
     JobHandle job = registerJob();
     searchTask_ = job;
     QPointer<SolverViewModel> self(this);
-    // A late answer counts only for the job still in its slot, in play mode, on the same board.
-    const auto stillValid = [job, generation, fen](const SolverViewModel& model) {
-        return !job->isCancelled() && model.positionGeneration_ == generation &&
-               model.activeMode_ == AppMode::play && fenOf(model.displayedPosition_) == fen;
+    // A current answer counts only in play mode and on the same board.
+    const auto sameBoard = [fen](const SolverViewModel& model) {
+        return model.activeMode_ == AppMode::play && fenOf(model.displayedPosition_) == fen;
     };
 
     if (useOpeningBook_ &&
@@ -250,36 +242,38 @@ void SolverViewModel::triggerOwnEngineMove() {
         const auto book = OpeningBook::shared().pick(position, strength == EngineStrength::beginner,
                                                      services_.randomUnit);
         if (book) {
-            services_.scheduler->startSingleShot(0.3, [self, stillValid, move = *book, engineSide] {
-                SolverViewModel* model = self.data();
-                if (!model || !stillValid(*model)) return;
-                model->setIsSolving(false);
-                model->applyEngineMove(move, engineSide);
-            });
+            services_.scheduler->startSingleShot(
+                0.3, [self, job, generation, sameBoard, move = *book, engineSide] {
+                    SolverViewModel* model = self.data();
+                    if (!model || !model->isCurrent(job, generation) || !sameBoard(*model)) return;
+                    model->setIsSolving(false);
+                    model->applyEngineMove(move, engineSide);
+                });
             return;
         }
     }
 
     const int threads = strength == EngineStrength::ruvo ? searchThreads_ : 1;
-    auto engine = makeGameSearchEngine(threads);
+    auto engine = services_.solverBackend->makeSearchEngine(threads);
     moveEngine_ = engine;
     const int depth = static_cast<int>(level.maxDepth);
     const int lines = static_cast<int>(level.candidateLines);
     const qint64 margin = level.marginCentipawns;
-    services_.taskRunner->start(
-        [self, job, engine, position, depth, limits, lines, margin, stillValid, engineSide] {
-            SearchResult result = engine->solve(position, depth, limits.hard, limits.soft,
-                                                std::nullopt, lines, {}, job->stopToken());
-            postToGui(self, [stillValid, result = std::move(result), margin,
-                             engineSide](SolverViewModel& model) {
-                if (!stillValid(model)) return;
+    services_.taskRunner->start([self, job, generation, engine, position, depth, limits, lines,
+                                 margin, sameBoard, engineSide] {
+        SearchResult result = engine->solve(position, depth, limits.hard, limits.soft, std::nullopt,
+                                            lines, {}, job->stopToken());
+        publish(
+            self, job, generation,
+            [sameBoard, result = std::move(result), margin, engineSide](SolverViewModel& model) {
+                if (!sameBoard(model)) return;
                 model.setIsSolving(false);
                 std::optional<Move> move =
                     engineStrength::chooseMove(result.lines, margin, model.services_.randomUnit);
                 if (!move) move = result.bestMove;
                 if (move) model.applyEngineMove(*move, engineSide);
             });
-        });
+    });
 }
 
 void SolverViewModel::applyEngineMove(const Move& move, Color engineSide) {
@@ -334,8 +328,8 @@ void SolverViewModel::triggerExternalEngineMove(const QString& path) {
     services_.taskRunner->start([self, job, generation, file, options, elo, path, settingsSerial] {
         auto connected = connectOpponent(file, options, elo, job->stopToken());
         if (!connected) {
-            postToGui(self, [job, generation, error = connected.error()](SolverViewModel& model) {
-                model.fallBackToOwnEngine(job, generation, localized(error.userText()));
+            publish(self, job, generation, [error = connected.error()](SolverViewModel& model) {
+                model.fallBackToOwnEngine(localized(error.userText()));
             });
             return;
         }
@@ -349,7 +343,7 @@ void SolverViewModel::triggerExternalEngineMove(const QString& path) {
                 // Started with settings that no longer hold: never the opponent. The move is
                 // asked for again under the settings as they are now.
                 EngineRetirement::shared().retire(std::move(engine));
-                if (job->isCancelled() || model.positionGeneration_ != generation) return;
+                if (!model.isCurrent(job, generation)) return;
                 model.setIsSolving(false);
                 model.triggerEngineMove();
                 return;
@@ -374,7 +368,7 @@ void SolverViewModel::triggerExternalEngineMove(const QString& path) {
                 model.gameEngineName_ = QString::fromStdString(name);
                 model.setExternalEngineName(QString::fromStdString(name));
             }
-            if (job->isCancelled() || model.positionGeneration_ != generation) return;
+            if (!model.isCurrent(job, generation)) return;
             model.startExternalMoveRequest(job, model.gameEngine_, path);
         });
     });
@@ -402,31 +396,27 @@ void SolverViewModel::startExternalMoveRequest(JobHandle job, std::shared_ptr<UC
                                  startFEN, moves, movetime, uciClock, generation]() mutable {
         auto answer = engine->bestMove(startFEN, moves, movetime, uciClock, job->stopToken());
         engine.reset(); // never released on the GUI thread
-        postToGui(self, [job, generation, position, engineSide,
-                         answer = std::move(answer)](SolverViewModel& model) {
-            if (job->isCancelled() || model.positionGeneration_ != generation ||
-                model.activeMode_ != AppMode::play)
-                return;
-            if (!answer) {
-                model.fallBackToOwnEngine(job, generation, localized(answer.error().userText()));
-                return;
-            }
-            if (fenOf(model.displayedPosition_) != fenOf(position)) return;
-            const std::string text = answer->value_or("(none)");
-            if (const auto move = Move::fromUCI(text, position)) {
-                model.setIsSolving(false);
-                model.applyEngineMove(*move, engineSide);
-                return;
-            }
-            model.fallBackToOwnEngine(job, generation,
-                                      localized(UCIError::illegalMove(text).userText()));
-        });
+        publish(self, job, generation,
+                [position, engineSide, answer = std::move(answer)](SolverViewModel& model) {
+                    if (model.activeMode_ != AppMode::play) return;
+                    if (!answer) {
+                        model.fallBackToOwnEngine(localized(answer.error().userText()));
+                        return;
+                    }
+                    if (fenOf(model.displayedPosition_) != fenOf(position)) return;
+                    const std::string text = answer->value_or("(none)");
+                    if (const auto move = Move::fromUCI(text, position)) {
+                        model.setIsSolving(false);
+                        model.applyEngineMove(*move, engineSide);
+                        return;
+                    }
+                    model.fallBackToOwnEngine(localized(UCIError::illegalMove(text).userText()));
+                });
     });
 }
 
-void SolverViewModel::fallBackToOwnEngine(const JobHandle& job, const QUuid& generation,
-                                          const QString& description) {
-    if (job->isCancelled() || positionGeneration_ != generation) return;
+// Only for a current job (publish).
+void SolverViewModel::fallBackToOwnEngine(const QString& description) {
     stopGameEngine();
     setGameEngineMessage(localizedFormat("%@ Halvmark übernimmt diesen Zug.", {description}));
     triggerOwnEngineMove();
@@ -512,26 +502,25 @@ void SolverViewModel::offerDraw() {
     const QUuid generation = positionGeneration_;
     JobHandle job = registerJob();
     searchTask_ = job;
-    auto engine = makeGameSearchEngine(1);
+    auto engine = services_.solverBackend->makeSearchEngine(1);
     moveEngine_ = engine;
     QPointer<SolverViewModel> self(this);
     services_.taskRunner->start([self, job, engine, position, halfMoves, strength, generation] {
         const SearchResult result =
             engine->solve(position, 8, 0.4, std::nullopt, std::nullopt, 1, {}, job->stopToken());
-        postToGui(self, [job, generation, halfMoves, strength,
-                         score = result.score](SolverViewModel& model) {
-            if (job->isCancelled() || model.positionGeneration_ != generation) return;
-            model.setIsSolving(false);
-            if (gameRules::engineAcceptsDraw(score, strength, halfMoves)) {
-                model.setGameResult(GameResult::drawAgreed());
-                model.setDrawOfferMessage(
-                    localizedFormat("%@ nimmt das Remis an.", {model.opponentName()}));
-                model.finishGame();
-            } else {
-                model.setDrawOfferMessage(
-                    localizedFormat("%@ lehnt das Remis ab.", {model.opponentName()}));
-            }
-        });
+        publish(self, job, generation,
+                [halfMoves, strength, score = result.score](SolverViewModel& model) {
+                    model.setIsSolving(false);
+                    if (gameRules::engineAcceptsDraw(score, strength, halfMoves)) {
+                        model.setGameResult(GameResult::drawAgreed());
+                        model.setDrawOfferMessage(
+                            localizedFormat("%@ nimmt das Remis an.", {model.opponentName()}));
+                        model.finishGame();
+                    } else {
+                        model.setDrawOfferMessage(
+                            localizedFormat("%@ lehnt das Remis ab.", {model.opponentName()}));
+                    }
+                });
     });
 }
 

@@ -116,60 +116,53 @@ void SolverViewModel::solve() {
     searchTask_ = job;
     QPointer<SolverViewModel> self(this);
 
+    // Results and progress count only for the position the job worked on.
     services_.taskRunner->start([self, job, engine, position, depth, timeLimit, lines, goal,
                                  generation]() mutable {
-        // Publication only for the job still in its slot and the position it worked on.
-        const auto stillValid = [job, generation](const SolverViewModel& model) {
-            return !job->isCancelled() && model.positionGeneration_ == generation;
-        };
         const std::stop_token stop = job->stopToken();
         if (const auto* mate = std::get_if<SearchGoal::MateIn>(&goal.value())) {
             MateSolveResult result = engine->solveMateIn(position, mate->moves, timeLimit, stop);
-            postToGui(std::move(self),
-                      [stillValid, result = std::move(result)](SolverViewModel& model) {
-                          if (!stillValid(model)) return;
-                          model.setMateVerification(result.status);
-                          model.setSolutionTree(result.tree);
-                          model.setSearchResult(result.search);
-                          model.finishSolvePublication(
-                              result.search.principalVariation.empty()
-                                  ? std::nullopt
-                                  : std::optional<Move>(result.search.principalVariation.front()));
-                      });
+            publish(std::move(self), job, generation,
+                    [result = std::move(result)](SolverViewModel& model) {
+                        model.setMateVerification(result.status);
+                        model.setSolutionTree(result.tree);
+                        model.setSearchResult(result.search);
+                        model.finishSolvePublication(
+                            result.search.principalVariation.empty()
+                                ? std::nullopt
+                                : std::optional<Move>(result.search.principalVariation.front()));
+                    });
         } else if (const auto* problem = std::get_if<SearchGoal::Problem>(&goal.value())) {
             ProblemSolution solution =
                 engine->solveProblem(problem->type, position, problem->moves,
                                      timeLimit.value_or(kProblemTimeWithoutLimit), stop);
-            postToGui(std::move(self), [stillValid, position,
-                                        solution = std::move(solution)](SolverViewModel& model) {
-                if (!stillValid(model)) return;
-                model.setProblemSolution(solution);
-                model.setSearchResult(model.searchResultFor(solution, position));
-                std::optional<Move> first;
-                if (!solution.lines.empty() && !solution.lines.front().empty())
-                    first = solution.lines.front().front();
-                model.finishSolvePublication(first);
-            });
+            publish(std::move(self), job, generation,
+                    [position, solution = std::move(solution)](SolverViewModel& model) {
+                        model.setProblemSolution(solution);
+                        model.setSearchResult(model.searchResultFor(solution, position));
+                        std::optional<Move> first;
+                        if (!solution.lines.empty() && !solution.lines.front().empty())
+                            first = solution.lines.front().front();
+                        model.finishSolvePublication(first);
+                    });
         } else {
             QPointer<SolverViewModel> progressTarget = self;
-            SearchProgressHandler onProgress = [progressTarget,
+            SearchProgressHandler onProgress = [progressTarget, job,
                                                 generation](const SearchProgress& progress) {
                 // A copy of the report travels; staleness is judged on the GUI thread.
-                postToGui(progressTarget, [generation, progress](SolverViewModel& model) {
-                    if (model.positionGeneration_ == generation) model.setLiveProgress(progress);
-                });
+                publish(progressTarget, job, generation,
+                        [progress](SolverViewModel& model) { model.setLiveProgress(progress); });
             };
             SearchResult result =
                 engine->search(position, depth, timeLimit, lines, onProgress, stop);
-            postToGui(std::move(self),
-                      [stillValid, result = std::move(result)](SolverViewModel& model) {
-                          if (!stillValid(model)) return;
-                          model.setSearchResult(result);
-                          model.finishSolvePublication(
-                              result.principalVariation.empty()
-                                  ? std::nullopt
-                                  : std::optional<Move>(result.principalVariation.front()));
-                      });
+            publish(std::move(self), job, generation,
+                    [result = std::move(result)](SolverViewModel& model) {
+                        model.setSearchResult(result);
+                        model.finishSolvePublication(
+                            result.principalVariation.empty()
+                                ? std::nullopt
+                                : std::optional<Move>(result.principalVariation.front()));
+                    });
         }
     });
 }

@@ -2,8 +2,6 @@
 // choice of what to train next.
 #include "viewmodel/SolverViewModel.h"
 
-#include "evaluation/EvalWeights.h"
-#include "evaluation/NNUENetwork.h"
 #include "models/AppLanguage.h"
 #include "models/LichessTheme.h"
 #include "models/PuzzleLibraryStore.h"
@@ -26,11 +24,6 @@ constexpr auto kMateProofBudget = std::chrono::seconds(10);
 
 QString fenOf(const Position& position) {
     return QString::fromStdString(position.fen());
-}
-
-std::shared_ptr<SearchEngine> makeTrainerSearchEngine() {
-    return std::make_shared<SearchEngine>(true, 1, EvalWeights::standard(), NNUENetwork::embedded(),
-                                          nullptr, TimeTuning::standard);
 }
 
 bool isLegalIn(const MoveGenerator& generator, const Move& move, const Position& position) {
@@ -115,7 +108,7 @@ void SolverViewModel::startTrainer(const PuzzlePreset& preset) {
     const std::optional<qint64> mateMoves = trainerRules::mateCountOfCategory(preset.category);
     JobHandle job = registerJob();
     searchTask_ = job;
-    auto engine = makeTrainerSearchEngine();
+    auto engine = services_.solverBackend->makeSearchEngine(1);
     moveEngine_ = engine;
     QPointer<SolverViewModel> self(this);
     services_.taskRunner->start([self, job, engine, position, generation, mateMoves] {
@@ -130,12 +123,11 @@ void SolverViewModel::startTrainer(const PuzzlePreset& preset) {
                        ->solve(position, 8, std::nullopt, std::nullopt, std::nullopt, 1, {},
                                job->stopToken())
                        .principalVariation;
-        postToGui(self, [job, generation,
-                         line = line.value_or(std::vector<Move>{})](SolverViewModel& model) {
-            if (job->isCancelled() || model.positionGeneration_ != generation) return;
-            model.setTrainerSolutionPv(line);
-            model.setIsSolving(false);
-        });
+        publish(self, job, generation,
+                [line = line.value_or(std::vector<Move>{})](SolverViewModel& model) {
+                    model.setTrainerSolutionPv(line);
+                    model.setIsSolving(false);
+                });
     });
 }
 
@@ -282,9 +274,10 @@ void SolverViewModel::executeTrainerUserMove(const Move& move) {
     JobHandle job = registerJob();
     trainerReplyTask_ = job;
     QPointer<SolverViewModel> self(this);
-    services_.taskRunner->start([self, job, generation, before, after, depth, move, replies,
-                                 userColor, n] {
-        auto engine = makeTrainerSearchEngine();
+    // The engine is built on the worker, never holding up the GUI thread.
+    services_.taskRunner->start([self, job, generation, backend = services_.solverBackend, before,
+                                 after, depth, move, replies, userColor, n] {
+        auto engine = backend->makeSearchEngine(1);
         MatePuzzleJudge judge(*engine, MatePuzzleJudge::Clock::now() + kMateProofBudget,
                               job->stopToken());
         const MateMoveVerdict verdict = judge.judge(before, move, static_cast<int>(n));
@@ -292,14 +285,14 @@ void SolverViewModel::executeTrainerUserMove(const Move& move) {
         if (verdict.kind != MateMoveVerdict::Kind::holds && !job->isCancelled())
             search = engine->solve(after, depth, 1.0, std::nullopt, std::nullopt, 1, {},
                                    job->stopToken());
-        postToGui(self, [job, generation, before, move, replies, userColor, n, verdict,
-                         search = std::move(search)](SolverViewModel& model) {
-            if (job->isCancelled() || model.positionGeneration_ != generation) return;
-            model.setIsSolving(false);
-            // The verdict places the move on the board it was judged on, and on no other.
-            if (fenOf(model.displayedPosition_) != fenOf(before)) return;
-            model.judgeTrainerVerification(move, replies, userColor, n, verdict, search);
-        });
+        publish(self, job, generation,
+                [before, move, replies, userColor, n, verdict,
+                 search = std::move(search)](SolverViewModel& model) {
+                    model.setIsSolving(false);
+                    // The verdict places the move on the board it was judged on, and on no other.
+                    if (fenOf(model.displayedPosition_) != fenOf(before)) return;
+                    model.judgeTrainerVerification(move, replies, userColor, n, verdict, search);
+                });
     });
 }
 
@@ -355,8 +348,7 @@ void SolverViewModel::scheduleTrainerReply(const Move& reply, bool alternative, 
     services_.scheduler->startSingleShot(kReplyDelaySeconds, [self, job, generation, reply,
                                                               alternative, userColor] {
         SolverViewModel* model = self.data();
-        if (!model || job->isCancelled() || model->positionGeneration_ != generation ||
-            model->activeMode_ != AppMode::trainer)
+        if (!model || !model->isCurrent(job, generation) || model->activeMode_ != AppMode::trainer)
             return;
         // A reply that does not fit the board (a broken line) is not played.
         if (!isLegalIn(model->moveGen_, reply, model->displayedPosition_)) {

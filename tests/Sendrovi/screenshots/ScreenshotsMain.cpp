@@ -316,8 +316,9 @@ void shootAll(QSize windowSize) {
 
     // The update sheet in each of its states, driven through a stand-in service.
     update::FakeUpdateService updateService;
-    update::UpdateController updates(update::UpdateController::Dependencies{
-        &updateService, [](int, QObject*, std::function<void()>) {}, [] {}, {}, 0});
+    update::FakeScheduler updateClock; // never runs what is scheduled
+    update::UpdateController updates(
+        update::UpdateController::Dependencies{&updateService, &updateClock, [] {}, {}, 0});
     shell::UpdateSheetPresenter presenter(updates, &window);
     updates.checkForUpdates(false);
     shoot(presenter.sheet(), "update-checking");

@@ -57,10 +57,7 @@ protected:
     UpdateController::Dependencies fakeUpdates() {
         UpdateController::Dependencies dependencies;
         dependencies.service = &service;
-        dependencies.schedule = [this](int delayMs, QObject* context, std::function<void()> work) {
-            scheduledContexts.push_back(context);
-            scheduler.pending.push_back({delayMs, std::move(work)});
-        };
+        dependencies.scheduler = &scheduler;
         dependencies.quit = [] {};
         dependencies.handOverPauseMs = 0;
         return dependencies;
@@ -70,7 +67,7 @@ protected:
     QByteArray savedHome;
     FakeUpdateService service;
     FakeScheduler scheduler;
-    std::vector<QObject*> scheduledContexts;
+    std::vector<QObject*>& scheduledContexts = scheduler.contexts;
 };
 
 TEST_F(ShellHooksTest, EngineInstallerMenuReportsTheInstallersOutcome) {

@@ -3,9 +3,11 @@
 // Stands in for the update service: records calls and answers when the test says so.
 
 #include "update/UpdateServicing.h"
+#include "viewmodel/Scheduler.h"
 
 #include <QList>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -62,19 +64,40 @@ public:
     int cancels = 0;
 };
 
-// A clock that runs scheduled work only when the test advances it.
-struct FakeScheduler {
+// A clock that runs scheduled work only when the test says so (or at once, when `immediate`).
+struct FakeScheduler final : app::Scheduler {
     struct Pending {
         int delayMs;
         std::function<void()> work;
     };
     std::vector<Pending> pending;
+    std::vector<QObject*> contexts; // what each bound single shot was bound to
+    bool immediate = false;
+
+    TimerId startRepeating(double, std::function<void()>) override { return ++issued; }
+    TimerId startSingleShot(double delaySeconds, std::function<void()> fire) override {
+        if (immediate)
+            fire();
+        else
+            pending.push_back(
+                {static_cast<int>(std::lround(delaySeconds * 1000)), std::move(fire)});
+        return ++issued;
+    }
+    TimerId startSingleShotFor(QObject* context, double delaySeconds,
+                               std::function<void()> fire) override {
+        contexts.push_back(context);
+        return Scheduler::startSingleShotFor(context, delaySeconds, std::move(fire));
+    }
+    void cancel(TimerId) override {}
     void runAll() {
         auto now = std::move(pending);
         pending.clear();
         for (auto& item : now)
             item.work();
     }
+
+private:
+    TimerId issued = 0;
 };
 
 } // namespace sendrovi::update

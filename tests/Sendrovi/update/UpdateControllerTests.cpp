@@ -24,12 +24,8 @@ UpdateInfo newer(bool automatic = true) {
 class UpdateControllerTest : public ::testing::Test {
 protected:
     UpdateControllerTest()
-        : controller(UpdateController::Dependencies{
-              &service,
-              [this](int delayMs, QObject*, std::function<void()> work) {
-                  clock.pending.push_back({delayMs, std::move(work)});
-              },
-              [this] { ++quits; }, [] { return qint64(777); }, 1000}) {}
+        : controller(UpdateController::Dependencies{&service, &clock, [this] { ++quits; },
+                                                    [] { return qint64(777); }, 1000}) {}
 
     FakeUpdateService service;
     FakeScheduler clock;

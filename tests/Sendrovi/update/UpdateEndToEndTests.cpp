@@ -3,6 +3,7 @@
 #include "LoopbackHttpServer.h"
 #include "Waiting.h"
 #include "BundleFixtures.h"
+#include "FakeUpdateService.h"
 #include "TestCertificate.h"
 
 #include "bundle/FileTree.h"
@@ -177,9 +178,10 @@ TEST_F(UpdateEndToEnd, SignedV2ReplacesV1AndReportsSuccess) {
 TEST_F(UpdateEndToEnd, V2OfAnotherTeamIsNeverHandedOver) {
     serveV2(keyB());
     int quits = 0;
+    FakeScheduler now;
+    now.immediate = true;
     UpdateController controller(UpdateController::Dependencies{
-        service.get(), [](int, QObject*, std::function<void()> work) { work(); }, [&] { ++quits; },
-        [] { return qint64(1); }, 0});
+        service.get(), &now, [&] { ++quits; }, [] { return qint64(1); }, 0});
     controller.checkForUpdates(false);
     ASSERT_TRUE(waitUntil([&] { return !controller.isCheckingForUpdates(); }, 10000));
     ASSERT_TRUE(controller.availableUpdate());

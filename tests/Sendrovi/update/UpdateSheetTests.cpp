@@ -18,8 +18,7 @@ namespace {
 class UpdateSheetTest : public ::testing::Test {
 protected:
     UpdateSheetTest()
-        : controller(UpdateController::Dependencies{
-              &service, [](int, QObject*, std::function<void()>) {}, [] {}, {}, 0}),
+        : controller(UpdateController::Dependencies{&service, &clock, [] {}, {}, 0}),
           sheet(controller) {
         controller.checkForUpdates(false);
         sheet.show();
@@ -45,6 +44,7 @@ protected:
     }
 
     FakeUpdateService service;
+    FakeScheduler clock; // never runs what is scheduled
     UpdateController controller;
     UpdateSheet sheet;
 };

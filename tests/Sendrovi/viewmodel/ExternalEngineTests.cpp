@@ -5,6 +5,13 @@
 #include "../../support/FakeEngine.h"
 #include "TestEngines.h"
 
+#include "viewmodel/OutsideEngine.h"
+
+#include <signal.h>
+
+#include <cerrno>
+#include <fstream>
+
 namespace sendrovi::app::testing {
 namespace {
 
@@ -159,6 +166,35 @@ TEST_F(ExternalEngine, ABoardMoveCancelsTheAnalysis) {
     EXPECT_FALSE(model->isExternalAnalyzing());
     finishJobs();
     EXPECT_TRUE(model->externalAnalysis().empty());
+}
+
+TEST_F(ExternalEngine, EveryEngineStartedForTheSolverIsEndedAndReaped) {
+    const std::string pids = (fakes.dir() / "pids").string();
+    const std::string engine = fakes.script("counted", "echo $$ >> '" + pids + "'\n" + R"(
+while IFS= read -r line; do
+  case "$line" in
+    uci) echo 'id name Counted'; echo uciok ;;
+    isready) echo readyok ;;
+    go*) echo 'info depth 1 score cp 5 pv e2e4'; echo 'bestmove e2e4' ;;
+  esac
+done
+)");
+    model->setUciEnginePath(QString::fromStdString(engine));
+    model->testExternalEngine();
+    finishJobs();
+    EXPECT_EQ(model->externalEngineName(), QStringLiteral("Counted"));
+    model->analyzeWithExternalEngine();
+    finishJobs();
+    EXPECT_EQ(model->externalAnalysis().size(), 1u);
+
+    EngineRetirement::shared().waitIdle();
+    std::ifstream in(pids);
+    std::vector<pid_t> started;
+    for (pid_t pid = 0; in >> pid;)
+        started.push_back(pid);
+    ASSERT_EQ(started.size(), 2u);
+    for (const pid_t pid : started)
+        EXPECT_TRUE(::kill(pid, 0) == -1 && errno == ESRCH) << "process " << pid << " is reaped";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // was not cancelled and the position is still the one it worked on.
 #include "ViewModelHarness.h"
 
+#include "rules/PGN.h"
+
 namespace sendrovi::app::testing {
 namespace {
 
@@ -198,6 +200,26 @@ TEST_F(Solving, SolveOutsideTheSolverOrOnAnIllegalPositionDoesNothing) {
     EXPECT_FALSE(model->isSolving());
     EXPECT_FALSE(model->isFENValid());
     EXPECT_EQ(harness.runner->pendingCount(), 0u);
+}
+
+// Every built-in engine comes from the services, so a test can stand in for any of them.
+TEST(EngineSeam, PlayTrainerAndAnalysisTakeTheirEnginesFromTheBackend) {
+    ViewModelHarness harness;
+    SolverViewModel& model = harness.make();
+    model.setUseOpeningBook(false);
+    model.setPlayerSide(Color::black);
+    model.setActiveMode(AppMode::play);    // a new game: the engine opens
+    model.setActiveMode(AppMode::trainer); // the puzzle's solution line
+    EXPECT_EQ(harness.backend->otherEngines().searchEngineThreads,
+              (std::vector<int>{model.searchThreads(), 1}));
+    harness.runner->discardAll();
+
+    model.setImportedGame(PGN::parse("1. f3 e5 2. g4 Qh4# 0-1\n"));
+    model.setAnalysisEngine(AnalysisEngineChoice::halvmark);
+    model.analyzeGame();
+    model.cancelGameAnalysis(); // the job still runs, but stops at once
+    harness.runner->runAll();
+    EXPECT_EQ(harness.backend->otherEngines().gameAnalyses, 1);
 }
 
 } // namespace

@@ -118,5 +118,18 @@ TEST(WorkspaceTypes, TheSchedulerFiresInTimeOrder) {
     EXPECT_EQ(time.activeTimerCount(), 0u);
 }
 
+TEST(WorkspaceTypes, ABoundSingleShotFiresOnlyWhileItsContextLives) {
+    FakeScheduler time;
+    std::vector<int> fired;
+    auto kept = std::make_unique<QObject>();
+    auto gone = std::make_unique<QObject>();
+    time.startSingleShotFor(kept.get(), 1.0, [&] { fired.push_back(1); });
+    time.startSingleShotFor(gone.get(), 1.0, [&] { fired.push_back(2); });
+    time.startSingleShotFor(nullptr, 1.0, [&] { fired.push_back(3); });
+    gone.reset();
+    time.advance(1.0);
+    EXPECT_EQ(fired, (std::vector<int>{1, 3}));
+}
+
 } // namespace
 } // namespace sendrovi::app::testing

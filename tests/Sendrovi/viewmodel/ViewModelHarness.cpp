@@ -52,6 +52,25 @@ std::shared_ptr<SolverEngine> RecordingSolverBackend::makeEngine(const SearchGoa
     return std::make_shared<RecordingEngine>(*this, threads);
 }
 
+std::shared_ptr<SearchEngine> RecordingSolverBackend::makeSearchEngine(int threads) {
+    {
+        const std::lock_guard guard(mutex_);
+        others_.searchEngineThreads.push_back(threads);
+    }
+    return SolverBackend::makeSearchEngine(threads);
+}
+
+std::optional<GameAnalysisReport>
+RecordingSolverBackend::analyzeGame(const GameAnalyzer& analyzer, const Position& initialPosition,
+                                    const std::vector<Move>& moves,
+                                    const GameAnalyzer::Progress& progress, std::stop_token stop) {
+    {
+        const std::lock_guard guard(mutex_);
+        ++others_.gameAnalyses;
+    }
+    return SolverBackend::analyzeGame(analyzer, initialPosition, moves, progress, std::move(stop));
+}
+
 ViewModelHarness::ViewModelHarness() {
     EXPECT_TRUE(folder.isValid());
     settings_ = std::make_shared<QSettings>(folder.filePath(QStringLiteral("Sendrovi.conf")),

@@ -22,7 +22,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace sendrovi::app::testing {
 
-// Records every job's arguments and answers with scripted results at once.
+// Records every job's arguments and answers with scripted results at once. The engines of play,
+// trainer and game analysis are recorded too, but stay Halvmark's own.
 class RecordingSolverBackend final : public SolverBackend {
 public:
     struct Call {
@@ -51,13 +52,30 @@ public:
         return cancels_;
     }
 
+    // What play, trainer and game analysis asked for.
+    struct OtherEngines {
+        std::vector<int> searchEngineThreads; // one entry per engine, in order
+        int gameAnalyses = 0;
+    };
+    OtherEngines otherEngines() const {
+        const std::lock_guard guard(mutex_);
+        return others_;
+    }
+
     std::shared_ptr<SolverEngine> makeEngine(const SearchGoal& goal, int threads) override;
+    std::shared_ptr<SearchEngine> makeSearchEngine(int threads) override;
+    std::optional<GameAnalysisReport> analyzeGame(const GameAnalyzer& analyzer,
+                                                  const Position& initialPosition,
+                                                  const std::vector<Move>& moves,
+                                                  const GameAnalyzer::Progress& progress,
+                                                  std::stop_token stop) override;
 
 private:
     friend class RecordingEngine;
     mutable std::mutex mutex_;
     std::vector<Call> calls_;
     int cancels_ = 0;
+    OtherEngines others_;
 };
 
 class ViewModelHarness {
