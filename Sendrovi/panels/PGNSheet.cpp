@@ -35,7 +35,7 @@ QLabel* caption(const QString& text, QWidget* parent) {
 } // namespace
 
 PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel), feedbackResets_(viewModel.scheduler()) {
+    : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QLatin1String(kObjectName));
     setMinimumSize(480, 400);
     if (parent) parent->window()->resize(560, 500);
@@ -259,7 +259,7 @@ void PGNSheet::triggerCopyFeedback() {
     copyFeedback_ = true;
     showFeedback();
     // Never postponed by a later copy; bound to this sheet, so it is dropped with it.
-    feedbackResets_.start(kFeedbackSeconds, [this] {
+    viewModel_.scheduler()->startSingleShotFor(this, kFeedbackSeconds, [this] {
         copyFeedback_ = false;
         showFeedback();
     });

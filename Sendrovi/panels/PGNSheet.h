@@ -4,8 +4,6 @@
 // 2 s confirmation, save, diagram and puzzle-sheet actions) and import (editor, paste, file,
 // load). Work that outlives the sheet (the 0.35 s hand-overs) is bound to the view model.
 
-#include "viewmodel/Scheduler.h"
-
 #include <QWidget>
 
 class QLabel;
@@ -66,7 +64,6 @@ private:
     QPushButton* openFile_ = nullptr;
     QPushButton* load_ = nullptr;
     bool copyFeedback_ = false;
-    app::OwnedSingleShots feedbackResets_;
 };
 
 } // namespace sendrovi::panels

@@ -44,7 +44,7 @@ private:
 } // namespace
 
 TurnStatusBanner::TurnStatusBanner(app::SolverViewModel& viewModel, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel), copiedResets_(viewModel.scheduler()) {
+    : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QStringLiteral("turnBanner"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0); // the main window's banner slot pads 6 on each side
@@ -122,7 +122,7 @@ void TurnStatusBanner::copyFEN() {
     copied_ = true;
     refreshCopyButton();
     // Bound to this widget: a banner that is gone gets no call.
-    copiedResets_.start(kCopiedMilliseconds / 1000.0, [this] {
+    viewModel_.scheduler()->startSingleShotFor(this, kCopiedMilliseconds / 1000.0, [this] {
         copied_ = false;
         refreshCopyButton();
     });

@@ -3,8 +3,6 @@
 // The strip above the board: whose turn it is in the shown position, a copy button for its
 // FEN with a short "Kopiert!" confirmation, and the check badge.
 
-#include "viewmodel/Scheduler.h"
-
 #include <QWidget>
 
 class QLabel;
@@ -43,7 +41,6 @@ private:
     QToolButton* copyButton_;
     RoundedBox* checkBadge_;
     bool copied_ = false;
-    app::OwnedSingleShots copiedResets_;
 };
 
 } // namespace sendrovi::panels

@@ -106,22 +106,4 @@ void FakeScheduler::advance(double seconds) {
     now_ = std::max(now_, target - 1e-9);
 }
 
-OwnedSingleShots::OwnedSingleShots(std::shared_ptr<Scheduler> scheduler)
-    : scheduler_(std::move(scheduler)) {}
-
-OwnedSingleShots::~OwnedSingleShots() {
-    for (const Scheduler::TimerId timer : pending_)
-        scheduler_->cancel(timer);
-}
-
-void OwnedSingleShots::start(double delaySeconds, std::function<void()> fire) {
-    // Pending timers are cancelled with this object, so one that fires finds it alive.
-    const auto id = std::make_shared<Scheduler::TimerId>(0);
-    *id = scheduler_->startSingleShot(delaySeconds, [this, id, fire = std::move(fire)] {
-        pending_.erase(*id);
-        fire();
-    });
-    pending_.insert(*id);
-}
-
 } // namespace sendrovi::app

@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 
 class QTimer;
 
@@ -68,22 +67,6 @@ private:
     TimerId nextId_ = 1;
     double now_ = 0;
     std::map<TimerId, Timer> timers_;
-};
-
-// Single shots bound to an owner, such as a widget: those still pending when the owner goes are
-// cancelled, so no callback reaches an object that is gone.
-class OwnedSingleShots {
-public:
-    explicit OwnedSingleShots(std::shared_ptr<Scheduler> scheduler);
-    ~OwnedSingleShots();
-    OwnedSingleShots(const OwnedSingleShots&) = delete;
-    OwnedSingleShots& operator=(const OwnedSingleShots&) = delete;
-
-    void start(double delaySeconds, std::function<void()> fire);
-
-private:
-    std::shared_ptr<Scheduler> scheduler_;
-    std::set<Scheduler::TimerId> pending_;
 };
 
 } // namespace sendrovi::app

@@ -1,6 +1,6 @@
+#include "LichessFixtures.h"
 #include "LoopbackHttpServer.h"
 #include "Waiting.h"
-#include "LichessFixtures.h"
 #include "models/LichessService.h"
 
 #include <QUrlQuery>

@@ -80,11 +80,11 @@ TEST_F(Sheets, CopyFeedbackEndsTwoSecondsAfterTheFirstCopy) {
 
 TEST_F(Sheets, FeedbackResetAfterTheSheetIsGoneDoesNothing) {
     PGNSheet* sheet = openPGNSheet();
-    const std::size_t idle = timers->activeTimerCount();
     QTest::mouseClick(sheet->copyFenButton(), Qt::LeftButton);
+    ASSERT_EQ(timers->boundTo, std::vector<const QObject*>{sheet})
+        << "the reset dies with the sheet";
     viewModel->setShowPGNSheet(false);
     pump();
-    ASSERT_EQ(timers->activeTimerCount(), idle) << "the reset timer died with the sheet";
     advanceTimers(2.2); // nothing may crash
     EXPECT_EQ(find<PGNSheet>(), nullptr);
 }

@@ -381,7 +381,8 @@ TEST_F(LoadById, SavedPuzzlesDeleteToEmptyAndSolveCloses) {
     EXPECT_EQ(child<QLabel>(row, "puzzleId")->text(), QStringLiteral("#Ab12C"));
     EXPECT_EQ(child<QLabel>(row, "rating")->text(), QStringLiteral("Wertung: 1500"));
     EXPECT_EQ(child<QLabel>(row, "side")->text(), QStringLiteral("Weiß am Zug"));
-    EXPECT_EQ(child<QLabel>(row, "themes")->text(), viewModel->savedPuzzles().front().themeSummary());
+    EXPECT_EQ(child<QLabel>(row, "themes")->text(),
+              viewModel->savedPuzzles().front().themeSummary());
 
     child<QPushButton>(row, "delete")->click();
     QCoreApplication::processEvents();

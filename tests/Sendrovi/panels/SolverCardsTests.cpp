@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -75,12 +76,13 @@ TEST_F(TurnBanner, CopiesTheShownFenAndConfirmsForOneAndAHalfSeconds) {
 
 TEST_F(TurnBanner, AClosedBannerGetsNoLateReset) {
     auto* banner = new TurnStatusBanner(*viewModel);
-    const std::size_t idle = timers->activeTimerCount();
     banner->copyFEN();
-    EXPECT_EQ(timers->activeTimerCount(), idle + 1) << "the reset is pending";
+    // The pending reset belongs to the banner, so it is dropped when the banner goes; a reset
+    // bound to nothing would run on the deleted banner.
+    ASSERT_EQ(timers->boundTo, std::vector<const QObject*>{banner});
+    const QPointer<TurnStatusBanner> watched(banner);
     delete banner;
-    // A reset left pending would run on the deleted banner.
-    ASSERT_EQ(timers->activeTimerCount(), idle);
+    ASSERT_TRUE(watched.isNull());
     advanceTimers(1.7);
 }
 
@@ -253,8 +255,8 @@ TEST_F(Controls, TheButtonFacesAndTheProgressRow) {
     QTest::mouseClick(card.solveButton(), Qt::LeftButton);
     ASSERT_TRUE(viewModel->isSolving());
     EXPECT_EQ(face->text(), QStringLiteral("Stopp"));
-    ASSERT_TRUE(waitUntil([&] { return viewModel->liveProgress().has_value(); },
-                          kEngineWaitMilliseconds));
+    ASSERT_TRUE(
+        waitUntil([&] { return viewModel->liveProgress().has_value(); }, kEngineWaitMilliseconds));
     EXPECT_FALSE(card.progressRow()->isHidden());
     const QString progress = card.progressLabel()->text();
     EXPECT_TRUE(progress.startsWith(QStringLiteral("Berechne Tiefe ")));

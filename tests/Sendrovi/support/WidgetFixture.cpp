@@ -26,8 +26,7 @@ app::SolverViewModel& WidgetFixture::makeViewModel(app::ViewModelServices servic
     return *viewModel;
 }
 
-shell::MainWindow& WidgetFixture::makeWindow(shell::PanelSlots panelSlots,
-                                             shell::UpdateHooks hooks,
+shell::MainWindow& WidgetFixture::makeWindow(shell::PanelSlots panelSlots, shell::UpdateHooks hooks,
                                              shell::EngineInstaller installer) {
     window = std::make_unique<shell::MainWindow>(*viewModel, std::move(panelSlots),
                                                  std::move(hooks), std::move(installer));

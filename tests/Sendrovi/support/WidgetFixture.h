@@ -25,6 +25,30 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace sendrovi::testing {
 
+// Time that moves only when the test says; each single shot bound to an object notes the object,
+// so a test sees that a widget's delay dies with the widget.
+class FakeTimers final : public app::Scheduler {
+public:
+    TimerId startRepeating(double intervalSeconds, std::function<void()> tick) override {
+        return time_.startRepeating(intervalSeconds, std::move(tick));
+    }
+    TimerId startSingleShot(double delaySeconds, std::function<void()> fire) override {
+        return time_.startSingleShot(delaySeconds, std::move(fire));
+    }
+    TimerId startSingleShotFor(QObject* context, double delaySeconds,
+                               std::function<void()> fire) override {
+        boundTo.push_back(context);
+        return Scheduler::startSingleShotFor(context, delaySeconds, std::move(fire));
+    }
+    void cancel(TimerId timer) override { time_.cancel(timer); }
+    void advance(double seconds) { time_.advance(seconds); }
+
+    std::vector<const QObject*> boundTo;
+
+private:
+    app::FakeScheduler time_;
+};
+
 class WidgetFixture : public ::testing::Test {
 protected:
     void TearDown() override;
@@ -58,13 +82,13 @@ protected:
     }
 
     // Fake timers for the view model and its widgets; before the view model is made.
-    void useFakeTimers() { timers = std::make_shared<app::FakeScheduler>(); }
+    void useFakeTimers() { timers = std::make_shared<FakeTimers>(); }
     // Moves the fake timers on, firing what falls due, and lets the widgets catch up.
     void advanceTimers(double seconds);
 
     QTemporaryDir folder;
     std::shared_ptr<QSettings> settings;
-    std::shared_ptr<app::FakeScheduler> timers; // none: real timers
+    std::shared_ptr<FakeTimers> timers; // none: real timers
     std::unique_ptr<app::SolverViewModel> viewModel;
     std::unique_ptr<shell::MainWindow> window;
     std::vector<std::unique_ptr<QWidget>> widgets;

@@ -1,8 +1,8 @@
 #include "viewmodel/AnalysisExport.h"
 
+#include "TestEngines.h"
 #include "rules/PGN.h"
 #include "search/GameAnalyzer.h"
-#include "TestEngines.h"
 
 #include <gtest/gtest.h>
 

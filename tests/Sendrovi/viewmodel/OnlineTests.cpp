@@ -1,8 +1,8 @@
 #include "PlayFixture.h"
 
+#include "LichessFixtures.h"
 #include "LoopbackHttpServer.h"
 #include "Waiting.h"
-#include "LichessFixtures.h"
 #include "models/LichessService.h"
 
 #include <gtest/gtest.h>
