@@ -3,7 +3,6 @@
 #include "models/AppLanguage.h"
 #include "panels/PanelFormatting.h"
 #include "panels/PanelKit.h"
-#include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QApplication>
@@ -33,23 +32,15 @@ void PGNGameListModel::setSummaries(std::vector<PGNGameSummary> summaries) {
     folded_.reserve(summaries_.size());
     for (const PGNGameSummary& summary : summaries_)
         folded_.push_back(searchText(summary));
-    rows_ = filterGames(folded_, query_);
-    endResetModel();
-}
-
-void PGNGameListModel::setQuery(const QString& query) {
-    beginResetModel();
-    query_ = query;
-    rows_ = filterGames(folded_, query_);
     endResetModel();
 }
 
 const PGNGameSummary& PGNGameListModel::summaryAt(int row) const {
-    return summaries_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)])];
+    return summaries_[static_cast<std::size_t>(row)];
 }
 
 int PGNGameListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(summaries_.size());
 }
 
 QVariant PGNGameListModel::data(const QModelIndex& index, int role) const {
@@ -72,9 +63,26 @@ QVariant PGNGameListModel::data(const QModelIndex& index, int role) const {
         return summary.error ? QVariant(localized(*summary.error)) : QVariant();
     case ResultRole:
         return QString::fromStdString(summary.result);
+    case SearchTextRole:
+        return folded_[static_cast<std::size_t>(index.row())];
     default:
         return {};
     }
+}
+
+PGNGameFilterModel::PGNGameFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+void PGNGameFilterModel::setQuery(const QString& query) {
+    const QString needle = foldForSearch(trimmedQuery(query));
+    if (needle == needle_) return;
+    needle_ = needle;
+    invalidateRowsFilter();
+}
+
+bool PGNGameFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (needle_.isEmpty()) return true;
+    const QModelIndex game = sourceModel()->index(sourceRow, 0, sourceParent);
+    return game.data(PGNGameListModel::SearchTextRole).toString().contains(needle_);
 }
 
 // ---- Row delegate: three lines, the result and the "Öffnen" button, all painted.
@@ -214,10 +222,12 @@ PGNGamePickerSheet::PGNGamePickerSheet(app::SolverViewModel& viewModel, QWidget*
     search_->setClearButtonEnabled(true);
     column->addWidget(search_);
 
-    model_ = new PGNGameListModel(this);
+    games_ = new PGNGameListModel(this);
+    shown_ = new PGNGameFilterModel(this);
+    shown_->setSourceModel(games_);
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("pickerList"));
-    list_->setModel(model_);
+    list_->setModel(shown_);
     list_->setUniformItemSizes(false);
     list_->setMouseTracking(true);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -226,29 +236,33 @@ PGNGamePickerSheet::PGNGamePickerSheet(app::SolverViewModel& viewModel, QWidget*
     delegate->onOpen = [this](int row) { openRow(row); };
     list_->setItemDelegate(delegate);
     column->addWidget(list_, 1);
-    connect(search_, &QLineEdit::textChanged, this,
-            [this](const QString& query) { model_->setQuery(query); });
+    connect(search_, &QLineEdit::textChanged, shown_, &PGNGameFilterModel::setQuery);
 
-    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    // Shows the file's name and games only.
+    connect(&viewModel_, &app::SolverViewModel::pgnFileSummariesChanged, this,
+            &PGNGamePickerSheet::refresh);
+    connect(&viewModel_, &app::SolverViewModel::pgnFileNameChanged, this,
+            &PGNGamePickerSheet::refresh);
     refresh();
 }
 
 void PGNGamePickerSheet::refresh() {
     subtitle_->setText(pickerSubtitle(viewModel_.pgnFileName(),
                                       static_cast<int>(viewModel_.pgnFileSummaries().size())));
-    model_->setSummaries(viewModel_.pgnFileSummaries());
+    games_->setSummaries(viewModel_.pgnFileSummaries());
 }
 
 void PGNGamePickerSheet::openRow(int row) {
-    if (row < 0 || row >= model_->rowCount()) return;
-    const PGNGameSummary& summary = model_->summaryAt(row);
+    if (row < 0 || row >= shown_->rowCount()) return;
+    const PGNGameSummary& summary =
+        games_->summaryAt(shown_->mapToSource(shown_->index(row, 0)).row());
     if (summary.error) return;
     if (viewModel_.importPGNGame(summary.index) && viewModel_.showPGNGamePicker())
         viewModel_.setShowPGNGamePicker(false);
 }
 
 QRect PGNGamePickerSheet::openButtonRect(int row) const {
-    return GameRowDelegate::buttonRect(list_->visualRect(model_->index(row)));
+    return GameRowDelegate::buttonRect(list_->visualRect(shown_->index(row, 0)));
 }
 
 } // namespace sendrovi::panels

@@ -19,6 +19,14 @@ ViewModelObserver::ViewModelObserver(app::SolverViewModel& viewModel, QObject* o
 }
 
 void ViewModelObserver::relay() {
+    if (pending_) return;
+    pending_ = true;
+    // Dropped with the observer when its owner goes first.
+    QMetaObject::invokeMethod(this, &ViewModelObserver::flush, Qt::QueuedConnection);
+}
+
+void ViewModelObserver::flush() {
+    pending_ = false;
     if (onChange_) onChange_();
 }
 

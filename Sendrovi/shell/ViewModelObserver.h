@@ -1,7 +1,8 @@
 #pragma once
 
-// Widgets refresh on every change the view model publishes: computed states such as
-// canAnalyzeGame depend on many properties, and a refresh is cheap.
+// Widgets refresh from the view model's state once per event-loop turn: computed states such
+// as canAnalyzeGame depend on many properties, and one action emits many change signals (a
+// move by two taps about seventy), so the refresh waits for the turn's last change.
 
 #include <QObject>
 
@@ -16,7 +17,8 @@ namespace sendrovi::shell {
 class ViewModelObserver final : public QObject {
     Q_OBJECT
 public:
-    // Owned by `owner`; `onChange` runs after every change signal of the view model.
+    // Owned by `owner`; `onChange` runs once in the event-loop turn after change signals of
+    // the view model.
     ViewModelObserver(app::SolverViewModel& viewModel, QObject* owner,
                       std::function<void()> onChange);
 
@@ -24,7 +26,10 @@ public slots:
     void relay();
 
 private:
+    void flush();
+
     std::function<void()> onChange_;
+    bool pending_ = false;
 };
 
 } // namespace sendrovi::shell

@@ -23,32 +23,51 @@ QString tagOr(const PGNGame& game, const char* name, const char* fallback) {
     return QString::fromStdString(found->second);
 }
 
+enum class GameSource { none, played, imported };
+
+// In play mode the game on the board comes first, elsewhere the imported one.
+GameSource analysisSource(AppMode mode, bool hasPlayedMoves, bool hasImportedMoves) {
+    if (mode == AppMode::play && hasPlayedMoves) return GameSource::played;
+    if (hasImportedMoves) return GameSource::imported;
+    return hasPlayedMoves ? GameSource::played : GameSource::none;
+}
+
 } // namespace
 
 std::optional<AnalyzableGame> SolverViewModel::analyzableGame() const {
-    const auto played = [this] {
+    switch (analysisSource(activeMode_, !playedGameMoves_.empty(),
+                           importedGame_ && !importedGame_->moves.empty())) {
+    case GameSource::played:
         return AnalyzableGame{playInitialPosition_, playedGameMoves_,
                               participantName(Color::white) + QStringLiteral(" – ") +
                                   participantName(Color::black)};
-    };
-    if (activeMode_ == AppMode::play && !playedGameMoves_.empty()) return played();
-    if (importedGame_ && !importedGame_->moves.empty()) {
+    case GameSource::imported:
         return AnalyzableGame{importedGame_->initialPosition, importedGame_->moves,
                               tagOr(*importedGame_, "White", QT_TR_NOOP("Weiß")) +
                                   QStringLiteral(" – ") +
                                   tagOr(*importedGame_, "Black", QT_TR_NOOP("Schwarz"))};
+    case GameSource::none:
+        break;
     }
-    if (!playedGameMoves_.empty()) return played();
     return std::nullopt;
 }
 
 bool SolverViewModel::canAnalyzeGame() const {
-    const auto game = analyzableGame();
-    if (!game) return false;
-    const bool isPlayedGame = game->moves == playedGameMoves_ &&
-                              fenOf(game->initialPosition) == fenOf(playInitialPosition_);
-    if (!isPlayedGame) return true;
-    return gameResult_ != GameResult::inProgress();
+    // Asked on every refresh of the window: no copy of the game, no FEN unless the moves agree.
+    bool isPlayedGame = true;
+    switch (analysisSource(activeMode_, !playedGameMoves_.empty(),
+                           importedGame_ && !importedGame_->moves.empty())) {
+    case GameSource::none:
+        return false;
+    case GameSource::played:
+        break;
+    case GameSource::imported:
+        isPlayedGame = importedGame_->moves == playedGameMoves_ &&
+                       fenOf(importedGame_->initialPosition) == fenOf(playInitialPosition_);
+        break;
+    }
+    // A game still being played waits for its end.
+    return !isPlayedGame || gameResult_ != GameResult::inProgress();
 }
 
 bool SolverViewModel::analysisUsesExternalEngine() const {

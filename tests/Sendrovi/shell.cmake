@@ -13,6 +13,7 @@ halvmark_add_test(app_shell_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/shell/PromotionPickerTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/ShellHooksTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/TranslationsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/shell/ViewModelObserverTests.cpp
         # The widget kit's icons and help topics.
         ${CMAKE_CURRENT_LIST_DIR}/kit/HelpTopicsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/kit/SymbolIconsTests.cpp

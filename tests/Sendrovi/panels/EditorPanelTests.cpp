@@ -38,6 +38,7 @@ TEST_F(EditorPanel, StartPositionThenClearedBoard) {
     BoardEditorControlsView& panel = open();
     QPointer<BoardEditorControlsView> guard(&panel);
     viewModel->resetEditorToInitial();
+    QCoreApplication::processEvents();
     ASSERT_FALSE(guard.isNull()) << "gone after reset";
     ASSERT_NE(panel.castlingBox(0), nullptr);
     for (int i = 0; i < 4; ++i) {
@@ -52,6 +53,7 @@ TEST_F(EditorPanel, StartPositionThenClearedBoard) {
 
     const Color side = viewModel->displayedPosition().sideToMove;
     QTest::mouseClick(panel.clearButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(panel.castlingBox(i)->isChecked()) << i;
         EXPECT_FALSE(panel.castlingBox(i)->isEnabled()) << i;
@@ -100,6 +102,7 @@ TEST_F(EditorPanel, EnPassantFollowsTheSideToMoveAndRecordsNoEmptyEdits) {
     panel.enPassant()->activated(1);
     EXPECT_EQ(viewModel->displayedPosition().enPassantSquare, "d6"_sq);
     panel.sideControl()->button(1)->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->displayedPosition().sideToMove, Color::black);
     EXPECT_EQ(viewModel->displayedPosition().enPassantSquare, std::nullopt);
     EXPECT_FALSE(panel.enPassant()->isEnabled());
@@ -116,15 +119,18 @@ TEST_F(EditorPanel, EnPassantFollowsTheSideToMoveAndRecordsNoEmptyEdits) {
 TEST_F(EditorPanel, PaletteHighlightsExactlyOneTool) {
     BoardEditorControlsView& panel = open();
     QTest::mouseClick(panel.eraser(), Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->editorSelectedPiece(), std::nullopt);
     EXPECT_TRUE(panel.eraser()->isChecked());
     for (int i = 0; i < 12; ++i)
         EXPECT_FALSE(panel.pieceButton(i)->isChecked()) << i;
     QTest::mouseClick(panel.pieceButton(2), Qt::LeftButton); // white rook
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->editorSelectedPiece(), Piece(Color::white, PieceType::rook));
     EXPECT_FALSE(panel.eraser()->isChecked());
     EXPECT_TRUE(panel.pieceButton(2)->isChecked());
     QTest::mouseClick(panel.pieceButton(2), Qt::LeftButton); // stays selected
+    QCoreApplication::processEvents();
     EXPECT_TRUE(panel.pieceButton(2)->isChecked());
     EXPECT_EQ(panel.pieceButton(1)->toolTip(), QStringLiteral("Weiß: Dame"));
 }
@@ -142,11 +148,14 @@ TEST_F(EditorPanel, SteppersStayInRangeAndEachStepIsOneEdit) {
     EXPECT_EQ(viewModel->editorUndoStack().size(), before + 2);
     panel.moveNumber()->setValue(999);
     panel.moveNumber()->stepUp();
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->displayedPosition().fullmoveNumber, 999);
     EXPECT_FALSE(panel.redoButton()->isEnabled());
     QTest::mouseClick(panel.undoButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(panel.redoButton()->isEnabled());
     panel.halfmoves()->stepUp();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(panel.redoButton()->isEnabled());
 }
 

@@ -191,10 +191,11 @@ TEST_F(Sheets, PickerShowsBrokenGamesAndOpensTheThirdRow) {
     auto* picker = find<PGNGamePickerSheet>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->subtitle()->text(), QStringLiteral("drei.pgn · 3 Partien"));
-    PGNGameListModel* model = picker->model();
+    QAbstractItemModel* model = picker->model();
     ASSERT_EQ(model->rowCount(), 3);
-    EXPECT_TRUE(model->index(1).data(PGNGameListModel::ErrorRole).isValid());
-    EXPECT_EQ(model->index(1).data(PGNGameListModel::ResultRole).toString(), QStringLiteral("1-0"));
+    EXPECT_TRUE(model->index(1, 0).data(PGNGameListModel::ErrorRole).isValid());
+    EXPECT_EQ(model->index(1, 0).data(PGNGameListModel::ResultRole).toString(),
+              QStringLiteral("1-0"));
     // "Öffnen" of the broken game does nothing.
     picker->openRow(1);
     EXPECT_TRUE(viewModel->showPGNGamePicker());
@@ -219,6 +220,23 @@ TEST_F(Sheets, PickerShowsBrokenGamesAndOpensTheThirdRow) {
     ASSERT_TRUE(waitUntil([&] { return !viewModel->showPGNGamePicker(); }));
     ASSERT_TRUE(viewModel->importedGame().has_value());
     EXPECT_EQ(viewModel->importedGame()->moves.size(), 3u);
+}
+
+// A row of a narrowed list opens the game it shows, not the file's game at that place.
+TEST_F(Sheets, PickerOpensTheShownGameOfANarrowedList) {
+    makeWindow();
+    viewModel->openPGNText(QString::fromUtf8("[White \"A\"]\n[Black \"B\"]\n\n1. e4 *\n\n"
+                                             "[White \"C\"]\n[Black \"D\"]\n\n1. d4 d5 *\n"),
+                           QStringLiteral("zwei.pgn"));
+    ASSERT_TRUE(waitUntil([&] { return viewModel->showPGNGamePicker(); }));
+    pump();
+    auto* picker = find<PGNGamePickerSheet>();
+    ASSERT_NE(picker, nullptr);
+    picker->searchField()->setText(QStringLiteral("d"));
+    ASSERT_EQ(picker->model()->rowCount(), 1);
+    picker->openRow(0);
+    ASSERT_TRUE(viewModel->importedGame().has_value());
+    EXPECT_EQ(viewModel->importedGame()->moves.size(), 2u);
 }
 
 TEST_F(Sheets, AnalysisOfFoolsMate) {

@@ -119,6 +119,7 @@ TEST_F(PlayPanel, PausedGameButtons) {
     ASSERT_TRUE(waitUntil([&] { return viewModel->playedGameMoves().size() == 2; }, 20000));
     pump();
     QTest::mouseClick(panel.pauseButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(viewModel->isGamePaused());
     EXPECT_EQ(panel.pauseButton()->text(), QStringLiteral("Fortsetzen"));
     EXPECT_TRUE(panel.pauseButton()->isEnabled());
@@ -182,9 +183,11 @@ TEST_F(PlayPanel, EloToggleAndStepperBounds) {
     EXPECT_FALSE(panel.strengthGroup()->isVisible());
     EXPECT_TRUE(panel.thinkingGroup()->isVisible());
     panel.eloToggle()->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->externalEloLimit(), 1500);
     EXPECT_EQ(panel.eloStepper()->text(), QStringLiteral("Elo 1500"));
     panel.eloStepper()->stepUp();
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->externalEloLimit(), 1550);
     EXPECT_EQ(panel.subtitle()->text(), QStringLiteral("Externe UCI-Engine mit Elo 1550."));
     panel.eloStepper()->setValue(5000);
@@ -192,6 +195,7 @@ TEST_F(PlayPanel, EloToggleAndStepperBounds) {
     panel.eloStepper()->setValue(100);
     EXPECT_EQ(viewModel->externalEloLimit(), 1320);
     panel.eloToggle()->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->externalEloLimit(), std::nullopt);
     EXPECT_EQ(panel.subtitle()->text(), QStringLiteral("Externe UCI-Engine mit voller Stärke."));
 }

@@ -58,11 +58,13 @@ protected:
     LibraryPuzzle rook = entry("Turmendspiel", {});
 
     QDialog* sheet(const char* flag) {
+        QCoreApplication::processEvents();
         QDialog* dialog = window->sheet(QString::fromLatin1(flag));
         EXPECT_NE(dialog, nullptr) << flag;
         return dialog;
     }
     QStringList rowTitles(QWidget* in, const char* rowName) {
+        QCoreApplication::processEvents();
         QStringList titles;
         for (QWidget* row : in->findChildren<QWidget*>(QString::fromLatin1(rowName)))
             if (row->isVisibleTo(in))
@@ -287,6 +289,7 @@ protected:
             view->show();
         }
         viewModel->setShowLoadByIdSheet(true);
+        QCoreApplication::processEvents();
         return view->loadByIdSheet();
     }
     void TearDown() override {
@@ -372,6 +375,7 @@ TEST_F(LoadById, SavedPuzzlesDeleteToEmptyAndSolveCloses) {
     view = std::make_unique<TacticsTrainerView>(*viewModel);
     view->show();
     child<QPushButton>(view.get(), "savedPuzzles")->click();
+    QCoreApplication::processEvents();
     QDialog* dialog = view->savedPuzzlesSheet();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(child<QLabel>(dialog, "heading")->text(),
@@ -420,6 +424,7 @@ TEST_F(PuzzleSheets, AMotifThatLeavesTheLibraryStaysChosenWithoutSelection) {
     motif->setCurrentIndex(exact);
     emit motif->activated(exact);
     viewModel->deleteLibraryPuzzle(king);
+    QCoreApplication::processEvents();
     EXPECT_EQ(motif->findData(QStringLiteral("Gabel")), -1);
     EXPECT_EQ(motif->currentIndex(), -1);
     EXPECT_TRUE(rowTitles(dialog, "libraryRow").isEmpty());

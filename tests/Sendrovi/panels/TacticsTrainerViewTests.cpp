@@ -165,6 +165,7 @@ TEST_F(TrainerView, FilterChoicesReachTheNextRequestAndTheLabel) {
     choose(forkName);
     choose(QStringLiteral("Sehr schwer (+600)"));
     choose(QStringLiteral("Schwarz"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->selectedOnlineTheme(), QStringLiteral("fork"));
     EXPECT_EQ(viewModel->selectedOnlineDifficulty(), LichessPuzzleDifficulty::hardest);
     EXPECT_EQ(viewModel->selectedOnlineColor(), Color::black);
@@ -185,6 +186,7 @@ TEST_F(TrainerView, FilterChoicesReachTheNextRequestAndTheLabel) {
     choose(QStringLiteral("Beliebig (Zufall)"));
     EXPECT_EQ(viewModel->selectedOnlineColor(), std::nullopt);
     viewModel->setSelectedOnlineTheme(QStringLiteral("someUnknownTheme"));
+    QCoreApplication::processEvents();
     for (QAction* action : filter->menu()->actions())
         if (action->data().typeId() == QMetaType::QString) {
             EXPECT_FALSE(action->isChecked());

@@ -47,6 +47,7 @@ protected:
     }
 
     template <typename T> static T* child(QWidget* in, const char* name) {
+        QCoreApplication::processEvents(); // the widgets catch up at the end of the turn
         T* found = in->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;

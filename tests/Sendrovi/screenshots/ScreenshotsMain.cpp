@@ -118,6 +118,7 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     shoot(&window, "play-finished");
 
     viewModel.setShowPGNSheet(true);
+    settle();
     shoot(window.sheet(QStringLiteral("showPGNSheet")), "sheet-pgn-export");
     if (auto* sheet =
             static_cast<panels::PGNSheet*>(window.sheet(QStringLiteral("showPGNSheet"))->findChild<QWidget*>(QString::fromLatin1(panels::PGNSheet::kObjectName)))) {
@@ -139,6 +140,7 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
             "[White \"Carlsen\"]\n[Black \"Caruana\"]\n\n1. d4 d5 *\n"),
         QStringLiteral("Turnier.pgn"));
     waitUntil([&] { return viewModel.showPGNGamePicker(); }, 5000);
+    settle();
     shoot(window.sheet(QStringLiteral("showPGNGamePicker")), "sheet-game-picker");
     viewModel.setShowPGNGamePicker(false);
     settle();
@@ -149,6 +151,7 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     viewModel.setAnalysisSecondsPerMove(0.2);
     viewModel.loadPGN(QStringLiteral("1. f3 e5 2. g4 Qh4# 0-1"));
     viewModel.openGameAnalysis();
+    settle();
     shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-progress");
     waitUntil([&] { return !viewModel.isAnalyzingGame(); }, 30000);
     shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-report");

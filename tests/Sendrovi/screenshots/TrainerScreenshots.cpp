@@ -165,22 +165,27 @@ void shootTrainerPanels(const QString& directory, QSize windowSize) {
 
     auto* trainer = window.findChild<panels::TacticsTrainerView*>();
     viewModel.setShowLoadByIdSheet(true);
+    settle();
     shoot(directory, trainer ? trainer->loadByIdSheet() : nullptr,
           QStringLiteral("sheet-load-by-id"));
     viewModel.setShowLoadByIdSheet(false);
 
     viewModel.refreshSavedPuzzles();
     viewModel.setShowSavedPuzzlesSheet(true);
+    settle();
     shoot(directory, trainer ? trainer->savedPuzzlesSheet() : nullptr,
           QStringLiteral("sheet-saved-puzzles"));
     viewModel.setShowSavedPuzzlesSheet(false);
+    settle();
     viewModel.toggleSaveCurrentPuzzle();
     viewModel.setShowSavedPuzzlesSheet(true);
+    settle();
     shoot(directory, trainer ? trainer->savedPuzzlesSheet() : nullptr,
           QStringLiteral("sheet-saved-puzzles-empty"));
     viewModel.setShowSavedPuzzlesSheet(false);
 
     viewModel.setShowLibrarySheet(true);
+    settle();
     QDialog* library = window.sheet(QStringLiteral("showLibrarySheet"));
     shoot(directory, library, QStringLiteral("sheet-library"));
     if (library)
@@ -191,6 +196,7 @@ void shootTrainerPanels(const QString& directory, QSize windowSize) {
     viewModel.setShowLibrarySheet(false);
 
     viewModel.setShowTrainingSheet(true);
+    settle();
     shoot(directory, window.sheet(QStringLiteral("showTrainingSheet")),
           QStringLiteral("sheet-training-progress"));
     viewModel.setShowTrainingSheet(false);

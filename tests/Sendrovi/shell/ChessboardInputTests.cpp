@@ -139,6 +139,7 @@ TEST_F(ChessboardInputTest, PromotionChoiceAndCancel) {
         viewModel->onSquareTapped("b7"_sq);
         viewModel->onSquareTapped("b8"_sq);
         ASSERT_TRUE(viewModel->pendingPromotion());
+        QCoreApplication::processEvents();
         PromotionPickerView* picker = area()->promotionPicker();
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->color(), Color::white);
@@ -170,6 +171,7 @@ TEST_F(ChessboardInputTest, SquareNamesFollowTheShownPositionAndTheTurn) {
     for (const int step : {0, 1, 3, 2}) {
         SCOPED_TRACE(step);
         viewModel->goToStep(step);
+        QCoreApplication::processEvents();
         for (const char* name : {"e2", "e4", "e5", "g1", "f3"}) {
             const Square square = *Square::fromName(name);
             EXPECT_EQ(elementOn(square)->accessibleName(),
@@ -178,6 +180,7 @@ TEST_F(ChessboardInputTest, SquareNamesFollowTheShownPositionAndTheTurn) {
         }
     }
     viewModel->setFlipBoard(true);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(elementOn("h1"_sq)->geometry().contains(at("h1"_sq)));
     EXPECT_TRUE(elementOn("a8"_sq)->geometry().contains(at("a8"_sq)));
 }
@@ -186,6 +189,7 @@ TEST_F(ChessboardInputTest, SquaresAreAccessibleChildrenOfTheBoard) {
     EXPECT_EQ(area()->accessibleName(), "Schachbrett");
     viewModel->setShowLegalMoves(false); // the hint does not depend on the markers
     viewModel->onSquareTapped("g1"_sq);
+    QCoreApplication::processEvents();
     const auto elements = area()->findChildren<BoardSquareElement*>();
     ASSERT_EQ(elements.size(), 64);
     for (BoardSquareElement* element : elements) {

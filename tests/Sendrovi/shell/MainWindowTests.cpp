@@ -85,6 +85,7 @@ TEST_F(MainWindowTest, MenuTable) {
     }
     // A finished analysis turns the item and the header button on at once.
     viewModel->setGameAnalysis(GameAnalysisReport{});
+    QCoreApplication::processEvents();
     EXPECT_TRUE(main.action("analyzeGame")->isEnabled());
     EXPECT_TRUE(main.analyseButton()->isEnabled());
 }
@@ -177,8 +178,10 @@ TEST_F(MainWindowTest, FourthSolverCardOnlyWithAnEnginePath) {
     };
     EXPECT_EQ(cards(), 3);
     viewModel->setUciEnginePath(QStringLiteral("/usr/games/stockfish"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(cards(), 4);
     viewModel->setActiveMode(AppMode::editor);
+    QCoreApplication::processEvents();
     EXPECT_NE(main.panelArea()->widget()->findChild<QWidget*>("editorPanel"), nullptr);
     EXPECT_EQ(cards(), 0);
 }
@@ -186,6 +189,7 @@ TEST_F(MainWindowTest, FourthSolverCardOnlyWithAnEnginePath) {
 TEST_F(MainWindowTest, SheetsOpenFreshPerFlagAndClosingClearsTheFlag) {
     MainWindow& main = makeWindow();
     viewModel->setShowLibrarySheet(true);
+    QCoreApplication::processEvents();
     QPointer<QDialog> first = main.sheet("showLibrarySheet");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->windowModality(), Qt::WindowModal);
@@ -194,9 +198,11 @@ TEST_F(MainWindowTest, SheetsOpenFreshPerFlagAndClosingClearsTheFlag) {
     EXPECT_FALSE(viewModel->showLibrarySheet());
     ASSERT_TRUE(waitUntil([&] { return first.isNull(); }));
     viewModel->setShowLibrarySheet(true);
+    QCoreApplication::processEvents();
     ASSERT_NE(main.sheet("showLibrarySheet"), nullptr);
     // Clearing the flag from the view model closes the sheet.
     viewModel->setShowLibrarySheet(false);
+    QCoreApplication::processEvents();
     EXPECT_EQ(main.sheet("showLibrarySheet"), nullptr);
 }
 
@@ -204,8 +210,10 @@ TEST_F(MainWindowTest, ImportAlertWaitsForThePGNSheet) {
     MainWindow& main = makeWindow();
     viewModel->setShowPGNSheet(true);
     viewModel->setPgnImportError(QStringLiteral("Keine Partie gefunden."));
+    QCoreApplication::processEvents();
     EXPECT_EQ(main.importAlert(), nullptr);
     main.sheet("showPGNSheet")->reject();
+    QCoreApplication::processEvents();
     ASSERT_NE(main.importAlert(), nullptr);
     EXPECT_EQ(main.importAlert()->windowTitle(), "PGN-Import");
     EXPECT_EQ(main.importAlert()->text(), "Keine Partie gefunden.");
@@ -248,6 +256,7 @@ TEST_F(MainWindowTest, DamagedStoresAreReportedOnceNamingTheKeptCopies) {
 TEST_F(MainWindowTest, FileChooserOffersPGNAndTextAndClearsItsFlag) {
     MainWindow& main = makeWindow();
     main.action("openPGNFile")->trigger();
+    QCoreApplication::processEvents();
     ASSERT_NE(main.pgnFileDialog(), nullptr);
     EXPECT_EQ(main.pgnFileDialog()->nameFilters(),
               (QStringList{"PGN-Dateien (*.pgn)", "Textdateien (*.txt)"}));
