@@ -1,6 +1,6 @@
 #include "panels/PanelWidgets.h"
 
-#include "shell/SymbolIcons.h"
+#include "kit/SymbolIcons.h"
 
 #include <QApplication>
 #include <QFontDatabase>

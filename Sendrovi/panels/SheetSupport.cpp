@@ -1,6 +1,6 @@
 #include "panels/SheetSupport.h"
 
-#include "shell/SymbolIcons.h"
+#include "kit/SymbolIcons.h"
 
 #include <QDialog>
 #include <QFrame>

@@ -2,6 +2,7 @@
 #include "viewmodel/SolverViewModel.h"
 
 #include "models/AppLanguage.h"
+#include "models/JsonCoding.h"
 #include "models/LichessService.h"
 #include "models/PuzzleLibraryStore.h"
 #include "models/PuzzleStore.h"

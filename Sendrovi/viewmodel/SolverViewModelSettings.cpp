@@ -3,6 +3,7 @@
 #include "viewmodel/SolverViewModel.h"
 
 #include "evaluation/SyzygyTablebase.h"
+#include "models/JsonCoding.h"
 
 #include <algorithm>
 

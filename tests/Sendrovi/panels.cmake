@@ -16,6 +16,6 @@ halvmark_add_test(app_panels_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/panels/SolverCardsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/TacticsTrainerViewTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/TrainerPanelTextsTests.cpp
-    LIBS SendroviPanels SendroviTrainerPanels SendroviWidgetTestSupport SendroviTestMainWidgets
+    LIBS SendroviPanels SendroviWidgetTestSupport SendroviTestMainWidgets
     LABELS app)
 set_target_properties(app_panels_tests PROPERTIES AUTOMOC ON)

@@ -3,6 +3,6 @@ add_executable(halvmark-screenshots
     ${CMAKE_CURRENT_LIST_DIR}/screenshots/ScreenshotsMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screenshots/TrainerScreenshots.cpp)
 target_link_libraries(halvmark-screenshots PRIVATE
-    SendroviPanels SendroviTrainerPanels SendroviTestSupport)
+    SendroviPanels SendroviShell SendroviTestSupport)
 target_compile_definitions(halvmark-screenshots PRIVATE
     HALVMARK_VERSION="${PROJECT_VERSION}" HALVMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")

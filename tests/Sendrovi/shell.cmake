@@ -13,10 +13,10 @@ halvmark_add_test(app_shell_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/shell/PromotionPickerTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/ShellHooksTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/TranslationsTests.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/shell/ViewModelObserverTests.cpp
-        # The widget kit's icons and help topics.
+        # The widget kit: icons, help topics and the view model's observer.
         ${CMAKE_CURRENT_LIST_DIR}/kit/HelpTopicsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/kit/SymbolIconsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/kit/ViewModelObserverTests.cpp
     LIBS SendroviWidgetTestSupport SendroviTestMainWidgets
     LABELS app)
 # The end-to-end checks start the built bundle.

@@ -1,6 +1,7 @@
 #include "LichessFixtures.h"
 #include "LoopbackHttpServer.h"
 #include "Waiting.h"
+#include "models/JsonCoding.h"
 #include "models/LichessService.h"
 
 #include <QUrlQuery>

@@ -4,7 +4,7 @@
 // by hand, and the main window with the play panels plugged in.
 
 #include "WidgetFixture.h"
-#include "panels/PlayPanelSlots.h"
+#include "panels/PlayPanels.h"
 
 #include <QDateTime>
 

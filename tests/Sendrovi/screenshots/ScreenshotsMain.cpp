@@ -13,7 +13,7 @@
 #include "TestEngines.h"
 #include "Waiting.h"
 #include "panels/PGNSheet.h"
-#include "panels/PlayPanelSlots.h"
+#include "panels/PlayPanels.h"
 #include "panels/SettingsWindow.h"
 #include "panels/SolutionTreeView.h"
 #include "panels/SolverPanels.h"

@@ -1,19 +1,35 @@
 #pragma once
 
 // A real view model on its own temporary settings file and storage folder, and the main
-// window over it.
+// window over it with empty stand-ins for the mode panels.
 
 #include "WidgetFixture.h"
 
 namespace sendrovi::shell::testing {
 
+// An empty widget named after its slot in place of each mode's panel.
+inline PanelSlots standInPanels() {
+    const auto standIn = [](const char* name) -> PanelFactory {
+        return [name](app::SolverViewModel&, QWidget* parent) {
+            auto* widget = new QWidget(parent);
+            widget->setObjectName(QLatin1String(name));
+            return widget;
+        };
+    };
+    PanelSlots panels;
+    panels.trainerPanel = standIn("trainerPanel");
+    panels.playPanel = standIn("playPanel");
+    panels.editorPanel = standIn("editorPanel");
+    return panels;
+}
+
 class ShellFixture : public sendrovi::testing::WidgetFixture {
 protected:
     void SetUp() override { makeViewModel(); }
 
-    // The bare main window: no panels plugged in.
+    // The main window with stand-ins for the panels.
     MainWindow& makeWindow(UpdateHooks hooks = {}, EngineInstaller installer = {}) {
-        return WidgetFixture::makeWindow({}, std::move(hooks), std::move(installer));
+        return WidgetFixture::makeWindow(standInPanels(), std::move(hooks), std::move(installer));
     }
 };
 

@@ -1,6 +1,7 @@
 // Settings: what a stored value becomes at start, what the store holds afterwards, resetting
 // and the effects of a change.
 #include "ViewModelHarness.h"
+#include "models/JsonCoding.h"
 
 #include <functional>
 
