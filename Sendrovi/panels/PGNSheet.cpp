@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace sendrovi::panels {
@@ -24,7 +23,7 @@ using app::SolverViewModel;
 
 namespace {
 
-constexpr int kFeedbackMs = 2000;
+constexpr double kFeedbackSeconds = 2.0;
 
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -263,7 +262,7 @@ void PGNSheet::triggerCopyFeedback() {
     copyFeedback_ = true;
     showFeedback();
     // Never postponed by a later copy; bound to this sheet, so it is dropped with it.
-    QTimer::singleShot(kFeedbackMs, this, [this] {
+    viewModel_.scheduler()->startSingleShotFor(this, kFeedbackSeconds, [this] {
         copyFeedback_ = false;
         showFeedback();
     });

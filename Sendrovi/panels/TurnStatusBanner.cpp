@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 #include <QToolButton>
 
 namespace sendrovi::panels {
@@ -121,7 +120,7 @@ void TurnStatusBanner::copyFEN() {
     copied_ = true;
     refreshCopyButton();
     // Bound to this widget: a banner that is gone gets no call.
-    QTimer::singleShot(kCopiedMilliseconds, this, [this] {
+    viewModel_.scheduler()->startSingleShotFor(this, kCopiedMilliseconds / 1000.0, [this] {
         copied_ = false;
         refreshCopyButton();
     });

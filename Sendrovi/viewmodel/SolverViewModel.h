@@ -329,6 +329,8 @@ public:
     const QUuid& positionGeneration() const { return positionGeneration_; }
     QSettings& settings() const { return *services_.settings; }
     const std::function<QDateTime()>& now() const { return services_.now; }
+    // The timers of the workspace, shared with the widgets' short delays.
+    const std::shared_ptr<Scheduler>& scheduler() const { return services_.scheduler; }
     const std::function<double()>& randomUnit() const { return services_.randomUnit; }
     const Notation& notation() const { return notation_; }
 

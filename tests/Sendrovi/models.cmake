@@ -1,7 +1,5 @@
 halvmark_add_test(app_models_tests OWN_MAIN
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/AppTestMain.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp
         ${CMAKE_CURRENT_LIST_DIR}/models/AppLanguageTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/models/EngineStrengthTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/models/LibraryPuzzleTests.cpp
@@ -12,9 +10,8 @@ halvmark_add_test(app_models_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/models/SpokenChessTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/models/TimeControlTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/models/TrainingRecordTests.cpp
-    LIBS SendroviCore Qt6::Network
+    LIBS SendroviTestSupport SendroviTestMainCore
     LABELS app)
-set_target_properties(app_models_tests PROPERTIES AUTOMOC ON)
 # The stores read and write UTC dates; run them once more where local time has a
 # spring-forward hour, so a date read as local time fails.
 if(NOT HALVMARK_TEST_LABEL OR HALVMARK_TEST_LABEL STREQUAL "app")
@@ -24,3 +21,11 @@ if(NOT HALVMARK_TEST_LABEL OR HALVMARK_TEST_LABEL STREQUAL "app")
     set_tests_properties(app_models_stores_in_berlin PROPERTIES
         ENVIRONMENT "TZ=Europe/Berlin" LABELS app TIMEOUT 600)
 endif()
+# The exports paint text and use the clipboard, so they run in a GUI application.
+halvmark_add_test(app_export_tests OWN_MAIN
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/models/DiagramExportTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/models/PGNFileTextTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/models/UCIInstallerTests.cpp
+    LIBS SendroviCore SendroviTestMainGui
+    LABELS app)

@@ -1,8 +1,6 @@
 halvmark_add_test(app_viewmodel_tests OWN_MAIN
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelTestMain.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelHarness.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ConstructionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SettingsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TaskRuleTests.cpp
@@ -22,9 +20,8 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SessionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerRulesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerTests.cpp
-    LIBS SendroviCore Qt6::Gui
+    LIBS SendroviTestSupport SendroviTestMainGui
     LABELS app)
-set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)
 # Editor, PGN and export commands of the workspace.
 target_sources(app_viewmodel_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/viewmodel/EditorTests.cpp

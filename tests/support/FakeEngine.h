@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +84,36 @@ public:
                                 "    quit) exit 0 ;;\n"
                                 "  esac\n"
                                 "done\n");
+    }
+
+    // Writes its process id to pidPath(), answers the handshake, logs every command and then
+    // thinks forever: only stopping or ending it lets its caller go.
+    std::string stuckEngine() const {
+        return script("stuck", pidLine() +
+                                   "while IFS= read -r line; do\n"
+                                   "  echo \"$line\" >> '" +
+                                   logPath() +
+                                   "'\n"
+                                   "  case \"$line\" in\n"
+                                   "    uci) echo 'id name Stuck'; echo uciok ;;\n"
+                                   "    isready) echo readyok ;;\n"
+                                   "  esac\n"
+                                   "done\n");
+    }
+
+    // Where the scripts that start with pidLine() write their process id.
+    std::filesystem::path pidPath() const { return dir_ / "pid"; }
+    std::string pidLine() const { return "echo $$ > '" + pidPath().string() + "'\n"; }
+    // The id a script wrote; 0 while it has written none.
+    pid_t enginePid() const {
+        std::ifstream in(pidPath());
+        pid_t pid = 0;
+        return (in >> pid) ? pid : 0;
+    }
+    // Whether the script that wrote its id is gone: neither running nor a zombie.
+    bool engineGone() const {
+        const pid_t pid = enginePid();
+        return pid > 0 && ::kill(pid, 0) == -1 && errno == ESRCH;
     }
 
 private:

@@ -1,5 +1,6 @@
-#include "../LoopbackHttpServer.h"
 #include "LichessFixtures.h"
+#include "LoopbackHttpServer.h"
+#include "Waiting.h"
 #include "models/JsonCoding.h"
 #include "models/LichessService.h"
 

@@ -1,5 +1,6 @@
 // The comparison card with the built halvmark-uci.
 #include "PanelFixture.h"
+#include "TestEngines.h"
 
 #include "panels/ExternalEngineCard.h"
 #include "panels/PanelKit.h"
@@ -11,7 +12,7 @@
 namespace sendrovi::panels::testing {
 namespace {
 
-const QString kEngine = QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci");
+const QString kEngine = QString::fromUtf8(halvmarkUCIPath());
 
 using ExternalCard = PanelFixture;
 
@@ -50,7 +51,8 @@ TEST_F(ExternalCard, AnalysesWithTwoLinesAndPutsOneOnTheBoard) {
     viewModel->setMaxDepth(4);
     viewModel->setMultiPV(2);
     QTest::mouseClick(card.analyseButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !viewModel->isExternalAnalyzing(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return !viewModel->isExternalAnalyzing(); }, kEngineWaitMilliseconds));
     QCoreApplication::processEvents();
     ASSERT_FALSE(viewModel->externalError()) << viewModel->externalError()->toStdString();
     ASSERT_EQ(card.boardButtons().size(), 2u);

@@ -1,5 +1,6 @@
 // The panels in the program's main window: slots filled, cards per mode, windows opened.
 #include "PanelFixture.h"
+#include "TestEngines.h"
 
 #include "panels/ExternalEngineCard.h"
 #include "panels/FenInputCard.h"
@@ -28,7 +29,7 @@ TEST_F(MainWindowPanels, TheSlotsHoldTheCardsAndWindows) {
     EXPECT_NE(window.findChild<ResultsCard*>(), nullptr);
     EXPECT_EQ(window.findChild<ExternalEngineCard*>(), nullptr);
 
-    viewModel->setUciEnginePath(QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci"));
+    viewModel->setUciEnginePath(QString::fromUtf8(halvmarkUCIPath()));
     QCoreApplication::processEvents();
     EXPECT_NE(window.findChild<ExternalEngineCard*>(), nullptr);
 

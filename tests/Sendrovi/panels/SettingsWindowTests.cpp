@@ -1,6 +1,7 @@
 // The settings window's controls, conditional rows, engine tab, general tab and reset, and
 // the help window.
 #include "PanelFixture.h"
+#include "TestEngines.h"
 
 #include "../../support/FakeEngine.h"
 #include "panels/HelpWindow.h"
@@ -21,7 +22,7 @@
 namespace sendrovi::panels::testing {
 namespace {
 
-const QString kEngine = QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci");
+const QString kEngine = QString::fromUtf8(halvmarkUCIPath());
 
 class Settings : public PanelFixture {
 protected:
@@ -152,7 +153,8 @@ TEST_F(Settings, EngineChoiceTestsTheConnectionAndNamesUnknownOptions) {
     nextFile = kEngine;
     w.control<QPushButton>("chooseEngine")->click();
     ASSERT_TRUE(
-        waitUntil([&] { return viewModel->externalEngineName() || viewModel->externalError(); }));
+        waitUntil([&] { return viewModel->externalEngineName() || viewModel->externalError(); },
+                  kEngineWaitMilliseconds));
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.rowShown("connected"));
     EXPECT_TRUE(w.control<IconText>("connected")

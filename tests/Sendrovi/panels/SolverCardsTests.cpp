@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -24,7 +25,11 @@ using app::GoalKind;
 
 const QString kStart = QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 
-using TurnBanner = PanelFixture;
+// The copy confirmation runs on the view model's timers, which the tests move by hand.
+class TurnBanner : public PanelFixture {
+protected:
+    TurnBanner() { useFakeTimers(); }
+};
 
 TEST_F(TurnBanner, FollowsTheShownPositionAndItsCheck) {
     auto& banner = make<TurnStatusBanner>();
@@ -62,18 +67,23 @@ TEST_F(TurnBanner, CopiesTheShownFenAndConfirmsForOneAndAHalfSeconds) {
               QString::fromStdString(viewModel->displayedPosition().fen()));
     EXPECT_TRUE(banner.showsCopied());
     EXPECT_EQ(banner.copyButton()->text(), QStringLiteral("Kopiert!"));
-    QTest::qWait(1200);
+    advanceTimers(1.2);
     EXPECT_TRUE(banner.showsCopied());
-    EXPECT_TRUE(waitUntil([&] { return !banner.showsCopied(); }, 1000));
+    advanceTimers(0.3);
+    EXPECT_FALSE(banner.showsCopied());
     EXPECT_TRUE(banner.copyButton()->text().isEmpty());
 }
 
 TEST_F(TurnBanner, AClosedBannerGetsNoLateReset) {
     auto* banner = new TurnStatusBanner(*viewModel);
     banner->copyFEN();
+    // The pending reset belongs to the banner, so it is dropped when the banner goes; a reset
+    // bound to nothing would run on the deleted banner.
+    ASSERT_EQ(timers->boundTo, std::vector<const QObject*>{banner});
+    const QPointer<TurnStatusBanner> watched(banner);
     delete banner;
-    QTest::qWait(1700); // the pending reset must not touch the deleted banner (ASan would say)
-    SUCCEED();
+    ASSERT_TRUE(watched.isNull());
+    advanceTimers(1.7);
 }
 
 using FenCard = PanelFixture;
@@ -245,7 +255,8 @@ TEST_F(Controls, TheButtonFacesAndTheProgressRow) {
     QTest::mouseClick(card.solveButton(), Qt::LeftButton);
     ASSERT_TRUE(viewModel->isSolving());
     EXPECT_EQ(face->text(), QStringLiteral("Stopp"));
-    ASSERT_TRUE(waitUntil([&] { return viewModel->liveProgress().has_value(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return viewModel->liveProgress().has_value(); }, kEngineWaitMilliseconds));
     EXPECT_FALSE(card.progressRow()->isHidden());
     const QString progress = card.progressLabel()->text();
     EXPECT_TRUE(progress.startsWith(QStringLiteral("Berechne Tiefe ")));

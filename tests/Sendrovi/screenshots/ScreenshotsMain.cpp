@@ -10,8 +10,13 @@
 
 #include "../update/FakeUpdateService.h"
 
+#include "TestEngines.h"
+#include "Waiting.h"
 #include "panels/PGNSheet.h"
 #include "panels/PlayPanels.h"
+#include "panels/SettingsWindow.h"
+#include "panels/SolutionTreeView.h"
+#include "panels/SolverPanels.h"
 #include "panels/TrainerPanels.h"
 #include "rules/Move.h"
 #include "rules/Square.h"
@@ -24,15 +29,6 @@
 #include "update/UpdateController.h"
 #include "update/UpdateSheet.h"
 #include "viewmodel/SolverViewModel.h"
-#if HALVMARK_WITH_PANELS
-#include "panels/SettingsWindow.h"
-#include "panels/SolutionTreeView.h"
-#include "panels/SolverPanels.h"
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTabWidget>
-#include <QToolButton>
-#endif
 
 #include <QApplication>
 #include <QDir>
@@ -41,9 +37,11 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -84,10 +82,7 @@ public:
 };
 
 void settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
+    pump(200);
 }
 
 void shoot(QWidget* widget, const char* name) {
@@ -95,14 +90,6 @@ void shoot(QWidget* widget, const char* name) {
     const QString path = outputDirectory + QLatin1Char('/') + QLatin1String(name) + ".png";
     const bool saved = widget->grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
-}
-
-bool waitFor(const std::function<bool()>& done, int milliseconds) {
-    for (int waited = 0; waited < milliseconds && !done(); waited += 10) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-    return done();
 }
 
 // The editor, a game with clocks, a finished game and every state of the three sheets.
@@ -119,7 +106,7 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     viewModel.startNewGameAgainstEngine(true);
     viewModel.onSquareTapped("e2"_sq);
     viewModel.onSquareTapped("e4"_sq);
-    waitFor([&] { return viewModel.playedGameMoves().size() >= 2; }, 15000);
+    waitUntil([&] { return viewModel.playedGameMoves().size() >= 2; }, 15000);
     shoot(&window, "play-clocks");
 
     viewModel.setTimeControl(std::nullopt);
@@ -138,7 +125,7 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
         sheet->selectTab(1);
         sheet->editor()->setPlainText(QStringLiteral("[White \"Anna\"]\n\n1. e4 e5 2. Ke4 *"));
         sheet->loadButton()->click();
-        waitFor([&] { return !sheet->errorLine()->text().isEmpty(); }, 5000);
+        waitUntil([&] { return !sheet->errorLine()->text().isEmpty(); }, 5000);
         shoot(window.sheet(QStringLiteral("showPGNSheet")), "sheet-pgn-import-error");
     }
     viewModel.setShowPGNSheet(false);
@@ -152,21 +139,21 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
             "[White \"Berg\"]\n[Black \"Ølsen\"]\n[Result \"0-1\"]\n\n1. e4 e5 2. Ke4 0-1\n\n"
             "[White \"Carlsen\"]\n[Black \"Caruana\"]\n\n1. d4 d5 *\n"),
         QStringLiteral("Turnier.pgn"));
-    waitFor([&] { return viewModel.showPGNGamePicker(); }, 5000);
+    waitUntil([&] { return viewModel.showPGNGamePicker(); }, 5000);
     settle();
     shoot(window.sheet(QStringLiteral("showPGNGamePicker")), "sheet-game-picker");
     viewModel.setShowPGNGamePicker(false);
     settle();
 
     // An outside engine puts the engine choice into the report's action row.
-    viewModel.setUciEnginePath(QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci"));
+    viewModel.setUciEnginePath(QString::fromUtf8(halvmarkUCIPath()));
     viewModel.setAnalysisEngine(app::AnalysisEngineChoice::halvmark);
     viewModel.setAnalysisSecondsPerMove(0.2);
     viewModel.loadPGN(QStringLiteral("1. f3 e5 2. g4 Qh4# 0-1"));
     viewModel.openGameAnalysis();
     settle();
     shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-progress");
-    waitFor([&] { return !viewModel.isAnalyzingGame(); }, 30000);
+    waitUntil([&] { return !viewModel.isAnalyzingGame(); }, 30000);
     shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-report");
     viewModel.analyzeGame();
     viewModel.cancelGameAnalysis();
@@ -184,7 +171,7 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
         "8. Nc3 c6 9. Bg5 b5 10. Nxb5 cxb5 11. Bxb5+ Nbd7 12. O-O-O Rd8 13. Rxd7 Rxd7 "
         "14. Rd1 Qe6 15. Bxd7+ Nxd7 16. Qb8+ Nxb8 17. Rd8# 1-0\n"));
     viewModel.openGameAnalysis();
-    waitFor([&] { return !viewModel.isAnalyzingGame(); }, 120000);
+    waitUntil([&] { return !viewModel.isAnalyzingGame(); }, 120000);
     shoot(&window, "analysis-window");
     shoot(window.sheet(QStringLiteral("showGameAnalysis")), "sheet-analysis-game");
     viewModel.setShowGameAnalysis(false);
@@ -203,9 +190,7 @@ void shootAll(QSize windowSize) {
     shell::PanelSlots panelSlots;
     panels::installPlayPanels(panelSlots);
     panels::installTrainerPanels(panelSlots);
-#if HALVMARK_WITH_PANELS
     panels::installSolverPanels(panelSlots);
-#endif
     shell::MainWindow window(viewModel, std::move(panelSlots));
     window.resize(windowSize);
     window.show();
@@ -253,7 +238,6 @@ void shootAll(QSize windowSize) {
     languages->hide();
 
     shootPlayPanels(window, viewModel);
-#if HALVMARK_WITH_PANELS
     const auto solveAndWait = [&] {
         viewModel.solve();
         while (viewModel.isSolving())
@@ -296,7 +280,7 @@ void shootAll(QSize windowSize) {
     viewModel.setGoalKind(app::GoalKind::free);
     viewModel.setMaxDepth(6);
     viewModel.setMultiPV(2);
-    viewModel.setUciEnginePath(QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci"));
+    viewModel.setUciEnginePath(QString::fromUtf8(halvmarkUCIPath()));
     settle();
     viewModel.analyzeWithExternalEngine();
     while (viewModel.isExternalAnalyzing())
@@ -325,7 +309,6 @@ void shootAll(QSize windowSize) {
         viewModel.setExternalEloLimit(std::nullopt);
         viewModel.setGameOpponent(app::GameOpponent::halvmark);
     }
-#endif
 
     QWidget* about = window.openAbout();
     shoot(about, "about");

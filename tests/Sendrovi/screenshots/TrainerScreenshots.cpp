@@ -2,8 +2,9 @@
 // the trainer and the puzzle library, on a view model whose puzzle client talks to a
 // loopback server.
 
-#include "../LoopbackHttpServer.h"
-#include "../models/LichessFixtures.h"
+#include "LichessFixtures.h"
+#include "LoopbackHttpServer.h"
+#include "Waiting.h"
 #include "kit/PanelSlots.h"
 #include "models/LichessService.h"
 #include "models/PuzzleLibraryStore.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
 #include <functional>
@@ -29,10 +29,7 @@ using namespace sendrovi::literals;
 namespace {
 
 void settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
+    pump(200);
 }
 
 void shoot(const QString& directory, QWidget* widget, const QString& name) {

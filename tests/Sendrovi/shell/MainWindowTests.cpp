@@ -234,11 +234,7 @@ TEST_F(MainWindowTest, DamagedStoresAreReportedOnceNamingTheKeptCopies) {
     const auto restart = [&] {
         window.reset();
         viewModel.reset();
-        app::ViewModelServices services;
-        services.settings =
-            std::make_shared<QSettings>(folder.filePath("settings.ini"), QSettings::IniFormat);
-        services.storageDirectory = store;
-        viewModel = std::make_unique<app::SolverViewModel>(std::move(services));
+        makeViewModel();
         return &makeWindow();
     };
     MainWindow* main = restart();

@@ -1,9 +1,10 @@
 // The whole update path: this test plays the application (through the update service), the
 // installer tool is the variant that knows test keys A and B, and v2 is served over HTTPS.
-#include "../LoopbackHttpServer.h"
 #include "BundleFixtures.h"
 #include "FakeUpdateService.h"
+#include "LoopbackHttpServer.h"
 #include "TestCertificate.h"
+#include "Waiting.h"
 
 #include "bundle/FileTree.h"
 #include "bundle/ProcessRunner.h"

@@ -1,8 +1,9 @@
 // The update service against a loopback HTTPS server whose certificate only the service's
 // configuration trusts.
-#include "../LoopbackHttpServer.h"
 #include "BundleFixtures.h"
+#include "LoopbackHttpServer.h"
 #include "TestCertificate.h"
+#include "Waiting.h"
 
 #include "bundle/FileTree.h"
 #include "bundle/Sha256.h"

@@ -3,7 +3,6 @@
 #include "update/UpdateController.h"
 #include "update/UpdateSheet.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -121,10 +120,3 @@ TEST_F(UpdateSheetTest, EntryWithoutVerificationDataOffersOnlyManualDownload) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

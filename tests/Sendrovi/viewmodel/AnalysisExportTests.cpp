@@ -1,5 +1,6 @@
 #include "viewmodel/AnalysisExport.h"
 
+#include "TestEngines.h"
 #include "rules/PGN.h"
 #include "search/GameAnalyzer.h"
 
@@ -9,16 +10,6 @@ using namespace sendrovi;
 using namespace sendrovi::app;
 
 namespace {
-
-std::vector<Move> foolsMate() {
-    std::vector<Move> moves;
-    Position position;
-    for (const char* text : {"f2f3", "e7e5", "g2g4", "d8h4"}) {
-        moves.push_back(*Move::fromUCI(text, position));
-        position.makeMove(moves.back());
-    }
-    return moves;
-}
 
 GameAnalysisReport analysed(const std::vector<Move>& moves, const std::string& engine) {
     const GameAnalyzer analyzer;

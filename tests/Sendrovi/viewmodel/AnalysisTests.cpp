@@ -1,7 +1,8 @@
 #include "PlayFixture.h"
 
 #include "../../support/FakeEngine.h"
-#include "../LoopbackHttpServer.h"
+#include "TestEngines.h"
+#include "Waiting.h"
 #include "rules/PGN.h"
 #include "viewmodel/OutsideEngine.h"
 
@@ -13,7 +14,6 @@
 #include <signal.h>
 
 #include <cerrno>
-#include <fstream>
 
 using namespace sendrovi;
 using namespace sendrovi::app;
@@ -22,7 +22,7 @@ using sendrovi::testing::FakeEngines;
 
 namespace {
 
-const QString kHalvmarkUCI = QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci");
+const QString kHalvmarkUCI = QString::fromUtf8(halvmarkUCIPath());
 
 void importFoolsMate(SolverViewModel& vm) {
     vm.setImportedGame(PGN::parse("[White \"Anna\"]\n[Black \"Ben\"]\n\n"
@@ -136,18 +136,7 @@ TEST(Analysis, AnEngineWithoutScoresEndsTheAnalysisWithAMessage) {
 
 TEST(Analysis, CancellingEndsTheEngineProcessAtOnce) {
     FakeEngines fakes;
-    const std::string pidFile = (fakes.dir() / "pid").string();
-    const auto engine = fakes.script("stuck", "echo $$ > '" + pidFile +
-                                                  "'\n"
-                                                  "while IFS= read -r line; do\n"
-                                                  "  echo \"$line\" >> '" +
-                                                  fakes.logPath() +
-                                                  "'\n"
-                                                  "  case \"$line\" in\n"
-                                                  "    uci) echo 'id name Stuck'; echo uciok ;;\n"
-                                                  "    isready) echo readyok ;;\n"
-                                                  "  esac\n"
-                                                  "done\n");
+    const auto engine = fakes.stuckEngine();
     PlayFixture f;
     auto services = f.services();
     services.taskRunner = std::make_shared<ThreadPoolTaskRunner>();
@@ -160,9 +149,8 @@ TEST(Analysis, CancellingEndsTheEngineProcessAtOnce) {
     ASSERT_TRUE(fakes.waitForReceived("go movetime 1500"));
     vm.cancelGameAnalysis();
     EXPECT_FALSE(vm.isAnalyzingGame());
-    std::ifstream in(pidFile);
-    pid_t pid = 0;
-    ASSERT_TRUE(in >> pid);
+    const pid_t pid = fakes.enginePid();
+    ASSERT_NE(pid, 0);
     // Reaped off the GUI thread, so the test waits for it (not for the engine's 1.5 s).
     EXPECT_TRUE(waitUntil([pid] { return ::kill(pid, 0) == -1 && errno == ESRCH; }, 3000))
         << "the process is gone";

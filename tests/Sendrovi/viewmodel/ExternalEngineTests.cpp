@@ -3,6 +3,7 @@
 #include "ViewModelHarness.h"
 
 #include "../../support/FakeEngine.h"
+#include "TestEngines.h"
 
 #include "viewmodel/OutsideEngine.h"
 
@@ -45,7 +46,7 @@ struct ExternalEngine : ::testing::Test {
 };
 
 TEST_F(ExternalEngine, HalvmarkUciAnalysesThePosition) {
-    model->setUciEnginePath(QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci"));
+    model->setUciEnginePath(QString::fromUtf8(halvmarkUCIPath()));
     model->setMaxDepth(4);
     model->setMultiPV(2);
     model->analyzeWithExternalEngine();

@@ -1,7 +1,8 @@
 #include "PlayFixture.h"
 
-#include "../LoopbackHttpServer.h"
-#include "../models/LichessFixtures.h"
+#include "LichessFixtures.h"
+#include "LoopbackHttpServer.h"
+#include "Waiting.h"
 #include "models/LichessService.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,10 @@
 #include "viewmodel/OutsideEngine.h"
 
 #include "../../support/FakeEngine.h"
+#include "TestEngines.h"
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
-#include <cerrno>
-#include <fstream>
 #include <thread>
 
 using namespace sendrovi;
@@ -16,29 +13,7 @@ using sendrovi::testing::FakeEngines;
 
 namespace {
 
-const std::string kHalvmarkUCI = HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci";
-
-std::vector<Move> foolsMate() {
-    std::vector<Move> moves;
-    Position position;
-    for (const char* text : {"f2f3", "e7e5", "g2g4", "d8h4"}) {
-        moves.push_back(*Move::fromUCI(text, position));
-        position.makeMove(moves.back());
-    }
-    return moves;
-}
-
-// The fake engines write their process id here, so a test can see the process is gone.
-std::string pidLine(const FakeEngines& fakes) {
-    return "echo $$ > '" + (fakes.dir() / "pid").string() + "'\n";
-}
-
-bool processGone(const FakeEngines& fakes) {
-    std::ifstream in(fakes.dir() / "pid");
-    pid_t pid = 0;
-    if (!(in >> pid) || pid <= 0) return false;
-    return ::kill(pid, 0) == -1 && errno == ESRCH; // neither running nor a zombie
-}
+const std::string kHalvmarkUCI = halvmarkUCIPath();
 
 } // namespace
 
@@ -71,12 +46,12 @@ TEST(OutsideEngine, ConnectsWithOptionsAndStrengthLimit) {
 TEST(OutsideEngine, FailedHandshakeLeavesNoProcess) {
     FakeEngines fakes;
     // Not an engine: reads the first line and ends without "uciok".
-    const std::string mute = fakes.script("mute", pidLine(fakes) + "read -r line\n");
+    const std::string mute = fakes.script("mute", fakes.pidLine() + "read -r line\n");
     auto opponent = connectOpponent(mute, "", std::nullopt);
     ASSERT_FALSE(opponent);
     EXPECT_EQ(opponent.error().kind, UCIError::Kind::noHandshake);
     EngineRetirement::shared().waitIdle();
-    EXPECT_TRUE(processGone(fakes));
+    EXPECT_TRUE(fakes.engineGone());
 }
 
 TEST(OutsideEngine, AnalysesAGameWithTheBuiltUCIEngine) {
@@ -110,15 +85,7 @@ TEST(OutsideEngine, AScorelessEngineEndsTheAnalysis) {
 TEST(OutsideEngine, CancellingTheSlotReleasesTheWorkerAndEndsTheProcess) {
     FakeEngines fakes;
     // Thinks forever: only a stopped engine lets the worker go.
-    const std::string stuck = fakes.script("stuck", pidLine(fakes) + R"(
-while IFS= read -r line; do
-  echo "$line" >> ')" + fakes.logPath() + R"('
-  case "$line" in
-    uci) echo 'id name Stuck'; echo uciok ;;
-    isready) echo readyok ;;
-  esac
-done
-)");
+    const std::string stuck = fakes.stuckEngine();
     EngineSlot slot;
     std::stop_source stop;
     std::optional<OutsideAnalysis> result;
@@ -134,5 +101,5 @@ done
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->report);
     EngineRetirement::shared().waitIdle();
-    EXPECT_TRUE(processGone(fakes));
+    EXPECT_TRUE(fakes.engineGone());
 }

@@ -1,7 +1,8 @@
 #include "PlayFixture.h"
 
 #include "../../support/FakeEngine.h"
-#include "../LoopbackHttpServer.h"
+#include "TestEngines.h"
+#include "Waiting.h"
 #include "viewmodel/OutsideEngine.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <fstream>
 
 using namespace sendrovi;
 using namespace sendrovi::app;
@@ -19,7 +19,7 @@ using sendrovi::testing::FakeEngines;
 
 namespace {
 
-const QString kHalvmarkUCI = QStringLiteral(HALVMARK_BINARY_DIR "/halvmark-uci/halvmark-uci");
+const QString kHalvmarkUCI = QString::fromUtf8(halvmarkUCIPath());
 
 // The user plays White against an outside engine, the built-in one at its quickest.
 SolverViewModel& externalGame(PlayFixture& f, const std::string& enginePath) {
@@ -214,19 +214,7 @@ TEST(OutsideOpponent, AMatchAlternatesBothEnginesUntilPaused) {
 
 TEST(OutsideOpponent, DestroyingTheViewModelEndsAThinkingEngineAtOnce) {
     FakeEngines fakes;
-    const std::string pidFile = (fakes.dir() / "pid").string();
-    // Answers the handshake, then thinks forever.
-    const auto engine = fakes.script("stuck", "echo $$ > '" + pidFile +
-                                                  "'\n"
-                                                  "while IFS= read -r line; do\n"
-                                                  "  echo \"$line\" >> '" +
-                                                  fakes.logPath() +
-                                                  "'\n"
-                                                  "  case \"$line\" in\n"
-                                                  "    uci) echo 'id name Stuck'; echo uciok ;;\n"
-                                                  "    isready) echo readyok ;;\n"
-                                                  "  esac\n"
-                                                  "done\n");
+    const auto engine = fakes.stuckEngine();
     PlayFixture f;
     auto services = f.services();
     services.taskRunner = std::make_shared<ThreadPoolTaskRunner>();
@@ -247,9 +235,8 @@ TEST(OutsideOpponent, DestroyingTheViewModelEndsAThinkingEngineAtOnce) {
     f.model.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EngineRetirement::shared().waitIdle();
-    std::ifstream in(pidFile);
-    pid_t pid = 0;
-    ASSERT_TRUE(in >> pid);
+    const pid_t pid = fakes.enginePid();
+    ASSERT_NE(pid, 0);
     EXPECT_TRUE(::kill(pid, 0) == -1 && errno == ESRCH) << "the process is reaped";
 }
 

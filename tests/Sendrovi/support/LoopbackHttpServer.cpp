@@ -1,11 +1,8 @@
 #include "LoopbackHttpServer.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSslServer>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 
 QByteArray LoopbackRequest::header(const QByteArray& name) const {
@@ -82,14 +79,4 @@ void LoopbackHttpServer::onNewConnection() {
                 QTimer::singleShot(response.delayMs, socket, send);
         });
     }
-}
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return done();
 }

@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "PlayPanelsFixture.h"
 
 #include "panels/BoardEditorControlsView.h"
 #include "panels/PanelKit.h"
@@ -20,7 +20,7 @@ using namespace sendrovi::panels::testing;
 
 namespace {
 
-class EditorPanel : public PanelFixture {
+class EditorPanel : public PlayPanelsFixture {
 protected:
     BoardEditorControlsView& open() {
         makeWindow();

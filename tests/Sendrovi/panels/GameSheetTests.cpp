@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "PlayPanelsFixture.h"
 
 #include "panels/GameAnalysisSheet.h"
 #include "panels/PGNGamePickerSheet.h"
@@ -33,8 +33,10 @@ namespace {
 const char* kTwoGames = "[White \"Müller\"]\n[Black \"Schmidt\"]\n\n1. e4 e5 *\n\n"
                         "[White \"Ølsen\"]\n[Black \"Berg\"]\n\n1. d4 d5 *\n";
 
-class Sheets : public PanelFixture {
+// The copy confirmation runs on the view model's timers, which the tests move by hand.
+class Sheets : public PlayPanelsFixture {
 protected:
+    Sheets() { useFakeTimers(); }
     PGNSheet* openPGNSheet() {
         makeWindow();
         viewModel->setShowPGNSheet(true);
@@ -60,26 +62,27 @@ TEST_F(Sheets, CopyFeedbackEndsTwoSecondsAfterTheFirstCopy) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->copyFenButton()->text(), QStringLiteral("Kopieren"));
     EXPECT_EQ(sheet->copyPgnButton()->text(), QStringLiteral("PGN in Zwischenablage kopieren"));
-    QElapsedTimer clock;
-    clock.start();
     QTest::mouseClick(sheet->copyFenButton(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QString::fromStdString(viewModel->displayedPosition().fen()));
     EXPECT_EQ(sheet->copyPgnButton()->text(), QStringLiteral("PGN kopiert!"));
-    pump(1500);
+    advanceTimers(1.5);
     QTest::mouseClick(sheet->copyPgnButton(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), sheet->pgnView()->toPlainText());
-    ASSERT_TRUE(waitUntil([&] { return !sheet->copyFeedback(); }, 3000));
     // Ended by the first copy's reset, not postponed by the second.
-    EXPECT_LT(clock.elapsed(), 3300); // the second copy alone would end it at 3.5 s
+    advanceTimers(0.5);
+    ASSERT_FALSE(sheet->copyFeedback()); // the second copy alone would end it at 3.5 s
     EXPECT_EQ(sheet->copyFenButton()->text(), QStringLiteral("Kopieren"));
 }
 
 TEST_F(Sheets, FeedbackResetAfterTheSheetIsGoneDoesNothing) {
     PGNSheet* sheet = openPGNSheet();
     QTest::mouseClick(sheet->copyFenButton(), Qt::LeftButton);
+    ASSERT_EQ(timers->boundTo, std::vector<const QObject*>{sheet})
+        << "the reset dies with the sheet";
     viewModel->setShowPGNSheet(false);
-    pump(2200); // the reset timer died with the sheet; nothing may crash
+    pump();
+    advanceTimers(2.2); // nothing may crash
     EXPECT_EQ(find<PGNSheet>(), nullptr);
 }
 

@@ -24,8 +24,8 @@ class TrainerView : public TrainerPanelsFixture {
 protected:
     std::unique_ptr<TacticsTrainerView> view;
     TacticsTrainerView& makeView() {
-        if (!vm) make();
-        view = std::make_unique<TacticsTrainerView>(*vm);
+        if (!viewModel) make();
+        view = std::make_unique<TacticsTrainerView>(*viewModel);
         view->show();
         return *view;
     }
@@ -39,8 +39,8 @@ protected:
     bool shown(const char* name) { return find<QWidget>(name)->isVisibleTo(view.get()); }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
     void loadFenPuzzle() {
-        vm->loadLichessPuzzleById(QStringLiteral("Ab12C"));
-        ASSERT_TRUE(waitUntil([&] { return vm->activeOnlinePuzzle().has_value(); }));
+        viewModel->loadLichessPuzzleById(QStringLiteral("Ab12C"));
+        ASSERT_TRUE(waitUntil([&] { return viewModel->activeOnlinePuzzle().has_value(); }));
     }
 };
 
@@ -76,11 +76,11 @@ TEST_F(TrainerView, ADelayedDailyPuzzleShowsTheLoadingBannerAndCanBeCancelled) {
     EXPECT_FALSE(shown("loadingBanner"));
     EXPECT_TRUE(find("dailyPuzzle")->isEnabled());
     waitUntil([] { return false; }, 600);
-    EXPECT_FALSE(vm->activeOnlinePuzzle());
+    EXPECT_FALSE(viewModel->activeOnlinePuzzle());
     EXPECT_FALSE(shown("errorBanner"));
 
     find("dailyPuzzle")->click();
-    ASSERT_TRUE(waitUntil([&] { return vm->activeOnlinePuzzle().has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return viewModel->activeOnlinePuzzle().has_value(); }));
     EXPECT_FALSE(shown("loadingBanner"));
     EXPECT_EQ(text("onlineTitle"), QStringLiteral("Lichess #K69di"));
     EXPECT_EQ(text("ratingChip"), QStringLiteral("Wertung: 1043"));
@@ -92,14 +92,14 @@ TEST_F(TrainerView, ADelayedDailyPuzzleShowsTheLoadingBannerAndCanBeCancelled) {
     for (QLabel* chip : view->findChildren<QLabel*>(QStringLiteral("themeChip")))
         chips << chip->text();
     QStringList expected;
-    for (const QString& name : vm->activeOnlinePuzzle()->themeDisplayNames())
+    for (const QString& name : viewModel->activeOnlinePuzzle()->themeDisplayNames())
         expected << name;
     EXPECT_EQ(chips, expected);
     EXPECT_EQ(chips.size(), 3);
 
     // Back to a built-in puzzle through the online box's menu.
     find<QToolButton>("localPuzzlesMenu")->menu()->actions().first()->trigger();
-    EXPECT_FALSE(vm->activeOnlinePuzzle());
+    EXPECT_FALSE(viewModel->activeOnlinePuzzle());
     EXPECT_TRUE(shown("presetMenu"));
     EXPECT_EQ(text("presetTitle"), SolverViewModel::samplePresets().front().title);
     EXPECT_EQ(find("nextPuzzle")->text(), QStringLiteral("Nächstes Rätsel"));
@@ -111,16 +111,16 @@ TEST_F(TrainerView, ServiceErrorsShowTheirBannerAndCloseAlone) {
         answer = [status](const LoopbackRequest&) { return jsonAnswer("{}", status); };
         if (!view) makeView();
         find("dailyPuzzle")->click();
-        ASSERT_TRUE(waitUntil([&] { return !vm->isOnlineLoading(); }));
-        ASSERT_TRUE(vm->onlineErrorMessage());
+        ASSERT_TRUE(waitUntil([&] { return !viewModel->isOnlineLoading(); }));
+        ASSERT_TRUE(viewModel->onlineErrorMessage());
         EXPECT_TRUE(shown("errorBanner"));
-        EXPECT_EQ(text("errorText"), *vm->onlineErrorMessage());
+        EXPECT_EQ(text("errorText"), *viewModel->onlineErrorMessage());
         EXPECT_EQ(find<QLabel>("errorText")->textFormat(), Qt::PlainText);
         EXPECT_TRUE(shown("feedbackBanner"));
         find("closeError")->click();
         EXPECT_FALSE(shown("errorBanner"));
         EXPECT_TRUE(shown("feedbackBanner"));
-        EXPECT_EQ(vm->onlineErrorMessage(), std::nullopt);
+        EXPECT_EQ(viewModel->onlineErrorMessage(), std::nullopt);
     }
 }
 
@@ -134,18 +134,18 @@ TEST_F(TrainerView, SaveToggleFlipsTwiceAndStaysWhenTheStoreCannotBeWritten) {
     find("saveToggle")->click();
     EXPECT_EQ(find("saveToggle")->text(), QStringLiteral("Merken"));
 
-    QFile::setPermissions(storeFolder(), QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(QDir(storeFolder()).filePath(QStringLiteral("probe")));
+    QFile::setPermissions(storageFolder(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(QDir(storageFolder()).filePath(QStringLiteral("probe")));
     if (probe.open(QIODevice::WriteOnly)) {
         probe.close();
         probe.remove();
-        QFile::setPermissions(storeFolder(),
+        QFile::setPermissions(storageFolder(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GTEST_SKIP() << "this user can write into a read-only folder";
     }
     find("saveToggle")->click();
     EXPECT_EQ(find("saveToggle")->text(), QStringLiteral("Merken"));
-    QFile::setPermissions(storeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(storageFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(TrainerView, FilterChoicesReachTheNextRequestAndTheLabel) {
@@ -166,9 +166,9 @@ TEST_F(TrainerView, FilterChoicesReachTheNextRequestAndTheLabel) {
     choose(QStringLiteral("Sehr schwer (+600)"));
     choose(QStringLiteral("Schwarz"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(vm->selectedOnlineTheme(), QStringLiteral("fork"));
-    EXPECT_EQ(vm->selectedOnlineDifficulty(), LichessPuzzleDifficulty::hardest);
-    EXPECT_EQ(vm->selectedOnlineColor(), Color::black);
+    EXPECT_EQ(viewModel->selectedOnlineTheme(), QStringLiteral("fork"));
+    EXPECT_EQ(viewModel->selectedOnlineDifficulty(), LichessPuzzleDifficulty::hardest);
+    EXPECT_EQ(viewModel->selectedOnlineColor(), Color::black);
     EXPECT_EQ(filter->text(), QStringLiteral("Filter: ") + forkName);
     int checked = 0;
     for (QAction* action : filter->menu()->actions())
@@ -176,7 +176,7 @@ TEST_F(TrainerView, FilterChoicesReachTheNextRequestAndTheLabel) {
     EXPECT_EQ(checked, 3) << "one choice per section";
 
     find("newOnlinePuzzle")->click();
-    ASSERT_TRUE(waitUntil([&] { return !vm->isOnlineLoading(); }));
+    ASSERT_TRUE(waitUntil([&] { return !viewModel->isOnlineLoading(); }));
     ASSERT_FALSE(server.requests().isEmpty());
     const QByteArray target = server.requests().last().target;
     EXPECT_TRUE(target.contains("angle=fork")) << target.constData();
@@ -184,8 +184,8 @@ TEST_F(TrainerView, FilterChoicesReachTheNextRequestAndTheLabel) {
     EXPECT_TRUE(target.contains("color=black")) << target.constData();
 
     choose(QStringLiteral("Beliebig (Zufall)"));
-    EXPECT_EQ(vm->selectedOnlineColor(), std::nullopt);
-    vm->setSelectedOnlineTheme(QStringLiteral("someUnknownTheme"));
+    EXPECT_EQ(viewModel->selectedOnlineColor(), std::nullopt);
+    viewModel->setSelectedOnlineTheme(QStringLiteral("someUnknownTheme"));
     QCoreApplication::processEvents();
     for (QAction* action : filter->menu()->actions())
         if (action->data().typeId() == QMetaType::QString) {
@@ -198,21 +198,21 @@ TEST_F(TrainerView, TheSolutionOfAMateInOneSolvesAndDisablesHintAndSolution) {
     loadFenPuzzle();
     EXPECT_TRUE(find("solution")->isEnabled());
     find("solution")->click();
-    ASSERT_TRUE(waitUntil([&] { return vm->trainerState() == TrainerState::solved; }));
+    ASSERT_TRUE(waitUntil([&] { return viewModel->trainerState() == TrainerState::solved; }));
     EXPECT_FALSE(find("hint")->isEnabled());
     EXPECT_FALSE(find("solution")->isEnabled());
     EXPECT_TRUE(find("restart")->isEnabled());
     EXPECT_TRUE(find("progress")->isEnabled());
     EXPECT_FALSE(shown("takeBack"));
     EXPECT_EQ(text("feedbackTitle"),
-              vm->trainerFeedbackMessage().value_or(QStringLiteral("Aufgabe gelöst! 🏆")));
+              viewModel->trainerFeedbackMessage().value_or(QStringLiteral("Aufgabe gelöst! 🏆")));
 }
 
 TEST_F(TrainerView, TheMotifMenuPassesTheRawMotif) {
     makeView();
     auto* menu = find<QToolButton>("motifMenu");
     EXPECT_TRUE(menu->isEnabled());
-    const auto motifs = vm->trainableMotifs();
+    const auto motifs = viewModel->trainableMotifs();
     const auto actions = menu->menu()->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(motifs.size()));
     for (std::size_t i = 0; i < motifs.size(); ++i) {
@@ -222,7 +222,7 @@ TEST_F(TrainerView, TheMotifMenuPassesTheRawMotif) {
     }
     for (QAction* action : actions)
         if (action->data().toString() == QLatin1String("Matt in 2")) action->trigger();
-    EXPECT_EQ(vm->currentPreset().category, QStringLiteral("Matt in 2"));
+    EXPECT_EQ(viewModel->currentPreset().category, QStringLiteral("Matt in 2"));
 }
 
 TEST_F(TrainerView, RepeatingARecordOfADeletedPuzzleChangesNothing) {
@@ -238,11 +238,11 @@ TEST_F(TrainerView, RepeatingARecordOfADeletedPuzzleChangesNothing) {
     store().saveTraining({record});
     make();
     makeView();
-    const PuzzlePreset before = vm->currentPreset();
+    const PuzzlePreset before = viewModel->currentPreset();
     EXPECT_TRUE(find("repeatDifficult")->isEnabled());
     EXPECT_FALSE(find("repeatDifficult")->toolTip().isEmpty());
     find("repeatDifficult")->click();
-    EXPECT_EQ(vm->currentPreset(), before);
+    EXPECT_EQ(viewModel->currentPreset(), before);
 }
 
 TEST_F(TrainerView, RepeatingIsDisabledWithoutRecordsToRepeat) {
@@ -256,11 +256,11 @@ TEST_F(TrainerView, ThePageLinkOpensOnlyWebAddresses) {
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "open");
     makeView();
     loadFenPuzzle();
-    OnlinePuzzle puzzle = *vm->activeOnlinePuzzle();
+    OnlinePuzzle puzzle = *viewModel->activeOnlinePuzzle();
     for (const char* address :
          {"file:///usr/bin/xterm", "x-run://start", "https://lichess.org/training/Ab12C"}) {
         puzzle.sourceURL = QUrl(QString::fromLatin1(address));
-        vm->startTrainer(puzzle);
+        viewModel->startTrainer(puzzle);
         find("pageLink")->click();
     }
     for (const char* scheme : {"https", "http", "file", "x-run"})
@@ -271,13 +271,13 @@ TEST_F(TrainerView, ThePageLinkOpensOnlyWebAddresses) {
 
 TEST_F(TrainerView, WrongMovesOfferTheTintedTakeBack) {
     makeView();
-    vm->setTrainerFeedbackMessage(QStringLiteral("<b>kein</b> Matt"));
-    vm->setTrainerState(TrainerState::wrongMove);
+    viewModel->setTrainerFeedbackMessage(QStringLiteral("<b>kein</b> Matt"));
+    viewModel->setTrainerState(TrainerState::wrongMove);
     EXPECT_TRUE(shown("takeBack"));
     EXPECT_EQ(text("feedbackTitle"), QStringLiteral("Nicht der beste Zug"));
     EXPECT_EQ(text("feedbackSubtitle"), QStringLiteral("<b>kein</b> Matt"));
     EXPECT_EQ(find<QLabel>("feedbackSubtitle")->textFormat(), Qt::PlainText);
-    vm->setTrainerState(TrainerState::hintActive);
+    viewModel->setTrainerState(TrainerState::hintActive);
     EXPECT_FALSE(shown("takeBack"));
     EXPECT_TRUE(find("hint")->isEnabled());
 }

@@ -52,6 +52,3 @@ private:
     Handler handler_;
     QList<LoopbackRequest> requests_;
 };
-
-// Runs the event loop until `done` holds or the timeout passes; returns `done()`.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);

@@ -1,4 +1,5 @@
-#include "PanelFixture.h"
+#include "PlayPanelsFixture.h"
+#include "TestEngines.h"
 
 #include "panels/PanelKit.h"
 #include "panels/PlayEngineControlsView.h"
@@ -19,7 +20,7 @@ using namespace sendrovi::panels::testing;
 
 namespace {
 
-class PlayPanel : public PanelFixture {
+class PlayPanel : public PlayPanelsFixture {
 protected:
     PlayEngineControlsView& open() {
         makeWindow();
@@ -232,10 +233,9 @@ TEST_F(PlayPanel, EngineMessageIsPlainText) {
     EXPECT_FALSE(panel.engineMessage()->isVisibleTo(&panel));
 }
 
-#ifdef HALVMARK_UCI_PATH
 TEST_F(PlayPanel, EngineMatchAgainstOurOwnUciEngine) {
     PlayEngineControlsView& panel = open();
-    viewModel->setUciEnginePath(QStringLiteral(HALVMARK_UCI_PATH));
+    viewModel->setUciEnginePath(QString::fromUtf8(halvmarkUCIPath()));
     viewModel->setGameOpponent(app::GameOpponent::engineMatch);
     QCoreApplication::processEvents();
     EXPECT_TRUE(panel.title()->text().startsWith(QStringLiteral("Halvmark gegen ")));
@@ -247,4 +247,3 @@ TEST_F(PlayPanel, EngineMatchAgainstOurOwnUciEngine) {
     viewModel->pauseGame();
     viewModel->cancelSolve();
 }
-#endif

@@ -56,7 +56,7 @@ TrainingRecord recordFor(const QString& key, const QString& title, qint64 attemp
     return record;
 }
 
-class Sheets : public TrainerPanelsFixture {
+class PuzzleSheets : public TrainerPanelsFixture {
 protected:
     LibraryPuzzle king = entry("Königsjagd", {QStringLiteral("Gabel")});
     LibraryPuzzle bishop = entry("Läuferopfer", {QStringLiteral("gabel")}, true);
@@ -84,14 +84,14 @@ protected:
                                         king.title, 3, 2, 0, TrainingOutcome::clean)});
         make();
         showWindow();
-        vm->setShowLibrarySheet(true);
+        viewModel->setShowLibrarySheet(true);
         return sheet("showLibrarySheet");
     }
 };
 
 } // namespace
 
-TEST_F(Sheets, LibrarySearchMotifAndFavouriteFilters) {
+TEST_F(PuzzleSheets, LibrarySearchMotifAndFavouriteFilters) {
     QDialog* dialog = openLibrary();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(rowTitles(dialog, "libraryRow").size(), 3);
@@ -123,7 +123,7 @@ TEST_F(Sheets, LibrarySearchMotifAndFavouriteFilters) {
     EXPECT_FALSE(child<QLabel>(dialog, "writeError")->isVisibleTo(dialog));
 }
 
-TEST_F(Sheets, LibraryRowsShowSummaryAuthorAndTraining) {
+TEST_F(PuzzleSheets, LibraryRowsShowSummaryAuthorAndTraining) {
     QDialog* dialog = openLibrary();
     ASSERT_TRUE(dialog);
     QWidget* kingRow = nullptr;
@@ -137,7 +137,7 @@ TEST_F(Sheets, LibraryRowsShowSummaryAuthorAndTraining) {
     EXPECT_EQ(child<QLabel>(kingRow, "title")->textFormat(), Qt::PlainText);
 }
 
-TEST_F(Sheets, AFavouriteToggleRebuildsOnlyItsOwnRow) {
+TEST_F(PuzzleSheets, AFavouriteToggleRebuildsOnlyItsOwnRow) {
     QDialog* dialog = openLibrary();
     ASSERT_TRUE(dialog);
     std::map<QString, QPointer<QWidget>> rows;
@@ -147,14 +147,14 @@ TEST_F(Sheets, AFavouriteToggleRebuildsOnlyItsOwnRow) {
     rows[rook.title]->findChild<QToolButton*>(QStringLiteral("favorite"))->click();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(vm->libraryPuzzles()[2].isFavorite);
+    EXPECT_TRUE(viewModel->libraryPuzzles()[2].isFavorite);
     EXPECT_TRUE(rows[king.title] && rows[king.title]->isVisibleTo(dialog));
     EXPECT_TRUE(rows[bishop.title] && rows[bishop.title]->isVisibleTo(dialog));
     EXPECT_FALSE(rows[rook.title]);
     EXPECT_EQ(rowTitles(dialog, "libraryRow").size(), 3);
 }
 
-TEST_F(Sheets, DeletingAsksFirstAndKeepsTrainingRecords) {
+TEST_F(PuzzleSheets, DeletingAsksFirstAndKeepsTrainingRecords) {
     QDialog* dialog = openLibrary();
     ASSERT_TRUE(dialog);
     child<QLineEdit>(dialog, "search")->setText(QStringLiteral("Königs"));
@@ -167,33 +167,33 @@ TEST_F(Sheets, DeletingAsksFirstAndKeepsTrainingRecords) {
     EXPECT_EQ(box->text(), QStringLiteral("„Königsjagd“ löschen?"));
     box->button(QMessageBox::Cancel)->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(vm->libraryPuzzles().size(), 3u);
+    EXPECT_EQ(viewModel->libraryPuzzles().size(), 3u);
 
     trash->click();
     box = dialog->findChild<LibrarySheet*>()->deleteConfirmation();
     ASSERT_TRUE(box);
     box->findChild<QPushButton*>(QStringLiteral("confirmDelete"))->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(vm->libraryPuzzles().size(), 2u);
-    EXPECT_EQ(vm->trainingRecords().size(), 1u);
+    EXPECT_EQ(viewModel->libraryPuzzles().size(), 2u);
+    EXPECT_EQ(viewModel->trainingRecords().size(), 1u);
     EXPECT_EQ(store().loadLibrary().size(), 2u);
 }
 
-TEST_F(Sheets, SolveAndTrainCloseTheLibrary) {
+TEST_F(PuzzleSheets, SolveAndTrainCloseTheLibrary) {
     for (const char* button : {"solve", "train"}) {
         SCOPED_TRACE(button);
         QDialog* dialog = openLibrary();
         ASSERT_TRUE(dialog);
         QPointer<QDialog> watched = dialog;
         dialog->findChild<QPushButton*>(QString::fromLatin1(button))->click();
-        EXPECT_FALSE(vm->showLibrarySheet());
+        EXPECT_FALSE(viewModel->showLibrarySheet());
         EXPECT_TRUE(waitUntil([&] { return watched.isNull() || !watched->isVisible(); }));
         window.reset();
-        vm.reset();
+        viewModel.reset();
     }
 }
 
-TEST_F(Sheets, SaveFormDefaultsTheTitleAndKeepsValuesOnAnInvalidPosition) {
+TEST_F(PuzzleSheets, SaveFormDefaultsTheTitleAndKeepsValuesOnAnInvalidPosition) {
     QDialog* dialog = openLibrary();
     ASSERT_TRUE(dialog);
     auto* formButton = child<QPushButton>(dialog, "formButton");
@@ -208,13 +208,13 @@ TEST_F(Sheets, SaveFormDefaultsTheTitleAndKeepsValuesOnAnInvalidPosition) {
     QTest::keyClick(title, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(vm->showLibrarySheet());
+    EXPECT_TRUE(viewModel->showLibrarySheet());
     EXPECT_TRUE(child<QWidget>(dialog, "saveForm")->isVisibleTo(dialog));
-    EXPECT_EQ(vm->libraryPuzzles().size(), 3u);
+    EXPECT_EQ(viewModel->libraryPuzzles().size(), 3u);
 
     // An invalid position: the board editor's empty board.
-    vm->setActiveMode(AppMode::editor);
-    vm->clearEditorBoard();
+    viewModel->setActiveMode(AppMode::editor);
+    viewModel->clearEditorBoard();
     notes->setText(QStringLiteral("  Notiz  "));
     child<QPushButton>(dialog, "save")->click();
     EXPECT_TRUE(child<QLabel>(dialog, "saveError")->isVisibleTo(dialog));
@@ -227,13 +227,13 @@ TEST_F(Sheets, SaveFormDefaultsTheTitleAndKeepsValuesOnAnInvalidPosition) {
     EXPECT_FALSE(child<QLabel>(dialog, "saveError")->isVisibleTo(dialog));
     EXPECT_EQ(notes->text(), QStringLiteral("  Notiz  "));
 
-    vm->setActiveMode(AppMode::solver);
-    vm->loadFEN(QStringLiteral("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"));
+    viewModel->setActiveMode(AppMode::solver);
+    viewModel->loadFEN(QStringLiteral("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"));
     auto* goal = child<QComboBox>(dialog, "goal");
     goal->setCurrentIndex(goal->findData(6));
     child<QPushButton>(dialog, "save")->click();
-    ASSERT_EQ(vm->libraryPuzzles().size(), 4u);
-    const LibraryPuzzle& saved = vm->libraryPuzzles().front();
+    ASSERT_EQ(viewModel->libraryPuzzles().size(), 4u);
+    const LibraryPuzzle& saved = viewModel->libraryPuzzles().front();
     EXPECT_EQ(saved.title, QStringLiteral("Stellung vom 14.03.2026 09:30"));
     EXPECT_EQ(saved.notes, QStringLiteral("  Notiz  "));
     EXPECT_EQ(saved.mateIn, 6);
@@ -242,11 +242,11 @@ TEST_F(Sheets, SaveFormDefaultsTheTitleAndKeepsValuesOnAnInvalidPosition) {
     EXPECT_EQ(goal->currentIndex(), 0);
 }
 
-TEST_F(Sheets, AFailedLibraryWriteIsShownAndTheEntryStays) {
+TEST_F(PuzzleSheets, AFailedLibraryWriteIsShownAndTheEntryStays) {
     QDialog* dialog = openLibrary();
     ASSERT_TRUE(dialog);
     // A folder where the file should be: every save fails, also for root.
-    const QString file = QDir(storeFolder()).filePath(QStringLiteral("library.json"));
+    const QString file = QDir(storageFolder()).filePath(QStringLiteral("library.json"));
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkpath(file));
     child<QPushButton>(dialog, "formButton")->click();
@@ -254,12 +254,12 @@ TEST_F(Sheets, AFailedLibraryWriteIsShownAndTheEntryStays) {
     child<QPushButton>(dialog, "save")->click();
     auto* error = child<QLabel>(dialog, "writeError");
     EXPECT_TRUE(error->isVisibleTo(dialog));
-    ASSERT_TRUE(vm->libraryWriteError());
-    EXPECT_EQ(error->text(), *vm->libraryWriteError());
-    EXPECT_EQ(vm->libraryPuzzles().front().title, QStringLiteral("Neu"));
+    ASSERT_TRUE(viewModel->libraryWriteError());
+    EXPECT_EQ(error->text(), *viewModel->libraryWriteError());
+    EXPECT_EQ(viewModel->libraryPuzzles().front().title, QStringLiteral("Neu"));
 }
 
-TEST_F(Sheets, ProgressTilesListsAndPractiseOnADeletedPuzzle) {
+TEST_F(PuzzleSheets, ProgressTilesListsAndPractiseOnADeletedPuzzle) {
     store().saveTraining({
         recordFor(QStringLiteral("library:A"), QStringLiteral("Weg"), 8, 1, 0,
                   TrainingOutcome::failed, {QStringLiteral("Gabel")}),
@@ -268,7 +268,7 @@ TEST_F(Sheets, ProgressTilesListsAndPractiseOnADeletedPuzzle) {
     });
     make();
     showWindow();
-    vm->setShowTrainingSheet(true);
+    viewModel->setShowTrainingSheet(true);
     QDialog* dialog = sheet("showTrainingSheet");
     ASSERT_TRUE(dialog);
     EXPECT_EQ(child<QLabel>(dialog, "tasks")->text(), QStringLiteral("2"));
@@ -284,33 +284,33 @@ TEST_F(Sheets, ProgressTilesListsAndPractiseOnADeletedPuzzle) {
               QStringLiteral("8 Versuche · zuletzt nicht gelöst"));
     child<QPushButton>(row, "practise")->click();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(vm->showTrainingSheet());
+    EXPECT_TRUE(viewModel->showTrainingSheet());
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(Sheets, ProgressWithoutRecordsShowsOnlyTheEmptyText) {
+TEST_F(PuzzleSheets, ProgressWithoutRecordsShowsOnlyTheEmptyText) {
     make();
     showWindow();
-    vm->setShowTrainingSheet(true);
+    viewModel->setShowTrainingSheet(true);
     QDialog* dialog = sheet("showTrainingSheet");
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(child<QLabel>(dialog, "emptyText")->isVisibleTo(dialog));
     EXPECT_FALSE(child<QLabel>(dialog, "tasks")->isVisibleTo(dialog));
     // Return presses "Fertig".
     QTest::keyClick(dialog, Qt::Key_Return);
-    EXPECT_TRUE(waitUntil([&] { return !vm->showTrainingSheet(); }));
+    EXPECT_TRUE(waitUntil([&] { return !viewModel->showTrainingSheet(); }));
 }
 
 class LoadById : public TrainerPanelsFixture {
 protected:
     std::unique_ptr<TacticsTrainerView> view;
     QDialog* open() {
-        if (!vm) make();
+        if (!viewModel) make();
         if (!view) {
-            view = std::make_unique<TacticsTrainerView>(*vm);
+            view = std::make_unique<TacticsTrainerView>(*viewModel);
             view->show();
         }
-        vm->setShowLoadByIdSheet(true);
+        viewModel->setShowLoadByIdSheet(true);
         QCoreApplication::processEvents();
         return view->loadByIdSheet();
     }
@@ -330,7 +330,7 @@ TEST_F(LoadById, TypedIdsAreCleanedBeforeTheyAreSent) {
         field->setText(QString::fromLatin1(blank));
         EXPECT_FALSE(load->isEnabled()) << blank;
         QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_FALSE(vm->isOnlineLoading()) << blank;
+        EXPECT_FALSE(viewModel->isOnlineLoading()) << blank;
     }
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_TRUE(child<QLabel>(dialog, "noteText")
@@ -340,9 +340,9 @@ TEST_F(LoadById, TypedIdsAreCleanedBeforeTheyAreSent) {
     field->setText(QStringLiteral("# #"));
     EXPECT_TRUE(load->isEnabled());
     QTest::keyClick(field, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return !vm->isOnlineLoading(); }));
-    ASSERT_TRUE(vm->onlineErrorMessage());
-    EXPECT_EQ(child<QLabel>(dialog, "error")->text(), *vm->onlineErrorMessage());
+    ASSERT_TRUE(waitUntil([&] { return !viewModel->isOnlineLoading(); }));
+    ASSERT_TRUE(viewModel->onlineErrorMessage());
+    EXPECT_EQ(child<QLabel>(dialog, "error")->text(), *viewModel->onlineErrorMessage());
     EXPECT_TRUE(child<QLabel>(dialog, "error")->isVisibleTo(dialog));
 
     answer = [](const LoopbackRequest&) {
@@ -352,12 +352,12 @@ TEST_F(LoadById, TypedIdsAreCleanedBeforeTheyAreSent) {
     field->setText(QStringLiteral("  #0TU#B0\n"));
     const auto before = server.requests().size();
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_TRUE(vm->isOnlineLoading());
+    EXPECT_TRUE(viewModel->isOnlineLoading());
     EXPECT_EQ(child<QLabel>(dialog, "loadingText")->text(),
               QStringLiteral("Lade Aufgabe '0TUB0' von Lichess..."));
     EXPECT_FALSE(load->isEnabled());
     QPointer<QDialog> watched = dialog;
-    ASSERT_TRUE(waitUntil([&] { return vm->activeOnlinePuzzle().has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return viewModel->activeOnlinePuzzle().has_value(); }));
     ASSERT_EQ(server.requests().size(), before + 1) << "Return sends once";
     EXPECT_TRUE(server.requests().last().target.endsWith("/0TUB0"));
     EXPECT_TRUE(waitUntil([&] { return watched.isNull() || !watched->isVisible(); }));
@@ -371,30 +371,30 @@ TEST_F(LoadById, AnUnknownIdIsShownInRedAndCancelLetsTheLoadFinish) {
     auto* field = child<QLineEdit>(dialog, "puzzleId");
     field->setText(QStringLiteral("<b>zz</b>"));
     child<QPushButton>(dialog, "load")->click();
-    ASSERT_TRUE(waitUntil([&] { return !vm->isOnlineLoading(); }));
-    ASSERT_TRUE(vm->onlineErrorMessage());
+    ASSERT_TRUE(waitUntil([&] { return !viewModel->isOnlineLoading(); }));
+    ASSERT_TRUE(viewModel->onlineErrorMessage());
     auto* error = child<QLabel>(dialog, "error");
-    EXPECT_EQ(error->text(), *vm->onlineErrorMessage());
+    EXPECT_EQ(error->text(), *viewModel->onlineErrorMessage());
     EXPECT_EQ(error->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(vm->showLoadByIdSheet());
+    EXPECT_TRUE(viewModel->showLoadByIdSheet());
 
     answer = [](const LoopbackRequest&) { return jsonAnswer(fixtures::kFenAnswer, 200, 300); };
     field->setText(QStringLiteral("Ab12C"));
     child<QPushButton>(dialog, "load")->click();
     child<QPushButton>(dialog, "cancel")->click();
-    EXPECT_FALSE(vm->showLoadByIdSheet());
-    EXPECT_TRUE(vm->isOnlineLoading());
-    ASSERT_TRUE(waitUntil([&] { return vm->activeOnlinePuzzle().has_value(); }));
-    EXPECT_EQ(vm->activeOnlinePuzzle()->id, QStringLiteral("Ab12C"));
+    EXPECT_FALSE(viewModel->showLoadByIdSheet());
+    EXPECT_TRUE(viewModel->isOnlineLoading());
+    ASSERT_TRUE(waitUntil([&] { return viewModel->activeOnlinePuzzle().has_value(); }));
+    EXPECT_EQ(viewModel->activeOnlinePuzzle()->id, QStringLiteral("Ab12C"));
 }
 
 TEST_F(LoadById, SavedPuzzlesDeleteToEmptyAndSolveCloses) {
     make();
-    vm->loadLichessPuzzleById(QStringLiteral("Ab12C"));
-    ASSERT_TRUE(waitUntil([&] { return vm->activeOnlinePuzzle().has_value(); }));
-    vm->toggleSaveCurrentPuzzle();
-    ASSERT_EQ(vm->savedPuzzles().size(), 1u);
-    view = std::make_unique<TacticsTrainerView>(*vm);
+    viewModel->loadLichessPuzzleById(QStringLiteral("Ab12C"));
+    ASSERT_TRUE(waitUntil([&] { return viewModel->activeOnlinePuzzle().has_value(); }));
+    viewModel->toggleSaveCurrentPuzzle();
+    ASSERT_EQ(viewModel->savedPuzzles().size(), 1u);
+    view = std::make_unique<TacticsTrainerView>(*viewModel);
     view->show();
     child<QPushButton>(view.get(), "savedPuzzles")->click();
     QCoreApplication::processEvents();
@@ -407,44 +407,45 @@ TEST_F(LoadById, SavedPuzzlesDeleteToEmptyAndSolveCloses) {
     EXPECT_EQ(child<QLabel>(row, "puzzleId")->text(), QStringLiteral("#Ab12C"));
     EXPECT_EQ(child<QLabel>(row, "rating")->text(), QStringLiteral("Wertung: 1500"));
     EXPECT_EQ(child<QLabel>(row, "side")->text(), QStringLiteral("Weiß am Zug"));
-    EXPECT_EQ(child<QLabel>(row, "themes")->text(), vm->savedPuzzles().front().themeSummary());
+    EXPECT_EQ(child<QLabel>(row, "themes")->text(),
+              viewModel->savedPuzzles().front().themeSummary());
 
     child<QPushButton>(row, "delete")->click();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(vm->savedPuzzles().empty());
+    EXPECT_TRUE(viewModel->savedPuzzles().empty());
     EXPECT_EQ(child<QLabel>(dialog, "heading")->text(),
               QStringLiteral("Gespeicherte Aufgaben (0)"));
     EXPECT_TRUE(child<QWidget>(dialog, "emptyState")->isVisibleTo(dialog));
-    EXPECT_TRUE(vm->activeOnlinePuzzle().has_value()) << "the trainer keeps its puzzle";
+    EXPECT_TRUE(viewModel->activeOnlinePuzzle().has_value()) << "the trainer keeps its puzzle";
     // The empty-state text gets its full width and the height of all its wrapped lines.
     auto* emptyText = child<QLabel>(dialog, "emptyText");
     EXPECT_GE(emptyText->width(), 400);
     EXPECT_GE(emptyText->height(), emptyText->heightForWidth(emptyText->width()));
 
-    vm->toggleSaveCurrentPuzzle();
+    viewModel->toggleSaveCurrentPuzzle();
     QCoreApplication::processEvents();
     row = nullptr;
     for (QWidget* candidate : dialog->findChildren<QWidget*>(QStringLiteral("savedRow")))
         if (candidate->isVisibleTo(dialog)) row = candidate;
     ASSERT_TRUE(row);
-    vm->startTrainer(SolverViewModel::samplePresets().front());
+    viewModel->startTrainer(SolverViewModel::samplePresets().front());
     QPointer<QDialog> watched = dialog;
     child<QPushButton>(row, "solve")->click();
     EXPECT_TRUE(waitUntil([&] { return watched.isNull() || !watched->isVisible(); }));
-    EXPECT_FALSE(vm->showSavedPuzzlesSheet());
-    ASSERT_TRUE(vm->activeOnlinePuzzle());
-    EXPECT_EQ(vm->activeOnlinePuzzle()->id, QStringLiteral("Ab12C"));
-    EXPECT_EQ(vm->savedPuzzles().size(), 1u);
+    EXPECT_FALSE(viewModel->showSavedPuzzlesSheet());
+    ASSERT_TRUE(viewModel->activeOnlinePuzzle());
+    EXPECT_EQ(viewModel->activeOnlinePuzzle()->id, QStringLiteral("Ab12C"));
+    EXPECT_EQ(viewModel->savedPuzzles().size(), 1u);
 }
 
-TEST_F(Sheets, AMotifThatLeavesTheLibraryStaysChosenWithoutSelection) {
+TEST_F(PuzzleSheets, AMotifThatLeavesTheLibraryStaysChosenWithoutSelection) {
     QDialog* dialog = openLibrary();
     ASSERT_TRUE(dialog);
     auto* motif = child<QComboBox>(dialog, "motifFilter");
     const int exact = motif->findData(QStringLiteral("Gabel"));
     motif->setCurrentIndex(exact);
     emit motif->activated(exact);
-    vm->deleteLibraryPuzzle(king);
+    viewModel->deleteLibraryPuzzle(king);
     QCoreApplication::processEvents();
     EXPECT_EQ(motif->findData(QStringLiteral("Gabel")), -1);
     EXPECT_EQ(motif->currentIndex(), -1);
