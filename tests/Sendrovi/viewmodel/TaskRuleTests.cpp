@@ -210,6 +210,9 @@ TEST(EngineSeam, PlayTrainerAndAnalysisTakeTheirEnginesFromTheBackend) {
     model.setPlayerSide(Color::black);
     model.setActiveMode(AppMode::play);    // a new game: the engine opens
     model.setActiveMode(AppMode::trainer); // the puzzle's solution line
+    // Each job builds its engine where it runs; cancelled first, neither searches.
+    model.cancelSolve();
+    harness.runner->runAll();
     EXPECT_EQ(harness.backend->otherEngines().searchEngineThreads,
               (std::vector<int>{model.searchThreads(), 1}));
     harness.runner->discardAll();
