@@ -52,17 +52,10 @@ QIcon glyphIcon(Piece piece) {
     return QIcon(pixmap);
 }
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 QLabel* caption(const QString& text, QWidget* parent, bool secondary = true) {
     auto* label = new QLabel(text, parent);
     setFontScale(label, 0.85);
-    if (secondary) setTextColour(label, colours::secondary());
+    if (secondary) setTextColor(label, colours::secondary());
     return label;
 }
 
@@ -80,7 +73,7 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     column->addWidget(title);
 
     // Palette box.
-    auto* palette = new PanelBox(8, this);
+    auto* palette = new RoundedBox(this, 8);
     palette->setFill(colours::textBackground());
     auto* rows = new QVBoxLayout(palette);
     rows->setContentsMargins(10, 10, 10, 10);
@@ -109,7 +102,7 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
         }
         rows->addLayout(row);
     }
-    eraser_ = symbolButton(QStringLiteral("trash"), localized("Feld leeren / Löschen"), palette);
+    eraser_ = plainButton(localized("Feld leeren / Löschen"), QStringLiteral("trash"), palette);
     eraser_->setObjectName(QStringLiteral("eraser"));
     eraser_->setCheckable(true);
     setFontScale(eraser_, 0.85, true);
@@ -201,13 +194,14 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     fen_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setMonospaced(fen_, 0.85);
     fenRow->addWidget(fen_, 1);
-    copyFen_ = symbolButton(QStringLiteral("doc.on.doc"), QString(), this);
+    copyFen_ = plainButton(QString(), QStringLiteral("doc.on.doc"), this);
     copyFen_->setObjectName(QStringLiteral("copyFen"));
     copyFen_->setFlat(true);
     copyFen_->setToolTip(localized("FEN kopieren"));
     copyFen_->setAccessibleName(localized("FEN kopieren"));
     connect(copyFen_, &QPushButton::clicked, this, [this] {
-        copyToClipboard(QString::fromStdString(viewModel_.displayedPosition().fen()));
+        if (app::ExportSink* sink = viewModel_.exportSink())
+            sink->copyText(QString::fromStdString(viewModel_.displayedPosition().fen()));
     });
     fenRow->addWidget(copyFen_);
     column->addLayout(fenRow);
@@ -216,11 +210,11 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     // Action block.
     auto* undoRow = new QHBoxLayout;
     undoRow->setSpacing(10);
-    undo_ = symbolButton(QStringLiteral("arrow.uturn.backward"), localized("Rückgängig"), this);
+    undo_ = plainButton(localized("Rückgängig"), QStringLiteral("arrow.uturn.backward"), this);
     undo_->setObjectName(QStringLiteral("editorUndo"));
     undo_->setToolTip(localized("Bearbeiten > Widerrufen (Strg+Z)"));
     connect(undo_, &QPushButton::clicked, this, [this] { viewModel_.undoEditorChange(); });
-    redo_ = symbolButton(QStringLiteral("arrow.uturn.forward"), localized("Wiederholen"), this);
+    redo_ = plainButton(localized("Wiederholen"), QStringLiteral("arrow.uturn.forward"), this);
     redo_->setObjectName(QStringLiteral("editorRedo"));
     redo_->setToolTip(localized("Bearbeiten > Wiederholen (Strg+Umschalt+Z)"));
     connect(redo_, &QPushButton::clicked, this, [this] { viewModel_.redoEditorChange(); });
@@ -231,11 +225,11 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
 
     auto* boardRow = new QHBoxLayout;
     boardRow->setSpacing(10);
-    clear_ = symbolButton(QString(), localized("Brett leeren"), this);
+    clear_ = plainButton(localized("Brett leeren"), QString(), this);
     connect(clear_, &QPushButton::clicked, this, [this] { viewModel_.clearEditorBoard(); });
-    start_ = symbolButton(QString(), localized("Startaufstellung"), this);
+    start_ = plainButton(localized("Startaufstellung"), QString(), this);
     connect(start_, &QPushButton::clicked, this, [this] { viewModel_.resetEditorToInitial(); });
-    library_ = symbolButton(QString(), localized("In Bibliothek speichern …"), this);
+    library_ = plainButton(localized("In Bibliothek speichern …"), QString(), this);
     connect(library_, &QPushButton::clicked, this,
             [this] { viewModel_.setShowLibrarySheet(true); });
     boardRow->addWidget(clear_);
@@ -255,16 +249,16 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     validityRow->addWidget(validity_, 1);
     column->addLayout(validityRow);
 
-    solve_ = symbolButton(QStringLiteral("brain.head.profile"),
-                          // "&" would turn into a keyboard mnemonic on a button.
-                          localized("Stellung übernehmen & lösen").replace(u'&', QStringLiteral("&&")),
-                          this);
+    // "&" would turn into a keyboard mnemonic on a button.
+    solve_ =
+        plainButton(localized("Stellung übernehmen & lösen").replace(u'&', QStringLiteral("&&")),
+                    QStringLiteral("brain.head.profile"), this);
     solve_->setObjectName(QStringLiteral("editorSolve"));
     solve_->setMinimumHeight(34);
     connect(solve_, &QPushButton::clicked, this, [this] { viewModel_.applyEditorAndSolve(); });
     column->addWidget(solve_);
-    play_ = symbolButton(QStringLiteral("gamecontroller.fill"),
-                         localized("Aus dieser Stellung gegen Halvmark spielen"), this);
+    play_ = plainButton(localized("Aus dieser Stellung gegen Halvmark spielen"),
+                        QStringLiteral("gamecontroller.fill"), this);
     play_->setObjectName(QStringLiteral("editorPlay"));
     play_->setToolTip(localized("Du spielst die unter „Deine Farbe“ (Gegen Engine) gewählte "
                                 "Seite; wer am Zug ist, beginnt."));
@@ -353,7 +347,7 @@ void BoardEditorControlsView::refresh() {
                                  tone)
             .pixmap(16, 16));
     validity_->setText(validation.message);
-    setTextColour(validity_, tone);
+    setTextColor(validity_, tone);
     solve_->setEnabled(validation.isValid);
     play_->setEnabled(validation.isValid);
 }

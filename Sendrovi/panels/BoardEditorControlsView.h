@@ -24,6 +24,7 @@ namespace sendrovi::panels {
 class SegmentedControl;
 
 class BoardEditorControlsView final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr const char* kObjectName = "BoardEditorControlsView";
 

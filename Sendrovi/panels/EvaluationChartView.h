@@ -10,6 +10,7 @@
 namespace sendrovi::panels {
 
 class EvaluationChartView final : public QChartView {
+    Q_OBJECT
 public:
     EvaluationChartView(const GameAnalysisReport& report, QWidget* parent = nullptr);
 };

@@ -1,7 +1,7 @@
 #include "panels/ExternalEngineCard.h"
 
 #include "models/AppLanguage.h"
-#include "panels/PanelWidgets.h"
+#include "panels/PanelKit.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QHBoxLayout>
@@ -42,7 +42,7 @@ ExternalEngineCard::ExternalEngineCard(app::SolverViewModel& viewModel, QWidget*
     limits_ = new QLabel(this);
     limits_->setObjectName(QStringLiteral("externalLimits"));
     applyStyle(limits_, TextStyle::caption);
-    setTextColor(limits_, secondaryColor());
+    setTextColor(limits_, colours::secondary());
     column->addWidget(limits_);
 
     error_ = new IconText(this, TextStyle::caption);
@@ -87,7 +87,8 @@ void ExternalEngineCard::refresh() {
     const auto& error = viewModel_.externalError();
     error_->setVisible(error.has_value());
     if (error)
-        error_->set(QStringLiteral("exclamationmark.triangle.fill"), *error, namedColor("orange"));
+        error_->set(QStringLiteral("exclamationmark.triangle.fill"), *error,
+                    colours::cardTone("orange"));
 }
 
 void ExternalEngineCard::rebuildLines() {
@@ -113,7 +114,7 @@ void ExternalEngineCard::rebuildLines() {
         applyStyle(moves, TextStyle::caption, false, true);
         auto* depth = new QLabel(localizedFormat("Tiefe %lld", qint64(line.depth)), row);
         applyStyle(depth, TextStyle::caption2);
-        setTextColor(depth, secondaryColor());
+        setTextColor(depth, colours::secondary());
         texts->addWidget(moves);
         texts->addWidget(depth);
         auto* toBoard = new QPushButton(localized("Aufs Brett"), row);

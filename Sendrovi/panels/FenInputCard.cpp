@@ -2,7 +2,7 @@
 
 #include "models/AppLanguage.h"
 #include "panels/FlowLayout.h"
-#include "panels/PanelWidgets.h"
+#include "panels/PanelKit.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QClipboard>
@@ -129,11 +129,11 @@ void FenInputCard::fenTextChanged() {
 void FenInputCard::refreshValidity() {
     if (viewModel_.isFENValid()) {
         validity_->set(QStringLiteral("checkmark.circle.fill"), localized("Gültige Stellung"),
-                       namedColor("green"));
+                       colours::cardTone("green"));
     } else {
         validity_->set(QStringLiteral("xmark.circle.fill"),
                        viewModel_.fenErrorMessage().value_or(localized("Ungültige FEN")),
-                       namedColor("red"));
+                       colours::cardTone("red"));
     }
     save_->setEnabled(viewModel_.isFENValid());
 }

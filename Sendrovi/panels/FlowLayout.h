@@ -10,6 +10,7 @@
 namespace sendrovi::panels {
 
 class FlowLayout final : public QLayout {
+    Q_OBJECT
 public:
     explicit FlowLayout(QWidget* parent = nullptr, int horizontalSpacing = 8,
                         int verticalSpacing = 6);

@@ -71,11 +71,11 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
     setFontScale(title, 1.4, true);
     subtitle_ = plainTextLabel(QString(), this);
     subtitle_->setObjectName(QStringLiteral("analysisTitle"));
-    setTextColour(subtitle_, colours::secondary());
+    setTextColor(subtitle_, colours::secondary());
     engineLine_ = plainTextLabel(QString(), this);
     engineLine_->setObjectName(QStringLiteral("analysisEngineLine"));
     setFontScale(engineLine_, 0.85);
-    setTextColour(engineLine_, colours::secondary());
+    setTextColor(engineLine_, colours::secondary());
     titles->addWidget(title);
     titles->addWidget(subtitle_);
     titles->addWidget(engineLine_);
@@ -147,7 +147,7 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
     auto* summaries = new QHBoxLayout;
     summaries->setSpacing(16);
     for (int side = 0; side < 2; ++side) {
-        auto* box = new PanelBox(6, reportPage);
+        auto* box = new RoundedBox(reportPage, 6);
         box->setFill(colours::controlBackground());
         auto* boxColumn = new QVBoxLayout(box);
         boxColumn->setContentsMargins(8, 8, 8, 8);
@@ -161,7 +161,7 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
         auto* loss = plainTextLabel(QString(), box);
         loss->setObjectName(QStringLiteral("averageLoss"));
         setFontScale(loss, 0.85);
-        setTextColour(loss, colours::secondary());
+        setTextColor(loss, colours::secondary());
         boxColumn->addWidget(name);
         boxColumn->addWidget(summaries_[side]);
         boxColumn->addWidget(loss);
@@ -207,14 +207,16 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
     copy_->setObjectName(QStringLiteral("copyAnnotated"));
     copy_->setAutoDefault(false);
     connect(copy_, &QPushButton::clicked, this, [this] {
-        if (const auto text = viewModel_.annotatedAnalysisPGN()) copyToClipboard(*text);
+        const auto text = viewModel_.annotatedAnalysisPGN();
+        if (text && viewModel_.exportSink()) viewModel_.exportSink()->copyText(*text);
     });
     save_ = new QPushButton(localized("Als PGN sichern …"), reportPage);
     save_->setObjectName(QStringLiteral("saveAnnotated"));
     save_->setAutoDefault(false);
     connect(save_, &QPushButton::clicked, this, [this] {
-        if (const auto text = viewModel_.annotatedAnalysisPGN())
-            savePGNText(this, *text, QStringLiteral("Analyse.pgn"));
+        const auto text = viewModel_.annotatedAnalysisPGN();
+        if (text && viewModel_.exportSink())
+            viewModel_.exportSink()->savePGN(*text, QStringLiteral("Analyse.pgn"));
     });
     actions->addWidget(copy_);
     actions->addWidget(save_);
@@ -284,7 +286,7 @@ void GameAnalysisSheet::refresh() {
 
     if (const auto& error = viewModel_.analysisError()) {
         message_->setText(*error);
-        setTextColour(message_, colours::orange());
+        setTextColor(message_, colours::orange());
         messageIcon_->setPixmap(
             shell::symbolIcons::icon(QStringLiteral("exclamationmark.triangle.fill"),
                                      colours::orange())
@@ -292,7 +294,7 @@ void GameAnalysisSheet::refresh() {
         messageIcon_->show();
     } else {
         message_->setText(localized("Die Analyse wurde abgebrochen."));
-        setTextColour(message_, colours::secondary());
+        setTextColor(message_, colours::secondary());
         messageIcon_->hide();
     }
 

@@ -26,6 +26,7 @@ class SolverViewModel;
 namespace sendrovi::panels {
 
 class GameAnalysisSheet final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr const char* kObjectName = "GameAnalysisSheet";
 

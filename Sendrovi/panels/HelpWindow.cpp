@@ -1,6 +1,6 @@
 #include "panels/HelpWindow.h"
 
-#include "panels/PanelWidgets.h"
+#include "panels/PanelKit.h"
 #include "shell/HelpTopics.h"
 
 #include <QHBoxLayout>

@@ -1,11 +1,12 @@
 #include "panels/LibrarySheet.h"
 
 #include "models/AppLanguage.h"
-#include "panels/SheetSupport.h"
+#include "panels/PanelKit.h"
 #include "panels/TrainerPanelTexts.h"
 #include "shell/SymbolIcons.h"
 #include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
+#include "viewmodel/TrainerRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +33,7 @@ void makeRed(QLabel* label) {
     label->setPalette(red);
 }
 
-QToolButton* symbolButton(const QString& symbol, const QColor& color, QWidget* parent) {
+QToolButton* iconButton(const QString& symbol, const QColor& color, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setIcon(shell::symbolIcons::icon(symbol, color));
     button->setAutoRaise(true);
@@ -40,6 +41,26 @@ QToolButton* symbolButton(const QString& symbol, const QColor& color, QWidget* p
 }
 
 } // namespace
+
+QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
+    return at(index.row()).puzzle.title;
+}
+
+void LibraryFilterModel::setFilter(const QString& query, bool favoritesOnly,
+                                   const std::optional<QString>& motif) {
+    if (query == query_ && favoritesOnly == favoritesOnly_ && motif == motif_) return;
+    query_ = query;
+    favoritesOnly_ = favoritesOnly;
+    motif_ = motif;
+    invalidateFilter();
+}
+
+bool LibraryFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    const auto* rows = static_cast<const LibraryListModel*>(sourceModel());
+    return app::trainerRules::libraryPuzzleMatches(rows->at(sourceRow).puzzle, query_,
+                                                   favoritesOnly_, motif_);
+}
 
 LibrarySheet::LibrarySheet(app::SolverViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
@@ -49,22 +70,12 @@ LibrarySheet::LibrarySheet(app::SolverViewModel& viewModel, QWidget* parent)
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
 
-    auto* header = new QHBoxLayout;
-    auto* title = new QLabel(localized("Aufgabenbibliothek"), this);
-    setFontScale(title, 1.4, true);
+    const SheetHeader header = sheetHeader(this, localized("Aufgabenbibliothek"));
     formButton_ = plainButton({}, {}, this);
     formButton_->setObjectName(QStringLiteral("formButton"));
     connect(formButton_, &QPushButton::clicked, this, [this] { toggleForm(); });
-    auto* done = new QPushButton(localized("Fertig"), this);
-    done->setObjectName(QStringLiteral("done"));
-    done->setAutoDefault(false);
-    done->setDefault(true);
-    connect(done, &QPushButton::clicked, this, [this] { closeSheet(this); });
-    header->addWidget(title);
-    header->addStretch(1);
-    header->addWidget(formButton_);
-    header->addWidget(done);
-    column->addLayout(header);
+    header.line->insertWidget(header.line->indexOf(header.done), formButton_);
+    column->addLayout(header.line);
 
     column->addWidget(buildForm());
     writeError_ = plainTextLabel({}, this);
@@ -106,15 +117,17 @@ LibrarySheet::LibrarySheet(app::SolverViewModel& viewModel, QWidget* parent)
     emptyText_->setWordWrap(true);
     makeSecondary(emptyText_);
     content_->addWidget(emptyText_);
-    auto* scroll = new QScrollArea(content_);
+    rows_ = new LibraryListModel(this);
+    filter_ = new LibraryFilterModel(this);
+    filter_->setSourceModel(rows_);
+    QScrollArea* scroll = scrollingRows(
+        filter_,
+        [this](const QModelIndex& index, QWidget* parent) {
+            const LibraryRow& row = rows_->at(filter_->mapToSource(index).row());
+            return buildRow(row.puzzle, row.record, parent);
+        },
+        0, content_);
     scroll->setObjectName(QStringLiteral("list"));
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* list = new QWidget(scroll);
-    rows_ = new QVBoxLayout(list);
-    rows_->setSpacing(0);
-    rows_->addStretch(1);
-    scroll->setWidget(list);
     content_->addWidget(scroll);
     column->addWidget(content_, 1);
 
@@ -242,17 +255,18 @@ void LibrarySheet::askToDelete(const app::LibraryPuzzle& puzzle) {
     box->open();
 }
 
-QWidget* LibrarySheet::buildRow(const app::LibraryPuzzle& puzzle, QWidget* parent) {
+QWidget* LibrarySheet::buildRow(const app::LibraryPuzzle& puzzle,
+                                const std::optional<app::TrainingRecord>& record, QWidget* parent) {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("libraryRow"));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(6, 4, 6, 4);
     line->setSpacing(10);
 
-    const QColor secondary = palette().color(QPalette::PlaceholderText);
+    const QColor secondary = colours::secondary();
     auto* star =
-        symbolButton(puzzle.isFavorite ? QStringLiteral("star.fill") : QStringLiteral("star"),
-                     puzzle.isFavorite ? tintColor(BannerTint::yellow) : secondary, row);
+        iconButton(puzzle.isFavorite ? QStringLiteral("star.fill") : QStringLiteral("star"),
+                   puzzle.isFavorite ? tintColor(BannerTint::yellow) : secondary, row);
     star->setObjectName(QStringLiteral("favorite"));
     const QString starText =
         (puzzle.isFavorite ? localized("Favorit entfernen") : localized("Als Favorit markieren"));
@@ -282,8 +296,7 @@ QWidget* LibrarySheet::buildRow(const app::LibraryPuzzle& puzzle, QWidget* paren
         makeSecondary(authorLine);
         texts->addWidget(authorLine);
     }
-    if (const std::optional<app::TrainingRecord> record =
-            viewModel_.libraryTrainingRecord(puzzle.id)) {
+    if (record) {
         auto* trained = plainTextLabel(
             localizedFormat(
                 "Trainiert: %lld× · gelöst %lld×",
@@ -305,7 +318,7 @@ QWidget* LibrarySheet::buildRow(const app::LibraryPuzzle& puzzle, QWidget* paren
     train->setObjectName(QStringLiteral("train"));
     connect(train, &QPushButton::clicked, this,
             [this, puzzle] { viewModel_.trainLibraryPuzzle(puzzle); });
-    auto* trash = symbolButton(QStringLiteral("trash"), secondary, row);
+    auto* trash = iconButton(QStringLiteral("trash"), secondary, row);
     trash->setObjectName(QStringLiteral("delete"));
     trash->setToolTip(localized("Aufgabe löschen"));
     trash->setAccessibleName(localized("Aufgabe löschen"));
@@ -335,24 +348,17 @@ void LibrarySheet::refresh() {
         motif_->setCurrentIndex(motifFilter_ ? motif_->findData(*motifFilter_) : 0);
     }
 
-    const auto list =
-        viewModel_.filteredLibrary(search_->text(), favoritesOnly_->isChecked(), motifFilter_);
+    std::vector<LibraryRow> rows;
+    for (const app::LibraryPuzzle& puzzle : viewModel_.libraryPuzzles())
+        rows.push_back({puzzle, viewModel_.libraryTrainingRecord(puzzle.id)});
+    rows_->replace(rows);
+    filter_->setFilter(search_->text(), favoritesOnly_->isChecked(), motifFilter_);
+    rendered_ = true;
     emptyText_->setText(viewModel_.libraryPuzzles().empty()
                             ? localized("Noch keine eigenen Aufgaben. Baue eine Stellung im Löser "
                                         "oder Brett-Editor auf und speichere sie hier.")
                             : localized("Keine Aufgabe passt zur Suche."));
-    content_->setCurrentIndex(list.empty() ? 0 : 1);
-    if (rendered_ && list == shownList_ && viewModel_.trainingRecords() == shownRecords_) return;
-    rendered_ = true;
-    shownList_ = list;
-    shownRecords_ = viewModel_.trainingRecords();
-    clearRows(rows_);
-    int at = 0;
-    for (const app::LibraryPuzzle& puzzle : list) {
-        QWidget* row = buildRow(puzzle, rows_->parentWidget());
-        rows_->insertWidget(at++, row);
-        row->show();
-    }
+    content_->setCurrentIndex(filter_->rowCount() == 0 ? 0 : 1);
 }
 
 } // namespace sendrovi::panels

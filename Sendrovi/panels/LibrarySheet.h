@@ -5,8 +5,10 @@
 
 #include "models/LibraryPuzzle.h"
 #include "models/TrainingRecord.h"
+#include "panels/VectorListModel.h"
 
 #include <QPointer>
+#include <QSortFilterProxyModel>
 #include <QWidget>
 
 #include <optional>
@@ -18,7 +20,6 @@ class QLabel;
 #include <QMessageBox>
 class QPushButton;
 class QStackedWidget;
-class QVBoxLayout;
 
 namespace sendrovi::app {
 class SolverViewModel;
@@ -28,6 +29,37 @@ namespace sendrovi::panels {
 
 class SheetField;
 
+// One entry of the library with its training record, if it was trained.
+struct LibraryRow {
+    app::LibraryPuzzle puzzle;
+    std::optional<app::TrainingRecord> record;
+    bool operator==(const LibraryRow&) const = default;
+};
+
+// Every entry of the library in the library's order; the display role is the title.
+class LibraryListModel final : public VectorListModel<LibraryRow> {
+    Q_OBJECT
+public:
+    using VectorListModel::VectorListModel;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+};
+
+// The entries the search, the favourites switch and the motif let through.
+class LibraryFilterModel final : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setFilter(const QString& query, bool favoritesOnly, const std::optional<QString>& motif);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    QString query_;
+    bool favoritesOnly_ = false;
+    std::optional<QString> motif_;
+};
+
 class LibrarySheet final : public QWidget {
     Q_OBJECT
 public:
@@ -36,10 +68,12 @@ public:
 
     // The delete confirmation while it is open.
     QMessageBox* deleteConfirmation() const { return confirmation_; }
+    const LibraryFilterModel* shownRows() const { return filter_; }
 
 private:
     QWidget* buildForm();
-    QWidget* buildRow(const app::LibraryPuzzle& puzzle, QWidget* parent);
+    QWidget* buildRow(const app::LibraryPuzzle& puzzle,
+                      const std::optional<app::TrainingRecord>& record, QWidget* parent);
     void toggleForm();
     void save();
     void askToDelete(const app::LibraryPuzzle& puzzle);
@@ -64,15 +98,14 @@ private:
     QLabel* saveError_ = nullptr;
     QLabel* writeError_ = nullptr;
     // List
+    LibraryListModel* rows_ = nullptr;
+    LibraryFilterModel* filter_ = nullptr;
     QStackedWidget* content_ = nullptr;
     QLabel* emptyText_ = nullptr;
-    QVBoxLayout* rows_ = nullptr;
     std::optional<app::LibraryPuzzle> puzzleToDelete_;
     QPointer<QMessageBox> confirmation_;
-    // What the list was last built from.
+    // The motifs the filter menu was last built from.
     bool rendered_ = false;
-    std::vector<app::LibraryPuzzle> shownList_;
-    std::vector<app::TrainingRecord> shownRecords_;
     std::vector<QString> shownMotifs_;
 };
 

@@ -1,7 +1,7 @@
 #include "panels/LoadPuzzleByIdSheet.h"
 
 #include "models/AppLanguage.h"
-#include "panels/SheetSupport.h"
+#include "panels/PanelKit.h"
 #include "panels/TrainerPanelTexts.h"
 #include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"

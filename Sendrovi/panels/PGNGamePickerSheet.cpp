@@ -90,6 +90,7 @@ bool PGNGameFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sour
 namespace {
 
 class GameRowDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     std::function<void(int row)> onOpen;
@@ -204,7 +205,7 @@ PGNGamePickerSheet::PGNGamePickerSheet(app::SolverViewModel& viewModel, QWidget*
     subtitle_ = plainTextLabel(QString(), this);
     subtitle_->setObjectName(QStringLiteral("pickerSubtitle"));
     setFontScale(subtitle_, 0.85);
-    setTextColour(subtitle_, colours::secondary());
+    setTextColor(subtitle_, colours::secondary());
     titles->addWidget(title);
     titles->addWidget(subtitle_);
     header->addLayout(titles, 1);
@@ -266,3 +267,5 @@ QRect PGNGamePickerSheet::openButtonRect(int row) const {
 }
 
 } // namespace sendrovi::panels
+
+#include "PGNGamePickerSheet.moc"

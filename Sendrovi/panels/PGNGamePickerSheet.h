@@ -65,6 +65,7 @@ private:
 };
 
 class PGNGamePickerSheet final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr const char* kObjectName = "PGNGamePickerSheet";
 

@@ -29,7 +29,7 @@ constexpr int kFeedbackMs = 2000;
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     setFontScale(label, 0.85);
-    setTextColour(label, colours::secondary());
+    setTextColor(label, colours::secondary());
     return label;
 }
 
@@ -44,7 +44,7 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* headerBar = new PanelBox(0, this);
+    auto* headerBar = new RoundedBox(this, 0);
     headerBar->setFill(colours::controlBackground());
     auto* header = new QHBoxLayout(headerBar);
     header->setContentsMargins(14, 10, 14, 10);
@@ -89,7 +89,7 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     fenBlock->setSpacing(6);
     fenBlock->addWidget(caption(localized("FEN-Zeichenkette der aktuellen Stellung:"), exportPage));
     auto* fenRow = new QHBoxLayout;
-    auto* fenBox = new PanelBox(6, exportPage);
+    auto* fenBox = new RoundedBox(exportPage, 6);
     fenBox->setFill(colours::textBackground());
     auto* fenLayout = new QHBoxLayout(fenBox);
     fenLayout->setContentsMargins(8, 8, 8, 8);
@@ -100,10 +100,11 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     setMonospaced(fen_, 0.85);
     fenLayout->addWidget(fen_);
     fenRow->addWidget(fenBox, 1);
-    copyFen_ = symbolButton(QStringLiteral("doc.on.doc"), localized("Kopieren"), exportPage);
+    copyFen_ = plainButton(localized("Kopieren"), QStringLiteral("doc.on.doc"), exportPage);
     copyFen_->setObjectName(QStringLiteral("copyFenButton"));
     connect(copyFen_, &QPushButton::clicked, this, [this] {
-        copyToClipboard(QString::fromStdString(viewModel_.displayedPosition().fen()));
+        if (app::ExportSink* sink = viewModel_.exportSink())
+            sink->copyText(QString::fromStdString(viewModel_.displayedPosition().fen()));
         triggerCopyFeedback();
     });
     fenRow->addWidget(copyFen_);
@@ -123,18 +124,20 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     exportColumn->addLayout(pgnBlock);
 
     auto* pgnButtons = new QHBoxLayout;
-    copyPgn_ = symbolButton(QStringLiteral("doc.on.doc"),
-                            localized("PGN in Zwischenablage kopieren"), exportPage);
+    copyPgn_ = plainButton(localized("PGN in Zwischenablage kopieren"),
+                           QStringLiteral("doc.on.doc"), exportPage);
     copyPgn_->setObjectName(QStringLiteral("copyPgnButton"));
     connect(copyPgn_, &QPushButton::clicked, this, [this] {
-        copyToClipboard(shownPGN_);
+        if (app::ExportSink* sink = viewModel_.exportSink()) sink->copyText(shownPGN_);
         triggerCopyFeedback();
     });
     savePgn_ = new QPushButton(localized("Als .pgn speichern …"), exportPage);
     savePgn_->setObjectName(QStringLiteral("savePgnButton"));
     savePgn_->setAutoDefault(false);
-    connect(savePgn_, &QPushButton::clicked, this,
-            [this] { savePGNText(this, shownPGN_, QStringLiteral("analyse.pgn")); });
+    connect(savePgn_, &QPushButton::clicked, this, [this] {
+        if (app::ExportSink* sink = viewModel_.exportSink())
+            sink->savePGN(shownPGN_, QStringLiteral("analyse.pgn"));
+    });
     pgnButtons->addWidget(copyPgn_);
     pgnButtons->addStretch(1);
     pgnButtons->addWidget(savePgn_);
@@ -195,7 +198,7 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     error_->setObjectName(QStringLiteral("pgnImportErrorLine"));
     error_->setWordWrap(true);
     setFontScale(error_, 0.85);
-    setTextColour(error_, colours::red());
+    setTextColor(error_, colours::red());
     errorLayout->addWidget(errorIcon, 0, Qt::AlignTop);
     errorLayout->addWidget(error_, 1);
     errorRow_->hide();

@@ -20,6 +20,7 @@ namespace sendrovi::panels {
 class SegmentedControl;
 
 class PGNSheet final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr const char* kObjectName = "PGNSheet";
 

@@ -3,22 +3,29 @@
 #include "models/AppLanguage.h"
 #include "shell/SymbolIcons.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
-#include <QFileDialog>
+#include <QDialog>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QHBoxLayout>
-#include <QMessageBox>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
-#include <QPushButton>
-#include <QSaveFile>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace sendrovi::panels {
 
-using app::localized;
+// ---- Colours
 
 namespace colours {
 QColor accent() {
@@ -60,13 +67,67 @@ QColor of(BannerTone tone) {
     }
     return accent();
 }
+QColor cardTone(const char* name) {
+    const QLatin1String key(name);
+    if (key == QLatin1String("yellow")) return QColor(0xE0, 0xA8, 0x00);
+    if (key == QLatin1String("red")) return QColor(0xE5, 0x39, 0x35);
+    if (key == QLatin1String("orange")) return QColor(0xF0, 0x8C, 0x00);
+    if (key == QLatin1String("green")) return QColor(0x2E, 0xA0, 0x43);
+    return QGuiApplication::palette().color(QPalette::WindowText);
+}
 } // namespace colours
 
-QLabel* plainTextLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
+void setTextColor(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+void makeSecondary(QWidget* widget) {
+    widget->setForegroundRole(QPalette::PlaceholderText);
+}
+
+// ---- Fonts
+
+QFont styledFont(TextStyle style, bool bold, bool monospaced) {
+    QFont font =
+        monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QApplication::font();
+    const qreal base =
+        QApplication::font().pointSizeF() > 0 ? QApplication::font().pointSizeF() : 10.0;
+    qreal factor = 1.0;
+    switch (style) {
+    case TextStyle::title:
+        factor = 1.6;
+        break;
+    case TextStyle::title2:
+        factor = 1.35;
+        break;
+    case TextStyle::headline:
+        factor = 1.1;
+        bold = true;
+        break;
+    case TextStyle::subheadline:
+        factor = 0.95;
+        break;
+    case TextStyle::body:
+        factor = 1.0;
+        break;
+    case TextStyle::caption:
+        factor = 0.88;
+        break;
+    case TextStyle::caption2:
+        factor = 0.8;
+        break;
+    }
+    font.setPointSizeF(base * factor);
+    font.setBold(bold);
+    return font;
+}
+
+void applyStyle(QWidget* widget, TextStyle style, bool bold, bool monospaced) {
+    widget->setFont(styledFont(style, bold, monospaced));
 }
 
 void setFontScale(QWidget* widget, double scale, bool bold) {
@@ -83,39 +144,133 @@ void setMonospaced(QWidget* widget, double scale, bool bold) {
     widget->setFont(font);
 }
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
+// ---- Labels and buttons
+
+QLabel* plainTextLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
 }
 
-QPushButton* symbolButton(const QString& symbol, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(shell::symbolIcons::icon(symbol), text, parent);
+void setIcon(QLabel* label, const QString& symbol, const QColor& color, int size) {
+    label->setPixmap(shell::symbolIcons::icon(symbol, color).pixmap(size, size));
+    label->setFixedSize(size, size);
+}
+
+QLabel* iconLabel(const QString& symbol, const QColor& color, int size, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    setIcon(label, symbol, color, size);
+    return label;
+}
+
+QPushButton* plainButton(const QString& text, const QString& symbol, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    if (!symbol.isEmpty()) button->setIcon(shell::symbolIcons::icon(symbol));
     button->setAutoDefault(false);
+    button->setDefault(false);
     return button;
 }
 
-PanelBox::PanelBox(double radius, QWidget* parent)
-    : QFrame(parent), radius_(radius), fill_(colours::controlBackground()) {}
+QWidget* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
 
-void PanelBox::setFill(const QColor& fill, const QColor& stroke, double width) {
+IconText::IconText(QWidget* parent, TextStyle style, bool bold) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+    icon_ = new QLabel(this);
+    text_ = new QLabel(this);
+    text_->setWordWrap(true);
+    applyStyle(text_, style, bold);
+    iconSize_ = QFontMetrics(text_->font()).height();
+    row->addWidget(icon_, 0, Qt::AlignTop);
+    row->addWidget(text_, 1);
+}
+
+void IconText::set(const QString& symbol, const QString& text, const QColor& color) {
+    setIcon(icon_, symbol, color, iconSize_);
+    text_->setText(text);
+    setTextColor(text_, color);
+}
+
+// ---- Boxes
+
+RoundedBox::RoundedBox(QWidget* parent, qreal radius) : QWidget(parent), radius_(radius) {}
+
+void RoundedBox::setFill(const QColor& fill, const QColor& stroke, qreal width) {
     fill_ = fill;
     stroke_ = stroke;
     strokeWidth_ = width;
     update();
 }
 
-void PanelBox::paintEvent(QPaintEvent*) {
+void RoundedBox::paintEvent(QPaintEvent*) {
+    const bool filled = fill_.isValid() && fill_.alpha() > 0;
+    const bool stroked = strokeWidth_ > 0 && stroke_.alpha() > 0;
+    if (!filled && !stroked) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    const double inset = strokeWidth_ / 2;
-    shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius_, radius_);
-    painter.fillPath(shape, fill_);
-    if (strokeWidth_ > 0 && stroke_.alpha() > 0)
-        painter.strokePath(shape, QPen(stroke_, strokeWidth_));
+    const qreal inset = strokeWidth_ / 2;
+    const qreal radius = capsule_ ? height() / 2.0 : radius_;
+    shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
+    if (filled) painter.fillPath(shape, fill_);
+    if (stroked) painter.strokePath(shape, QPen(stroke_, strokeWidth_));
 }
+
+void tintFrame(QFrame* frame, const QColor& color, double opacity, int radius) {
+    if (frame->objectName().isEmpty()) frame->setObjectName(QStringLiteral("tinted"));
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: rgba(%2, %3, %4, %5); "
+                                        "border-radius: %6px; }")
+                             .arg(frame->objectName())
+                             .arg(color.red())
+                             .arg(color.green())
+                             .arg(color.blue())
+                             .arg(opacity)
+                             .arg(radius));
+}
+
+Banner::Banner(QWidget* parent) : RoundedBox(parent, 8) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+    icon_ = new QLabel(this);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    title_ = new QLabel(this);
+    title_->setWordWrap(true);
+    applyStyle(title_, TextStyle::headline, true);
+    subtitle_ = new QLabel(this);
+    subtitle_->setWordWrap(true);
+    applyStyle(subtitle_, TextStyle::caption);
+    texts->addWidget(title_);
+    texts->addWidget(subtitle_);
+    row->addWidget(icon_, 0, Qt::AlignVCenter);
+    row->addLayout(texts, 1);
+}
+
+void Banner::set(const CardBannerContent& content) {
+    symbol_ = content.icon;
+    const int size =
+        QFontMetrics(styledFont(content.largeIcon ? TextStyle::title2 : TextStyle::title)).height();
+    setIcon(icon_, content.icon, content.color, size);
+    title_->setText(content.title);
+    subtitle_->setText(content.subtitle);
+    subtitle_->setVisible(!content.subtitle.isEmpty());
+    applyStyle(subtitle_, TextStyle::caption, content.subtitleEmphasized);
+    setTextColor(subtitle_,
+                 content.subtitleEmphasized ? colours::cardTone("orange") : colours::secondary());
+    QColor fill = content.color;
+    fill.setAlphaF(float(content.opacity));
+    setFill(fill);
+}
+
+// ---- Controls
 
 SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this)) {
@@ -156,58 +311,202 @@ QAbstractButton* SegmentedControl::button(int index) const {
     return group_->button(index);
 }
 
-namespace {
-SaveFileChooser& installedChooser() {
-    static SaveFileChooser chooser;
-    return chooser;
+Stepper::Stepper(double minimum, double maximum, double step, QWidget* parent)
+    : QWidget(parent), minimum_(minimum), maximum_(maximum), step_(step), value_(minimum) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    title_ = new QLabel(this);
+    down_ = new QToolButton(this);
+    down_->setObjectName(QStringLiteral("stepDown"));
+    down_->setText(QStringLiteral("−"));
+    up_ = new QToolButton(this);
+    up_->setObjectName(QStringLiteral("stepUp"));
+    up_->setText(QStringLiteral("+"));
+    for (QToolButton* button : {down_, up_})
+        button->setFixedWidth(26);
+    row->addWidget(title_, 1);
+    row->addWidget(down_);
+    row->addWidget(up_);
+    connect(up_, &QToolButton::clicked, this, &Stepper::stepUp);
+    connect(down_, &QToolButton::clicked, this, &Stepper::stepDown);
+    refreshButtons();
 }
+
+void Stepper::setTitle(const QString& title) {
+    title_->setText(title);
+}
+
+QString Stepper::title() const {
+    return title_->text();
+}
+
+void Stepper::setValue(double value) {
+    value_ = value;
+    refreshButtons();
+}
+
+void Stepper::stepUp() {
+    change(value_ + step_);
+}
+
+void Stepper::stepDown() {
+    change(value_ - step_);
+}
+
+void Stepper::change(double value) {
+    value = std::clamp(value, minimum_, maximum_);
+    if (value == value_) return;
+    value_ = value;
+    refreshButtons();
+    emit valueChanged(value_);
+}
+
+void Stepper::refreshButtons() {
+    down_->setEnabled(value_ > minimum_);
+    up_->setEnabled(value_ < maximum_);
+}
+
+BusyIndicator::BusyIndicator(int diameter, QWidget* parent)
+    : QWidget(parent), diameter_(diameter), timer_(new QTimer(this)) {
+    setFixedSize(diameter, diameter);
+    timer_->setInterval(80);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        angle_ = (angle_ + 30) % 360;
+        update();
+    });
+}
+
+void BusyIndicator::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(palette().color(QPalette::WindowText), std::max(1.5, diameter_ / 8.0));
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    const qreal inset = pen.widthF();
+    painter.drawArc(QRectF(rect()).adjusted(inset, inset, -inset, -inset), -angle_ * 16, 270 * 16);
+}
+
+void BusyIndicator::showEvent(QShowEvent*) {
+    timer_->start();
+}
+
+void BusyIndicator::hideEvent(QHideEvent*) {
+    timer_->stop();
+}
+
+// ---- Sheets
+
+void SheetField::keyPressEvent(QKeyEvent* event) {
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
+}
+
+SheetHeader sheetHeader(QWidget* sheet, const QString& title, SheetHeaderStyle style) {
+    SheetHeader header;
+    header.line = new QHBoxLayout;
+    header.title = plainTextLabel(title, sheet);
+    setFontScale(header.title, style.titleScale, true);
+    header.done = plainButton(app::localized("Fertig"), {}, sheet);
+    header.done->setObjectName(QStringLiteral("done"));
+    header.done->setDefault(style.doneIsDefault);
+    QObject::connect(header.done, &QPushButton::clicked, sheet, [sheet] { closeSheet(sheet); });
+    header.line->addWidget(header.title);
+    header.line->addStretch(1);
+    header.line->addWidget(header.done);
+    return header;
+}
+
+namespace {
+
+// Keeps the row widgets of a layout (ending in its stretch) in step with a list model.
+class ModelRows final : public QObject {
+    Q_OBJECT
+public:
+    ModelRows(QAbstractItemModel* model, RowFactory makeRow, QVBoxLayout* rows)
+        : QObject(rows->parentWidget()), model_(model), makeRow_(std::move(makeRow)), rows_(rows) {
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex& parent, int first, int last) {
+                    if (!parent.isValid()) insert(first, last);
+                });
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex& parent, int first, int last) {
+                    if (!parent.isValid()) remove(first, last);
+                });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& from, const QModelIndex& to) {
+                    for (int row = from.row(); row <= to.row(); ++row) {
+                        remove(row, row);
+                        insert(row, row);
+                    }
+                });
+        connect(model, &QAbstractItemModel::modelReset, this, &ModelRows::rebuild);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &ModelRows::rebuild);
+        connect(model, &QAbstractItemModel::rowsMoved, this, &ModelRows::rebuild);
+        rebuild();
+    }
+
+private:
+    void rebuild() {
+        remove(0, rows_->count() - 2);
+        insert(0, model_->rowCount() - 1);
+    }
+    void insert(int first, int last) {
+        for (int row = first; row <= last; ++row) {
+            QWidget* widget = makeRow_(model_->index(row, 0), rows_->parentWidget());
+            rows_->insertWidget(row, widget);
+            widget->show();
+        }
+    }
+    void remove(int first, int last) {
+        for (int row = last; row >= first; --row) {
+            QLayoutItem* item = rows_->takeAt(row);
+            item->widget()->hide();
+            item->widget()->deleteLater();
+            delete item;
+        }
+    }
+
+    QAbstractItemModel* model_;
+    RowFactory makeRow_;
+    QVBoxLayout* rows_;
+};
+
 } // namespace
 
-void setSaveFileChooser(SaveFileChooser chooser) {
-    installedChooser() = std::move(chooser);
+QScrollArea* scrollingRows(QAbstractItemModel* model, RowFactory makeRow, int spacing,
+                           QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* list = new QWidget(scroll);
+    auto* rows = new QVBoxLayout(list);
+    rows->setSpacing(spacing);
+    rows->addStretch(1);
+    scroll->setWidget(list);
+    new ModelRows(model, std::move(makeRow), rows);
+    return scroll;
 }
 
-std::optional<QString> chooseSaveFile(QWidget* parent, const QString& suggestedName,
-                                      const QString& nameFilter) {
-    if (installedChooser()) return installedChooser()(parent, suggestedName, nameFilter);
-    const QString path = QFileDialog::getSaveFileName(parent, QString(), suggestedName, nameFilter);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+QDialog* openSheet(QWidget* parent, const QString& name, QWidget* content,
+                   std::function<void()> onClosed) {
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* column = new QVBoxLayout(dialog);
+    column->addWidget(content, 1);
+    QObject::connect(dialog, &QDialog::finished, dialog, [onClosed = std::move(onClosed)] {
+        if (onClosed) onClosed();
+    });
+    dialog->open();
+    return dialog;
 }
 
-std::optional<QString> writeTextAtomically(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
-}
-
-void savePGNText(QWidget* parent, const QString& text, const QString& suggestedName) {
-    const auto path = chooseSaveFile(parent, suggestedName, localized("PGN-Dateien (*.pgn)"));
-    if (!path) return;
-    if (const auto error = writeTextAtomically(*path, text)) {
-        auto* box = new QMessageBox(
-            QMessageBox::Warning, QStringLiteral("Halvmark"),
-            app::localizedFormat("Die Datei konnte nicht gesichert werden: %@", {*error}),
-            QMessageBox::Ok, parent);
-        box->setObjectName(QStringLiteral("saveFailedAlert"));
-        box->setTextFormat(Qt::PlainText);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::WindowModal);
-        box->open();
-    }
-}
-
-void copyToClipboard(const QString& text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(text);
+void closeSheet(QWidget* content) {
+    if (auto* dialog = qobject_cast<QDialog*>(content->window())) dialog->accept();
 }
 
 } // namespace sendrovi::panels
+
+#include "PanelKit.moc"

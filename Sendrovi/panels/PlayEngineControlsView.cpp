@@ -31,17 +31,10 @@ using app::SolverViewModel;
 
 namespace {
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 QLabel* caption(const QString& text, QWidget* parent, double scale = 0.85) {
     auto* label = new QLabel(text, parent);
     setFontScale(label, scale);
-    setTextColour(label, colours::secondary());
+    setTextColor(label, colours::secondary());
     return label;
 }
 
@@ -109,7 +102,7 @@ QWidget* PlayEngineControlsView::buildHeader() {
     subtitle_->setObjectName(QStringLiteral("playSubtitle"));
     subtitle_->setWordWrap(true);
     setFontScale(subtitle_, 0.85);
-    setTextColour(subtitle_, colours::secondary());
+    setTextColor(subtitle_, colours::secondary());
     titles->addWidget(title_);
     titles->addWidget(subtitle_);
     row->addLayout(titles, 1);
@@ -127,7 +120,8 @@ QWidget* PlayEngineControlsView::buildHeader() {
 }
 
 QWidget* PlayEngineControlsView::buildBanner() {
-    auto* box = new PanelBox(8, this);
+    auto* box = new RoundedBox(this, 8);
+    box->setFill(colours::controlBackground());
     box->setObjectName(QStringLiteral("gameStatusBanner"));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(12, 12, 12, 12);
@@ -145,7 +139,7 @@ QWidget* PlayEngineControlsView::buildBanner() {
     bannerSubtitle_->setObjectName(QStringLiteral("bannerSubtitle"));
     bannerSubtitle_->setWordWrap(true);
     setFontScale(bannerSubtitle_, 0.85);
-    setTextColour(bannerSubtitle_, colours::secondary());
+    setTextColor(bannerSubtitle_, colours::secondary());
     texts->addWidget(bannerTitle_);
     texts->addWidget(bannerSubtitle_);
     row->addLayout(texts, 1);
@@ -180,7 +174,7 @@ QWidget* PlayEngineControlsView::buildSetup() {
     noEngine_->setObjectName(QStringLiteral("noEngineWarning"));
     noEngine_->setWordWrap(true);
     setFontScale(noEngine_, 0.8);
-    setTextColour(noEngine_, colours::orange());
+    setTextColor(noEngine_, colours::orange());
     opponentGroup->addWidget(noEngine_);
     // The outside engine's problem: a warning sign before the text.
     engineMessageRow_ = new QWidget(setup);
@@ -196,7 +190,7 @@ QWidget* PlayEngineControlsView::buildSetup() {
     engineMessage_->setObjectName(QStringLiteral("gameEngineMessage"));
     engineMessage_->setWordWrap(true);
     setFontScale(engineMessage_, 0.8);
-    setTextColour(engineMessage_, colours::orange());
+    setTextColor(engineMessage_, colours::orange());
     messageLayout->addWidget(engineMessageIcon_, 0, Qt::AlignTop);
     messageLayout->addWidget(engineMessage_, 1);
     opponentGroup->addWidget(engineMessageRow_);
@@ -308,7 +302,8 @@ QWidget* PlayEngineControlsView::buildClocks() {
     row->setSpacing(12);
     for (int i = 0; i < 2; ++i) {
         ClockFace& face = faces_[static_cast<std::size_t>(i)];
-        face.box = new PanelBox(6, clocks_);
+        face.box = new RoundedBox(clocks_, 6);
+        face.box->setFill(colours::controlBackground());
         face.box->setObjectName(i == 0 ? QStringLiteral("clockWhite")
                                        : QStringLiteral("clockBlack"));
         auto* content = new QVBoxLayout(face.box);
@@ -316,7 +311,7 @@ QWidget* PlayEngineControlsView::buildClocks() {
         content->setSpacing(2);
         face.side = plainTextLabel(QString(), face.box);
         setFontScale(face.side, 0.8);
-        setTextColour(face.side, colours::secondary());
+        setTextColor(face.side, colours::secondary());
         face.time = plainTextLabel(QString(), face.box);
         setMonospaced(face.time, 1.3, true);
         content->addWidget(face.side);
@@ -356,7 +351,6 @@ QWidget* PlayEngineControlsView::buildMoves() {
     draw_ = small(localized("Remis anbieten"), "offerDraw");
     connect(draw_, &QPushButton::clicked, this, [this] { viewModel_.offerDraw(); });
     resign_ = small(localized("Aufgeben"), "resign");
-    setTextColour(resign_, colours::red());
     resign_->setStyleSheet(
         QStringLiteral("QPushButton:enabled{color:%1;}").arg(colours::red().name()));
     connect(resign_, &QPushButton::clicked, this, [this] { viewModel_.resignGame(); });
@@ -366,7 +360,7 @@ QWidget* PlayEngineControlsView::buildMoves() {
     column->addLayout(actions);
 
     analyse_ =
-        symbolButton(QStringLiteral("chart.xyaxis.line"), localized("Partie analysieren"), block);
+        plainButton(localized("Partie analysieren"), QStringLiteral("chart.xyaxis.line"), block);
     analyse_->setObjectName(QStringLiteral("analyseGame"));
     setFontScale(analyse_, 0.85);
     connect(analyse_, &QPushButton::clicked, this, [this] { viewModel_.openGameAnalysis(); });
@@ -375,7 +369,7 @@ QWidget* PlayEngineControlsView::buildMoves() {
     drawAnswer_ = plainTextLabel(QString(), block);
     drawAnswer_->setObjectName(QStringLiteral("drawAnswer"));
     setFontScale(drawAnswer_, 0.85, true);
-    setTextColour(drawAnswer_, colours::secondary());
+    setTextColor(drawAnswer_, colours::secondary());
     column->addWidget(drawAnswer_);
 
     emptyMoves_ = caption(
@@ -430,7 +424,7 @@ void PlayEngineControlsView::refresh() {
         bannerSubtitle_->setText(banner.subtitle);
         QColor fill = tone;
         fill.setAlphaF(0.12);
-        static_cast<PanelBox*>(banner_)->setFill(fill);
+        static_cast<RoundedBox*>(banner_)->setFill(fill);
     }
 
     refreshSetup();
@@ -502,7 +496,7 @@ void PlayEngineControlsView::refreshClocks() {
         face.side->setText(
             localizedFormat("%@ · %@", {colourName(color), viewModel_.participantName(color)}));
         face.time->setText(clockText(remaining));
-        setTextColour(face.time, face.low ? colours::red() : palette().color(QPalette::WindowText));
+        setTextColor(face.time, face.low ? colours::red() : palette().color(QPalette::WindowText));
         QColor tint = colours::accent();
         tint.setAlphaF(0.18);
         face.box->setFill(face.running ? tint : colours::textBackground());
@@ -542,7 +536,7 @@ void PlayEngineControlsView::refreshMoves() {
         delete chip;
     chips_.clear();
     for (std::size_t i = 0; i < sans.size(); ++i) {
-        auto* chip = new PanelBox(4, chipRow_->parentWidget());
+        auto* chip = new RoundedBox(chipRow_->parentWidget(), 4);
         chip->setFill(colours::textBackground());
         chip->setObjectName(QStringLiteral("chip%1").arg(i));
         auto* row = new QHBoxLayout(chip);

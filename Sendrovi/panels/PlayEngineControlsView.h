@@ -27,13 +27,14 @@ class SolverViewModel;
 
 namespace sendrovi::panels {
 
-class PanelBox;
+class RoundedBox;
 class SegmentedControl;
 
 // The banner's four values read from the view model.
 BannerInput bannerInput(const app::SolverViewModel& viewModel);
 
 class PlayEngineControlsView final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr const char* kObjectName = "PlayEngineControlsView";
 
@@ -44,7 +45,7 @@ public:
     void refreshClocks();
 
     struct ClockFace {
-        PanelBox* box = nullptr;
+        RoundedBox* box = nullptr;
         QLabel* side = nullptr;
         QLabel* time = nullptr;
         bool running = false;

@@ -1,9 +1,7 @@
 #include "panels/ResultTexts.h"
 
 #include "models/AppLanguage.h"
-
-#include <QGuiApplication>
-#include <QPalette>
+#include "panels/PanelKit.h"
 
 #include <cstdlib>
 #include <type_traits>
@@ -25,20 +23,20 @@ const SearchLine* chosenLine(const SearchResult& result, int index) {
     return &result.lines.front();
 }
 
-BannerContent problemBanner(const ProblemSolution& solution) {
-    BannerContent banner;
+CardBannerContent problemBanner(const ProblemSolution& solution) {
+    CardBannerContent banner;
     switch (solution.status) {
     case ProblemSolution::Status::solved:
         banner.icon = QStringLiteral("crown.fill");
-        banner.color = namedColor("yellow");
+        banner.color = colours::cardTone("yellow");
         break;
     case ProblemSolution::Status::noSolution:
         banner.icon = QStringLiteral("xmark.octagon.fill");
-        banner.color = namedColor("red");
+        banner.color = colours::cardTone("red");
         break;
     case ProblemSolution::Status::undecided:
         banner.icon = QStringLiteral("hourglass");
-        banner.color = namedColor("orange");
+        banner.color = colours::cardTone("orange");
         break;
     }
     banner.title = localized(solution.summaryText());
@@ -52,18 +50,18 @@ BannerContent problemBanner(const ProblemSolution& solution) {
     return banner;
 }
 
-std::optional<BannerContent> verdictBanner(const std::optional<ProblemSolution>& problem,
-                                           const std::optional<MateVerificationStatus>& status,
-                                           const SearchLine* line, Color sideToMove) {
+std::optional<CardBannerContent> verdictBanner(const std::optional<ProblemSolution>& problem,
+                                               const std::optional<MateVerificationStatus>& status,
+                                               const SearchLine* line, Color sideToMove) {
     if (problem) return std::nullopt;
-    BannerContent banner;
+    CardBannerContent banner;
     if (status) {
         std::visit(
             [&](const auto& value) {
                 using T = std::decay_t<decltype(value)>;
                 if constexpr (std::is_same_v<T, MateProven>) {
                     banner.icon = QStringLiteral("crown.fill");
-                    banner.color = namedColor("yellow");
+                    banner.color = colours::cardTone("yellow");
                     banner.opacity = 0.18;
                     banner.title = value.mateInMoves == 1
                                        ? localized("Matt in 1 Zug bewiesen!")
@@ -82,12 +80,12 @@ std::optional<BannerContent> verdictBanner(const std::optional<ProblemSolution>&
                     }
                 } else if constexpr (std::is_same_v<T, MateRefuted>) {
                     banner.icon = QStringLiteral("xmark.octagon.fill");
-                    banner.color = namedColor("red");
+                    banner.color = colours::cardTone("red");
                     banner.title = localized("Aufgabe widerlegt");
                     banner.subtitle = localized(value.reason);
                 } else {
                     banner.icon = QStringLiteral("questionmark.circle.fill");
-                    banner.color = namedColor("orange");
+                    banner.color = colours::cardTone("orange");
                     banner.title = localized("Nicht entschieden");
                     banner.subtitle = localized(value.reason);
                 }
@@ -100,7 +98,7 @@ std::optional<BannerContent> verdictBanner(const std::optional<ProblemSolution>&
         const int count = *line->mateInMoves;
         const int magnitude = std::abs(count);
         banner.icon = QStringLiteral("crown.fill");
-        banner.color = namedColor("yellow");
+        banner.color = colours::cardTone("yellow");
         banner.opacity = 0.18;
         banner.title = magnitude == 1 ? localized("Forciertes Schachmatt in 1 Zug!")
                                       : localizedFormat("Forciertes Schachmatt in %lld Zügen!",
@@ -113,12 +111,12 @@ std::optional<BannerContent> verdictBanner(const std::optional<ProblemSolution>&
         return banner;
     }
     banner.icon = QStringLiteral("chart.line.uptrend.xyaxis");
-    banner.color = accentColor();
+    banner.color = colours::accent();
     banner.largeIcon = true;
     if (line->isMate) {
         // A mate flag without a count keeps the mate colour and shows the evaluation.
         banner.opacity = 0.18;
-        banner.color = namedColor("yellow");
+        banner.color = colours::cardTone("yellow");
     }
     banner.title =
         localized("Bewertung: %+.2f")
@@ -142,19 +140,6 @@ QString durationText(double seconds) {
 QString speedText(std::uint64_t nodes, double seconds) {
     const double perSecond = seconds > 0 ? double(nodes) / seconds : 0.0;
     return QString::asprintf("%.1f kN/s", perSecond / 1000.0);
-}
-
-QColor accentColor() {
-    return QGuiApplication::palette().color(QPalette::Highlight);
-}
-
-QColor namedColor(const char* name) {
-    const QLatin1String key(name);
-    if (key == QLatin1String("yellow")) return QColor(0xE0, 0xA8, 0x00);
-    if (key == QLatin1String("red")) return QColor(0xE5, 0x39, 0x35);
-    if (key == QLatin1String("orange")) return QColor(0xF0, 0x8C, 0x00);
-    if (key == QLatin1String("green")) return QColor(0x2E, 0xA0, 0x43);
-    return QGuiApplication::palette().color(QPalette::WindowText);
 }
 
 } // namespace sendrovi::panels

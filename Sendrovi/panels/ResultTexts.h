@@ -23,7 +23,7 @@ QString lineScoreText(const SearchLine& line);
 const SearchLine* chosenLine(const SearchResult& result, int index);
 
 // What one of the two coloured banners shows.
-struct BannerContent {
+struct CardBannerContent {
     QString icon; // symbol name
     QColor color; // icon colour; the background is this colour at `opacity`
     double opacity = 0.12;
@@ -33,20 +33,16 @@ struct BannerContent {
     bool largeIcon = false;          // the title-sized evaluation icon
 };
 
-BannerContent problemBanner(const ProblemSolution& solution);
+CardBannerContent problemBanner(const ProblemSolution& solution);
 // Empty while a problem is shown; `line` may be null (a result without lines): then only a
 // verification status produces a banner.
-std::optional<BannerContent> verdictBanner(const std::optional<ProblemSolution>& problem,
-                                           const std::optional<MateVerificationStatus>& status,
-                                           const SearchLine* line, Color sideToMove);
+std::optional<CardBannerContent> verdictBanner(const std::optional<ProblemSolution>& problem,
+                                               const std::optional<MateVerificationStatus>& status,
+                                               const SearchLine* line, Color sideToMove);
 
 QString nodesText(std::uint64_t nodes);                 // plain digits
 QString depthText(int depth);                           // "7 Plies"
 QString durationText(double seconds);                   // "0.250 s"
 QString speedText(std::uint64_t nodes, double seconds); // "2469.1 kN/s"
-
-// The named palette colours the cards use (light and dark windows alike).
-QColor accentColor();
-QColor namedColor(const char* name); // "yellow", "red", "orange", "green"
 
 } // namespace sendrovi::panels

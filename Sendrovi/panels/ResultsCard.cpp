@@ -2,14 +2,12 @@
 
 #include "models/AppLanguage.h"
 #include "panels/FlowLayout.h"
-#include "panels/PanelWidgets.h"
+#include "panels/PanelKit.h"
 #include "panels/ResultTexts.h"
 #include "panels/SolutionTreeView.h"
 #include "shell/SymbolIcons.h"
 #include "viewmodel/SolverViewModel.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -28,6 +26,7 @@ namespace {
 
 // A chip: two texts on a rounded, highlightable background.
 class Chip final : public QPushButton {
+    Q_OBJECT
 public:
     Chip(const QString& small, const QString& main, TextStyle smallStyle, TextStyle mainStyle,
          bool mainMonospaced, bool smallAlwaysSecondary, int vertical, QWidget* parent)
@@ -56,7 +55,7 @@ public:
         setProperty("highlighted", on);
         const QColor text = on ? QColor(Qt::white) : palette().color(QPalette::WindowText);
         setTextColor(main_, text);
-        setTextColor(small_, smallAlwaysSecondary_ ? secondaryColor() : text);
+        setTextColor(small_, smallAlwaysSecondary_ ? colours::secondary() : text);
         update();
     }
     bool highlighted() const { return highlighted_; }
@@ -67,7 +66,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), 6, 6);
-        painter.fillPath(shape, highlighted_ ? accentColor() : palette().color(QPalette::Button));
+        painter.fillPath(shape,
+                         highlighted_ ? colours::accent() : palette().color(QPalette::Button));
     }
 
 private:
@@ -100,7 +100,7 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     column->addWidget(title);
 
     auto* tablebaseBox = new RoundedBox(this, 8);
-    QColor tablebaseFill = accentColor();
+    QColor tablebaseFill = colours::accent();
     tablebaseFill.setAlphaF(0.12f);
     tablebaseBox->setFill(tablebaseFill);
     auto* tablebaseRow = new QHBoxLayout(tablebaseBox);
@@ -135,7 +135,7 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     sequenceTitle->setObjectName(QStringLiteral("sequenceTitle"));
     sequenceTitle_ = sequenceTitle;
     applyStyle(sequenceTitle, TextStyle::subheadline);
-    setTextColor(sequenceTitle, secondaryColor());
+    setTextColor(sequenceTitle, colours::secondary());
     sequenceTitle->setWordWrap(true);
     sequence->addWidget(sequenceTitle);
     // The moves wrap onto further lines: a long line stays readable in a narrow panel.
@@ -168,7 +168,7 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
 
     noMoves_ = new QLabel(localized("Keine Züge oder Partie bereits beendet."), this);
     noMoves_->setObjectName(QStringLiteral("noMoves"));
-    setTextColor(noMoves_, secondaryColor());
+    setTextColor(noMoves_, colours::secondary());
     column->addWidget(noMoves_);
 
     divider_ = divider(this);
@@ -190,7 +190,7 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
         cardColumn->setSpacing(2);
         auto* statTitle = new QLabel(localized(name), card);
         applyStyle(statTitle, TextStyle::caption2);
-        setTextColor(statTitle, secondaryColor());
+        setTextColor(statTitle, colours::secondary());
         auto* value = new QLabel(card);
         applyStyle(value, TextStyle::subheadline, true, true);
         for (QLabel* label : {statTitle, value}) {
@@ -207,23 +207,21 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     auto* prompt = new QVBoxLayout(prompt_);
     prompt->setContentsMargins(0, 28, 0, 28);
     prompt->setSpacing(8);
-    QColor promptIcon = secondaryColor();
+    QColor promptIcon = colours::secondary();
     promptIcon.setAlphaF(0.7f);
     prompt->addWidget(iconLabel(QStringLiteral("magnifyingglass"), promptIcon, 28, prompt_), 0,
                       Qt::AlignHCenter);
     auto* promptText = new QLabel(
         localized("Wähle eine Aufgabe oder gib eine FEN ein, dann klicke auf Lösen."), prompt_);
     applyStyle(promptText, TextStyle::subheadline);
-    setTextColor(promptText, secondaryColor());
+    setTextColor(promptText, colours::secondary());
     promptText->setAlignment(Qt::AlignCenter);
     promptText->setWordWrap(true);
     prompt->addWidget(promptText);
     column->addWidget(prompt_);
 
     connect(copy_, &QToolButton::clicked, this, [this] {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->setText(pvText_->text());
+        if (app::ExportSink* sink = viewModel_.exportSink()) sink->copyText(pvText_->text());
     });
 
     using VM = app::SolverViewModel;
@@ -328,3 +326,5 @@ void ResultsCard::refreshHighlights() {
 }
 
 } // namespace sendrovi::panels
+
+#include "ResultsCard.moc"

@@ -4,7 +4,7 @@
 // banner, proof tree, the forced sequence with its copyable text, and the statistics; a
 // prompt before the first result.
 
-#include "panels/PanelWidgets.h"
+#include "panels/PanelKit.h"
 
 #include <QWidget>
 

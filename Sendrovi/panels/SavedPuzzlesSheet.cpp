@@ -1,7 +1,7 @@
 #include "panels/SavedPuzzlesSheet.h"
 
 #include "models/AppLanguage.h"
-#include "panels/SheetSupport.h"
+#include "panels/PanelKit.h"
 #include "panels/TrainerPanelTexts.h"
 #include "shell/SymbolIcons.h"
 #include "shell/ViewModelObserver.h"
@@ -19,23 +19,21 @@ namespace sendrovi::panels {
 using app::localized;
 using app::localizedFormat;
 
+QVariant SavedPuzzleListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
+    return QStringLiteral("#") + at(index.row()).id;
+}
+
 SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QStringLiteral("savedPuzzlesSheet"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 4, 10, 10);
     column->setSpacing(10);
-    auto* top = new QHBoxLayout;
-    heading_ = plainTextLabel({}, this);
+    const SheetHeader header = sheetHeader(this, {}, {.titleScale = 1.2, .doneIsDefault = false});
+    heading_ = header.title;
     heading_->setObjectName(QStringLiteral("heading"));
-    setFontScale(heading_, 1.2, true);
-    auto* done = plainButton(localized("Fertig"), {}, this);
-    done->setObjectName(QStringLiteral("done"));
-    connect(done, &QPushButton::clicked, this, [this] { closeSheet(this); });
-    top->addWidget(heading_);
-    top->addStretch(1);
-    top->addWidget(done);
-    column->addLayout(top);
+    column->addLayout(header.line);
 
     content_ = new QStackedWidget(this);
     auto* empty = new QWidget(content_);
@@ -45,9 +43,9 @@ SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* p
     emptyColumn->setSpacing(16);
     emptyColumn->addStretch(1);
     auto* symbol = new QLabel(empty);
-    symbol->setPixmap(shell::symbolIcons::icon(QStringLiteral("bookmark.slash"),
-                                               palette().color(QPalette::PlaceholderText))
-                          .pixmap(48, 48));
+    symbol->setPixmap(
+        shell::symbolIcons::icon(QStringLiteral("bookmark.slash"), colours::secondary())
+            .pixmap(48, 48));
     symbol->setAlignment(Qt::AlignCenter);
     auto* emptyTitle = new QLabel(localized("Keine gespeicherten Aufgaben"), empty);
     emptyTitle->setAlignment(Qt::AlignCenter);
@@ -73,15 +71,14 @@ SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* p
     emptyColumn->addStretch(1);
     content_->addWidget(empty);
 
-    auto* scroll = new QScrollArea(content_);
+    rows_ = new SavedPuzzleListModel(this);
+    QScrollArea* scroll = scrollingRows(
+        rows_,
+        [this](const QModelIndex& index, QWidget* parent) {
+            return buildRow(rows_->at(index.row()), parent);
+        },
+        0, content_);
     scroll->setObjectName(QStringLiteral("list"));
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* list = new QWidget(scroll);
-    rows_ = new QVBoxLayout(list);
-    rows_->setSpacing(0);
-    rows_->addStretch(1);
-    scroll->setWidget(list);
     content_->addWidget(scroll);
     column->addWidget(content_, 1);
 
@@ -129,15 +126,14 @@ QWidget* SavedPuzzlesSheet::buildRow(const app::OnlinePuzzle& puzzle, QWidget* p
     auto* dateLine = new QHBoxLayout;
     dateLine->setSpacing(6);
     auto* clock = new QLabel(row);
-    clock->setPixmap(shell::symbolIcons::icon(QStringLiteral("clock"),
-                                              palette().color(QPalette::PlaceholderText))
-                         .pixmap(12, 12));
+    clock->setPixmap(
+        shell::symbolIcons::icon(QStringLiteral("clock"), colours::secondary()).pixmap(12, 12));
     const QDateTime fetched = puzzle.fetchedAt.toLocalTime();
     const QLocale locale;
     auto* date =
         plainTextLabel(locale.toString(fetched.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                       locale.toString(fetched.time(), QLocale::ShortFormat),
-                   row);
+                           locale.toString(fetched.time(), QLocale::ShortFormat),
+                       row);
     date->setObjectName(QStringLiteral("fetchedAt"));
     setFontScale(date, 0.8);
     makeSecondary(date);
@@ -169,16 +165,7 @@ void SavedPuzzlesSheet::refresh() {
         localizedFormat("Gespeicherte Aufgaben (%lld)", static_cast<qint64>(puzzles.size())));
     if (auto* dialog = window(); dialog != this) dialog->setWindowTitle(heading_->text());
     content_->setCurrentIndex(puzzles.empty() ? 0 : 1);
-    if (rendered_ && puzzles == shown_) return;
-    rendered_ = true;
-    shown_ = puzzles;
-    clearRows(rows_);
-    int at = 0;
-    for (const app::OnlinePuzzle& puzzle : puzzles) {
-        QWidget* row = buildRow(puzzle, rows_->parentWidget());
-        rows_->insertWidget(at++, row);
-        row->show();
-    }
+    rows_->replace(puzzles);
 }
 
 } // namespace sendrovi::panels

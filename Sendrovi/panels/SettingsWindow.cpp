@@ -4,7 +4,7 @@
 #include "models/BoardTheme.h"
 #include "models/EngineStrength.h"
 #include "models/TimeControl.h"
-#include "panels/PanelWidgets.h"
+#include "panels/PanelKit.h"
 #include "shell/SymbolIcons.h"
 #include "uci/UCIEngine.h"
 #include "viewmodel/SolverViewModel.h"
@@ -39,6 +39,7 @@ namespace {
 
 // Eight squares in the current theme's colours.
 class ThemePreview final : public QWidget {
+    Q_OBJECT
 public:
     ThemePreview(app::SolverViewModel& viewModel, QWidget* parent)
         : QWidget(parent), viewModel_(viewModel) {
@@ -60,7 +61,7 @@ private:
     app::SolverViewModel& viewModel_;
 };
 
-QLabel* note(const QString& text, QWidget* parent, const QColor& color = secondaryColor()) {
+QLabel* note(const QString& text, QWidget* parent, const QColor& color = colours::secondary()) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     applyStyle(label, TextStyle::caption);
@@ -345,7 +346,7 @@ QWidget* SettingsWindow::buildPlayTab() {
     block->setContentsMargins(0, 0, 0, 0);
     noEngineForOpponent_ = note(localized("Wähle unter „Engine“ zuerst eine externe Engine aus; "
                                           "bis dahin spielt Halvmark."),
-                                externalBlock_, namedColor("orange"));
+                                externalBlock_, colours::cardTone("orange"));
     noEngineForOpponent_->setObjectName(QStringLiteral("noEngineForOpponent"));
     eloLimit_ = new QCheckBox(localized("Spielstärke begrenzen"), externalBlock_);
     eloLimit_->setObjectName(QStringLiteral("eloLimit"));
@@ -365,7 +366,7 @@ QWidget* SettingsWindow::buildPlayTab() {
     for (app::AnalysisEngineChoice choice : app::analysisEngineChoice::allCases)
         analysisEngine_->addItem(localizedName(choice), int(choice));
     noEngineForAnalysis_ = note(localized("Keine externe Engine gewählt – Halvmark analysiert."),
-                                page, namedColor("orange"));
+                                page, colours::cardTone("orange"));
     noEngineForAnalysis_->setObjectName(QStringLiteral("noEngineForAnalysis"));
     analysisDuration_ = new QComboBox(page);
     analysisDuration_->setObjectName(QStringLiteral("analysisSecondsPerMove"));
@@ -702,19 +703,19 @@ void SettingsWindow::refresh() {
     setRowShown(connected_, name.has_value());
     if (name)
         connected_->set(QStringLiteral("checkmark.circle.fill"),
-                        localizedFormat("Verbunden: %@", {*name}), namedColor("green"));
+                        localizedFormat("Verbunden: %@", {*name}), colours::cardTone("green"));
     const auto& error = viewModel_.externalError();
     setRowShown(engineError_, error.has_value());
     if (error)
         engineError_->set(QStringLiteral("exclamationmark.triangle.fill"), *error,
-                          namedColor("orange"));
+                          colours::cardTone("orange"));
     if (options_->toPlainText() != viewModel_.uciEngineOptions())
         options_->setPlainText(viewModel_.uciEngineOptions());
     const auto& warning = viewModel_.externalOptionWarning();
     setRowShown(optionWarning_, warning.has_value());
     if (warning)
         optionWarning_->set(QStringLiteral("exclamationmark.triangle.fill"), *warning,
-                            namedColor("orange"));
+                            colours::cardTone("orange"));
     refreshEngineOptions();
     const auto& folder = viewModel_.syzygyPath();
     if (!folder)
@@ -776,3 +777,5 @@ void SettingsWindow::refreshEngineOptions() {
 }
 
 } // namespace sendrovi::panels
+
+#include "SettingsWindow.moc"

@@ -1,7 +1,7 @@
 #include "panels/SolutionTreeView.h"
 
 #include "models/AppLanguage.h"
-#include "panels/PanelWidgets.h"
+#include "panels/PanelKit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +26,7 @@ void SolutionTreeView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), 8, 8);
-    QColor fill = accentColor();
+    QColor fill = colours::accent();
     fill.setAlphaF(0.06f);
     painter.fillPath(shape, fill);
 }
@@ -51,12 +51,12 @@ void SolutionTreeView::setRoot(SolutionTreeNode::Ptr root) {
         new QLabel(localized("Vollständiger Lösungsbaum mit allen Verteidigungen"), content_);
     applyStyle(title, TextStyle::subheadline, true);
     title->setWordWrap(true);
-    header->addWidget(iconLabel(QStringLiteral("arrow.triangle.branch"), accentColor(),
+    header->addWidget(iconLabel(QStringLiteral("arrow.triangle.branch"), colours::accent(),
                                 QFontMetrics(title->font()).height(), content_));
     header->addWidget(title, 1);
     auto* keyCapsule = new RoundedBox(content_);
     keyCapsule->setCapsule(true);
-    QColor capsuleFill = accentColor();
+    QColor capsuleFill = colours::accent();
     capsuleFill.setAlphaF(0.15f);
     keyCapsule->setFill(capsuleFill);
     auto* keyRow = new QHBoxLayout(keyCapsule);
@@ -74,7 +74,7 @@ void SolutionTreeView::setRoot(SolutionTreeNode::Ptr root) {
                                 content_);
         text->setObjectName(QStringLiteral("noDefence"));
         applyStyle(text, TextStyle::caption);
-        setTextColor(text, secondaryColor());
+        setTextColor(text, colours::secondary());
         text->setWordWrap(true);
         column->addWidget(text);
         return;
@@ -109,8 +109,8 @@ void SolutionTreeView::setRoot(SolutionTreeNode::Ptr root) {
                 localized("Erwiderung: ") + QString::fromStdString(reply->san()), replies);
             move->setObjectName(QStringLiteral("reply"));
             applyStyle(move, TextStyle::caption, true, true);
-            setTextColor(move, accentColor());
-            row->addWidget(iconLabel(QStringLiteral("arrow.turn.down.right"), secondaryColor(),
+            setTextColor(move, colours::accent());
+            row->addWidget(iconLabel(QStringLiteral("arrow.turn.down.right"), colours::secondary(),
                                      QFontMetrics(styledFont(TextStyle::caption2)).height(),
                                      replies));
             row->addWidget(move);
@@ -118,7 +118,7 @@ void SolutionTreeView::setRoot(SolutionTreeNode::Ptr root) {
                 auto* mate = new QLabel(localized("Schachmatt #"), replies);
                 mate->setObjectName(QStringLiteral("mateMark"));
                 applyStyle(mate, TextStyle::caption2, true);
-                setTextColor(mate, namedColor("yellow"));
+                setTextColor(mate, colours::cardTone("yellow"));
                 row->addWidget(mate);
             }
             row->addStretch(1);

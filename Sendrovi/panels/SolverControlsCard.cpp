@@ -2,7 +2,7 @@
 
 #include "models/AppLanguage.h"
 #include "panels/FlowLayout.h"
-#include "panels/PanelWidgets.h"
+#include "panels/PanelKit.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QButtonGroup>
@@ -77,7 +77,7 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
     auto* goalRow = new FlowLayout(nullptr, 12, 6);
     auto* goalTitle = new QLabel(localized("Aufgabenziel:"), this);
     applyStyle(goalTitle, TextStyle::caption);
-    setTextColor(goalTitle, secondaryColor());
+    setTextColor(goalTitle, colours::secondary());
     goalRow->addWidget(goalTitle);
     auto* goalBox = new QWidget(this);
     goalBox->setToolTip(localized(
@@ -130,7 +130,7 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
     linesGroup->setSpacing(4);
     auto* linesTitle = new QLabel(localized("Multi-PV:"), this);
     applyStyle(linesTitle, TextStyle::caption);
-    setTextColor(linesTitle, secondaryColor());
+    setTextColor(linesTitle, colours::secondary());
     lines_ = new QComboBox(this);
     lines_->setObjectName(QStringLiteral("multiPV"));
     lines_->addItem(localized("1 Linie"), 1);
@@ -179,7 +179,7 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
     progressText_ = new QLabel(progressRow_);
     progressText_->setObjectName(QStringLiteral("progressText"));
     applyStyle(progressText_, TextStyle::caption);
-    setTextColor(progressText_, secondaryColor());
+    setTextColor(progressText_, colours::secondary());
     progress->addWidget(new BusyIndicator(10, progressRow_));
     progress->addWidget(progressText_, 1);
     column->addWidget(progressRow_);
@@ -256,7 +256,8 @@ void SolverControlsCard::refresh() {
     setTextColor(solveText_, textColor);
     setTextColor(solveSpinner_, textColor);
     QPalette buttonPalette = solve_->palette();
-    buttonPalette.setColor(QPalette::Button, solving ? namedColor("red") : accentColor());
+    buttonPalette.setColor(QPalette::Button,
+                           solving ? colours::cardTone("red") : colours::accent());
     solve_->setPalette(buttonPalette);
     solve_->setAutoFillBackground(true);
     solve_->setEnabled(viewModel_.isFENValid());

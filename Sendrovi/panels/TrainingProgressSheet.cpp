@@ -1,7 +1,7 @@
 #include "panels/TrainingProgressSheet.h"
 
 #include "models/AppLanguage.h"
-#include "panels/SheetSupport.h"
+#include "panels/PanelKit.h"
 #include "panels/TrainerPanelTexts.h"
 #include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
@@ -17,21 +17,15 @@ namespace sendrovi::panels {
 using app::localized;
 using app::localizedFormat;
 
-namespace {
-
-QScrollArea* listArea(QVBoxLayout*& rows, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* list = new QWidget(scroll);
-    rows = new QVBoxLayout(list);
-    rows->setSpacing(2);
-    rows->addStretch(1);
-    scroll->setWidget(list);
-    return scroll;
+QVariant MotifStatisticListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
+    return app::puzzleCategory::displayName(at(index.row()).motif);
 }
 
-} // namespace
+QVariant TrainingRecordListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
+    return at(index.row()).title;
+}
 
 TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
@@ -41,18 +35,7 @@ TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QW
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(14);
 
-    auto* header = new QHBoxLayout;
-    auto* title = new QLabel(localized("Trainingsfortschritt"), this);
-    setFontScale(title, 1.4, true);
-    auto* done = new QPushButton(localized("Fertig"), this);
-    done->setObjectName(QStringLiteral("done"));
-    done->setAutoDefault(false);
-    done->setDefault(true);
-    connect(done, &QPushButton::clicked, this, [this] { closeSheet(this); });
-    header->addWidget(title);
-    header->addStretch(1);
-    header->addWidget(done);
-    column->addLayout(header);
+    column->addLayout(sheetHeader(this, localized("Trainingsfortschritt")).line);
 
     content_ = new QStackedWidget(this);
     auto* empty = new QLabel(localized("Noch keine Aufgaben trainiert. Löse Aufgaben im "
@@ -96,7 +79,14 @@ TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QW
     auto* motifHeading = new QLabel(localized("Nach Motiv (schwächste zuerst)"), figures);
     setFontScale(motifHeading, 1.05, true);
     motifColumn->addWidget(motifHeading);
-    motifColumn->addWidget(listArea(motifRows_, figures), 1);
+    motifs_ = new MotifStatisticListModel(this);
+    motifColumn->addWidget(scrollingRows(
+                               motifs_,
+                               [this](const QModelIndex& index, QWidget* parent) {
+                                   return buildMotifRow(motifs_->at(index.row()), parent);
+                               },
+                               2, figures),
+                           1);
     auto* repeatColumn = new QVBoxLayout;
     repeatColumn->setSpacing(6);
     auto* repeatHeader = new QHBoxLayout;
@@ -111,7 +101,14 @@ TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QW
     repeatHeader->addStretch(1);
     repeatHeader->addWidget(repeatNext_);
     repeatColumn->addLayout(repeatHeader);
-    repeatColumn->addWidget(listArea(repeatRows_, figures), 1);
+    repeats_ = new TrainingRecordListModel(this);
+    repeatColumn->addWidget(scrollingRows(
+                                repeats_,
+                                [this](const QModelIndex& index, QWidget* parent) {
+                                    return buildRepeatRow(repeats_->at(index.row()), parent);
+                                },
+                                2, figures),
+                            1);
     lists->addLayout(motifColumn, 1);
     lists->addLayout(repeatColumn, 1);
     figuresColumn->addLayout(lists, 1);
@@ -133,66 +130,61 @@ void TrainingProgressSheet::refresh() {
     tileValues_[1]->setText(QString::number(totals.attempts));
     tileValues_[2]->setText(percentText(totals.solved, totals.attempts));
     tileValues_[3]->setText(percentText(totals.clean, totals.attempts));
-    rebuildLists();
-}
-
-void TrainingProgressSheet::rebuildLists() {
-    clearRows(motifRows_);
-    clearRows(repeatRows_);
-    int at = 0;
-    for (const app::MotifStatistic& statistic : app::trainingStatistics::motifStatistics(shown_)) {
-        auto* row = new QWidget(motifRows_->parentWidget());
-        row->setObjectName(QStringLiteral("motifRow"));
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(4, 2, 4, 2);
-        auto* name = plainTextLabel(app::puzzleCategory::displayName(statistic.motif), row);
-        name->setObjectName(QStringLiteral("motif"));
-        auto* counts =
-            plainTextLabel(localizedFormat("%lld/%lld gelöst", {QString::number(statistic.solves),
-                                                            QString::number(statistic.attempts)}),
-                       row);
-        makeSecondary(counts);
-        auto* practise = plainButton(localized("Üben"), {}, row);
-        practise->setObjectName(QStringLiteral("practise"));
-        connect(practise, &QPushButton::clicked, this, [this, motif = statistic.motif] {
-            if (viewModel_.trainMotif(motif)) closeSheet(this);
-        });
-        line->addWidget(name, 1);
-        line->addWidget(counts);
-        line->addWidget(practise);
-        motifRows_->insertWidget(at++, row);
-        row->show();
-    }
+    motifs_->replace(app::trainingStatistics::motifStatistics(shown_));
     const auto difficult = app::trainingStatistics::difficult(shown_);
     repeatNext_->setEnabled(!difficult.empty());
-    at = 0;
-    for (const app::TrainingRecord& record : difficult) {
-        auto* row = new QWidget(repeatRows_->parentWidget());
-        row->setObjectName(QStringLiteral("repeatRow"));
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(4, 2, 4, 2);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        auto* title = plainTextLabel(record.title, row);
-        title->setObjectName(QStringLiteral("title"));
-        title->setWordWrap(true);
-        auto* outcome = plainTextLabel(outcomeText(record), row);
-        outcome->setObjectName(QStringLiteral("outcome"));
-        outcome->setWordWrap(true);
-        setFontScale(outcome, 0.8);
-        makeSecondary(outcome);
-        texts->addWidget(title);
-        texts->addWidget(outcome);
-        auto* practise = plainButton(localized("Üben"), {}, row);
-        practise->setObjectName(QStringLiteral("practise"));
-        connect(practise, &QPushButton::clicked, this, [this, record] {
-            if (viewModel_.train(record)) closeSheet(this);
-        });
-        line->addLayout(texts, 1);
-        line->addWidget(practise);
-        repeatRows_->insertWidget(at++, row);
-        row->show();
-    }
+    repeats_->replace(difficult);
+}
+
+QWidget* TrainingProgressSheet::buildMotifRow(const app::MotifStatistic& statistic,
+                                              QWidget* parent) {
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("motifRow"));
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(4, 2, 4, 2);
+    auto* name = plainTextLabel(app::puzzleCategory::displayName(statistic.motif), row);
+    name->setObjectName(QStringLiteral("motif"));
+    auto* counts =
+        plainTextLabel(localizedFormat("%lld/%lld gelöst", {QString::number(statistic.solves),
+                                                            QString::number(statistic.attempts)}),
+                       row);
+    makeSecondary(counts);
+    auto* practise = plainButton(localized("Üben"), {}, row);
+    practise->setObjectName(QStringLiteral("practise"));
+    connect(practise, &QPushButton::clicked, this, [this, motif = statistic.motif] {
+        if (viewModel_.trainMotif(motif)) closeSheet(this);
+    });
+    line->addWidget(name, 1);
+    line->addWidget(counts);
+    line->addWidget(practise);
+    return row;
+}
+
+QWidget* TrainingProgressSheet::buildRepeatRow(const app::TrainingRecord& record, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("repeatRow"));
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(4, 2, 4, 2);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* title = plainTextLabel(record.title, row);
+    title->setObjectName(QStringLiteral("title"));
+    title->setWordWrap(true);
+    auto* outcome = plainTextLabel(outcomeText(record), row);
+    outcome->setObjectName(QStringLiteral("outcome"));
+    outcome->setWordWrap(true);
+    setFontScale(outcome, 0.8);
+    makeSecondary(outcome);
+    texts->addWidget(title);
+    texts->addWidget(outcome);
+    auto* practise = plainButton(localized("Üben"), {}, row);
+    practise->setObjectName(QStringLiteral("practise"));
+    connect(practise, &QPushButton::clicked, this, [this, record] {
+        if (viewModel_.train(record)) closeSheet(this);
+    });
+    line->addLayout(texts, 1);
+    line->addWidget(practise);
+    return row;
 }
 
 } // namespace sendrovi::panels

@@ -4,6 +4,7 @@
 // to repeat, each with a button that starts training and closes the sheet when it did.
 
 #include "models/TrainingRecord.h"
+#include "panels/VectorListModel.h"
 
 #include <QWidget>
 
@@ -12,13 +13,28 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QVBoxLayout;
 
 namespace sendrovi::app {
 class SolverViewModel;
 }
 
 namespace sendrovi::panels {
+
+// The motifs, weakest first; the display role is the motif's name.
+class MotifStatisticListModel final : public VectorListModel<app::MotifStatistic> {
+    Q_OBJECT
+public:
+    using VectorListModel::VectorListModel;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+};
+
+// The puzzles to repeat, most needed first; the display role is the title.
+class TrainingRecordListModel final : public VectorListModel<app::TrainingRecord> {
+    Q_OBJECT
+public:
+    using VectorListModel::VectorListModel;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+};
 
 class TrainingProgressSheet final : public QWidget {
     Q_OBJECT
@@ -27,13 +43,14 @@ public:
     void refresh();
 
 private:
-    void rebuildLists();
+    QWidget* buildMotifRow(const app::MotifStatistic& statistic, QWidget* parent);
+    QWidget* buildRepeatRow(const app::TrainingRecord& record, QWidget* parent);
 
     app::SolverViewModel& viewModel_;
     QStackedWidget* content_ = nullptr;
     QLabel* tileValues_[4] = {};
-    QVBoxLayout* motifRows_ = nullptr;
-    QVBoxLayout* repeatRows_ = nullptr;
+    MotifStatisticListModel* motifs_ = nullptr;
+    TrainingRecordListModel* repeats_ = nullptr;
     QPushButton* repeatNext_ = nullptr;
     bool rendered_ = false;
     std::vector<app::TrainingRecord> shown_;

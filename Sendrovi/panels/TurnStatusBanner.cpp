@@ -1,12 +1,10 @@
 #include "panels/TurnStatusBanner.h"
 
 #include "models/AppLanguage.h"
-#include "panels/PanelWidgets.h"
+#include "panels/PanelKit.h"
 #include "shell/SymbolIcons.h"
 #include "viewmodel/SolverViewModel.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -22,6 +20,7 @@ namespace {
 
 // The side to move as a filled circle with a gray rim.
 class SideDot final : public QWidget {
+    Q_OBJECT
 public:
     explicit SideDot(QWidget* parent) : QWidget(parent) { setFixedSize(14, 14); }
     void setBlack(bool black) {
@@ -64,7 +63,7 @@ TurnStatusBanner::TurnStatusBanner(app::SolverViewModel& viewModel, QWidget* par
     checkBadge_ = new RoundedBox(this);
     checkBadge_->setObjectName(QStringLiteral("checkBadge"));
     checkBadge_->setCapsule(true);
-    QColor badgeFill = namedColor("red");
+    QColor badgeFill = colours::cardTone("red");
     badgeFill.setAlphaF(0.12f);
     checkBadge_->setFill(badgeFill);
     auto* badgeRow = new QHBoxLayout(checkBadge_);
@@ -72,10 +71,10 @@ TurnStatusBanner::TurnStatusBanner(app::SolverViewModel& viewModel, QWidget* par
     badgeRow->setSpacing(4);
     auto* badgeText = new QLabel(localized("SCHACH"), checkBadge_);
     applyStyle(badgeText, TextStyle::caption, true);
-    setTextColor(badgeText, namedColor("red"));
+    setTextColor(badgeText, colours::cardTone("red"));
     badgeRow->addWidget(iconLabel(QStringLiteral("exclamationmark.triangle.fill"),
-                                  namedColor("red"), QFontMetrics(badgeText->font()).height(),
-                                  checkBadge_));
+                                  colours::cardTone("red"),
+                                  QFontMetrics(badgeText->font()).height(), checkBadge_));
     badgeRow->addWidget(badgeText);
 
     row->addWidget(sideDot_);
@@ -117,9 +116,8 @@ void TurnStatusBanner::refreshCopyButton() {
 }
 
 void TurnStatusBanner::copyFEN() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(QString::fromStdString(viewModel_.displayedPosition().fen()));
+    if (app::ExportSink* sink = viewModel_.exportSink())
+        sink->copyText(QString::fromStdString(viewModel_.displayedPosition().fen()));
     copied_ = true;
     refreshCopyButton();
     // Bound to this widget: a banner that is gone gets no call.
@@ -130,3 +128,5 @@ void TurnStatusBanner::copyFEN() {
 }
 
 } // namespace sendrovi::panels
+
+#include "TurnStatusBanner.moc"

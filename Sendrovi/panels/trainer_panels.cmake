@@ -3,7 +3,6 @@ add_library(SendroviTrainerPanels STATIC
     ${CMAKE_CURRENT_LIST_DIR}/LibrarySheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadPuzzleByIdSheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SavedPuzzlesSheet.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SheetSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TacticsTrainerView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainerPanels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainerPanelTexts.cpp

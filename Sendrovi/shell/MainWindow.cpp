@@ -52,6 +52,7 @@ namespace {
 
 // A rounded card on the control background, as the solver panel draws its sections.
 class Card final : public QWidget {
+    Q_OBJECT
 public:
     Card(int spacing, QWidget* parent) : QWidget(parent) {
         auto* column = new QVBoxLayout(this);
@@ -790,3 +791,5 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 } // namespace sendrovi::shell
+
+#include "MainWindow.moc"

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the workspace's exports go: the shell saves through a file dialog and prints through
-// the print dialog; tests record what arrives.
+// Where the workspace's exports go: the shell saves through a file dialog, prints through the
+// print dialog and copies to the system clipboard; tests record what arrives.
 
 #include "models/BoardTheme.h"
 
@@ -19,6 +19,10 @@ public:
     virtual void save(const QByteArray& data, const QString& suggestedName,
                       const QString& fileExtension) = 0;
     virtual void print(const PuzzleSheetContent& content, BoardTheme theme) = 0;
+    // PGN text, written as UTF-8 to a file the user picks (`suggestedName` with ".pgn").
+    virtual void savePGN(const QString& text, const QString& suggestedName) = 0;
+    // Replaces the clipboard's content with the plain text.
+    virtual void copyText(const QString& text) = 0;
 };
 
 } // namespace sendrovi::app

@@ -148,18 +148,21 @@ std::optional<std::size_t> pickMotifCandidate(const std::vector<QString>& keys,
     return ranks.front().index;
 }
 
+bool libraryPuzzleMatches(const LibraryPuzzle& puzzle, const QString& query, bool favoritesOnly,
+                          const std::optional<QString>& motif) {
+    if (favoritesOnly && !puzzle.isFavorite) return false;
+    if (motif &&
+        std::find(puzzle.motifs.begin(), puzzle.motifs.end(), *motif) == puzzle.motifs.end())
+        return false;
+    return puzzle.matches(query);
+}
+
 std::vector<LibraryPuzzle> filteredLibrary(const std::vector<LibraryPuzzle>& puzzles,
                                            const QString& query, bool favoritesOnly,
                                            const std::optional<QString>& motif) {
     std::vector<LibraryPuzzle> result;
-    for (const LibraryPuzzle& puzzle : puzzles) {
-        if (favoritesOnly && !puzzle.isFavorite) continue;
-        if (motif &&
-            std::find(puzzle.motifs.begin(), puzzle.motifs.end(), *motif) == puzzle.motifs.end())
-            continue;
-        if (!puzzle.matches(query)) continue;
-        result.push_back(puzzle);
-    }
+    for (const LibraryPuzzle& puzzle : puzzles)
+        if (libraryPuzzleMatches(puzzle, query, favoritesOnly, motif)) result.push_back(puzzle);
     return result;
 }
 

@@ -7,9 +7,9 @@
 #include "models/LibraryPuzzle.h"
 #include "models/OnlinePuzzle.h"
 #include "models/TrainingRecord.h"
-#include "viewmodel/TrainerAttempt.h"
 #include "rules/Move.h"
 #include "rules/Position.h"
+#include "viewmodel/TrainerAttempt.h"
 
 #include <QDateTime>
 #include <QString>
@@ -86,6 +86,10 @@ std::vector<TrainingRecord> recordAttempt(std::vector<TrainingRecord> records,
 std::optional<std::size_t> pickMotifCandidate(const std::vector<QString>& keys,
                                               const std::vector<TrainingRecord>& records);
 
+// Whether the entry passes the favourites switch, carries the motif (when one is chosen) and
+// matches the search.
+bool libraryPuzzleMatches(const LibraryPuzzle& puzzle, const QString& query, bool favoritesOnly,
+                          const std::optional<QString>& motif);
 std::vector<LibraryPuzzle> filteredLibrary(const std::vector<LibraryPuzzle>& puzzles,
                                            const QString& query, bool favoritesOnly,
                                            const std::optional<QString>& motif);

@@ -2,7 +2,7 @@
 #include "PanelFixture.h"
 
 #include "panels/ExternalEngineCard.h"
-#include "panels/PanelWidgets.h"
+#include "panels/PanelKit.h"
 
 #include <QLabel>
 #include <QPushButton>

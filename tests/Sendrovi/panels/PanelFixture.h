@@ -2,6 +2,7 @@
 
 // A real view model on its own temporary settings file and storage folder.
 
+#include "shell/ShellExportSink.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ protected:
             std::make_shared<QSettings>(folder.filePath("settings.ini"), QSettings::IniFormat);
         services.settings = settings;
         services.storageDirectory = folder.filePath("store");
+        services.exportSink = exportSink;
         viewModel = std::make_unique<app::SolverViewModel>(std::move(services));
         QApplication::clipboard()->clear();
     }
@@ -65,6 +67,7 @@ protected:
 
     QTemporaryDir folder;
     std::shared_ptr<QSettings> settings;
+    std::shared_ptr<shell::ShellExportSink> exportSink = std::make_shared<shell::ShellExportSink>();
     std::unique_ptr<app::SolverViewModel> viewModel;
     std::vector<std::unique_ptr<QWidget>> widgets;
 };

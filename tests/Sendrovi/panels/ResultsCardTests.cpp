@@ -1,7 +1,7 @@
 // The results card over real solves and over published results.
 #include "PanelFixture.h"
 
-#include "panels/PanelWidgets.h"
+#include "panels/PanelKit.h"
 #include "panels/ResultsCard.h"
 #include "panels/SolutionTreeView.h"
 

@@ -2,10 +2,10 @@
 // the help window.
 #include "PanelFixture.h"
 
-#include "panels/HelpWindow.h"
-#include "panels/PanelWidgets.h"
-#include "panels/SettingsWindow.h"
 #include "../../support/FakeEngine.h"
+#include "panels/HelpWindow.h"
+#include "panels/PanelKit.h"
+#include "panels/SettingsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,6 +5,7 @@
 
 #include "panels/PlayPanelSlots.h"
 #include "shell/MainWindow.h"
+#include "shell/ShellExportSink.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,7 @@ protected:
             std::make_shared<QSettings>(folder.filePath("settings.ini"), QSettings::IniFormat);
         services.storageDirectory = folder.filePath("store");
         services.now = [this] { return now; };
+        services.exportSink = exportSink;
         viewModel = std::make_unique<app::SolverViewModel>(std::move(services));
     }
     void TearDown() override {
@@ -64,15 +66,15 @@ protected:
         QCoreApplication::processEvents();
         return *window;
     }
-    // The panels carry no meta-object of their own: look them up by their object name.
     template <typename T> T* find() const { return find<T>(window.get()); }
     template <typename T> static T* find(QObject* root) {
-        return static_cast<T*>(root->findChild<QWidget*>(QString::fromLatin1(T::kObjectName)));
+        return root->findChild<T*>(QString::fromLatin1(T::kObjectName));
     }
     void advance(double seconds) { now = now.addMSecs(static_cast<qint64>(seconds * 1000)); }
 
     QTemporaryDir folder;
     QDateTime now = QDateTime(QDate(2026, 3, 14), QTime(9, 0), Qt::UTC);
+    std::shared_ptr<shell::ShellExportSink> exportSink = std::make_shared<shell::ShellExportSink>();
     std::unique_ptr<app::SolverViewModel> viewModel;
     std::unique_ptr<shell::MainWindow> window;
 };

@@ -35,10 +35,6 @@ const char* kTwoGames = "[White \"Müller\"]\n[Black \"Schmidt\"]\n\n1. e4 e5 *\
 
 class Sheets : public PanelFixture {
 protected:
-    void TearDown() override {
-        setSaveFileChooser({});
-        PanelFixture::TearDown();
-    }
     PGNSheet* openPGNSheet() {
         makeWindow();
         viewModel->setShowPGNSheet(true);
@@ -46,11 +42,12 @@ protected:
         return find<PGNSheet>();
     }
     void useChooser(const QString& path) {
-        setSaveFileChooser([this, path](QWidget*, const QString& suggested, const QString& filter) {
-            suggestedNames.push_back(suggested);
-            filters.push_back(filter);
-            return std::optional<QString>(path);
-        });
+        exportSink->setSavePathChooser(
+            [this, path](QWidget*, const QString& suggested, const QString& filter) {
+                suggestedNames.push_back(suggested);
+                filters.push_back(filter);
+                return std::optional<QString>(path);
+            });
     }
     std::vector<QString> suggestedNames;
     std::vector<QString> filters;

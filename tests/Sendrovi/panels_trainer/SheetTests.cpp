@@ -2,6 +2,7 @@
 
 #include "panels/LibrarySheet.h"
 #include "panels/LoadPuzzleByIdSheet.h"
+#include "panels/PanelKit.h"
 #include "panels/SavedPuzzlesSheet.h"
 #include "panels/TacticsTrainerView.h"
 
@@ -14,7 +15,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <map>
 
 using namespace sendrovi;
 using namespace sendrovi::app;
@@ -130,6 +135,23 @@ TEST_F(Sheets, LibraryRowsShowSummaryAuthorAndTraining) {
     EXPECT_EQ(child<QLabel>(kingRow, "training")->text(),
               QStringLiteral("Trainiert: 3× · gelöst 2×"));
     EXPECT_EQ(child<QLabel>(kingRow, "title")->textFormat(), Qt::PlainText);
+}
+
+TEST_F(Sheets, AFavouriteToggleRebuildsOnlyItsOwnRow) {
+    QDialog* dialog = openLibrary();
+    ASSERT_TRUE(dialog);
+    std::map<QString, QPointer<QWidget>> rows;
+    for (QWidget* row : dialog->findChildren<QWidget*>(QStringLiteral("libraryRow")))
+        rows[row->findChild<QLabel*>(QStringLiteral("title"))->text()] = row;
+    ASSERT_EQ(rows.size(), 3u);
+    rows[rook.title]->findChild<QToolButton*>(QStringLiteral("favorite"))->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vm->libraryPuzzles()[2].isFavorite);
+    EXPECT_TRUE(rows[king.title] && rows[king.title]->isVisibleTo(dialog));
+    EXPECT_TRUE(rows[bishop.title] && rows[bishop.title]->isVisibleTo(dialog));
+    EXPECT_FALSE(rows[rook.title]);
+    EXPECT_EQ(rowTitles(dialog, "libraryRow").size(), 3);
 }
 
 TEST_F(Sheets, DeletingAsksFirstAndKeepsTrainingRecords) {
@@ -432,4 +454,59 @@ TEST_F(Sheets, AMotifThatLeavesTheLibraryStaysChosenWithoutSelection) {
     motif->setCurrentIndex(0);
     emit motif->activated(0);
     EXPECT_EQ(rowTitles(dialog, "libraryRow").size(), 2);
+}
+
+namespace {
+
+class Words final : public VectorListModel<QString> {
+public:
+    QVariant data(const QModelIndex& index, int role) const override {
+        return role == Qt::DisplayRole ? QVariant(at(index.row())) : QVariant();
+    }
+};
+
+} // namespace
+
+TEST(ScrollingRows, FollowTheModelAndKeepTheWidgetsOfUnchangedRows) {
+    const struct {
+        QStringList before, after;
+        int made; // row widgets built for the change
+    } cases[] = {
+        {{"a", "b", "c"}, {"a", "b", "c"}, 0},
+        {{"a", "b", "c"}, {"a", "c"}, 0},
+        {{"a", "b"}, {"a", "x", "b"}, 1},
+        {{"a", "b", "c"}, {"a", "y", "c"}, 1},
+        {{}, {"a", "b"}, 2},
+        {{"a", "b"}, {}, 0},
+        {{"a", "b", "c"}, {"c", "b", "a"}, 3},
+        {{"a", "b"}, {"b", "c"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before.join(',').toStdString() + " -> " + c.after.join(',').toStdString());
+        QWidget parent;
+        Words words;
+        words.replace({c.before.begin(), c.before.end()});
+        int made = 0;
+        QScrollArea* scroll = scrollingRows(
+            &words,
+            [&](const QModelIndex& index, QWidget* rowParent) {
+                ++made;
+                return new QLabel(index.data().toString(), rowParent);
+            },
+            0, &parent);
+        const auto shown = [&] {
+            QStringList texts;
+            auto* rows = static_cast<QVBoxLayout*>(scroll->widget()->layout());
+            for (int i = 0; i < rows->count(); ++i)
+                if (auto* label = qobject_cast<QLabel*>(rows->itemAt(i)->widget()))
+                    texts << label->text();
+            return texts;
+        };
+        ASSERT_EQ(shown(), c.before);
+        made = 0;
+        words.replace({c.after.begin(), c.after.end()});
+        EXPECT_EQ(shown(), c.after);
+        EXPECT_EQ(made, c.made);
+        EXPECT_EQ(words.rowCount(), c.after.size());
+    }
 }

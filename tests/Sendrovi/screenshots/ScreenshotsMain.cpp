@@ -134,7 +134,7 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     settle();
     shoot(window.sheet(QStringLiteral("showPGNSheet")), "sheet-pgn-export");
     if (auto* sheet =
-            static_cast<panels::PGNSheet*>(window.sheet(QStringLiteral("showPGNSheet"))->findChild<QWidget*>(QString::fromLatin1(panels::PGNSheet::kObjectName)))) {
+            window.sheet(QStringLiteral("showPGNSheet"))->findChild<panels::PGNSheet*>()) {
         sheet->selectTab(1);
         sheet->editor()->setPlainText(QStringLiteral("[White \"Anna\"]\n\n1. e4 e5 2. Ke4 *"));
         sheet->loadButton()->click();

@@ -26,6 +26,8 @@ public:
     void print(const PuzzleSheetContent& content, BoardTheme theme) override {
         printed.emplace_back(content, theme);
     }
+    void savePGN(const QString&, const QString&) override {}
+    void copyText(const QString&) override {}
     std::vector<Saved> saved;
     std::vector<std::pair<PuzzleSheetContent, BoardTheme>> printed;
 };
