@@ -225,5 +225,25 @@ TEST(EngineSeam, PlayTrainerAndAnalysisTakeTheirEnginesFromTheBackend) {
     EXPECT_EQ(harness.backend->otherEngines().gameAnalyses, 1);
 }
 
+// Clearing a fresh engine's tables takes milliseconds: the move's job does it on the worker, so
+// the tap that hands the turn to the engine never waits for it. Cancelled, it applies no move.
+TEST(EngineSeam, AGameMoveBuildsItsEngineOnTheWorker) {
+    ViewModelHarness harness;
+    SolverViewModel& model = harness.make();
+    model.setUseOpeningBook(false);
+    model.setPlayerSide(Color::black);
+    model.setActiveMode(AppMode::play); // a new game: the engine opens
+    EXPECT_TRUE(model.isSolving());
+    EXPECT_TRUE(harness.backend->otherEngines().searchEngineThreads.empty());
+
+    model.cancelSolve();
+    harness.runner->runAll();
+    ViewModelHarness::deliver();
+    EXPECT_EQ(harness.backend->otherEngines().searchEngineThreads,
+              std::vector<int>{model.searchThreads()});
+    EXPECT_TRUE(model.playedGameMoves().empty());
+    EXPECT_FALSE(model.isSolving());
+}
+
 } // namespace
 } // namespace sendrovi::app::testing
