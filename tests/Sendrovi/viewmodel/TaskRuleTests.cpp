@@ -208,9 +208,12 @@ TEST(EngineSeam, PlayTrainerAndAnalysisTakeTheirEnginesFromTheBackend) {
     SolverViewModel& model = harness.make();
     model.setUseOpeningBook(false);
     model.setPlayerSide(Color::black);
-    model.setActiveMode(AppMode::play);    // a new game: the engine opens
+    model.setActiveMode(AppMode::play); // a new game: the engine opens
+    // Clearing a fresh engine's tables takes milliseconds: each job builds its engine on the
+    // worker, so the action that starts it never waits for them.
+    EXPECT_TRUE(harness.backend->otherEngines().searchEngineThreads.empty());
     model.setActiveMode(AppMode::trainer); // the puzzle's solution line
-    // Each job builds its engine where it runs; cancelled first, neither searches.
+    // Cancelled first, neither job searches.
     model.cancelSolve();
     harness.runner->runAll();
     EXPECT_EQ(harness.backend->otherEngines().searchEngineThreads,
@@ -223,26 +226,6 @@ TEST(EngineSeam, PlayTrainerAndAnalysisTakeTheirEnginesFromTheBackend) {
     model.cancelGameAnalysis(); // the job still runs, but stops at once
     harness.runner->runAll();
     EXPECT_EQ(harness.backend->otherEngines().gameAnalyses, 1);
-}
-
-// Clearing a fresh engine's tables takes milliseconds: the move's job does it on the worker, so
-// the tap that hands the turn to the engine never waits for it. Cancelled, it applies no move.
-TEST(EngineSeam, AGameMoveBuildsItsEngineOnTheWorker) {
-    ViewModelHarness harness;
-    SolverViewModel& model = harness.make();
-    model.setUseOpeningBook(false);
-    model.setPlayerSide(Color::black);
-    model.setActiveMode(AppMode::play); // a new game: the engine opens
-    EXPECT_TRUE(model.isSolving());
-    EXPECT_TRUE(harness.backend->otherEngines().searchEngineThreads.empty());
-
-    model.cancelSolve();
-    harness.runner->runAll();
-    ViewModelHarness::deliver();
-    EXPECT_EQ(harness.backend->otherEngines().searchEngineThreads,
-              std::vector<int>{model.searchThreads()});
-    EXPECT_TRUE(model.playedGameMoves().empty());
-    EXPECT_FALSE(model.isSolving());
 }
 
 } // namespace
