@@ -1,6 +1,7 @@
 # halvmark_add_test(NAME [OWN_MAIN] SOURCES ... [LIBS ...] [LABELS ...])
 # One GoogleTest executable; its tests are registered with CTest under the given labels.
 # OWN_MAIN: the sources bring their own main() (e.g. one that creates a QCoreApplication).
+# The test reuses its family's precompiled header (HalvmarkPrecompiled.cmake).
 # Label "engine": runs in the AddressSanitizer build. Label "tsan": runs in the ThreadSanitizer build.
 # With HALVMARK_TEST_LABEL set (the sanitizer builds), suites without that label stay out of the
 # default build and out of CTest (the target still exists, so fragments may configure it).
@@ -20,6 +21,7 @@ function(halvmark_add_test name)
     target_compile_definitions(${name} PRIVATE
         HALVMARK_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
         HALVMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    halvmark_precompile_test(${name} ${ARG_LIBS})
     if(skipped)
         return()
     endif()

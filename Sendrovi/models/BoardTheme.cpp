@@ -1,5 +1,7 @@
 #include "models/BoardTheme.h"
 
+#include "models/JsonCoding.h"
+
 namespace sendrovi::app {
 
 QString rawValue(BoardTheme theme) {

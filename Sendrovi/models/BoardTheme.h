@@ -3,7 +3,7 @@
 // The chessboard's colour scheme. The raw value is the German name the settings store and
 // the pickers show.
 
-#include "models/JsonCoding.h"
+#include "models/JsonTypes.h"
 
 #include <QColor>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "models/EngineStrength.h"
 
+#include "models/JsonCoding.h"
+
 namespace sendrovi::app {
 
 QString rawValue(EngineStrength strength) {

@@ -4,7 +4,7 @@
 // the book, how it searches, and how far it may stray from its best line.
 
 #include "models/AppLanguage.h"
-#include "models/JsonCoding.h"
+#include "models/JsonTypes.h"
 #include "rules/Move.h"
 #include "search/SearchTypes.h"
 

@@ -4,6 +4,8 @@
 // the atomic file writer the stores use. Readers never throw; a missing key or a value of
 // the wrong kind gives an empty optional.
 
+#include "models/JsonTypes.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 #include <QString>
@@ -15,12 +17,6 @@
 #include <vector>
 
 namespace sendrovi::app {
-
-using Json = nlohmann::json;
-
-// How a record's dates are written: `saved_puzzles.json` and the saved play session count
-// seconds since 2001-01-01 UTC; the library and training files use ISO 8601 text.
-enum class DateCoding { secondsSince2001, iso8601 };
 
 Json encodeDate(const QDateTime& date, DateCoding coding);
 std::optional<QDateTime> decodeDate(const Json& value, DateCoding coding);

@@ -1,5 +1,6 @@
 #include "models/LibraryPuzzle.h"
 
+#include "models/JsonCoding.h"
 #include "rules/Position.h"
 
 namespace sendrovi::app {

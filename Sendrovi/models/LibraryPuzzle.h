@@ -2,7 +2,7 @@
 
 // One entry of the user's own puzzle library.
 
-#include "models/JsonCoding.h"
+#include "models/JsonTypes.h"
 
 #include <QDateTime>
 #include <QString>

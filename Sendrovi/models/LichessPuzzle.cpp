@@ -1,6 +1,7 @@
 #include "models/LichessPuzzle.h"
 
 #include "models/AppLanguage.h"
+#include "models/JsonCoding.h"
 #include "models/LibraryPuzzle.h"
 #include "rules/FEN.h"
 #include "rules/PGN.h"

@@ -3,7 +3,7 @@
 // The online puzzle service's answer records, the error of the online puzzle client, and the
 // validator that rebuilds and checks a puzzle before it reaches the trainer.
 
-#include "models/JsonCoding.h"
+#include "models/JsonTypes.h"
 #include "models/OnlinePuzzle.h"
 
 #include <QDateTime>

@@ -1,6 +1,7 @@
 #include "models/LichessTheme.h"
 
 #include "models/AppLanguage.h"
+#include "models/JsonCoding.h"
 
 namespace sendrovi::app {
 

@@ -2,7 +2,7 @@
 
 // The online puzzle service's theme catalogue and difficulty choices.
 
-#include "models/JsonCoding.h"
+#include "models/JsonTypes.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "models/OnlinePuzzle.h"
 
 #include "models/AppLanguage.h"
+#include "models/JsonCoding.h"
 #include "models/LichessTheme.h"
 #include "rules/Position.h"
 

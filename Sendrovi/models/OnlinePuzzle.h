@@ -3,7 +3,7 @@
 // A validated puzzle from the online puzzle service: the only form in which the application
 // handles one after the validator accepted it.
 
-#include "models/JsonCoding.h"
+#include "models/JsonTypes.h"
 #include "rules/ChessTypes.h"
 #include "rules/Move.h"
 

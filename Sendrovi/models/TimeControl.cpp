@@ -1,5 +1,7 @@
 #include "models/TimeControl.h"
 
+#include "models/JsonCoding.h"
+
 #include <algorithm>
 
 namespace sendrovi::app {

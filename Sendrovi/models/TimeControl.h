@@ -3,7 +3,7 @@
 // A game's time budget and the two-sided chess clock built from it. Both are plain values
 // that never read the system clock: every time-dependent call takes the moment.
 
-#include "models/JsonCoding.h"
+#include "models/JsonTypes.h"
 #include "rules/ChessTypes.h"
 
 #include <QDateTime>

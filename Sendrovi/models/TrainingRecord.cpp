@@ -1,5 +1,7 @@
 #include "models/TrainingRecord.h"
 
+#include "models/JsonCoding.h"
+
 #include <algorithm>
 #include <map>
 

@@ -2,7 +2,7 @@
 
 // Per-puzzle training counters of the tactics trainer, and the statistics derived from them.
 
-#include "models/JsonCoding.h"
+#include "models/JsonTypes.h"
 #include "models/OnlinePuzzle.h"
 
 #include <QDateTime>

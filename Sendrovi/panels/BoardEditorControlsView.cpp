@@ -1,10 +1,10 @@
 #include "panels/BoardEditorControlsView.h"
 
+#include "kit/ChessGlyphPainter.h"
+#include "kit/SymbolIcons.h"
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/PanelKit.h"
-#include "shell/ChessGlyphPainter.h"
-#include "shell/SymbolIcons.h"
-#include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QCheckBox>

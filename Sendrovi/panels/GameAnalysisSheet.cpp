@@ -1,12 +1,12 @@
 #include "panels/GameAnalysisSheet.h"
 
+#include "kit/SymbolIcons.h"
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/EvaluationChartView.h"
 #include "panels/FlowLayout.h"
 #include "panels/PanelFormatting.h"
 #include "panels/PanelKit.h"
-#include "shell/SymbolIcons.h"
-#include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QCheckBox>

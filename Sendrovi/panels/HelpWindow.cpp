@@ -1,7 +1,7 @@
 #include "panels/HelpWindow.h"
 
+#include "kit/HelpTopics.h"
 #include "panels/PanelKit.h"
-#include "shell/HelpTopics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "panels/LoadPuzzleByIdSheet.h"
 
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/PanelKit.h"
 #include "panels/TrainerPanelTexts.h"
-#include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QFontDatabase>

@@ -1,5 +1,6 @@
 #include "panels/PGNGamePickerSheet.h"
 
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/PanelFormatting.h"
 #include "panels/PanelKit.h"

@@ -1,9 +1,9 @@
 #include "panels/PGNSheet.h"
 
+#include "kit/SymbolIcons.h"
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/PanelKit.h"
-#include "shell/SymbolIcons.h"
-#include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "panels/PanelKit.h"
 
+#include "kit/SymbolIcons.h"
 #include "models/AppLanguage.h"
-#include "shell/SymbolIcons.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "panels/PlayEngineControlsView.h"
 
+#include "kit/SymbolIcons.h"
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "models/EngineStrength.h"
 #include "models/TimeControl.h"
 #include "panels/PanelKit.h"
-#include "shell/SymbolIcons.h"
-#include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QCheckBox>

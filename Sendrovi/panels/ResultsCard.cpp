@@ -1,11 +1,11 @@
 #include "panels/ResultsCard.h"
 
+#include "kit/SymbolIcons.h"
 #include "models/AppLanguage.h"
 #include "panels/FlowLayout.h"
 #include "panels/PanelKit.h"
 #include "panels/ResultTexts.h"
 #include "panels/SolutionTreeView.h"
-#include "shell/SymbolIcons.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "panels/SavedPuzzlesSheet.h"
 
+#include "kit/SymbolIcons.h"
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/PanelKit.h"
 #include "panels/TrainerPanelTexts.h"
-#include "shell/SymbolIcons.h"
-#include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QHBoxLayout>

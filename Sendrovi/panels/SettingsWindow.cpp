@@ -1,11 +1,11 @@
 #include "panels/SettingsWindow.h"
 
 #include "evaluation/EndgameTablebase.h"
+#include "kit/SymbolIcons.h"
 #include "models/BoardTheme.h"
 #include "models/EngineStrength.h"
 #include "models/TimeControl.h"
 #include "panels/PanelKit.h"
-#include "shell/SymbolIcons.h"
 #include "uci/UCIEngine.h"
 #include "viewmodel/SolverViewModel.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-// Puts the solver cards, the turn banner, the settings window and the help window into the
-// main window's panelSlots.
+// Plugs the solver cards, the turn banner, the settings window and the help window into the
+// main window's panel slots.
 
+#include "kit/PanelSlots.h"
 #include "panels/SettingsWindow.h"
-#include "shell/PanelSlots.h"
 
 namespace sendrovi::panels {
 

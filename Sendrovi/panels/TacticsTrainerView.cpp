@@ -1,5 +1,7 @@
 #include "panels/TacticsTrainerView.h"
 
+#include "kit/SymbolIcons.h"
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "models/LichessTheme.h"
 #include "panels/FlowLayout.h"
@@ -7,8 +9,6 @@
 #include "panels/PanelKit.h"
 #include "panels/SavedPuzzlesSheet.h"
 #include "panels/TrainerPanelTexts.h"
-#include "shell/SymbolIcons.h"
-#include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QActionGroup>

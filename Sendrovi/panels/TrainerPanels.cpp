@@ -3,7 +3,6 @@
 #include "panels/LibrarySheet.h"
 #include "panels/TacticsTrainerView.h"
 #include "panels/TrainingProgressSheet.h"
-#include "shell/PanelSlots.h"
 
 namespace sendrovi::panels {
 

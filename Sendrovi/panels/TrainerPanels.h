@@ -1,10 +1,9 @@
 #pragma once
 
-// Plugs the trainer panel and the library and progress sheets into the main window.
+// Plugs the trainer panel and the library and progress sheets into the main window's
+// panel slots.
 
-namespace sendrovi::shell {
-struct PanelSlots;
-}
+#include "kit/PanelSlots.h"
 
 namespace sendrovi::panels {
 

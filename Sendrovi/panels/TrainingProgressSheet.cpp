@@ -1,9 +1,9 @@
 #include "panels/TrainingProgressSheet.h"
 
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/PanelKit.h"
 #include "panels/TrainerPanelTexts.h"
-#include "shell/ViewModelObserver.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "panels/TurnStatusBanner.h"
 
+#include "kit/SymbolIcons.h"
 #include "models/AppLanguage.h"
 #include "panels/PanelKit.h"
-#include "shell/SymbolIcons.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QHBoxLayout>

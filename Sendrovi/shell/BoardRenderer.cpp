@@ -1,7 +1,7 @@
 #include "shell/BoardRenderer.h"
 
+#include "kit/ChessGlyphPainter.h"
 #include "shell/BoardGeometry.h"
-#include "shell/ChessGlyphPainter.h"
 #include "shell/MoveArrow.h"
 
 #include <QPainter>

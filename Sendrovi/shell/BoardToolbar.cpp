@@ -1,7 +1,7 @@
 #include "shell/BoardToolbar.h"
 
+#include "kit/SymbolIcons.h"
 #include "models/AppLanguage.h"
-#include "shell/SymbolIcons.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QFontDatabase>

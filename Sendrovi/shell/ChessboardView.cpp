@@ -1,5 +1,6 @@
 #include "shell/ChessboardView.h"
 
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "models/BoardTheme.h"
 #include "models/SpokenChess.h"
@@ -7,7 +8,6 @@
 #include "shell/BoardRenderer.h"
 #include "shell/BoardToolbar.h"
 #include "shell/PromotionPickerView.h"
-#include "shell/ViewModelObserver.h"
 #include "shell/WindowKeys.h"
 #include "viewmodel/SolverViewModel.h"
 

@@ -1,6 +1,6 @@
 #include "shell/HeaderControls.h"
 
-#include "shell/SymbolIcons.h"
+#include "kit/SymbolIcons.h"
 
 #include <QApplication>
 #include <QMenu>

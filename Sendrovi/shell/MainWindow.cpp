@@ -1,14 +1,13 @@
 #include "shell/MainWindow.h"
 
+#include "kit/SymbolIcons.h"
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "shell/AboutWindow.h"
 #include "shell/AppBranding.h"
 #include "shell/BoardToolbar.h"
 #include "shell/ChessboardView.h"
 #include "shell/HeaderControls.h"
-#include "shell/HelpTopics.h"
-#include "shell/SymbolIcons.h"
-#include "shell/ViewModelObserver.h"
 #include "shell/WindowKeys.h"
 #include "viewmodel/SolverViewModel.h"
 
@@ -72,54 +71,14 @@ protected:
     }
 };
 
-// Where a later part of the application puts its panel: an empty frame that keeps the place.
-QWidget* placeholder(const QString& slotName, QWidget* parent) {
-    auto* frame = new QWidget(parent);
-    frame->setObjectName(slotName);
-    frame->setMinimumHeight(slotName == QLatin1String("turnBanner") ? 0 : 48);
-    return frame;
+// The panel a slot's factory builds; an empty factory (a widget test plugging in only the
+// panels it tests) leaves the slot empty.
+QWidget* build(const PanelFactory& factory, SolverViewModel& viewModel, QWidget* parent) {
+    return factory ? factory(viewModel, parent) : nullptr;
 }
 
-QWidget* build(const PanelFactory& factory, SolverViewModel& viewModel, const char* slotName,
-               QWidget* parent) {
-    if (factory)
-        if (QWidget* widget = factory(viewModel, parent)) return widget;
-    return placeholder(QLatin1String(slotName), parent);
-}
-
-QWidget* defaultHelpWindow() {
-    auto* window = new QScrollArea;
-    window->setMinimumSize(520, 480);
-    window->setWidgetResizable(true);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(16);
-    auto* heading = new QLabel(helpHeading(), content);
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.6);
-    heading->setFont(headingFont);
-    column->addWidget(heading);
-    for (const HelpTopic& topic : helpTopics()) {
-        auto* title = new QLabel(topic.title, content);
-        QFont titleFont = title->font();
-        titleFont.setBold(true);
-        title->setFont(titleFont);
-        auto* text = new QLabel(topic.text, content);
-        text->setWordWrap(true);
-        text->setTextFormat(Qt::PlainText);
-        auto* group = new QVBoxLayout;
-        group->setSpacing(4);
-        group->addWidget(title);
-        group->addWidget(text);
-        column->addLayout(group);
-    }
-    column->addStretch(1);
-    content->setMaximumWidth(640);
-    window->setWidget(content);
-    window->resize(640, 600);
-    return window;
+void addPanel(QBoxLayout* layout, QWidget* panel, int stretch = 0) {
+    if (panel) layout->addWidget(panel, stretch);
 }
 
 // Qt's Fusion style draws QMenu::addSection as a bare line; the titles must show.
@@ -366,7 +325,7 @@ QWidget* MainWindow::buildMainArea() {
     bannerBox_ = banner;
     bannerSlot_ = new QVBoxLayout(banner);
     bannerSlot_->setContentsMargins(6, 0, 6, 0);
-    bannerSlot_->addWidget(build(panels_.turnBanner, viewModel_, "turnBanner", banner));
+    addPanel(bannerSlot_, build(panels_.turnBanner, viewModel_, banner));
     column->addWidget(banner);
     board_ = new ChessboardView(viewModel_, boardColumn);
     board_->boardArea()->setMinimumSize(320, 320);
@@ -406,7 +365,7 @@ void MainWindow::rebuildPanel() {
     const auto card = [&](int spacing, const PanelFactory& factory, const char* slotName) {
         auto* frame = new Card(spacing, content);
         frame->setObjectName(QLatin1String(slotName));
-        frame->layout()->addWidget(build(factory, viewModel_, slotName, frame));
+        if (QWidget* panel = build(factory, viewModel_, frame)) frame->layout()->addWidget(panel);
         column->addWidget(frame);
     };
     switch (viewModel_.activeMode()) {
@@ -417,13 +376,13 @@ void MainWindow::rebuildPanel() {
         if (engineCard) card(10, panels_.externalEngineSection, "externalEngineSection");
         break;
     case AppMode::trainer:
-        column->addWidget(build(panels_.trainerPanel, viewModel_, "trainerPanel", content));
+        addPanel(column, build(panels_.trainerPanel, viewModel_, content));
         break;
     case AppMode::play:
-        column->addWidget(build(panels_.playPanel, viewModel_, "playPanel", content));
+        addPanel(column, build(panels_.playPanel, viewModel_, content));
         break;
     case AppMode::editor:
-        column->addWidget(build(panels_.editorPanel, viewModel_, "editorPanel", content));
+        addPanel(column, build(panels_.editorPanel, viewModel_, content));
         break;
     }
     column->addStretch(1);
@@ -454,13 +413,7 @@ void MainWindow::syncSheets() {
             dialog->setWindowModality(Qt::WindowModal);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             auto* column = new QVBoxLayout(dialog);
-            column->addWidget(build(binding.factory, viewModel_, "sheetContent", dialog), 1);
-            if (!binding.factory) {
-                auto* close = new QPushButton(localized("OK"), dialog);
-                connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
-                column->addWidget(close, 0, Qt::AlignRight);
-                dialog->resize(480, 320);
-            }
+            addPanel(column, build(binding.factory, viewModel_, dialog), 1);
             binding.dialog = dialog;
             const QString flag = binding.flag;
             connect(dialog, &QDialog::finished, this, [this, flag] {
@@ -658,12 +611,8 @@ QWidget* MainWindow::raiseOrCreate(QPointer<QWidget>& slot, const PanelFactory& 
     if (!slot) {
         QWidget* window = factory ? factory(viewModel_, nullptr) : nullptr;
         if (!window) {
-            if (QLatin1String(objectName) == QLatin1String("help")) {
-                window = defaultHelpWindow();
-            } else {
-                window = new QWidget;
-                window->resize(560, 420);
-            }
+            window = new QWidget;
+            window->resize(560, 420);
         }
         window->setParent(this, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,7 +4,7 @@
 // menus, the sheets opened by the view model's flags, the PGN file chooser, the import alert
 // and the window keys. It keeps no state of its own beyond the widgets it shows.
 
-#include "shell/PanelSlots.h"
+#include "kit/PanelSlots.h"
 
 #include <QFileDialog>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "shell/PromotionPickerView.h"
 
+#include "kit/ChessGlyphPainter.h"
 #include "models/AppLanguage.h"
-#include "shell/ChessGlyphPainter.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>

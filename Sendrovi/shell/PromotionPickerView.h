@@ -3,8 +3,8 @@
 // The panel in which the user picks the piece a pawn promotes to. It knows nothing of the
 // board: it reports the choice or the cancel, and its host removes it.
 
+#include "kit/ChessGlyphPainter.h"
 #include "rules/ChessTypes.h"
-#include "shell/ChessGlyphPainter.h"
 
 #include <QAbstractButton>
 #include <QWidget>

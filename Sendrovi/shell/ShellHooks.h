@@ -4,7 +4,7 @@
 // help menu and the update controller behind the header button, the menu item, the launch
 // handling and the update sheet.
 
-#include "shell/PanelSlots.h"
+#include "kit/PanelSlots.h"
 #include "update/UpdateSheet.h"
 
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "evaluation/EndgameTablebase.h"
 #include "models/AppLanguage.h"
 #include "models/UCIInstaller.h"
-#include "panels/PlayPanelSlots.h"
+#include "panels/PlayPanels.h"
 #include "panels/SolverPanels.h"
 #include "panels/TrainerPanels.h"
 #include "shell/AppBranding.h"

@@ -1,5 +1,7 @@
 #include "viewmodel/SavedGameSession.h"
 
+#include "models/JsonCoding.h"
+
 #include <nlohmann/json.hpp>
 
 namespace sendrovi::app {

@@ -3,7 +3,7 @@
 // The game against the engine as it is kept between runs of the application: one JSON record
 // under "Sendrovi_ActiveGameSession" in the settings, rewritten after every change of the game.
 
-#include "models/JsonCoding.h"
+#include "models/JsonTypes.h"
 #include "models/TimeControl.h"
 #include "rules/GameResult.h"
 

@@ -2,6 +2,7 @@
 #include "viewmodel/SolverViewModel.h"
 
 #include "models/AppLanguage.h"
+#include "models/JsonCoding.h"
 #include "models/LichessService.h"
 #include "models/PuzzleLibraryStore.h"
 #include "models/PuzzleStore.h"
@@ -59,8 +60,9 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
     lichessService_ =
         services_.lichessService ? services_.lichessService : &LichessService::shared();
 
-    // Initial values that depend on the services are set silently, like the others.
-    searchThreads_ = searchThreadDefault();
+    // The settings' initial values (the thread count depends on the services), set silently
+    // like the other initial values.
+    applySettingDefaults();
 
     libraryStore_ = std::make_unique<PuzzleLibraryStore>(services_.storageDirectory);
     puzzleStore_ = std::make_unique<PuzzleStore>(
@@ -76,26 +78,8 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
                                    ? *storeProblemMessage_ + QStringLiteral("\n\n") + *problem
                                    : *problem;
 
+    // Reads all twenty settings, engine strength and time control last.
     loadSettings();
-
-    const QVariant strength = settings().value(QStringLiteral("Halvmark_EngineStrength"));
-    if (strength.typeId() == QMetaType::QString) {
-        // Canonically equivalent texts match, so a decomposed umlaut is still "Anfänger".
-        for (const EngineStrength level : engineStrength::allCases) {
-            if (sameCanonicalText(rawValue(level), strength.toString())) {
-                setEngineStrength(level);
-                break;
-            }
-        }
-    }
-    // Only data counts; the bounds of TimeControl::fromJson stand (a 0 + 0 or negative clock
-    // would lose on time at once).
-    const QVariant clockData = settings().value(QStringLiteral("Halvmark_TimeControl"));
-    if (clockData.typeId() == QMetaType::QByteArray) {
-        if (const auto json = parseJson(clockData.toByteArray())) {
-            if (const auto control = TimeControl::fromJson(*json)) setTimeControl(*control);
-        }
-    }
 
     const PuzzlePreset start = samplePresets()[3];
     setCurrentPreset(start);
@@ -227,6 +211,10 @@ void SolverViewModel::modeSwitched(AppMode previous) {
 void SolverViewModel::didSetTrainerState(const TrainerState& oldValue) {
     if (trainerState_ == TrainerState::solved && oldValue != TrainerState::solved)
         finishTrainerAttempt();
+}
+
+QString SolverViewModel::fenOf(const Position& position) {
+    return QString::fromStdString(position.fen());
 }
 
 // ---- Jobs

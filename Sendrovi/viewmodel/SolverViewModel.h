@@ -6,8 +6,9 @@
 // exists, the job was not cancelled and the position is still the one they worked on.
 //
 // Every published property has a getter, a setter and a signal `xxxChanged()` that fires
-// after the value is stored, on every assignment (equal values too). Initial values are set
-// silently. Plain fields have accessors but no signal.
+// after the value is stored, on every assignment (equal values too); the setters of what only
+// the view model's own operations change are private. Initial values are set silently. Plain
+// fields have accessors but no signal.
 //
 // The operations are spread over feature files: SolverViewModel.cpp (construction, mode,
 // statics), ...Settings.cpp, ...BoardInput.cpp, ...Solving.cpp, ...ExternalEngine.cpp,
@@ -145,19 +146,15 @@ public:
     const Position& displayedPosition() const { return displayedPosition_; }
     void setDisplayedPosition(Position value);
     const bool& isFENValid() const { return isFENValid_; }
-    void setIsFENValid(bool value);
     const std::optional<QString>& fenErrorMessage() const { return fenErrorMessage_; }
     void setFenErrorMessage(std::optional<QString> value);
     const bool& flipBoard() const { return flipBoard_; }
     void setFlipBoard(bool value);
     const std::optional<Square>& selectedSquare() const { return selectedSquare_; }
-    void setSelectedSquare(std::optional<Square> value);
     const std::vector<Move>& legalMovesForSelectedSquare() const {
         return legalMovesForSelectedSquare_;
     }
-    void setLegalMovesForSelectedSquare(std::vector<Move> value);
     const std::optional<Move>& highlightedMove() const { return highlightedMove_; }
-    void setHighlightedMove(std::optional<Move> value);
     const std::optional<Move>& arrowMove() const { return arrowMove_; }
     void setArrowMove(std::optional<Move> value);
     const bool& showArrow() const { return showArrow_; }
@@ -168,20 +165,15 @@ public:
     void setShowCoordinates(bool value);
     const bool& showLegalMoves() const { return showLegalMoves_; }
     void setShowLegalMoves(bool value);
-    const bool& showHelp() const { return showHelp_; }
-    void setShowHelp(bool value);
     const Square& boardCursor() const { return boardCursor_; }
     void setBoardCursor(Square value);
     const std::optional<Square>& dragSource() const { return dragSource_; }
-    void setDragSource(std::optional<Square> value);
     const std::optional<QString>& lastAnnouncement() const { return lastAnnouncement_; }
-    void setLastAnnouncement(std::optional<QString> value);
     const std::optional<PendingPromotion>& pendingPromotion() const { return pendingPromotion_; }
     void setPendingPromotion(std::optional<PendingPromotion> value);
     const int& activePvStep() const { return activePvStep_; }
     void setActivePvStep(int value);
     const bool& isPlayingAutoplay() const { return isPlayingAutoplay_; }
-    void setIsPlayingAutoplay(bool value);
     const int& activePvLineIndex() const { return activePvLineIndex_; }
     void setActivePvLineIndex(int value);
     const SearchMode& searchMode() const { return searchMode_; }
@@ -189,15 +181,12 @@ public:
     const SearchGoal& searchGoal() const { return searchGoal_; }
     void setSearchGoal(SearchGoal value);
     const int& targetMateMoves() const { return targetMateMoves_; }
-    void setTargetMateMoves(int value);
     const std::optional<QString>& syzygyPath() const { return syzygyPath_; }
     void setSyzygyPath(std::optional<QString> value);
     const int& syzygyLargest() const { return syzygyLargest_; }
-    void setSyzygyLargest(int value);
     const int& searchThreads() const { return searchThreads_; }
     void setSearchThreads(int value);
     const std::optional<ProblemSolution>& problemSolution() const { return problemSolution_; }
-    void setProblemSolution(std::optional<ProblemSolution> value);
     const std::optional<MateVerificationStatus>& mateVerification() const {
         return mateVerification_;
     }
@@ -211,14 +200,12 @@ public:
     const int& multiPV() const { return multiPV_; }
     void setMultiPV(int value);
     const bool& isSolving() const { return isSolving_; }
-    void setIsSolving(bool value);
     const std::optional<SearchResult>& searchResult() const { return searchResult_; }
     void setSearchResult(std::optional<SearchResult> value);
     // The result holds a game's moves (a loaded or an analysed game), not a search: it has no
     // score, depth or statistics to show. Set by showGameLine, cleared by setSearchResult.
     bool searchResultIsGame() const { return searchResultIsGame_; }
     const std::optional<SearchProgress>& liveProgress() const { return liveProgress_; }
-    void setLiveProgress(std::optional<SearchProgress> value);
     const std::optional<QString>& uciEnginePath() const { return uciEnginePath_; }
     void setUciEnginePath(std::optional<QString> value);
     const QString& uciEngineOptions() const { return uciEngineOptions_; }
@@ -226,7 +213,6 @@ public:
     const std::vector<UCIOption>& externalEngineOptions() const { return externalEngineOptions_; }
     void setExternalEngineOptions(std::vector<UCIOption> value);
     const std::optional<QString>& externalOptionWarning() const { return externalOptionWarning_; }
-    void setExternalOptionWarning(std::optional<QString> value);
     const std::optional<QString>& externalEngineName() const { return externalEngineName_; }
     void setExternalEngineName(std::optional<QString> value);
     const std::vector<ExternalAnalysisLine>& externalAnalysis() const { return externalAnalysis_; }
@@ -242,9 +228,7 @@ public:
     const bool& showPGNGamePicker() const { return showPGNGamePicker_; }
     void setShowPGNGamePicker(bool value);
     const std::vector<PGNGameSummary>& pgnFileSummaries() const { return pgnFileSummaries_; }
-    void setPgnFileSummaries(std::vector<PGNGameSummary> value);
     const std::optional<QString>& pgnFileName() const { return pgnFileName_; }
-    void setPgnFileName(std::optional<QString> value);
     // What went wrong reading the library or the training records at start-up, in German,
     // naming where the damaged file was kept; shown once, then set to none.
     const std::optional<QString>& storeProblemMessage() const { return storeProblemMessage_; }
@@ -254,9 +238,7 @@ public:
     const std::optional<Piece>& editorSelectedPiece() const { return editorSelectedPiece_; }
     void setEditorSelectedPiece(std::optional<Piece> value);
     const std::vector<Position>& editorUndoStack() const { return editorUndoStack_; }
-    void setEditorUndoStack(std::vector<Position> value);
     const std::vector<Position>& editorRedoStack() const { return editorRedoStack_; }
-    void setEditorRedoStack(std::vector<Position> value);
     const TrainerState& trainerState() const { return trainerState_; }
     void setTrainerState(TrainerState value);
     const std::optional<QString>& trainerFeedbackMessage() const { return trainerFeedbackMessage_; }
@@ -266,13 +248,10 @@ public:
     const std::vector<Move>& trainerSolutionPv() const { return trainerSolutionPv_; }
     void setTrainerSolutionPv(std::vector<Move> value);
     const int& trainerCurrentStep() const { return trainerCurrentStep_; }
-    void setTrainerCurrentStep(int value);
     const std::optional<Square>& trainerHintSquare() const { return trainerHintSquare_; }
-    void setTrainerHintSquare(std::optional<Square> value);
     const std::vector<LibraryPuzzle>& libraryPuzzles() const { return libraryPuzzles_; }
     void setLibraryPuzzles(std::vector<LibraryPuzzle> value);
     const std::vector<TrainingRecord>& trainingRecords() const { return trainingRecords_; }
-    void setTrainingRecords(std::vector<TrainingRecord> value);
     const bool& showLibrarySheet() const { return showLibrarySheet_; }
     void setShowLibrarySheet(bool value);
     const bool& showTrainingSheet() const { return showTrainingSheet_; }
@@ -280,13 +259,10 @@ public:
     const std::optional<QUuid>& activeLibraryPuzzleID() const { return activeLibraryPuzzleID_; }
     void setActiveLibraryPuzzleID(std::optional<QUuid> value);
     const std::optional<OnlinePuzzle>& activeOnlinePuzzle() const { return activeOnlinePuzzle_; }
-    void setActiveOnlinePuzzle(std::optional<OnlinePuzzle> value);
     const bool& isOnlineLoading() const { return isOnlineLoading_; }
-    void setIsOnlineLoading(bool value);
     const std::optional<QString>& onlineErrorMessage() const { return onlineErrorMessage_; }
     void setOnlineErrorMessage(std::optional<QString> value);
     const std::vector<OnlinePuzzle>& savedPuzzles() const { return savedPuzzles_; }
-    void setSavedPuzzles(std::vector<OnlinePuzzle> value);
     const bool& showSavedPuzzlesSheet() const { return showSavedPuzzlesSheet_; }
     void setShowSavedPuzzlesSheet(bool value);
     const bool& showLoadByIdSheet() const { return showLoadByIdSheet_; }
@@ -306,13 +282,11 @@ public:
     const std::vector<Move>& playedGameMoves() const { return playedGameMoves_; }
     void setPlayedGameMoves(std::vector<Move> value);
     const std::vector<QString>& gameMoveSANs() const { return gameMoveSANs_; }
-    void setGameMoveSANs(std::vector<QString> value);
     const GameResult& gameResult() const { return gameResult_; }
     void setGameResult(GameResult value);
     const bool& showNewGameConfirmation() const { return showNewGameConfirmation_; }
     void setShowNewGameConfirmation(bool value);
     const std::vector<std::uint64_t>& positionHistoryKeys() const { return positionHistoryKeys_; }
-    void setPositionHistoryKeys(std::vector<std::uint64_t> value);
     const EngineStrength& engineStrength() const { return engineStrength_; }
     void setEngineStrength(EngineStrength value);
     const std::optional<TimeControl>& timeControl() const { return timeControl_; }
@@ -330,53 +304,32 @@ public:
     const AnalysisEngineChoice& analysisEngine() const { return analysisEngine_; }
     void setAnalysisEngine(AnalysisEngineChoice value);
     const std::optional<QString>& analysisError() const { return analysisError_; }
-    void setAnalysisError(std::optional<QString> value);
     const std::optional<GameAnalysisReport>& gameAnalysis() const { return gameAnalysis_; }
     void setGameAnalysis(std::optional<GameAnalysisReport> value);
     const bool& isAnalyzingGame() const { return isAnalyzingGame_; }
-    void setIsAnalyzingGame(bool value);
     const AnalysisProgress& analysisProgress() const { return analysisProgress_; }
-    void setAnalysisProgress(AnalysisProgress value);
     const bool& showGameAnalysis() const { return showGameAnalysis_; }
     void setShowGameAnalysis(bool value);
     const QString& analysisTitle() const { return analysisTitle_; }
-    void setAnalysisTitle(QString value);
     const std::optional<GameClock>& clock() const { return clock_; }
     void setClock(std::optional<GameClock> value);
     const bool& isGamePaused() const { return isGamePaused_; }
     void setIsGamePaused(bool value);
     const std::optional<QString>& drawOfferMessage() const { return drawOfferMessage_; }
-    void setDrawOfferMessage(std::optional<QString> value);
 
     // ---- Plain fields (no signal)
     const std::vector<QString>& pgnFileGames() const { return pgnFileGames_; }
-    void setPgnFileGames(std::vector<QString> value) { pgnFileGames_ = std::move(value); }
     const std::optional<PGNGame>& importedGame() const { return importedGame_; }
     void setImportedGame(std::optional<PGNGame> value) { importedGame_ = std::move(value); }
-    const int& trainerPlayerMovesMade() const { return trainerPlayerMovesMade_; }
-    void setTrainerPlayerMovesMade(int value) { trainerPlayerMovesMade_ = std::move(value); }
-    const std::optional<Move>& trainerWrongMove() const { return trainerWrongMove_; }
-    void setTrainerWrongMove(std::optional<Move> value) { trainerWrongMove_ = std::move(value); }
     const std::optional<TrainerAttempt>& trainerAttempt() const { return trainerAttempt_; }
-    void setTrainerAttempt(std::optional<TrainerAttempt> value) {
-        trainerAttempt_ = std::move(value);
-    }
     const Position& playInitialPosition() const { return playInitialPosition_; }
     void setPlayInitialPosition(Position value) { playInitialPosition_ = std::move(value); }
     const Color& gamePlayerSide() const { return gamePlayerSide_; }
-    void setGamePlayerSide(Color value) { gamePlayerSide_ = std::move(value); }
-    const bool& isStartingNewGame() const { return isStartingNewGame_; }
-    void setIsStartingNewGame(bool value) { isStartingNewGame_ = std::move(value); }
     const std::optional<QString>& gameEngineName() const { return gameEngineName_; }
-    void setGameEngineName(std::optional<QString> value) { gameEngineName_ = std::move(value); }
     const QUuid& positionGeneration() const { return positionGeneration_; }
     QSettings& settings() const { return *services_.settings; }
     const std::function<QDateTime()>& now() const { return services_.now; }
     const std::function<double()>& randomUnit() const { return services_.randomUnit; }
-    void setNow(std::function<QDateTime()> now) { services_.now = std::move(now); }
-    void setRandomUnit(std::function<double()> randomUnit) {
-        services_.randomUnit = std::move(randomUnit);
-    }
     const Notation& notation() const { return notation_; }
 
     // ---- Statics
@@ -604,7 +557,6 @@ signals:
     void boardThemeChanged();
     void showCoordinatesChanged();
     void showLegalMovesChanged();
-    void showHelpChanged();
     void boardCursorChanged();
     void dragSourceChanged();
     void lastAnnouncementChanged();
@@ -693,32 +645,77 @@ signals:
     void pgnOpenFinished(bool loaded);
 
 private:
+    // The setter of a published property: store, signal, then the change effect (if any) with
+    // the old value.
+    template <class T>
+    void assign(T& field, T value, void (SolverViewModel::*changed)(),
+                void (SolverViewModel::*didSet)(const T&) = nullptr) {
+        if (!didSet) {
+            field = std::move(value);
+            (this->*changed)();
+            return;
+        }
+        T oldValue = std::move(field);
+        field = std::move(value);
+        (this->*changed)();
+        (this->*didSet)(oldValue);
+    }
+
+    // ---- Setters of published properties that only the view model's own operations assign
+    void setActiveOnlinePuzzle(std::optional<OnlinePuzzle> value);
+    void setAnalysisError(std::optional<QString> value);
+    void setAnalysisProgress(AnalysisProgress value);
+    void setAnalysisTitle(QString value);
+    void setDragSource(std::optional<Square> value);
+    void setDrawOfferMessage(std::optional<QString> value);
+    void setEditorRedoStack(std::vector<Position> value);
+    void setEditorUndoStack(std::vector<Position> value);
+    void setExternalOptionWarning(std::optional<QString> value);
+    void setGameMoveSANs(std::vector<QString> value);
+    void setHighlightedMove(std::optional<Move> value);
+    void setIsAnalyzingGame(bool value);
+    void setIsFENValid(bool value);
+    void setIsOnlineLoading(bool value);
+    void setIsPlayingAutoplay(bool value);
+    void setIsSolving(bool value);
+    void setLastAnnouncement(std::optional<QString> value);
+    void setLegalMovesForSelectedSquare(std::vector<Move> value);
+    void setLiveProgress(std::optional<SearchProgress> value);
+    void setPgnFileGames(std::vector<QString> value) { pgnFileGames_ = std::move(value); }
+    void setPgnFileName(std::optional<QString> value);
+    void setPgnFileSummaries(std::vector<PGNGameSummary> value);
+    void setPositionHistoryKeys(std::vector<std::uint64_t> value);
+    void setProblemSolution(std::optional<ProblemSolution> value);
+    void setSavedPuzzles(std::vector<OnlinePuzzle> value);
+    void setSelectedSquare(std::optional<Square> value);
+    void setSyzygyLargest(int value);
+    void setTargetMateMoves(int value);
+    void setTrainerCurrentStep(int value);
+    void setTrainerHintSquare(std::optional<Square> value);
+    void setTrainingRecords(std::vector<TrainingRecord> value);
+
     // ---- Change effects of observed properties (run after the store and the signal)
     void didSetActiveMode(const AppMode& oldValue);
-    void didSetShowArrow(const bool& oldValue);
-    void didSetBoardTheme(const BoardTheme& oldValue);
-    void didSetShowCoordinates(const bool& oldValue);
-    void didSetShowLegalMoves(const bool& oldValue);
-    void didSetSearchMode(const SearchMode& oldValue);
     void didSetSyzygyPath(const std::optional<QString>& oldValue);
-    void didSetSearchThreads(const int& oldValue);
-    void didSetMaxDepth(const int& oldValue);
-    void didSetSearchTimeLimit(const double& oldValue);
-    void didSetMultiPV(const int& oldValue);
     void didSetUciEnginePath(const std::optional<QString>& oldValue);
     void didSetUciEngineOptions(const QString& oldValue);
     void didSetTrainerState(const TrainerState& oldValue);
-    void didSetEngineThinkingSeconds(const double& oldValue);
-    void didSetEngineStrength(const EngineStrength& oldValue);
-    void didSetTimeControl(const std::optional<TimeControl>& oldValue);
     void didSetGameOpponent(const GameOpponent& oldValue);
     void didSetExternalEloLimit(const std::optional<int>& oldValue);
-    void didSetUseOpeningBook(const bool& oldValue);
-    void didSetAnalysisSecondsPerMove(const double& oldValue);
-    void didSetAnalysisEngine(const AnalysisEngineChoice& oldValue);
 
-    // ---- Construction and settings
+    static QString fenOf(const Position& position);
+
+    // ---- Construction and settings (one table in SolverViewModelSettings.cpp)
+    friend class SettingsTable;
+    // The settings' initial values, set silently at construction.
+    void applySettingDefaults();
     void loadSettings();
+    // A setting's setter: store, signal, write its key, then the change effect.
+    template <class T>
+    void assignSetting(T& field, T value, void (SolverViewModel::*changed)(),
+                       void (SolverViewModel::*didSet)(const T&) = nullptr);
+    // Writes the key of the setting held in `field`, or removes it.
+    template <class T> void persistSetting(const T& field);
     void writeSetting(const char* key, const QVariant& value);
     void removeSetting(const char* key);
     void startSyzygyLoad(const QString& folder);
@@ -737,6 +734,10 @@ private:
                       const std::function<void(const Move&)>& door);
     void executeBoardMove(const Move& move);
     void validateCurrentPosition(const Position& position);
+
+    // ---- PGN
+    bool takeSplitText(std::vector<QString> games, std::vector<PGNGameSummary> summaries,
+                       const QString& name);
 
     // ---- Solving
     // Publishes the moves of a game from `from` as the solver's line (searchResultChanged).
@@ -766,6 +767,7 @@ private:
     std::vector<QString> solutionLines(const Position& position) const;
 
     // ---- Play and trainer flows
+    QString appendGameMove(const Move& move);
     void executePlayerGameMove(const Move& move);
     void executeTrainerUserMove(const Move& move);
     void triggerOwnEngineMove();
@@ -789,6 +791,7 @@ private:
                                   const std::optional<SearchResult>& search);
     void scheduleTrainerReply(const Move& reply, bool alternative, Color userColor);
     void startOnlineFetch(int kind, const QString& id);
+    void resetTrainerProgress(std::vector<Move> solution);
     void finishTrainerAttempt(std::optional<TrainingOutcome> outcome = std::nullopt);
     void abandonTrainerAttempt();
 
@@ -801,7 +804,7 @@ private:
     MoveGenerator moveGen_;
     Notation notation_;
 
-    // ---- Published state
+    // ---- Published state (the twenty settings start from the settings table's initial values)
     AppMode activeMode_{AppMode::solver};
     QString fenText_{};
     Position currentPosition_{};
@@ -813,11 +816,10 @@ private:
     std::vector<Move> legalMovesForSelectedSquare_{};
     std::optional<Move> highlightedMove_{};
     std::optional<Move> arrowMove_{};
-    bool showArrow_{true};
-    BoardTheme boardTheme_{BoardTheme::green};
-    bool showCoordinates_{true};
-    bool showLegalMoves_{true};
-    bool showHelp_{false};
+    bool showArrow_{};
+    BoardTheme boardTheme_{};
+    bool showCoordinates_{};
+    bool showLegalMoves_{};
     Square boardCursor_{Square(12)};
     std::optional<Square> dragSource_{};
     std::optional<QString> lastAnnouncement_{};
@@ -825,18 +827,18 @@ private:
     int activePvStep_{0};
     bool isPlayingAutoplay_{false};
     int activePvLineIndex_{0};
-    SearchMode searchMode_{SearchMode::depth};
+    SearchMode searchMode_{};
     SearchGoal searchGoal_{SearchGoal::optimalPlay()};
     int targetMateMoves_{2};
     std::optional<QString> syzygyPath_{};
     int syzygyLargest_{0};
-    int searchThreads_{1};
+    int searchThreads_{};
     std::optional<ProblemSolution> problemSolution_{};
     std::optional<MateVerificationStatus> mateVerification_{};
     SolutionTreeNode::Ptr solutionTree_{};
-    int maxDepth_{8};
-    double searchTimeLimit_{2.0};
-    int multiPV_{1};
+    int maxDepth_{};
+    double searchTimeLimit_{};
+    int multiPV_{};
     bool isSolving_{false};
     std::optional<SearchResult> searchResult_{};
     bool searchResultIsGame_{false};
@@ -880,20 +882,20 @@ private:
     LichessPuzzleDifficulty selectedOnlineDifficulty_{LichessPuzzleDifficulty::normal};
     std::optional<Color> selectedOnlineColor_{};
     Color playerSide_{Color::white};
-    double engineThinkingSeconds_{1.5};
+    double engineThinkingSeconds_{};
     std::vector<Move> playedGameMoves_{};
     std::vector<QString> gameMoveSANs_{};
     GameResult gameResult_{GameResult::inProgress()};
     bool showNewGameConfirmation_{false};
     std::vector<std::uint64_t> positionHistoryKeys_{};
-    EngineStrength engineStrength_{EngineStrength::ruvo};
+    EngineStrength engineStrength_{};
     std::optional<TimeControl> timeControl_{};
-    GameOpponent gameOpponent_{GameOpponent::halvmark};
+    GameOpponent gameOpponent_{};
     std::optional<int> externalEloLimit_{};
-    bool useOpeningBook_{true};
+    bool useOpeningBook_{};
     std::optional<QString> gameEngineMessage_{};
-    double analysisSecondsPerMove_{0.5};
-    AnalysisEngineChoice analysisEngine_{AnalysisEngineChoice::external};
+    double analysisSecondsPerMove_{};
+    AnalysisEngineChoice analysisEngine_{};
     std::optional<QString> analysisError_{};
     std::optional<GameAnalysisReport> gameAnalysis_{};
     bool isAnalyzingGame_{false};

@@ -13,10 +13,6 @@ namespace sendrovi::app {
 
 namespace {
 
-QString fenOf(const Position& position) {
-    return QString::fromStdString(position.fen());
-}
-
 QString tagOr(const PGNGame& game, const char* name, const char* fallback) {
     const auto found = game.tags.find(name);
     if (found == game.tags.end()) return localized(fallback);

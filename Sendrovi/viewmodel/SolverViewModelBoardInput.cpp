@@ -9,10 +9,6 @@ namespace sendrovi::app {
 
 namespace {
 
-QString fenOf(const Position& position) {
-    return QString::fromStdString(position.fen());
-}
-
 // A pawn (of either colour) reaching the last rank of the side to move.
 bool reachesLastRank(const Position& position, Square from, Square to) {
     const auto piece = position.piece(from);

@@ -14,10 +14,6 @@ namespace sendrovi::app {
 
 namespace {
 
-QString fenOf(const Position& position) {
-    return QString::fromStdString(position.fen());
-}
-
 // What the worker hands back: the games of the text and, for several, their summaries.
 struct SplitText {
     std::vector<QString> games;
@@ -30,22 +26,6 @@ SplitText splitText(const std::string& text) {
         split.games.push_back(QString::fromStdString(game));
     if (split.games.size() > 1) split.summaries = PGN::summarize(text);
     return split;
-}
-
-// The GUI-thread half of opening a text: no game, one game loaded, or the picker.
-bool takeSplitText(SolverViewModel& model, SplitText split, const QString& name) {
-    if (split.games.empty()) {
-        model.setPgnImportError(localizedFormat("„%@“ enthält keine Partie.", {name}));
-        return false;
-    }
-    model.setPgnFileName(name);
-    if (split.games.size() == 1) return model.loadPGN(split.games.front());
-    model.setPgnFileGames(std::move(split.games));
-    model.setPgnFileSummaries(std::move(split.summaries));
-    // The picker takes the PGN sheet's place: one sheet at a time.
-    model.setShowPGNSheet(false);
-    model.setShowPGNGamePicker(true);
-    return true;
 }
 
 std::optional<QString> evaluationComment(const std::optional<MateVerificationStatus>& mate,
@@ -74,6 +54,23 @@ std::optional<std::string> utf8(const std::optional<QString>& text) {
 
 } // namespace
 
+// The GUI-thread half of opening a text: no game, one game loaded, or the picker.
+bool SolverViewModel::takeSplitText(std::vector<QString> games,
+                                    std::vector<PGNGameSummary> summaries, const QString& name) {
+    if (games.empty()) {
+        setPgnImportError(localizedFormat("„%@“ enthält keine Partie.", {name}));
+        return false;
+    }
+    setPgnFileName(name);
+    if (games.size() == 1) return loadPGN(games.front());
+    setPgnFileGames(std::move(games));
+    setPgnFileSummaries(std::move(summaries));
+    // The picker takes the PGN sheet's place: one sheet at a time.
+    setShowPGNSheet(false);
+    setShowPGNGamePicker(true);
+    return true;
+}
+
 void SolverViewModel::openPGNText(const QString& text, const QString& name) {
     if (pgnOpenTask_) pgnOpenTask_->cancel();
     const JobHandle job = registerJob();
@@ -85,7 +82,8 @@ void SolverViewModel::openPGNText(const QString& text, const QString& name) {
         publish(self, job, std::nullopt,
                 [split = std::move(split), name](SolverViewModel& model) mutable {
                     model.pgnOpenTask_.reset();
-                    const bool loaded = takeSplitText(model, std::move(split), name);
+                    const bool loaded = model.takeSplitText(std::move(split.games),
+                                                            std::move(split.summaries), name);
                     emit model.pgnOpenFinished(loaded);
                 });
     });
@@ -112,7 +110,8 @@ void SolverViewModel::openPGNFile(const QString& path) {
                         emit model.pgnOpenFinished(false);
                         return;
                     }
-                    const bool loaded = takeSplitText(model, std::move(*split), name);
+                    const bool loaded = model.takeSplitText(std::move(split->games),
+                                                            std::move(split->summaries), name);
                     emit model.pgnOpenFinished(loaded);
                 });
     });

@@ -14,10 +14,6 @@ namespace sendrovi::app {
 
 namespace {
 
-QString fenOf(const Position& position) {
-    return QString::fromStdString(position.fen());
-}
-
 // Releases an outside engine off the GUI thread when a queued completion is dropped.
 struct EngineKeeper {
     std::shared_ptr<UCIEngine> engine;
@@ -130,8 +126,9 @@ bool SolverViewModel::gameHasLegalMoves() const {
     return moveGen_.hasLegalMove(displayedPosition_);
 }
 
-void SolverViewModel::executePlayerGameMove(const Move& move) {
-    const Color mover = displayedPosition_.sideToMove;
+// Plays `move` on the game's board and appends it, its SAN and the new position's key to the
+// game; the move is marked on the board. Returns its SAN.
+QString SolverViewModel::appendGameMove(const Move& move) {
     const QString san = QString::fromStdString(notation_.moveToSAN(move, displayedPosition_));
     Position position = displayedPosition_;
     position.makeMove(move);
@@ -146,6 +143,12 @@ void SolverViewModel::executePlayerGameMove(const Move& move) {
     keys.push_back(position.zobristKey);
     setPositionHistoryKeys(std::move(keys));
     setHighlightedMove(move);
+    return san;
+}
+
+void SolverViewModel::executePlayerGameMove(const Move& move) {
+    const Color mover = displayedPosition_.sideToMove;
+    const QString san = appendGameMove(move);
     setArrowMove(std::nullopt);
     setDrawOfferMessage(std::nullopt);
     if (clock_) {
@@ -281,20 +284,7 @@ void SolverViewModel::triggerOwnEngineMove() {
 void SolverViewModel::applyEngineMove(const Move& move, Color engineSide) {
     const auto legal = moveGen_.generateLegalMoves(displayedPosition_);
     if (std::find(legal.begin(), legal.end(), move) == legal.end()) return;
-    const QString san = QString::fromStdString(notation_.moveToSAN(move, displayedPosition_));
-    Position position = displayedPosition_;
-    position.makeMove(move);
-    setDisplayedPosition(position);
-    auto moves = playedGameMoves_;
-    moves.push_back(move);
-    setPlayedGameMoves(std::move(moves));
-    auto sans = gameMoveSANs_;
-    sans.push_back(san);
-    setGameMoveSANs(std::move(sans));
-    auto keys = positionHistoryKeys_;
-    keys.push_back(position.zobristKey);
-    setPositionHistoryKeys(std::move(keys));
-    setHighlightedMove(move);
+    const QString san = appendGameMove(move);
     announceReply(san);
     if (clock_) {
         GameClock clock = *clock_;

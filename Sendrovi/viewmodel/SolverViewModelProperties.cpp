@@ -1,208 +1,109 @@
-// The setters of the published properties: store, then signal, then the change effect.
+// The setters of the published properties, all of the one shape of assign(): store, then
+// signal, then the change effect. The settings' setters are in SolverViewModelSettings.cpp.
 #include "viewmodel/SolverViewModel.h"
 
 namespace sendrovi::app {
 
 void SolverViewModel::setActiveMode(AppMode value) {
-    AppMode oldValue = std::move(activeMode_);
-    activeMode_ = std::move(value);
-    emit activeModeChanged();
-    didSetActiveMode(oldValue);
+    assign(activeMode_, std::move(value), &SolverViewModel::activeModeChanged,
+           &SolverViewModel::didSetActiveMode);
 }
 
 void SolverViewModel::setFenText(QString value) {
-    fenText_ = std::move(value);
-    emit fenTextChanged();
+    assign(fenText_, std::move(value), &SolverViewModel::fenTextChanged);
 }
 
 void SolverViewModel::setCurrentPosition(Position value) {
-    currentPosition_ = std::move(value);
-    emit currentPositionChanged();
+    assign(currentPosition_, std::move(value), &SolverViewModel::currentPositionChanged);
 }
 
 void SolverViewModel::setDisplayedPosition(Position value) {
-    displayedPosition_ = std::move(value);
-    emit displayedPositionChanged();
+    assign(displayedPosition_, std::move(value), &SolverViewModel::displayedPositionChanged);
 }
 
 void SolverViewModel::setIsFENValid(bool value) {
-    isFENValid_ = std::move(value);
-    emit isFENValidChanged();
+    assign(isFENValid_, std::move(value), &SolverViewModel::isFENValidChanged);
 }
 
 void SolverViewModel::setFenErrorMessage(std::optional<QString> value) {
-    fenErrorMessage_ = std::move(value);
-    emit fenErrorMessageChanged();
+    assign(fenErrorMessage_, std::move(value), &SolverViewModel::fenErrorMessageChanged);
 }
 
 void SolverViewModel::setFlipBoard(bool value) {
-    flipBoard_ = std::move(value);
-    emit flipBoardChanged();
+    assign(flipBoard_, std::move(value), &SolverViewModel::flipBoardChanged);
 }
 
 void SolverViewModel::setSelectedSquare(std::optional<Square> value) {
-    selectedSquare_ = std::move(value);
-    emit selectedSquareChanged();
+    assign(selectedSquare_, std::move(value), &SolverViewModel::selectedSquareChanged);
 }
 
 void SolverViewModel::setLegalMovesForSelectedSquare(std::vector<Move> value) {
-    legalMovesForSelectedSquare_ = std::move(value);
-    emit legalMovesForSelectedSquareChanged();
+    assign(legalMovesForSelectedSquare_, std::move(value),
+           &SolverViewModel::legalMovesForSelectedSquareChanged);
 }
 
 void SolverViewModel::setHighlightedMove(std::optional<Move> value) {
-    highlightedMove_ = std::move(value);
-    emit highlightedMoveChanged();
+    assign(highlightedMove_, std::move(value), &SolverViewModel::highlightedMoveChanged);
 }
 
 void SolverViewModel::setArrowMove(std::optional<Move> value) {
-    arrowMove_ = std::move(value);
-    emit arrowMoveChanged();
-}
-
-void SolverViewModel::setShowArrow(bool value) {
-    bool oldValue = std::move(showArrow_);
-    showArrow_ = std::move(value);
-    emit showArrowChanged();
-    didSetShowArrow(oldValue);
-}
-
-void SolverViewModel::setBoardTheme(BoardTheme value) {
-    BoardTheme oldValue = std::move(boardTheme_);
-    boardTheme_ = std::move(value);
-    emit boardThemeChanged();
-    didSetBoardTheme(oldValue);
-}
-
-void SolverViewModel::setShowCoordinates(bool value) {
-    bool oldValue = std::move(showCoordinates_);
-    showCoordinates_ = std::move(value);
-    emit showCoordinatesChanged();
-    didSetShowCoordinates(oldValue);
-}
-
-void SolverViewModel::setShowLegalMoves(bool value) {
-    bool oldValue = std::move(showLegalMoves_);
-    showLegalMoves_ = std::move(value);
-    emit showLegalMovesChanged();
-    didSetShowLegalMoves(oldValue);
-}
-
-void SolverViewModel::setShowHelp(bool value) {
-    showHelp_ = std::move(value);
-    emit showHelpChanged();
+    assign(arrowMove_, std::move(value), &SolverViewModel::arrowMoveChanged);
 }
 
 void SolverViewModel::setBoardCursor(Square value) {
-    boardCursor_ = std::move(value);
-    emit boardCursorChanged();
+    assign(boardCursor_, std::move(value), &SolverViewModel::boardCursorChanged);
 }
 
 void SolverViewModel::setDragSource(std::optional<Square> value) {
-    dragSource_ = std::move(value);
-    emit dragSourceChanged();
+    assign(dragSource_, std::move(value), &SolverViewModel::dragSourceChanged);
 }
 
 void SolverViewModel::setLastAnnouncement(std::optional<QString> value) {
-    lastAnnouncement_ = std::move(value);
-    emit lastAnnouncementChanged();
+    assign(lastAnnouncement_, std::move(value), &SolverViewModel::lastAnnouncementChanged);
 }
 
 void SolverViewModel::setPendingPromotion(std::optional<PendingPromotion> value) {
-    pendingPromotion_ = std::move(value);
-    emit pendingPromotionChanged();
+    assign(pendingPromotion_, std::move(value), &SolverViewModel::pendingPromotionChanged);
 }
 
 void SolverViewModel::setActivePvStep(int value) {
-    activePvStep_ = std::move(value);
-    emit activePvStepChanged();
+    assign(activePvStep_, std::move(value), &SolverViewModel::activePvStepChanged);
 }
 
 void SolverViewModel::setIsPlayingAutoplay(bool value) {
-    isPlayingAutoplay_ = std::move(value);
-    emit isPlayingAutoplayChanged();
+    assign(isPlayingAutoplay_, std::move(value), &SolverViewModel::isPlayingAutoplayChanged);
 }
 
 void SolverViewModel::setActivePvLineIndex(int value) {
-    activePvLineIndex_ = std::move(value);
-    emit activePvLineIndexChanged();
-}
-
-void SolverViewModel::setSearchMode(SearchMode value) {
-    SearchMode oldValue = std::move(searchMode_);
-    searchMode_ = std::move(value);
-    emit searchModeChanged();
-    didSetSearchMode(oldValue);
+    assign(activePvLineIndex_, std::move(value), &SolverViewModel::activePvLineIndexChanged);
 }
 
 void SolverViewModel::setSearchGoal(SearchGoal value) {
-    searchGoal_ = std::move(value);
-    emit searchGoalChanged();
+    assign(searchGoal_, std::move(value), &SolverViewModel::searchGoalChanged);
 }
 
 void SolverViewModel::setTargetMateMoves(int value) {
-    targetMateMoves_ = std::move(value);
-    emit targetMateMovesChanged();
-}
-
-void SolverViewModel::setSyzygyPath(std::optional<QString> value) {
-    std::optional<QString> oldValue = std::move(syzygyPath_);
-    syzygyPath_ = std::move(value);
-    emit syzygyPathChanged();
-    didSetSyzygyPath(oldValue);
+    assign(targetMateMoves_, std::move(value), &SolverViewModel::targetMateMovesChanged);
 }
 
 void SolverViewModel::setSyzygyLargest(int value) {
-    syzygyLargest_ = std::move(value);
-    emit syzygyLargestChanged();
-}
-
-void SolverViewModel::setSearchThreads(int value) {
-    int oldValue = std::move(searchThreads_);
-    searchThreads_ = std::move(value);
-    emit searchThreadsChanged();
-    didSetSearchThreads(oldValue);
+    assign(syzygyLargest_, std::move(value), &SolverViewModel::syzygyLargestChanged);
 }
 
 void SolverViewModel::setProblemSolution(std::optional<ProblemSolution> value) {
-    problemSolution_ = std::move(value);
-    emit problemSolutionChanged();
+    assign(problemSolution_, std::move(value), &SolverViewModel::problemSolutionChanged);
 }
 
 void SolverViewModel::setMateVerification(std::optional<MateVerificationStatus> value) {
-    mateVerification_ = std::move(value);
-    emit mateVerificationChanged();
+    assign(mateVerification_, std::move(value), &SolverViewModel::mateVerificationChanged);
 }
 
 void SolverViewModel::setSolutionTree(SolutionTreeNode::Ptr value) {
-    solutionTree_ = std::move(value);
-    emit solutionTreeChanged();
-}
-
-void SolverViewModel::setMaxDepth(int value) {
-    int oldValue = std::move(maxDepth_);
-    maxDepth_ = std::move(value);
-    emit maxDepthChanged();
-    didSetMaxDepth(oldValue);
-}
-
-void SolverViewModel::setSearchTimeLimit(double value) {
-    double oldValue = std::move(searchTimeLimit_);
-    searchTimeLimit_ = std::move(value);
-    emit searchTimeLimitChanged();
-    didSetSearchTimeLimit(oldValue);
-}
-
-void SolverViewModel::setMultiPV(int value) {
-    int oldValue = std::move(multiPV_);
-    multiPV_ = std::move(value);
-    emit multiPVChanged();
-    didSetMultiPV(oldValue);
+    assign(solutionTree_, std::move(value), &SolverViewModel::solutionTreeChanged);
 }
 
 void SolverViewModel::setIsSolving(bool value) {
-    isSolving_ = std::move(value);
-    emit isSolvingChanged();
+    assign(isSolving_, std::move(value), &SolverViewModel::isSolvingChanged);
 }
 
 void SolverViewModel::setSearchResult(std::optional<SearchResult> value) {
@@ -218,234 +119,178 @@ void SolverViewModel::showGameLine(const Position& from, const std::vector<Move>
     line.principalVariation = moves;
     line.pvSAN = formatted.sanMoves;
     line.formattedPV = formatted.formattedString;
-    searchResult_ = SearchResult(line.bestMove, moves, 0, false, std::nullopt,
-                                 static_cast<int>(moves.size()), 0, 0, formatted.sanMoves,
-                                 formatted.formattedString, {line});
+    searchResult_ =
+        SearchResult(line.bestMove, moves, 0, false, std::nullopt, static_cast<int>(moves.size()),
+                     0, 0, formatted.sanMoves, formatted.formattedString, {line});
     searchResultIsGame_ = true;
     emit searchResultChanged();
 }
 
 void SolverViewModel::setLiveProgress(std::optional<SearchProgress> value) {
-    liveProgress_ = std::move(value);
-    emit liveProgressChanged();
-}
-
-void SolverViewModel::setUciEnginePath(std::optional<QString> value) {
-    std::optional<QString> oldValue = std::move(uciEnginePath_);
-    uciEnginePath_ = std::move(value);
-    emit uciEnginePathChanged();
-    didSetUciEnginePath(oldValue);
-}
-
-void SolverViewModel::setUciEngineOptions(QString value) {
-    QString oldValue = std::move(uciEngineOptions_);
-    uciEngineOptions_ = std::move(value);
-    emit uciEngineOptionsChanged();
-    didSetUciEngineOptions(oldValue);
+    assign(liveProgress_, std::move(value), &SolverViewModel::liveProgressChanged);
 }
 
 void SolverViewModel::setExternalEngineOptions(std::vector<UCIOption> value) {
-    externalEngineOptions_ = std::move(value);
-    emit externalEngineOptionsChanged();
+    assign(externalEngineOptions_, std::move(value),
+           &SolverViewModel::externalEngineOptionsChanged);
 }
 
 void SolverViewModel::setExternalOptionWarning(std::optional<QString> value) {
-    externalOptionWarning_ = std::move(value);
-    emit externalOptionWarningChanged();
+    assign(externalOptionWarning_, std::move(value),
+           &SolverViewModel::externalOptionWarningChanged);
 }
 
 void SolverViewModel::setExternalEngineName(std::optional<QString> value) {
-    externalEngineName_ = std::move(value);
-    emit externalEngineNameChanged();
+    assign(externalEngineName_, std::move(value), &SolverViewModel::externalEngineNameChanged);
 }
 
 void SolverViewModel::setExternalAnalysis(std::vector<ExternalAnalysisLine> value) {
-    externalAnalysis_ = std::move(value);
-    emit externalAnalysisChanged();
+    assign(externalAnalysis_, std::move(value), &SolverViewModel::externalAnalysisChanged);
 }
 
 void SolverViewModel::setIsExternalAnalyzing(bool value) {
-    isExternalAnalyzing_ = std::move(value);
-    emit isExternalAnalyzingChanged();
+    assign(isExternalAnalyzing_, std::move(value), &SolverViewModel::isExternalAnalyzingChanged);
 }
 
 void SolverViewModel::setExternalError(std::optional<QString> value) {
-    externalError_ = std::move(value);
-    emit externalErrorChanged();
+    assign(externalError_, std::move(value), &SolverViewModel::externalErrorChanged);
 }
 
 void SolverViewModel::setShowPGNSheet(bool value) {
-    showPGNSheet_ = std::move(value);
-    emit showPGNSheetChanged();
+    assign(showPGNSheet_, std::move(value), &SolverViewModel::showPGNSheetChanged);
 }
 
 void SolverViewModel::setShowPGNFileImporter(bool value) {
-    showPGNFileImporter_ = std::move(value);
-    emit showPGNFileImporterChanged();
+    assign(showPGNFileImporter_, std::move(value), &SolverViewModel::showPGNFileImporterChanged);
 }
 
 void SolverViewModel::setShowPGNGamePicker(bool value) {
-    showPGNGamePicker_ = std::move(value);
-    emit showPGNGamePickerChanged();
+    assign(showPGNGamePicker_, std::move(value), &SolverViewModel::showPGNGamePickerChanged);
 }
 
 void SolverViewModel::setPgnFileSummaries(std::vector<PGNGameSummary> value) {
-    pgnFileSummaries_ = std::move(value);
-    emit pgnFileSummariesChanged();
+    assign(pgnFileSummaries_, std::move(value), &SolverViewModel::pgnFileSummariesChanged);
 }
 
 void SolverViewModel::setPgnFileName(std::optional<QString> value) {
-    pgnFileName_ = std::move(value);
-    emit pgnFileNameChanged();
+    assign(pgnFileName_, std::move(value), &SolverViewModel::pgnFileNameChanged);
 }
 
 void SolverViewModel::setStoreProblemMessage(std::optional<QString> value) {
-    storeProblemMessage_ = std::move(value);
-    emit storeProblemMessageChanged();
+    assign(storeProblemMessage_, std::move(value), &SolverViewModel::storeProblemMessageChanged);
 }
 
 void SolverViewModel::setPgnImportError(std::optional<QString> value) {
-    pgnImportError_ = std::move(value);
-    emit pgnImportErrorChanged();
+    assign(pgnImportError_, std::move(value), &SolverViewModel::pgnImportErrorChanged);
 }
 
 void SolverViewModel::setEditorSelectedPiece(std::optional<Piece> value) {
-    editorSelectedPiece_ = std::move(value);
-    emit editorSelectedPieceChanged();
+    assign(editorSelectedPiece_, std::move(value), &SolverViewModel::editorSelectedPieceChanged);
 }
 
 void SolverViewModel::setEditorUndoStack(std::vector<Position> value) {
-    editorUndoStack_ = std::move(value);
-    emit editorUndoStackChanged();
+    assign(editorUndoStack_, std::move(value), &SolverViewModel::editorUndoStackChanged);
 }
 
 void SolverViewModel::setEditorRedoStack(std::vector<Position> value) {
-    editorRedoStack_ = std::move(value);
-    emit editorRedoStackChanged();
+    assign(editorRedoStack_, std::move(value), &SolverViewModel::editorRedoStackChanged);
 }
 
 void SolverViewModel::setTrainerState(TrainerState value) {
-    TrainerState oldValue = std::move(trainerState_);
-    trainerState_ = std::move(value);
-    emit trainerStateChanged();
-    didSetTrainerState(oldValue);
+    assign(trainerState_, std::move(value), &SolverViewModel::trainerStateChanged,
+           &SolverViewModel::didSetTrainerState);
 }
 
 void SolverViewModel::setTrainerFeedbackMessage(std::optional<QString> value) {
-    trainerFeedbackMessage_ = std::move(value);
-    emit trainerFeedbackMessageChanged();
+    assign(trainerFeedbackMessage_, std::move(value),
+           &SolverViewModel::trainerFeedbackMessageChanged);
 }
 
 void SolverViewModel::setCurrentPreset(PuzzlePreset value) {
-    currentPreset_ = std::move(value);
-    emit currentPresetChanged();
+    assign(currentPreset_, std::move(value), &SolverViewModel::currentPresetChanged);
 }
 
 void SolverViewModel::setTrainerSolutionPv(std::vector<Move> value) {
-    trainerSolutionPv_ = std::move(value);
-    emit trainerSolutionPvChanged();
+    assign(trainerSolutionPv_, std::move(value), &SolverViewModel::trainerSolutionPvChanged);
 }
 
 void SolverViewModel::setTrainerCurrentStep(int value) {
-    trainerCurrentStep_ = std::move(value);
-    emit trainerCurrentStepChanged();
+    assign(trainerCurrentStep_, std::move(value), &SolverViewModel::trainerCurrentStepChanged);
 }
 
 void SolverViewModel::setTrainerHintSquare(std::optional<Square> value) {
-    trainerHintSquare_ = std::move(value);
-    emit trainerHintSquareChanged();
+    assign(trainerHintSquare_, std::move(value), &SolverViewModel::trainerHintSquareChanged);
 }
 
 void SolverViewModel::setLibraryPuzzles(std::vector<LibraryPuzzle> value) {
-    libraryPuzzles_ = std::move(value);
-    emit libraryPuzzlesChanged();
+    assign(libraryPuzzles_, std::move(value), &SolverViewModel::libraryPuzzlesChanged);
 }
 
 void SolverViewModel::setTrainingRecords(std::vector<TrainingRecord> value) {
-    trainingRecords_ = std::move(value);
-    emit trainingRecordsChanged();
+    assign(trainingRecords_, std::move(value), &SolverViewModel::trainingRecordsChanged);
 }
 
 void SolverViewModel::setShowLibrarySheet(bool value) {
-    showLibrarySheet_ = std::move(value);
-    emit showLibrarySheetChanged();
+    assign(showLibrarySheet_, std::move(value), &SolverViewModel::showLibrarySheetChanged);
 }
 
 void SolverViewModel::setShowTrainingSheet(bool value) {
-    showTrainingSheet_ = std::move(value);
-    emit showTrainingSheetChanged();
+    assign(showTrainingSheet_, std::move(value), &SolverViewModel::showTrainingSheetChanged);
 }
 
 void SolverViewModel::setActiveLibraryPuzzleID(std::optional<QUuid> value) {
-    activeLibraryPuzzleID_ = std::move(value);
-    emit activeLibraryPuzzleIDChanged();
+    assign(activeLibraryPuzzleID_, std::move(value),
+           &SolverViewModel::activeLibraryPuzzleIDChanged);
 }
 
 void SolverViewModel::setActiveOnlinePuzzle(std::optional<OnlinePuzzle> value) {
-    activeOnlinePuzzle_ = std::move(value);
-    emit activeOnlinePuzzleChanged();
+    assign(activeOnlinePuzzle_, std::move(value), &SolverViewModel::activeOnlinePuzzleChanged);
 }
 
 void SolverViewModel::setIsOnlineLoading(bool value) {
-    isOnlineLoading_ = std::move(value);
-    emit isOnlineLoadingChanged();
+    assign(isOnlineLoading_, std::move(value), &SolverViewModel::isOnlineLoadingChanged);
 }
 
 void SolverViewModel::setOnlineErrorMessage(std::optional<QString> value) {
-    onlineErrorMessage_ = std::move(value);
-    emit onlineErrorMessageChanged();
+    assign(onlineErrorMessage_, std::move(value), &SolverViewModel::onlineErrorMessageChanged);
 }
 
 void SolverViewModel::setSavedPuzzles(std::vector<OnlinePuzzle> value) {
-    savedPuzzles_ = std::move(value);
-    emit savedPuzzlesChanged();
+    assign(savedPuzzles_, std::move(value), &SolverViewModel::savedPuzzlesChanged);
 }
 
 void SolverViewModel::setShowSavedPuzzlesSheet(bool value) {
-    showSavedPuzzlesSheet_ = std::move(value);
-    emit showSavedPuzzlesSheetChanged();
+    assign(showSavedPuzzlesSheet_, std::move(value),
+           &SolverViewModel::showSavedPuzzlesSheetChanged);
 }
 
 void SolverViewModel::setShowLoadByIdSheet(bool value) {
-    showLoadByIdSheet_ = std::move(value);
-    emit showLoadByIdSheetChanged();
+    assign(showLoadByIdSheet_, std::move(value), &SolverViewModel::showLoadByIdSheetChanged);
 }
 
 void SolverViewModel::setSelectedOnlineTheme(QString value) {
-    selectedOnlineTheme_ = std::move(value);
-    emit selectedOnlineThemeChanged();
+    assign(selectedOnlineTheme_, std::move(value), &SolverViewModel::selectedOnlineThemeChanged);
 }
 
 void SolverViewModel::setSelectedOnlineDifficulty(LichessPuzzleDifficulty value) {
-    selectedOnlineDifficulty_ = std::move(value);
-    emit selectedOnlineDifficultyChanged();
+    assign(selectedOnlineDifficulty_, std::move(value),
+           &SolverViewModel::selectedOnlineDifficultyChanged);
 }
 
 void SolverViewModel::setSelectedOnlineColor(std::optional<Color> value) {
-    selectedOnlineColor_ = std::move(value);
-    emit selectedOnlineColorChanged();
+    assign(selectedOnlineColor_, std::move(value), &SolverViewModel::selectedOnlineColorChanged);
 }
 
 void SolverViewModel::setPlayerSide(Color value) {
-    playerSide_ = std::move(value);
-    emit playerSideChanged();
-}
-
-void SolverViewModel::setEngineThinkingSeconds(double value) {
-    double oldValue = std::move(engineThinkingSeconds_);
-    engineThinkingSeconds_ = std::move(value);
-    emit engineThinkingSecondsChanged();
-    didSetEngineThinkingSeconds(oldValue);
+    assign(playerSide_, std::move(value), &SolverViewModel::playerSideChanged);
 }
 
 void SolverViewModel::setPlayedGameMoves(std::vector<Move> value) {
-    playedGameMoves_ = std::move(value);
-    emit playedGameMovesChanged();
+    assign(playedGameMoves_, std::move(value), &SolverViewModel::playedGameMovesChanged);
 }
 
 void SolverViewModel::setGameMoveSANs(std::vector<QString> value) {
-    gameMoveSANs_ = std::move(value);
-    emit gameMoveSANsChanged();
+    assign(gameMoveSANs_, std::move(value), &SolverViewModel::gameMoveSANsChanged);
 }
 
 void SolverViewModel::setGameResult(GameResult value) {
@@ -459,112 +304,52 @@ void SolverViewModel::setGameResult(GameResult value) {
 }
 
 void SolverViewModel::setShowNewGameConfirmation(bool value) {
-    showNewGameConfirmation_ = std::move(value);
-    emit showNewGameConfirmationChanged();
+    assign(showNewGameConfirmation_, std::move(value),
+           &SolverViewModel::showNewGameConfirmationChanged);
 }
 
 void SolverViewModel::setPositionHistoryKeys(std::vector<std::uint64_t> value) {
-    positionHistoryKeys_ = std::move(value);
-    emit positionHistoryKeysChanged();
-}
-
-void SolverViewModel::setEngineStrength(EngineStrength value) {
-    EngineStrength oldValue = std::move(engineStrength_);
-    engineStrength_ = std::move(value);
-    emit engineStrengthChanged();
-    didSetEngineStrength(oldValue);
-}
-
-void SolverViewModel::setTimeControl(std::optional<TimeControl> value) {
-    std::optional<TimeControl> oldValue = std::move(timeControl_);
-    timeControl_ = std::move(value);
-    emit timeControlChanged();
-    didSetTimeControl(oldValue);
-}
-
-void SolverViewModel::setGameOpponent(GameOpponent value) {
-    GameOpponent oldValue = std::move(gameOpponent_);
-    gameOpponent_ = std::move(value);
-    emit gameOpponentChanged();
-    didSetGameOpponent(oldValue);
-}
-
-void SolverViewModel::setExternalEloLimit(std::optional<int> value) {
-    std::optional<int> oldValue = std::move(externalEloLimit_);
-    externalEloLimit_ = std::move(value);
-    emit externalEloLimitChanged();
-    didSetExternalEloLimit(oldValue);
-}
-
-void SolverViewModel::setUseOpeningBook(bool value) {
-    bool oldValue = std::move(useOpeningBook_);
-    useOpeningBook_ = std::move(value);
-    emit useOpeningBookChanged();
-    didSetUseOpeningBook(oldValue);
+    assign(positionHistoryKeys_, std::move(value), &SolverViewModel::positionHistoryKeysChanged);
 }
 
 void SolverViewModel::setGameEngineMessage(std::optional<QString> value) {
-    gameEngineMessage_ = std::move(value);
-    emit gameEngineMessageChanged();
-}
-
-void SolverViewModel::setAnalysisSecondsPerMove(double value) {
-    double oldValue = std::move(analysisSecondsPerMove_);
-    analysisSecondsPerMove_ = std::move(value);
-    emit analysisSecondsPerMoveChanged();
-    didSetAnalysisSecondsPerMove(oldValue);
-}
-
-void SolverViewModel::setAnalysisEngine(AnalysisEngineChoice value) {
-    AnalysisEngineChoice oldValue = std::move(analysisEngine_);
-    analysisEngine_ = std::move(value);
-    emit analysisEngineChanged();
-    didSetAnalysisEngine(oldValue);
+    assign(gameEngineMessage_, std::move(value), &SolverViewModel::gameEngineMessageChanged);
 }
 
 void SolverViewModel::setAnalysisError(std::optional<QString> value) {
-    analysisError_ = std::move(value);
-    emit analysisErrorChanged();
+    assign(analysisError_, std::move(value), &SolverViewModel::analysisErrorChanged);
 }
 
 void SolverViewModel::setGameAnalysis(std::optional<GameAnalysisReport> value) {
-    gameAnalysis_ = std::move(value);
-    emit gameAnalysisChanged();
+    assign(gameAnalysis_, std::move(value), &SolverViewModel::gameAnalysisChanged);
 }
 
 void SolverViewModel::setIsAnalyzingGame(bool value) {
-    isAnalyzingGame_ = std::move(value);
-    emit isAnalyzingGameChanged();
+    assign(isAnalyzingGame_, std::move(value), &SolverViewModel::isAnalyzingGameChanged);
 }
 
 void SolverViewModel::setAnalysisProgress(AnalysisProgress value) {
-    analysisProgress_ = std::move(value);
-    emit analysisProgressChanged();
+    assign(analysisProgress_, std::move(value), &SolverViewModel::analysisProgressChanged);
 }
 
 void SolverViewModel::setShowGameAnalysis(bool value) {
-    showGameAnalysis_ = std::move(value);
-    emit showGameAnalysisChanged();
+    assign(showGameAnalysis_, std::move(value), &SolverViewModel::showGameAnalysisChanged);
 }
 
 void SolverViewModel::setAnalysisTitle(QString value) {
-    analysisTitle_ = std::move(value);
-    emit analysisTitleChanged();
+    assign(analysisTitle_, std::move(value), &SolverViewModel::analysisTitleChanged);
 }
 
 void SolverViewModel::setClock(std::optional<GameClock> value) {
-    clock_ = std::move(value);
-    emit clockChanged();
+    assign(clock_, std::move(value), &SolverViewModel::clockChanged);
 }
 
 void SolverViewModel::setIsGamePaused(bool value) {
-    isGamePaused_ = std::move(value);
-    emit isGamePausedChanged();
+    assign(isGamePaused_, std::move(value), &SolverViewModel::isGamePausedChanged);
 }
 
 void SolverViewModel::setDrawOfferMessage(std::optional<QString> value) {
-    drawOfferMessage_ = std::move(value);
-    emit drawOfferMessageChanged();
+    assign(drawOfferMessage_, std::move(value), &SolverViewModel::drawOfferMessageChanged);
 }
 
 } // namespace sendrovi::app

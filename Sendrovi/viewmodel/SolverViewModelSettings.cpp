@@ -1,35 +1,18 @@
-// The user's settings: read once at start with checks and clamps, written at once on every
-// assignment, and reset to their defaults.
+// The user's settings: one table gives each setting's key, initial value, what loading accepts,
+// how it is stored and whether resetting restores it. Loading reads the table once at start,
+// every assignment writes its row at once, and resetting assigns the initial values.
 #include "viewmodel/SolverViewModel.h"
 
 #include "evaluation/SyzygyTablebase.h"
+#include "models/JsonCoding.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 namespace sendrovi::app {
 
 namespace {
-
-const QString kShowArrow = QStringLiteral("Halvmark_ShowArrow");
-const QString kBoardTheme = QStringLiteral("Halvmark_BoardTheme");
-const QString kShowCoordinates = QStringLiteral("Halvmark_ShowCoordinates");
-const QString kShowLegalMoves = QStringLiteral("Halvmark_ShowLegalMoves");
-const QString kSearchMode = QStringLiteral("Halvmark_SearchMode");
-const QString kMaxDepth = QStringLiteral("Halvmark_MaxDepth");
-const QString kSearchTimeLimit = QStringLiteral("Halvmark_SearchTimeLimit");
-const QString kMultiPV = QStringLiteral("Halvmark_MultiPV");
-const QString kUCIEnginePath = QStringLiteral("Halvmark_UCIEnginePath");
-const QString kUCIEngineOptions = QStringLiteral("Halvmark_UCIEngineOptions");
-const QString kGameOpponent = QStringLiteral("Halvmark_GameOpponent");
-const QString kExternalEloLimit = QStringLiteral("Halvmark_ExternalEloLimit");
-const QString kUseOpeningBook = QStringLiteral("Halvmark_UseOpeningBook");
-const QString kSyzygyPath = QStringLiteral("Halvmark_SyzygyPath");
-const QString kSearchThreads = QStringLiteral("Halvmark_SearchThreads");
-const QString kAnalysisEngine = QStringLiteral("Halvmark_AnalysisEngine");
-const QString kAnalysisSecondsPerMove = QStringLiteral("Halvmark_AnalysisSecondsPerMove");
-const QString kEngineThinkingSeconds = QStringLiteral("Halvmark_EngineThinkingSeconds");
-const QString kEngineStrength = QStringLiteral("Halvmark_EngineStrength");
-const QString kTimeControl = QStringLiteral("Halvmark_TimeControl");
 
 // The store's typed reads: what cannot be converted reads as 0.
 qint64 integerValue(const QVariant& value) {
@@ -66,7 +49,286 @@ std::optional<QString> textValue(const QVariant& value) {
     return value.toString();
 }
 
+// What the store holds under one key; no value when the key is absent.
+struct Stored {
+    std::optional<QVariant> value;
+    std::optional<QString> text() const { return value ? textValue(*value) : std::nullopt; }
+};
+
+// What loading assigns from a stored value; none leaves the setting at its initial value.
+template <class T> using Accept = std::function<std::optional<T>(const Stored&)>;
+
+Accept<bool> anyBoolean() {
+    return [](const Stored& stored) -> std::optional<bool> {
+        if (!stored.value) return std::nullopt;
+        return boolValue(*stored.value);
+    };
+}
+
+Accept<int> clampedInteger(qint64 low, qint64 high) {
+    return [low, high](const Stored& stored) -> std::optional<int> {
+        if (!stored.value) return std::nullopt;
+        return static_cast<int>(std::clamp<qint64>(integerValue(*stored.value), low, high));
+    };
+}
+
+Accept<double> clampedReal(double low, double high) {
+    return [low, high](const Stored& stored) -> std::optional<double> {
+        if (!stored.value) return std::nullopt;
+        return std::clamp(realValue(*stored.value), low, high);
+    };
+}
+
+// Only one of `choices`, compared exactly and in order.
+Accept<double> exactlyOneOf(std::vector<double> choices) {
+    return [choices = std::move(choices)](const Stored& stored) -> std::optional<double> {
+        if (!stored.value) return std::nullopt;
+        const double seconds = realValue(*stored.value);
+        for (const double choice : choices) {
+            if (choice == seconds) return choice;
+        }
+        return std::nullopt;
+    };
+}
+
+template <class E> Accept<E> rawValueOf(std::optional<E> (*fromRawValue)(const QString&)) {
+    return [fromRawValue](const Stored& stored) -> std::optional<E> {
+        const auto text = stored.text();
+        return text ? fromRawValue(*text) : std::nullopt;
+    };
+}
+
+// Only a stored text counts; canonically equivalent texts match, so a decomposed umlaut is
+// still "Anfänger".
+Accept<EngineStrength> strengthText() {
+    return [](const Stored& stored) -> std::optional<EngineStrength> {
+        if (!stored.value || stored.value->typeId() != QMetaType::QString) return std::nullopt;
+        for (const EngineStrength level : engineStrength::allCases) {
+            if (sameCanonicalText(rawValue(level), stored.value->toString())) return level;
+        }
+        return std::nullopt;
+    };
+}
+
+// Only data counts; the bounds of TimeControl::fromJson stand (a 0 + 0 or negative clock
+// would lose on time at once).
+Accept<std::optional<TimeControl>> timeControlData() {
+    return [](const Stored& stored) -> std::optional<std::optional<TimeControl>> {
+        if (!stored.value || stored.value->typeId() != QMetaType::QByteArray) return std::nullopt;
+        const auto json = parseJson(stored.value->toByteArray());
+        if (!json) return std::nullopt;
+        const auto control = TimeControl::fromJson(*json);
+        if (!control) return std::nullopt;
+        return std::optional<std::optional<TimeControl>>(std::in_place, *control);
+    };
+}
+
+// Assigned even when nothing is stored: the stored text or none.
+Accept<std::optional<QString>> alwaysOptionalText() {
+    return [](const Stored& stored) {
+        return std::optional<std::optional<QString>>(std::in_place, stored.text());
+    };
+}
+
+Accept<QString> alwaysText() {
+    return [](const Stored& stored) { return std::optional(stored.text().value_or(QString())); };
+}
+
+Accept<std::optional<QString>> storedText() {
+    return [](const Stored& stored) -> std::optional<std::optional<QString>> {
+        const auto text = stored.text();
+        if (!text) return std::nullopt;
+        return std::optional<std::optional<QString>>(std::in_place, *text);
+    };
+}
+
+// Assigned even when nothing is stored; a value below 1 (or none) means no limit.
+Accept<std::optional<int>> alwaysEloLimit() {
+    return [](const Stored& stored) -> std::optional<std::optional<int>> {
+        const qint64 elo = stored.value ? integerValue(*stored.value) : 0;
+        const std::optional<int> limit =
+            elo < 1 ? std::nullopt
+                    : std::optional<int>(
+                          static_cast<int>(std::min<qint64>(elo, std::numeric_limits<int>::max())));
+        return std::optional<std::optional<int>>(std::in_place, limit);
+    };
+}
+
+// The stored form of a value; none removes the key.
+template <class T> using StoredForm = std::optional<QVariant> (*)(const T&);
+
+template <class T> std::optional<QVariant> plain(const T& value) {
+    return QVariant::fromValue(value);
+}
+
+template <class E> std::optional<QVariant> rawText(const E& value) {
+    return QVariant(rawValue(value));
+}
+
+std::optional<QVariant> textOrRemoved(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    return QVariant(*text);
+}
+
+std::optional<QVariant> eloOrZero(const std::optional<int>& limit) {
+    return QVariant(limit.value_or(0));
+}
+
+std::optional<QVariant> compactJsonOrRemoved(const std::optional<TimeControl>& control) {
+    if (!control) return std::nullopt;
+    return QVariant(QByteArray::fromStdString(control->toJson().dump()));
+}
+
+constexpr int kept = 0;
+
 } // namespace
+
+template <class T> struct SettingRow {
+    const char* key;
+    T SolverViewModel::*field;
+    void (SolverViewModel::*assign)(T);
+    T initial;
+    Accept<T> accept;
+    StoredForm<T> stored;
+    // Place in resetSettings()' order of assignments, or `kept`: resetting leaves it alone.
+    int resetOrder;
+};
+
+class SettingsTable {
+public:
+    // The twenty settings in the order loading reads them.
+    static auto rows(const SolverViewModel& model) {
+        using VM = SolverViewModel;
+        return std::tuple{
+            SettingRow<bool>{"Halvmark_ShowArrow", &VM::showArrow_, &VM::setShowArrow, true,
+                             anyBoolean(), plain<bool>, 1},
+            SettingRow<BoardTheme>{"Halvmark_BoardTheme", &VM::boardTheme_, &VM::setBoardTheme,
+                                   BoardTheme::green, rawValueOf(&boardTheme::fromRawValue),
+                                   rawText<BoardTheme>, 2},
+            SettingRow<bool>{"Halvmark_ShowCoordinates", &VM::showCoordinates_,
+                             &VM::setShowCoordinates, true, anyBoolean(), plain<bool>, 3},
+            SettingRow<bool>{"Halvmark_ShowLegalMoves", &VM::showLegalMoves_,
+                             &VM::setShowLegalMoves, true, anyBoolean(), plain<bool>, 4},
+            SettingRow<SearchMode>{"Halvmark_SearchMode", &VM::searchMode_, &VM::setSearchMode,
+                                   SearchMode::depth, rawValueOf(&searchMode::fromRawValue),
+                                   rawText<SearchMode>, 5},
+            SettingRow<int>{"Halvmark_MaxDepth", &VM::maxDepth_, &VM::setMaxDepth, 8,
+                            clampedInteger(2, 16), plain<int>, 6},
+            SettingRow<double>{"Halvmark_SearchTimeLimit", &VM::searchTimeLimit_,
+                               &VM::setSearchTimeLimit, 2.0, clampedReal(0.5, 10.0), plain<double>,
+                               7},
+            SettingRow<int>{"Halvmark_MultiPV", &VM::multiPV_, &VM::setMultiPV, 1,
+                            clampedInteger(1, 3), plain<int>, 8},
+            SettingRow<std::optional<QString>>{"Halvmark_UCIEnginePath", &VM::uciEnginePath_,
+                                               &VM::setUciEnginePath, std::nullopt,
+                                               alwaysOptionalText(), textOrRemoved, kept},
+            SettingRow<QString>{"Halvmark_UCIEngineOptions", &VM::uciEngineOptions_,
+                                &VM::setUciEngineOptions, QString(), alwaysText(), plain<QString>,
+                                kept},
+            SettingRow<GameOpponent>{"Halvmark_GameOpponent", &VM::gameOpponent_,
+                                     &VM::setGameOpponent, GameOpponent::halvmark,
+                                     rawValueOf(&gameOpponent::fromRawValue), rawText<GameOpponent>,
+                                     12},
+            SettingRow<std::optional<int>>{"Halvmark_ExternalEloLimit", &VM::externalEloLimit_,
+                                           &VM::setExternalEloLimit, std::nullopt, alwaysEloLimit(),
+                                           eloOrZero, 13},
+            SettingRow<bool>{"Halvmark_UseOpeningBook", &VM::useOpeningBook_,
+                             &VM::setUseOpeningBook, true, anyBoolean(), plain<bool>, 14},
+            SettingRow<std::optional<QString>>{"Halvmark_SyzygyPath", &VM::syzygyPath_,
+                                               &VM::setSyzygyPath, std::nullopt, storedText(),
+                                               textOrRemoved, kept},
+            SettingRow<int>{"Halvmark_SearchThreads", &VM::searchThreads_, &VM::setSearchThreads,
+                            model.searchThreadDefault(),
+                            clampedInteger(1, model.searchThreadLimit()), plain<int>, 17},
+            SettingRow<AnalysisEngineChoice>{"Halvmark_AnalysisEngine", &VM::analysisEngine_,
+                                             &VM::setAnalysisEngine, AnalysisEngineChoice::external,
+                                             rawValueOf(&analysisEngineChoice::fromRawValue),
+                                             rawText<AnalysisEngineChoice>, 16},
+            SettingRow<double>{"Halvmark_AnalysisSecondsPerMove", &VM::analysisSecondsPerMove_,
+                               &VM::setAnalysisSecondsPerMove, 0.5, exactlyOneOf(analysisSeconds()),
+                               plain<double>, 15},
+            SettingRow<double>{
+                "Halvmark_EngineThinkingSeconds", &VM::engineThinkingSeconds_,
+                &VM::setEngineThinkingSeconds, 1.5,
+                exactlyOneOf({VM::engineThinkingChoices.begin(), VM::engineThinkingChoices.end()}),
+                plain<double>, 9},
+            SettingRow<EngineStrength>{"Halvmark_EngineStrength", &VM::engineStrength_,
+                                       &VM::setEngineStrength, EngineStrength::ruvo, strengthText(),
+                                       rawText<EngineStrength>, 10},
+            SettingRow<std::optional<TimeControl>>{"Halvmark_TimeControl", &VM::timeControl_,
+                                                   &VM::setTimeControl, std::nullopt,
+                                                   timeControlData(), compactJsonOrRemoved, 11},
+        };
+    }
+
+    static constexpr int resetCount = 17;
+
+private:
+    static std::vector<double> analysisSeconds() {
+        std::vector<double> seconds;
+        for (const auto& duration : SolverViewModel::analysisDurations())
+            seconds.push_back(duration.seconds);
+        return seconds;
+    }
+};
+
+void SolverViewModel::applySettingDefaults() {
+    std::apply([this](const auto&... row) { ((this->*row.field = row.initial), ...); },
+               SettingsTable::rows(*this));
+}
+
+void SolverViewModel::loadSettings() {
+    QSettings& store = settings();
+    std::apply(
+        [&](const auto&... row) {
+            const auto load = [&](const auto& setting) {
+                const QString key = QString::fromUtf8(setting.key);
+                const Stored stored{store.contains(key) ? std::optional(store.value(key))
+                                                        : std::nullopt};
+                if (auto value = setting.accept(stored)) (this->*setting.assign)(std::move(*value));
+            };
+            (load(row), ...);
+        },
+        SettingsTable::rows(*this));
+}
+
+void SolverViewModel::resetSettings() {
+    const auto table = SettingsTable::rows(*this);
+    for (int order = 1; order <= SettingsTable::resetCount; ++order) {
+        std::apply(
+            [&](const auto&... row) {
+                ((row.resetOrder == order ? (this->*row.assign)(row.initial) : void()), ...);
+            },
+            table);
+    }
+}
+
+template <class T> void SolverViewModel::persistSetting(const T& field) {
+    std::apply(
+        [&](const auto&... row) {
+            const auto write = [&](const auto& setting) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(setting.initial)>, T>) {
+                    if (&(this->*setting.field) != &field) return;
+                    if (const auto value = setting.stored(field))
+                        writeSetting(setting.key, *value);
+                    else
+                        removeSetting(setting.key);
+                }
+            };
+            (write(row), ...);
+        },
+        SettingsTable::rows(*this));
+}
+
+template <class T>
+void SolverViewModel::assignSetting(T& field, T value, void (SolverViewModel::*changed)(),
+                                    void (SolverViewModel::*didSet)(const T&)) {
+    T oldValue = std::move(field);
+    field = std::move(value);
+    (this->*changed)();
+    persistSetting(field);
+    if (didSet) (this->*didSet)(oldValue);
+}
 
 void SolverViewModel::writeSetting(const char* key, const QVariant& value) {
     QSettings& store = settings();
@@ -80,132 +342,94 @@ void SolverViewModel::removeSetting(const char* key) {
     store.sync();
 }
 
-void SolverViewModel::loadSettings() {
-    QSettings& store = settings();
-    const auto stored = [&store](const QString& key) -> std::optional<QVariant> {
-        if (!store.contains(key)) return std::nullopt;
-        return store.value(key);
-    };
-    const auto storedText = [&stored](const QString& key) -> std::optional<QString> {
-        const auto value = stored(key);
-        return value ? textValue(*value) : std::nullopt;
-    };
+// ---- Setters and change effects
 
-    if (const auto value = stored(kShowArrow)) setShowArrow(boolValue(*value));
-    if (const auto text = storedText(kBoardTheme)) {
-        if (const auto theme = boardTheme::fromRawValue(*text)) setBoardTheme(*theme);
-    }
-    if (const auto value = stored(kShowCoordinates)) setShowCoordinates(boolValue(*value));
-    if (const auto value = stored(kShowLegalMoves)) setShowLegalMoves(boolValue(*value));
-    if (const auto text = storedText(kSearchMode)) {
-        if (const auto mode = searchMode::fromRawValue(*text)) setSearchMode(*mode);
-    }
-    if (const auto value = stored(kMaxDepth))
-        setMaxDepth(static_cast<int>(std::clamp<qint64>(integerValue(*value), 2, 16)));
-    if (const auto value = stored(kSearchTimeLimit))
-        setSearchTimeLimit(std::clamp(realValue(*value), 0.5, 10.0));
-    if (const auto value = stored(kMultiPV))
-        setMultiPV(static_cast<int>(std::clamp<qint64>(integerValue(*value), 1, 3)));
-    setUciEnginePath(storedText(kUCIEnginePath));
-    setUciEngineOptions(storedText(kUCIEngineOptions).value_or(QString()));
-    if (const auto text = storedText(kGameOpponent)) {
-        if (const auto opponent = gameOpponent::fromRawValue(*text)) setGameOpponent(*opponent);
-    }
-    {
-        const qint64 elo = stored(kExternalEloLimit) ? integerValue(*stored(kExternalEloLimit)) : 0;
-        setExternalEloLimit(elo >= 1 ? std::optional<int>(static_cast<int>(
-                                           std::min<qint64>(elo, std::numeric_limits<int>::max())))
-                                     : std::nullopt);
-    }
-    if (const auto value = stored(kUseOpeningBook)) setUseOpeningBook(boolValue(*value));
-    if (const auto text = storedText(kSyzygyPath)) setSyzygyPath(*text);
-    if (const auto value = stored(kSearchThreads))
-        setSearchThreads(
-            static_cast<int>(std::clamp<qint64>(integerValue(*value), 1, searchThreadLimit())));
-    if (const auto text = storedText(kAnalysisEngine)) {
-        if (const auto choice = analysisEngineChoice::fromRawValue(*text))
-            setAnalysisEngine(*choice);
-    }
-    if (const auto value = stored(kAnalysisSecondsPerMove)) {
-        const double seconds = realValue(*value);
-        for (const auto& duration : analysisDurations()) {
-            if (duration.seconds == seconds) {
-                setAnalysisSecondsPerMove(duration.seconds);
-                break;
-            }
-        }
-    }
-    if (const auto value = stored(kEngineThinkingSeconds)) {
-        const double seconds = realValue(*value);
-        if (std::find(engineThinkingChoices.begin(), engineThinkingChoices.end(), seconds) !=
-            engineThinkingChoices.end())
-            setEngineThinkingSeconds(seconds);
-    }
+void SolverViewModel::setShowArrow(bool value) {
+    assignSetting(showArrow_, value, &SolverViewModel::showArrowChanged);
 }
 
-void SolverViewModel::resetSettings() {
-    setShowArrow(true);
-    setBoardTheme(BoardTheme::green);
-    setShowCoordinates(true);
-    setShowLegalMoves(true);
-    setSearchMode(SearchMode::depth);
-    setMaxDepth(8);
-    setSearchTimeLimit(2.0);
-    setMultiPV(1);
-    setEngineThinkingSeconds(1.5);
-    setEngineStrength(EngineStrength::ruvo);
-    setTimeControl(std::nullopt);
-    setGameOpponent(GameOpponent::halvmark);
-    setExternalEloLimit(std::nullopt);
-    setUseOpeningBook(true);
-    setAnalysisSecondsPerMove(0.5);
-    setAnalysisEngine(AnalysisEngineChoice::external);
-    setSearchThreads(searchThreadDefault());
+void SolverViewModel::setBoardTheme(BoardTheme value) {
+    assignSetting(boardTheme_, value, &SolverViewModel::boardThemeChanged);
 }
 
-// ---- Writers and change effects
-
-void SolverViewModel::didSetShowArrow(const bool&) {
-    writeSetting("Halvmark_ShowArrow", showArrow_);
+void SolverViewModel::setShowCoordinates(bool value) {
+    assignSetting(showCoordinates_, value, &SolverViewModel::showCoordinatesChanged);
 }
 
-void SolverViewModel::didSetBoardTheme(const BoardTheme&) {
-    writeSetting("Halvmark_BoardTheme", rawValue(boardTheme_));
+void SolverViewModel::setShowLegalMoves(bool value) {
+    assignSetting(showLegalMoves_, value, &SolverViewModel::showLegalMovesChanged);
 }
 
-void SolverViewModel::didSetShowCoordinates(const bool&) {
-    writeSetting("Halvmark_ShowCoordinates", showCoordinates_);
+void SolverViewModel::setSearchMode(SearchMode value) {
+    assignSetting(searchMode_, value, &SolverViewModel::searchModeChanged);
 }
 
-void SolverViewModel::didSetShowLegalMoves(const bool&) {
-    writeSetting("Halvmark_ShowLegalMoves", showLegalMoves_);
+void SolverViewModel::setMaxDepth(int value) {
+    assignSetting(maxDepth_, value, &SolverViewModel::maxDepthChanged);
 }
 
-void SolverViewModel::didSetSearchMode(const SearchMode&) {
-    writeSetting("Halvmark_SearchMode", rawValue(searchMode_));
+void SolverViewModel::setSearchTimeLimit(double value) {
+    assignSetting(searchTimeLimit_, value, &SolverViewModel::searchTimeLimitChanged);
 }
 
-void SolverViewModel::didSetMaxDepth(const int&) {
-    writeSetting("Halvmark_MaxDepth", maxDepth_);
+void SolverViewModel::setMultiPV(int value) {
+    assignSetting(multiPV_, value, &SolverViewModel::multiPVChanged);
 }
 
-void SolverViewModel::didSetSearchTimeLimit(const double&) {
-    writeSetting("Halvmark_SearchTimeLimit", searchTimeLimit_);
+void SolverViewModel::setUciEnginePath(std::optional<QString> value) {
+    assignSetting(uciEnginePath_, std::move(value), &SolverViewModel::uciEnginePathChanged,
+                  &SolverViewModel::didSetUciEnginePath);
 }
 
-void SolverViewModel::didSetMultiPV(const int&) {
-    writeSetting("Halvmark_MultiPV", multiPV_);
+void SolverViewModel::setUciEngineOptions(QString value) {
+    assignSetting(uciEngineOptions_, std::move(value), &SolverViewModel::uciEngineOptionsChanged,
+                  &SolverViewModel::didSetUciEngineOptions);
 }
 
-void SolverViewModel::didSetSearchThreads(const int&) {
-    writeSetting("Halvmark_SearchThreads", searchThreads_);
+void SolverViewModel::setGameOpponent(GameOpponent value) {
+    assignSetting(gameOpponent_, value, &SolverViewModel::gameOpponentChanged,
+                  &SolverViewModel::didSetGameOpponent);
+}
+
+void SolverViewModel::setExternalEloLimit(std::optional<int> value) {
+    assignSetting(externalEloLimit_, value, &SolverViewModel::externalEloLimitChanged,
+                  &SolverViewModel::didSetExternalEloLimit);
+}
+
+void SolverViewModel::setUseOpeningBook(bool value) {
+    assignSetting(useOpeningBook_, value, &SolverViewModel::useOpeningBookChanged);
+}
+
+void SolverViewModel::setSyzygyPath(std::optional<QString> value) {
+    assignSetting(syzygyPath_, std::move(value), &SolverViewModel::syzygyPathChanged,
+                  &SolverViewModel::didSetSyzygyPath);
+}
+
+void SolverViewModel::setSearchThreads(int value) {
+    assignSetting(searchThreads_, value, &SolverViewModel::searchThreadsChanged);
+}
+
+void SolverViewModel::setAnalysisEngine(AnalysisEngineChoice value) {
+    assignSetting(analysisEngine_, value, &SolverViewModel::analysisEngineChanged);
+}
+
+void SolverViewModel::setAnalysisSecondsPerMove(double value) {
+    assignSetting(analysisSecondsPerMove_, value, &SolverViewModel::analysisSecondsPerMoveChanged);
+}
+
+void SolverViewModel::setEngineThinkingSeconds(double value) {
+    assignSetting(engineThinkingSeconds_, value, &SolverViewModel::engineThinkingSecondsChanged);
+}
+
+void SolverViewModel::setEngineStrength(EngineStrength value) {
+    assignSetting(engineStrength_, value, &SolverViewModel::engineStrengthChanged);
+}
+
+void SolverViewModel::setTimeControl(std::optional<TimeControl> value) {
+    assignSetting(timeControl_, std::move(value), &SolverViewModel::timeControlChanged);
 }
 
 void SolverViewModel::didSetUciEnginePath(const std::optional<QString>& oldValue) {
-    if (uciEnginePath_)
-        writeSetting("Halvmark_UCIEnginePath", *uciEnginePath_);
-    else
-        removeSetting("Halvmark_UCIEnginePath");
     const bool same = oldValue.has_value() == uciEnginePath_.has_value() &&
                       (!oldValue || sameCanonicalText(*oldValue, *uciEnginePath_));
     if (!same) {
@@ -215,12 +439,10 @@ void SolverViewModel::didSetUciEnginePath(const std::optional<QString>& oldValue
 }
 
 void SolverViewModel::didSetUciEngineOptions(const QString& oldValue) {
-    writeSetting("Halvmark_UCIEngineOptions", uciEngineOptions_);
     if (!sameCanonicalText(oldValue, uciEngineOptions_)) stopGameEngineForSettings();
 }
 
 void SolverViewModel::didSetGameOpponent(const GameOpponent& oldValue) {
-    writeSetting("Halvmark_GameOpponent", rawValue(gameOpponent_));
     if (gameOpponent_ == oldValue) return;
     if (activeMode_ != AppMode::play || gameResult_ != GameResult::inProgress() || isGamePaused_)
         return;
@@ -230,44 +452,10 @@ void SolverViewModel::didSetGameOpponent(const GameOpponent& oldValue) {
 }
 
 void SolverViewModel::didSetExternalEloLimit(const std::optional<int>& oldValue) {
-    writeSetting("Halvmark_ExternalEloLimit", externalEloLimit_.value_or(0));
     if (oldValue != externalEloLimit_) stopGameEngineForSettings();
 }
 
-void SolverViewModel::didSetUseOpeningBook(const bool&) {
-    writeSetting("Halvmark_UseOpeningBook", useOpeningBook_);
-}
-
-void SolverViewModel::didSetAnalysisEngine(const AnalysisEngineChoice&) {
-    writeSetting("Halvmark_AnalysisEngine", rawValue(analysisEngine_));
-}
-
-void SolverViewModel::didSetAnalysisSecondsPerMove(const double&) {
-    writeSetting("Halvmark_AnalysisSecondsPerMove", analysisSecondsPerMove_);
-}
-
-void SolverViewModel::didSetEngineThinkingSeconds(const double&) {
-    writeSetting("Halvmark_EngineThinkingSeconds", engineThinkingSeconds_);
-}
-
-void SolverViewModel::didSetEngineStrength(const EngineStrength&) {
-    writeSetting("Halvmark_EngineStrength", rawValue(engineStrength_));
-}
-
-void SolverViewModel::didSetTimeControl(const std::optional<TimeControl>&) {
-    if (!timeControl_) {
-        removeSetting("Halvmark_TimeControl");
-        return;
-    }
-    const std::string compact = timeControl_->toJson().dump();
-    writeSetting("Halvmark_TimeControl", QByteArray::fromStdString(compact));
-}
-
 void SolverViewModel::didSetSyzygyPath(const std::optional<QString>&) {
-    if (syzygyPath_)
-        writeSetting("Halvmark_SyzygyPath", *syzygyPath_);
-    else
-        removeSetting("Halvmark_SyzygyPath");
     startSyzygyLoad(syzygyPath_.value_or(QString()));
 }
 

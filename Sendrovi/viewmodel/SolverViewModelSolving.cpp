@@ -16,10 +16,6 @@ namespace sendrovi::app {
 
 namespace {
 
-QString fenOf(const Position& position) {
-    return QString::fromStdString(position.fen());
-}
-
 constexpr double kAutoplayInterval = 0.85;
 constexpr double kProblemTimeWithoutLimit = 60.0;
 constexpr std::size_t kMaxProblemLines = 20;

@@ -22,10 +22,6 @@ constexpr double kReplyDelaySeconds = 0.4;
 // user's library that it cannot settle in this time falls back to the short search.
 constexpr auto kMateProofBudget = std::chrono::seconds(10);
 
-QString fenOf(const Position& position) {
-    return QString::fromStdString(position.fen());
-}
-
 bool isLegalIn(const MoveGenerator& generator, const Move& move, const Position& position) {
     const auto legal = generator.generateLegalMoves(position);
     return std::find(legal.begin(), legal.end(), move) != legal.end();
@@ -51,6 +47,17 @@ PuzzlePreset presetOf(const OnlinePuzzle& puzzle) {
 
 // ---- Starting puzzles
 
+// A new puzzle's feedback and progress: nothing played, nothing hinted, `solution` expected.
+void SolverViewModel::resetTrainerProgress(std::vector<Move> solution) {
+    setTrainerState(TrainerState::ready);
+    setTrainerFeedbackMessage(std::nullopt);
+    setTrainerCurrentStep(0);
+    trainerPlayerMovesMade_ = 0;
+    trainerWrongMove_.reset();
+    setTrainerHintSquare(std::nullopt);
+    setTrainerSolutionPv(std::move(solution));
+}
+
 void SolverViewModel::startTrainer(const PuzzlePreset& preset) {
     setActiveOnlinePuzzle(std::nullopt);
     if (activeLibraryPuzzleID_) {
@@ -70,13 +77,7 @@ void SolverViewModel::startTrainer(const PuzzlePreset& preset) {
     setCurrentPreset(preset);
     setFenText(preset.fen);
     loadFEN(preset.fen);
-    setTrainerState(TrainerState::ready);
-    setTrainerFeedbackMessage(std::nullopt);
-    setTrainerCurrentStep(0);
-    trainerPlayerMovesMade_ = 0;
-    trainerWrongMove_.reset();
-    setTrainerHintSquare(std::nullopt);
-    setTrainerSolutionPv({});
+    resetTrainerProgress({});
 
     TrainerAttempt attempt;
     attempt.startedAt = services_.now();
@@ -143,13 +144,7 @@ void SolverViewModel::startTrainer(const OnlinePuzzle& puzzle) {
     setFlipBoard(puzzle.playerSide == Color::black);
     setActiveMode(AppMode::trainer);
 
-    setTrainerState(TrainerState::ready);
-    setTrainerFeedbackMessage(std::nullopt);
-    setTrainerCurrentStep(0);
-    trainerPlayerMovesMade_ = 0;
-    trainerWrongMove_.reset();
-    setTrainerHintSquare(std::nullopt);
-    setTrainerSolutionPv(puzzle.solutionMoves);
+    resetTrainerProgress(puzzle.solutionMoves);
     setIsSolving(false);
     setActiveLibraryPuzzleID(std::nullopt);
 

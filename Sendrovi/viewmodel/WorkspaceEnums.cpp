@@ -1,5 +1,7 @@
 #include "viewmodel/WorkspaceEnums.h"
 
+#include "models/JsonCoding.h"
+
 namespace sendrovi::app {
 
 bool sameCanonicalText(const QString& a, const QString& b) {

@@ -4,7 +4,7 @@
 // settings and saved sessions store; parsing accepts exactly those texts (case-sensitive,
 // canonically equivalent Unicode counts as equal).
 
-#include "models/JsonCoding.h"
+#include "models/JsonTypes.h"
 
 #include <QString>
 

@@ -10,7 +10,7 @@ if(TARGET SendroviPanels)
             ${CMAKE_CURRENT_LIST_DIR}/panels/ExternalEngineCardTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/panels/SettingsWindowTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/panels/MainWindowPanelsTests.cpp
-        LIBS SendroviPanels Qt6::Test
+        LIBS SendroviPanels SendroviShell Qt6::Test
         LABELS app)
     set_target_properties(app_panels_tests PROPERTIES AUTOMOC ON)
     add_dependencies(app_panels_tests halvmark-uci)

@@ -1,5 +1,5 @@
 # Widget tests of the trainer panel and the puzzle library sheets, on the offscreen platform.
-if(TARGET SendroviTrainerPanels)
+if(TARGET SendroviPanels)
     find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
     halvmark_add_test(app_panels_trainer_tests OWN_MAIN
         SOURCES
@@ -8,7 +8,7 @@ if(TARGET SendroviTrainerPanels)
             ${CMAKE_CURRENT_LIST_DIR}/panels_trainer/TrainerPanelTextsTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/panels_trainer/TacticsTrainerViewTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/panels_trainer/SheetTests.cpp
-        LIBS SendroviTrainerPanels Qt6::Test
+        LIBS SendroviPanels SendroviShell Qt6::Test
         LABELS app)
     set_target_properties(app_panels_trainer_tests PROPERTIES AUTOMOC ON)
     target_include_directories(app_panels_trainer_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)

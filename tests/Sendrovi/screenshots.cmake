@@ -10,11 +10,11 @@ if(TARGET SendroviShell)
         HALVMARK_VERSION="${PROJECT_VERSION}" HALVMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endif()
 # The trainer panels and their sheets.
-if(TARGET halvmark-screenshots AND TARGET SendroviTrainerPanels)
+if(TARGET halvmark-screenshots AND TARGET SendroviPanels)
     target_sources(halvmark-screenshots PRIVATE
         ${CMAKE_CURRENT_LIST_DIR}/screenshots/TrainerScreenshots.cpp
         ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp)
-    target_link_libraries(halvmark-screenshots PRIVATE SendroviTrainerPanels)
+    target_link_libraries(halvmark-screenshots PRIVATE SendroviPanels)
     target_include_directories(halvmark-screenshots PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     set_target_properties(halvmark-screenshots PROPERTIES AUTOMOC ON)
 endif()

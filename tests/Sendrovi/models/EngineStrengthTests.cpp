@@ -1,4 +1,5 @@
 #include "models/EngineStrength.h"
+#include "models/JsonCoding.h"
 
 #include <gtest/gtest.h>
 

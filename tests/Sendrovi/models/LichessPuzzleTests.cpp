@@ -1,4 +1,5 @@
 #include "LichessFixtures.h"
+#include "models/JsonCoding.h"
 #include "models/LichessPuzzle.h"
 #include "models/LichessTheme.h"
 

@@ -1,5 +1,6 @@
 #include "../LoopbackHttpServer.h"
 #include "LichessFixtures.h"
+#include "models/JsonCoding.h"
 #include "models/LichessService.h"
 
 #include <QUrlQuery>

@@ -1,3 +1,4 @@
+#include "models/JsonCoding.h"
 #include "models/PuzzleStore.h"
 
 #include <QDir>

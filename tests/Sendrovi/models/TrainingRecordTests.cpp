@@ -1,3 +1,4 @@
+#include "models/JsonCoding.h"
 #include "models/TrainingRecord.h"
 
 #include <gtest/gtest.h>

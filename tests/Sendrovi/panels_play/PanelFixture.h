@@ -3,7 +3,7 @@
 // A real view model on its own settings file and storage folder with a clock the test moves
 // by hand, and the main window with the play panels plugged in.
 
-#include "panels/PlayPanelSlots.h"
+#include "panels/PlayPanels.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellExportSink.h"
 #include "viewmodel/SolverViewModel.h"

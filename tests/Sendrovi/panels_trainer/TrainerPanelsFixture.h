@@ -5,11 +5,11 @@
 
 #include "../LoopbackHttpServer.h"
 #include "../models/LichessFixtures.h"
+#include "kit/PanelSlots.h"
 #include "models/LichessService.h"
 #include "models/PuzzleLibraryStore.h"
 #include "panels/TrainerPanels.h"
 #include "shell/MainWindow.h"
-#include "shell/PanelSlots.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QDialog>

@@ -11,7 +11,7 @@
 #include "../update/FakeUpdateService.h"
 
 #include "panels/PGNSheet.h"
-#include "panels/PlayPanelSlots.h"
+#include "panels/PlayPanels.h"
 #include "panels/TrainerPanels.h"
 #include "rules/Move.h"
 #include "rules/Square.h"

@@ -4,13 +4,13 @@
 
 #include "../LoopbackHttpServer.h"
 #include "../models/LichessFixtures.h"
+#include "kit/PanelSlots.h"
 #include "models/LichessService.h"
 #include "models/PuzzleLibraryStore.h"
 #include "panels/TacticsTrainerView.h"
 #include "panels/TrainerPanels.h"
 #include "rules/Square.h"
 #include "shell/MainWindow.h"
-#include "shell/PanelSlots.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QApplication>

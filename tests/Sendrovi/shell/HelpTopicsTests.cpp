@@ -1,4 +1,4 @@
-#include "shell/HelpTopics.h"
+#include "kit/HelpTopics.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // A real view model on its own temporary settings file and storage folder, and the main
-// window over it.
+// window over it with empty stand-ins for the mode panels.
 
 #include "shell/MainWindow.h"
 #include "viewmodel/SolverViewModel.h"
@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,22 @@ inline bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000
     return true;
 }
 
+// An empty widget named after its slot in place of each mode's panel.
+inline PanelSlots standInPanels() {
+    const auto standIn = [](const char* name) -> PanelFactory {
+        return [name](app::SolverViewModel&, QWidget* parent) {
+            auto* widget = new QWidget(parent);
+            widget->setObjectName(QLatin1String(name));
+            return widget;
+        };
+    };
+    PanelSlots panels;
+    panels.trainerPanel = standIn("trainerPanel");
+    panels.playPanel = standIn("playPanel");
+    panels.editorPanel = standIn("editorPanel");
+    return panels;
+}
+
 class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,7 +63,7 @@ protected:
     }
 
     MainWindow& makeWindow(UpdateHooks hooks = {}, EngineInstaller installer = {}) {
-        window = std::make_unique<MainWindow>(*viewModel, PanelSlots{}, std::move(hooks),
+        window = std::make_unique<MainWindow>(*viewModel, standInPanels(), std::move(hooks),
                                               std::move(installer));
         window->show();
         QCoreApplication::processEvents();

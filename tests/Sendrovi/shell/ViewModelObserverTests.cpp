@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "shell/ViewModelObserver.h"
+#include "kit/ViewModelObserver.h"
 
 using namespace sendrovi;
 using namespace sendrovi::shell;

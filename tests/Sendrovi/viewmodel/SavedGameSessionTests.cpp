@@ -1,3 +1,4 @@
+#include "models/JsonCoding.h"
 #include "viewmodel/SavedGameSession.h"
 
 #include "rules/Position.h"

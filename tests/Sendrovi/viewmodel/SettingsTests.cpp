@@ -1,6 +1,7 @@
 // Settings: what a stored value becomes at start, what the store holds afterwards, resetting
 // and the effects of a change.
 #include "ViewModelHarness.h"
+#include "models/JsonCoding.h"
 
 #include <functional>
 
@@ -158,6 +159,49 @@ TEST(ViewModelSettings, ResetKeepsTheInstallationSettings) {
     EXPECT_EQ(model.uciEnginePath(), QStringLiteral("/opt/engine"));
     EXPECT_FALSE(model.timeControl());
     EXPECT_FALSE(model.externalEloLimit());
+}
+
+TEST(ViewModelSettings, ResetAssignsEachSettingOnceInItsOrder) {
+    ViewModelHarness harness;
+    SolverViewModel& model = harness.make();
+    using Signal = void (SolverViewModel::*)();
+    const std::vector<std::pair<const char*, Signal>> changeSignals = {
+        {"showArrow", &SolverViewModel::showArrowChanged},
+        {"boardTheme", &SolverViewModel::boardThemeChanged},
+        {"showCoordinates", &SolverViewModel::showCoordinatesChanged},
+        {"showLegalMoves", &SolverViewModel::showLegalMovesChanged},
+        {"searchMode", &SolverViewModel::searchModeChanged},
+        {"maxDepth", &SolverViewModel::maxDepthChanged},
+        {"searchTimeLimit", &SolverViewModel::searchTimeLimitChanged},
+        {"multiPV", &SolverViewModel::multiPVChanged},
+        {"uciEnginePath", &SolverViewModel::uciEnginePathChanged},
+        {"uciEngineOptions", &SolverViewModel::uciEngineOptionsChanged},
+        {"gameOpponent", &SolverViewModel::gameOpponentChanged},
+        {"externalEloLimit", &SolverViewModel::externalEloLimitChanged},
+        {"useOpeningBook", &SolverViewModel::useOpeningBookChanged},
+        {"syzygyPath", &SolverViewModel::syzygyPathChanged},
+        {"searchThreads", &SolverViewModel::searchThreadsChanged},
+        {"analysisEngine", &SolverViewModel::analysisEngineChanged},
+        {"analysisSecondsPerMove", &SolverViewModel::analysisSecondsPerMoveChanged},
+        {"engineThinkingSeconds", &SolverViewModel::engineThinkingSecondsChanged},
+        {"engineStrength", &SolverViewModel::engineStrengthChanged},
+        {"timeControl", &SolverViewModel::timeControlChanged},
+    };
+    std::vector<std::string> assigned;
+    for (const auto& [name, signal] : changeSignals)
+        QObject::connect(&model, signal, &model,
+                         [&assigned, name = name] { assigned.push_back(name); });
+
+    model.resetSettings();
+
+    const std::vector<std::string> expected = {
+        "showArrow",        "boardTheme",     "showCoordinates",
+        "showLegalMoves",   "searchMode",     "maxDepth",
+        "searchTimeLimit",  "multiPV",        "engineThinkingSeconds",
+        "engineStrength",   "timeControl",    "gameOpponent",
+        "externalEloLimit", "useOpeningBook", "analysisSecondsPerMove",
+        "analysisEngine",   "searchThreads"};
+    EXPECT_EQ(assigned, expected);
 }
 
 TEST(ViewModelSettings, ChangesStopThePlayEngineOnlyWhenTheValueChanges) {

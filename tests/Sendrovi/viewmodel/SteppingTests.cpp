@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimeZone>
 
 namespace sendrovi::app::testing {
 namespace {

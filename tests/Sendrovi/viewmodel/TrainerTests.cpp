@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 
+#include "models/JsonCoding.h"
 #include "rules/MoveGenerator.h"
 #include "search/SearchEngine.h"
 #include "viewmodel/TrainerRules.h"

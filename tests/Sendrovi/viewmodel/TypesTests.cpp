@@ -1,5 +1,6 @@
 // The workspace's small types: raw values, codings, presets and thread bounds.
 #include "ViewModelHarness.h"
+#include "models/JsonCoding.h"
 
 #include <set>
 

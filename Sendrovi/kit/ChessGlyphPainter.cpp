@@ -1,4 +1,4 @@
-#include "shell/ChessGlyphPainter.h"
+#include "kit/ChessGlyphPainter.h"
 
 #include <QPainter>
 

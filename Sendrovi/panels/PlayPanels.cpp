@@ -1,4 +1,4 @@
-#include "panels/PlayPanelSlots.h"
+#include "panels/PlayPanels.h"
 
 #include "panels/BoardEditorControlsView.h"
 #include "panels/GameAnalysisSheet.h"

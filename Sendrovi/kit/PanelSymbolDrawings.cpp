@@ -1,7 +1,7 @@
 // Drawings for the symbols of the play, analysis and editor panels, on the same 24 x 24 grid
-// as the shell's own; "C" stands for the colour the caller asks for.
+// as the other symbols (SymbolIcons.cpp); "C" stands for the colour the caller asks for.
 
-#include "shell/SymbolIcons.h"
+#include "kit/SymbolIcons.h"
 
 namespace sendrovi::shell::symbolIcons {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Where the panels, sheets and windows of other parts of the application plug into the main
-// window. Each factory builds a fresh widget for the view model; an empty factory leaves a
-// plain placeholder in its place.
+// Where the panels, sheets and windows plug into the main window. Each factory builds a fresh
+// widget for the view model. The program fills every slot; an empty factory (a widget test
+// plugging in only what it tests) leaves its slot empty.
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "shell/ViewModelObserver.h"
+#include "kit/ViewModelObserver.h"
 
 #include "viewmodel/SolverViewModel.h"
 

@@ -1,4 +1,4 @@
-#include "shell/SymbolIcons.h"
+#include "kit/SymbolIcons.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -12,7 +12,7 @@
 
 namespace sendrovi::shell::symbolIcons {
 
-// The panels' own drawings (Sendrovi/panels/PanelSymbolDrawings.cpp).
+// The panels' own drawings (PanelSymbolDrawings.cpp).
 const std::vector<std::pair<const char*, const char*>>& panelDrawings();
 
 namespace {

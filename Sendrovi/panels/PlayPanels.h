@@ -1,9 +1,9 @@
 #pragma once
 
 // Plugs the editor and play panels and the PGN, game picker and analysis sheets into the
-// main window's panelSlots.
+// main window's panel slots.
 
-#include "shell/PanelSlots.h"
+#include "kit/PanelSlots.h"
 
 namespace sendrovi::panels {
 
