@@ -48,7 +48,8 @@ public:
 
     // The rest default to Halvmark's own engines.
     // The engine of one play or trainer job: a game move, a draw offer, a puzzle's line or the
-    // mate proofs of a trainer move.
+    // mate proofs of a trainer move. Called on the job's worker thread (the engine's tables take
+    // milliseconds to clear); the job's stop token cancels it.
     virtual std::shared_ptr<SearchEngine> makeSearchEngine(int threads);
     // A whole game analysed by the built-in engine, a fresh one per position. Blocking.
     virtual std::optional<GameAnalysisReport> analyzeGame(const GameAnalyzer& analyzer,

@@ -99,7 +99,6 @@ SolverViewModel::~SolverViewModel() {
         if (const auto job = weak.lock()) job->cancel();
     }
     if (engine_) engine_->cancel();
-    if (moveEngine_) moveEngine_->cancel();
     if (autoplayTimer_) services_.scheduler->cancel(autoplayTimer_);
     if (clockTimer_) services_.scheduler->cancel(clockTimer_);
     services_.taskRunner->waitForAll();

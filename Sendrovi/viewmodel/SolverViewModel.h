@@ -935,9 +935,6 @@ private:
     std::vector<std::weak_ptr<JobControl>> liveJobs_;
     // The solver engine of the running job, shared with that job.
     std::shared_ptr<SolverEngine> engine_;
-    // The built-in engine of a running game move or draw-offer search, shared with its job;
-    // cancelSolve() cancels and drops it like the solver's engine.
-    std::shared_ptr<SearchEngine> moveEngine_;
     std::shared_ptr<UCIEngine> gameEngine_;
     // The outside engine of the running game analysis; cancel stops it at once.
     std::shared_ptr<EngineSlot> analysisEngineSlot_;

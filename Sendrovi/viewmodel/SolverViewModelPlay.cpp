@@ -257,13 +257,15 @@ void SolverViewModel::triggerOwnEngineMove() {
     }
 
     const int threads = strength == EngineStrength::ruvo ? searchThreads_ : 1;
-    auto engine = services_.solverBackend->makeSearchEngine(threads);
-    moveEngine_ = engine;
     const int depth = static_cast<int>(level.maxDepth);
     const int lines = static_cast<int>(level.candidateLines);
     const qint64 margin = level.marginCentipawns;
-    services_.taskRunner->start([self, job, generation, engine, position, depth, limits, lines,
-                                 margin, sameBoard, engineSide] {
+    // A fresh engine per move, built on the worker: clearing its tables would hold up the tap
+    // that made the move. The job's stop token cancels it.
+    services_.taskRunner->start([self, job, generation, backend = services_.solverBackend,
+                                 threads, position, depth, limits, lines, margin, sameBoard,
+                                 engineSide] {
+        const auto engine = backend->makeSearchEngine(threads);
         SearchResult result = engine->solve(position, depth, limits.hard, limits.soft, std::nullopt,
                                             lines, {}, job->stopToken());
         publish(
@@ -492,10 +494,10 @@ void SolverViewModel::offerDraw() {
     const QUuid generation = positionGeneration_;
     JobHandle job = registerJob();
     searchTask_ = job;
-    auto engine = services_.solverBackend->makeSearchEngine(1);
-    moveEngine_ = engine;
     QPointer<SolverViewModel> self(this);
-    services_.taskRunner->start([self, job, engine, position, halfMoves, strength, generation] {
+    services_.taskRunner->start([self, job, backend = services_.solverBackend, position, halfMoves,
+                                 strength, generation] {
+        const auto engine = backend->makeSearchEngine(1);
         const SearchResult result =
             engine->solve(position, 8, 0.4, std::nullopt, std::nullopt, 1, {}, job->stopToken());
         publish(self, job, generation,

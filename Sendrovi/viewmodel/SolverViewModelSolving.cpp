@@ -68,10 +68,6 @@ void SolverViewModel::cancelSolve() {
         engine_->cancel();
         engine_.reset(); // the job keeps its own share until it returns
     }
-    if (moveEngine_) {
-        moveEngine_->cancel();
-        moveEngine_.reset();
-    }
     setIsSolving(false);
 }
 

@@ -109,10 +109,11 @@ void SolverViewModel::startTrainer(const PuzzlePreset& preset) {
     const std::optional<qint64> mateMoves = trainerRules::mateCountOfCategory(preset.category);
     JobHandle job = registerJob();
     searchTask_ = job;
-    auto engine = services_.solverBackend->makeSearchEngine(1);
-    moveEngine_ = engine;
     QPointer<SolverViewModel> self(this);
-    services_.taskRunner->start([self, job, engine, position, generation, mateMoves] {
+    // The engine is built on the worker, never holding up the GUI thread.
+    services_.taskRunner->start([self, job, backend = services_.solverBackend, position, generation,
+                                 mateMoves] {
+        const auto engine = backend->makeSearchEngine(1);
         std::optional<std::vector<Move>> line;
         if (mateMoves) {
             MatePuzzleJudge judge(*engine, MatePuzzleJudge::Clock::now() + kMateProofBudget,

@@ -208,8 +208,14 @@ TEST(EngineSeam, PlayTrainerAndAnalysisTakeTheirEnginesFromTheBackend) {
     SolverViewModel& model = harness.make();
     model.setUseOpeningBook(false);
     model.setPlayerSide(Color::black);
-    model.setActiveMode(AppMode::play);    // a new game: the engine opens
+    model.setActiveMode(AppMode::play); // a new game: the engine opens
+    // Clearing a fresh engine's tables takes milliseconds: each job builds its engine on the
+    // worker, so the action that starts it never waits for them.
+    EXPECT_TRUE(harness.backend->otherEngines().searchEngineThreads.empty());
     model.setActiveMode(AppMode::trainer); // the puzzle's solution line
+    // Cancelled first, neither job searches.
+    model.cancelSolve();
+    harness.runner->runAll();
     EXPECT_EQ(harness.backend->otherEngines().searchEngineThreads,
               (std::vector<int>{model.searchThreads(), 1}));
     harness.runner->discardAll();
