@@ -122,9 +122,9 @@ LibrarySheet::LibrarySheet(app::SolverViewModel& viewModel, QWidget* parent)
     filter_->setSourceModel(rows_);
     QScrollArea* scroll = scrollingRows(
         filter_,
-        [this](const QModelIndex& index, QWidget* parent) {
+        [this](const QModelIndex& index, QWidget* rowParent) {
             const LibraryRow& row = rows_->at(filter_->mapToSource(index).row());
-            return buildRow(row.puzzle, row.record, parent);
+            return buildRow(row.puzzle, row.record, rowParent);
         },
         0, content_);
     scroll->setObjectName(QStringLiteral("list"));

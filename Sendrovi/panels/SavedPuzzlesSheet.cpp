@@ -74,8 +74,8 @@ SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* p
     rows_ = new SavedPuzzleListModel(this);
     QScrollArea* scroll = scrollingRows(
         rows_,
-        [this](const QModelIndex& index, QWidget* parent) {
-            return buildRow(rows_->at(index.row()), parent);
+        [this](const QModelIndex& index, QWidget* rowParent) {
+            return buildRow(rows_->at(index.row()), rowParent);
         },
         0, content_);
     scroll->setObjectName(QStringLiteral("list"));
