@@ -33,6 +33,9 @@
 # idle figures), halvmark-uci against Glaurung 2.2:
 #   100 ms, 200 games, concurrency 4: wins=52 draws=21 losses=127 elo=-137.0 margin=49.1
 #   1 s, stopped after 51 of 100 games, concurrency 4: 15-6-30, -105 +- 96
+# Measured 2026-12-15 with the second network (v2), 6 cores, halvmark-uci against Glaurung 2.2:
+#   100 ms, 200 games, concurrency 6: wins=80 draws=27 losses=93 elo=-22.6 margin=45.1
+# and v2 against v1 (generation, 100 ms): wins=366 draws=143 losses=274 elo=41.0 margin=22.2 sprt=h1
 set -euo pipefail
 mode=${1:-stockfish}
 concurrency=${CONCURRENCY:-$(nproc)}
