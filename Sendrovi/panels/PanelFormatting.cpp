@@ -205,15 +205,6 @@ QString searchText(const PGNGameSummary& summary) {
                                                 summary.event + ' ' + summary.date));
 }
 
-std::vector<int> filterGames(const std::vector<QString>& folded, const QString& query) {
-    const QString needle = foldForSearch(trimmedQuery(query));
-    std::vector<int> rows;
-    rows.reserve(folded.size());
-    for (std::size_t i = 0; i < folded.size(); ++i)
-        if (needle.isEmpty() || folded[i].contains(needle)) rows.push_back(static_cast<int>(i));
-    return rows;
-}
-
 QString pickerSubtitle(const std::optional<QString>& fileName, int count) {
     return localizedFormat("%@ · %lld Partien",
                            {fileName.value_or(localized("PGN-Datei")), QString::number(count)});

@@ -81,8 +81,6 @@ QString trimmedQuery(const QString& query);
 QString foldForSearch(const QString& text);
 // "white black event date", folded: computed once per list.
 QString searchText(const PGNGameSummary& summary);
-// Indexes into `folded` (one searchText per game) that contain the query.
-std::vector<int> filterGames(const std::vector<QString>& folded, const QString& query);
 QString pickerSubtitle(const std::optional<QString>& fileName, int count);
 QString pickerTitleLine(const PGNGameSummary& summary);  // "White – Black"
 QString pickerDetailLine(const PGNGameSummary& summary); // "Event · Date · 40 Halbzüge"

@@ -82,8 +82,8 @@ TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QW
     motifs_ = new MotifStatisticListModel(this);
     motifColumn->addWidget(scrollingRows(
                                motifs_,
-                               [this](const QModelIndex& index, QWidget* parent) {
-                                   return buildMotifRow(motifs_->at(index.row()), parent);
+                               [this](const QModelIndex& index, QWidget* rowParent) {
+                                   return buildMotifRow(motifs_->at(index.row()), rowParent);
                                },
                                2, figures),
                            1);
@@ -104,8 +104,8 @@ TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QW
     repeats_ = new TrainingRecordListModel(this);
     repeatColumn->addWidget(scrollingRows(
                                 repeats_,
-                                [this](const QModelIndex& index, QWidget* parent) {
-                                    return buildRepeatRow(repeats_->at(index.row()), parent);
+                                [this](const QModelIndex& index, QWidget* rowParent) {
+                                    return buildRepeatRow(repeats_->at(index.row()), rowParent);
                                 },
                                 2, figures),
                             1);

@@ -20,29 +20,29 @@ using MainWindowPanels = PanelFixture;
 TEST_F(MainWindowPanels, TheSlotsHoldTheCardsAndWindows) {
     shell::PanelSlots panelSlots;
     installSolverPanels(panelSlots);
-    shell::MainWindow window(*viewModel, std::move(panelSlots));
-    window.show();
+    shell::MainWindow mainWindow(*viewModel, std::move(panelSlots));
+    mainWindow.show();
     QCoreApplication::processEvents();
-    EXPECT_NE(window.findChild<TurnStatusBanner*>(), nullptr);
-    EXPECT_NE(window.findChild<FenInputCard*>(), nullptr);
-    EXPECT_NE(window.findChild<SolverControlsCard*>(), nullptr);
-    EXPECT_NE(window.findChild<ResultsCard*>(), nullptr);
-    EXPECT_EQ(window.findChild<ExternalEngineCard*>(), nullptr);
+    EXPECT_NE(mainWindow.findChild<TurnStatusBanner*>(), nullptr);
+    EXPECT_NE(mainWindow.findChild<FenInputCard*>(), nullptr);
+    EXPECT_NE(mainWindow.findChild<SolverControlsCard*>(), nullptr);
+    EXPECT_NE(mainWindow.findChild<ResultsCard*>(), nullptr);
+    EXPECT_EQ(mainWindow.findChild<ExternalEngineCard*>(), nullptr);
 
     viewModel->setUciEnginePath(QString::fromUtf8(halvmarkUCIPath()));
     QCoreApplication::processEvents();
-    EXPECT_NE(window.findChild<ExternalEngineCard*>(), nullptr);
+    EXPECT_NE(mainWindow.findChild<ExternalEngineCard*>(), nullptr);
 
     viewModel->setActiveMode(app::AppMode::editor);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.findChild<FenInputCard*>(), nullptr);
-    EXPECT_NE(window.findChild<TurnStatusBanner*>(), nullptr);
+    EXPECT_EQ(mainWindow.findChild<FenInputCard*>(), nullptr);
+    EXPECT_NE(mainWindow.findChild<TurnStatusBanner*>(), nullptr);
 
-    QWidget* settingsWindow = window.openSettings();
+    QWidget* settingsWindow = mainWindow.openSettings();
     EXPECT_NE(qobject_cast<SettingsWindow*>(settingsWindow), nullptr);
     EXPECT_EQ(settingsWindow->windowTitle(), QStringLiteral("Einstellungen"));
-    EXPECT_EQ(window.openSettings(), settingsWindow); // one instance
-    EXPECT_NE(qobject_cast<HelpWindow*>(window.openHelp()), nullptr);
+    EXPECT_EQ(mainWindow.openSettings(), settingsWindow); // one instance
+    EXPECT_NE(qobject_cast<HelpWindow*>(mainWindow.openHelp()), nullptr);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "panels/PGNGamePickerSheet.h"
 #include "panels/PanelFormatting.h"
 
 #include <gtest/gtest.h>
@@ -254,9 +255,18 @@ TEST(PickerFilter, TrimsFoldsAndMatchesAcrossFields) {
         game(2, "Caruana, Fabiano", "?", "Dortmund", "2023.05.02"),
         game(3, "Niemann, Hans", "So, Wesley", "", ""),
     };
-    std::vector<QString> folded;
-    for (const auto& g : games)
-        folded.push_back(searchText(g));
+    // The picker's own models: the list of games and the filter over it.
+    PGNGameListModel list;
+    list.setSummaries(games);
+    PGNGameFilterModel filter;
+    filter.setSourceModel(&list);
+    const auto filterGames = [&](const QString& query) {
+        filter.setQuery(query);
+        std::vector<int> rows;
+        for (int row = 0; row < filter.rowCount(); ++row)
+            rows.push_back(filter.mapToSource(filter.index(row, 0)).row());
+        return rows;
+    };
     const struct {
         const char* query;
         std::vector<int> rows;
@@ -267,7 +277,7 @@ TEST(PickerFilter, TrimsFoldsAndMatchesAcrossFields) {
         {"nowhere", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(filterGames(folded, QString::fromUtf8(c.query)), c.rows) << c.query;
+        EXPECT_EQ(filterGames(QString::fromUtf8(c.query)), c.rows) << c.query;
     // Line breaks are not trimmed.
     EXPECT_EQ(trimmedQuery(QStringLiteral(" \tab\n ")), QStringLiteral("ab\n"));
 }
