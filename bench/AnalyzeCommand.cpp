@@ -20,7 +20,7 @@
 namespace halvmark::bench {
 namespace {
 
-constexpr const char* usage = "FILE.pgn [--seconds S] [--depth D]";
+constexpr const char* analyzeUsage = "FILE.pgn [--seconds S] [--depth D]";
 
 int runAnalyze(const std::vector<std::string>& args) {
     sendrovi::GameAnalyzer analyzer;
@@ -43,7 +43,7 @@ int runAnalyze(const std::vector<std::string>& args) {
         }
     }
     if (!ok) {
-        std::fprintf(stderr, "usage: halvmark-bench analyze %s\n", usage);
+        std::fprintf(stderr, "analyzeUsage: halvmark-bench analyze %s\n", analyzeUsage);
         return 2;
     }
 
@@ -83,7 +83,7 @@ int runAnalyze(const std::vector<std::string>& args) {
     return 0;
 }
 
-const BenchRegistration registration{{"analyze", usage, runAnalyze}};
+const BenchRegistration analyzeRegistration{{"analyze", analyzeUsage, runAnalyze}};
 
 } // namespace
 } // namespace halvmark::bench

@@ -27,7 +27,7 @@ namespace {
 
 using namespace sendrovi;
 
-const char* const benchPositions[] = {
+const char* const evalPositions[] = {
     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
     "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
     "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4",
@@ -74,7 +74,7 @@ void run(const char* name, const char* networkOrigin, long long target, Evaluate
     MoveGenerator generator;
     std::vector<Position> positions;
     std::vector<std::vector<Move>> children;
-    for (const char* fen : benchPositions) {
+    for (const char* fen : evalPositions) {
         positions.push_back(*Position::fromFEN(fen));
         children.push_back(generator.generateLegalMoves(positions.back()));
     }
@@ -130,7 +130,7 @@ int evalCommand(const std::vector<std::string>& args) {
     return 0;
 }
 
-const BenchRegistration registration({"eval", "[evals]", evalCommand});
+const BenchRegistration evalRegistration({"eval", "[evals]", evalCommand});
 
 } // namespace
 } // namespace halvmark::bench

@@ -231,7 +231,7 @@ int runGenerate(const std::vector<std::string>& args) {
     return 0;
 }
 
-const BenchRegistration registration{{
+const BenchRegistration generateRegistration{{
     "generate",
     "--output FILE [--games N] [--threads T] [--nodes N] [--opening-nodes N] [--hash-power P] "
     "[--depth D] [--minutes M] [--first-seed S] [--network FILE | --classic]",

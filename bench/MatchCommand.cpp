@@ -203,7 +203,7 @@ int runMatch(const std::vector<std::string>& args) {
     return 0;
 }
 
-const BenchRegistration registration{{
+const BenchRegistration matchRegistration{{
     "match",
     "--engine PATH | --opponent classic|builtin|FILE [--first-engine PATH] "
     "[--network FILE | --classic] [--opening-plies N] [--random-plies N] [--games N] [--movetime "

@@ -23,7 +23,7 @@
 namespace halvmark::bench {
 namespace {
 
-constexpr const char* usage = "N \"FEN\" [--time SECONDS] | presets [--time SECONDS]";
+constexpr const char* mateUsage = "N \"FEN\" [--time SECONDS] | presets [--time SECONDS]";
 
 // A copy of the application's mate presets (its solver view model), kept here so that the
 // tool needs no Qt: title, length in moves, position.
@@ -96,14 +96,14 @@ int runMate(const std::vector<std::string>& args) {
     std::optional<double> timeLimit;
     if (args.size() == timeAt + 2 && args[timeAt] == "--time") timeLimit = parseSeconds(args[timeAt + 1]);
     if (args.size() != timeAt && !timeLimit) {
-        std::fprintf(stderr, "usage: halvmark-bench mate %s\n", usage);
+        std::fprintf(stderr, "mateUsage: halvmark-bench mate %s\n", mateUsage);
         return 2;
     }
     if (presets) return runPresets(timeLimit);
 
     const std::optional<int> n = parseInteger(args[0]);
     if (!n) {
-        std::fprintf(stderr, "usage: halvmark-bench mate %s\n", usage);
+        std::fprintf(stderr, "mateUsage: halvmark-bench mate %s\n", mateUsage);
         return 2;
     }
     if (*n < 1) {
@@ -118,7 +118,7 @@ int runMate(const std::vector<std::string>& args) {
     return 0;
 }
 
-const BenchRegistration registration{{"mate", usage, runMate}};
+const BenchRegistration mateRegistration{{"mate", mateUsage, runMate}};
 
 } // namespace
 } // namespace halvmark::bench

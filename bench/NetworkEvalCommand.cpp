@@ -39,7 +39,7 @@ int runNetworkEval(const std::vector<std::string>& args) {
     return 0;
 }
 
-const BenchRegistration registration{{"nnue-eval", "--network FILE < fens.txt", runNetworkEval}};
+const BenchRegistration networkEvalRegistration{{"nnue-eval", "--network FILE < fens.txt", runNetworkEval}};
 
 } // namespace
 } // namespace halvmark::bench

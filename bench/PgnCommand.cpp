@@ -98,7 +98,7 @@ sendrovi::PGNGame randomGame(std::mt19937_64& random, int index) {
     return game;
 }
 
-int runGenerate(const std::vector<std::string>& args) {
+int runPgnGenerate(const std::vector<std::string>& args) {
     int count = 0;
     if (args.size() != 2 ||
         std::from_chars(args[0].data(), args[0].data() + args[0].size(), count).ec != std::errc() ||
@@ -123,7 +123,7 @@ int runGenerate(const std::vector<std::string>& args) {
 }
 
 const BenchRegistration pgnRegistration{{"pgn", "FILE", runPgn}};
-const BenchRegistration generateRegistration{{"pgn-generate", "GAMES FILE", runGenerate}};
+const BenchRegistration pgnGenerateRegistration{{"pgn-generate", "GAMES FILE", runPgnGenerate}};
 
 } // namespace
 

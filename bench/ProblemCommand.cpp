@@ -18,7 +18,7 @@
 namespace halvmark::bench {
 namespace {
 
-constexpr const char* usage = "help|self|stale N \"FEN\" [--time SECONDS]";
+constexpr const char* problemUsage = "help|self|stale N \"FEN\" [--time SECONDS]";
 
 std::optional<sendrovi::ProblemType> parseType(const std::string& text) {
     if (text == "help") return sendrovi::ProblemType::helpmate;
@@ -42,7 +42,7 @@ int runProblem(const std::vector<std::string>& args) {
     std::optional<double> timeLimit;
     if (args.size() == 5 && args[3] == "--time") timeLimit = parseSeconds(args[4]);
     if (!type || !n || (args.size() != 3 && !timeLimit)) {
-        std::fprintf(stderr, "usage: halvmark-bench problem %s\n", usage);
+        std::fprintf(stderr, "problemUsage: halvmark-bench problem %s\n", problemUsage);
         return 2;
     }
     if (*n < 1) {
@@ -87,7 +87,7 @@ int runProblem(const std::vector<std::string>& args) {
     return 0;
 }
 
-const BenchRegistration registration{{"problem", usage, runProblem}};
+const BenchRegistration problemRegistration{{"problem", problemUsage, runProblem}};
 
 } // namespace
 } // namespace halvmark::bench

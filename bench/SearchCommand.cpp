@@ -119,7 +119,7 @@ int runSearchBench(const std::vector<std::string>& args) {
     return 0;
 }
 
-const BenchRegistration registration{
+const BenchRegistration searchRegistration{
     {"search", "[--threads N] [--depth D]", runSearchBench},
 };
 

@@ -66,7 +66,7 @@ int runSyzygy(const std::vector<std::string>& args) {
     return 0;
 }
 
-const BenchRegistration registration{
+const BenchRegistration syzygyRegistration{
     {"syzygy", "PATH \"FEN\" (loads a Syzygy folder and probes the position)", runSyzygy}};
 
 } // namespace

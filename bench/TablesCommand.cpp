@@ -64,7 +64,7 @@ int runTables(const std::vector<std::string>&) {
     return 0;
 }
 
-const BenchRegistration registration{{"tables", "(builds the built-in endgame tables)", runTables}};
+const BenchRegistration tablesRegistration{{"tables", "(builds the built-in endgame tables)", runTables}};
 
 } // namespace
 } // namespace halvmark::bench

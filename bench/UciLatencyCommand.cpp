@@ -214,7 +214,7 @@ int runUciLatency(const std::vector<std::string>& args) {
     return 0;
 }
 
-const BenchRegistration registration{
+const BenchRegistration uciLatencyRegistration{
     {"uci-latency", "[--engine PATH] [--hash 16,256,2048] [--movetime 100] [--moves 6]",
      runUciLatency}};
 

@@ -116,11 +116,6 @@ void restoreInstalled(const InstallJournal& journal, const ReplacementHooks& hoo
     renameOrFail(aside, target);
 }
 
-std::string lastComponent(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool isUUIDAt(const std::string& text, size_t start) {
     if (text.size() < start + 36) return false;
     for (size_t i = 0; i < 36; ++i) {
@@ -255,8 +250,7 @@ std::optional<RecoveryOutcome> recoverInstallation(const std::string& journalFol
 
 void removeStrayCopies(const std::string& target, const std::string& releaseFolder) noexcept {
     const std::string folder = parentPath(target);
-    std::string stem = lastComponent(target);
-    if (stem.size() > 4 && stem.ends_with(".app")) stem.resize(stem.size() - 4);
+    const std::string stem = bundleStem(target);
     const std::string patterns[] = {stem + "-backup-", "." + stem + "-staging-",
                                     "." + stem + "-discard-"};
     for (const auto& name : entriesOf(folder))

@@ -191,6 +191,17 @@ std::string parentPath(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string lastComponent(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string bundleStem(const std::string& bundlePath) {
+    std::string stem = lastComponent(bundlePath);
+    if (stem.size() > 4 && stem.ends_with(".app")) stem.resize(stem.size() - 4);
+    return stem;
+}
+
 bool isOnReadOnlyFileSystem(const std::string& path) {
     struct statvfs info {};
     return ::statvfs(path.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;

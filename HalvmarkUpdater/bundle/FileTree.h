@@ -30,6 +30,10 @@ void syncDirectory(const std::string& path);
 
 // The folder part of a path ("/a/b" -> "/a"; "b" -> ".").
 std::string parentPath(const std::string& path);
+// The last part of a path ("/a/b" -> "b").
+std::string lastComponent(const std::string& path);
+// A bundle's name without its ".app" ("/Applications/Halvmark.app" -> "Halvmark").
+std::string bundleStem(const std::string& bundlePath);
 
 // True when the file system holding `path` is mounted read-only.
 bool isOnReadOnlyFileSystem(const std::string& path);

@@ -16,17 +16,6 @@ namespace halvmark::bundle {
 
 namespace {
 
-std::string lastComponent(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string stemOf(const std::string& target) {
-    std::string stem = lastComponent(target);
-    if (stem.size() > 4 && stem.ends_with(".app")) stem.resize(stem.size() - 4);
-    return stem;
-}
-
 bool isUUID(const std::string& text) {
     if (text.size() != 36) return false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -56,9 +45,9 @@ bool hasShape(const std::string& path, const std::string& folder, const std::str
 
 bool isOurs(const InstallJournal& journal) {
     const std::string& target = journal.target;
-    if (!isCleanAbsolute(target) || !target.ends_with(".app") || stemOf(target).empty())
+    if (!isCleanAbsolute(target) || !target.ends_with(".app") || bundleStem(target).empty())
         return false;
-    const std::string folder = parentPath(target), stem = stemOf(target);
+    const std::string folder = parentPath(target), stem = bundleStem(target);
     return hasShape(journal.staging, folder, "." + stem + "-staging-", ".app") &&
            hasShape(journal.backup, folder, stem + "-backup-", ".app") &&
            hasShape(journal.discard, folder, "." + stem + "-discard-", ".app") &&
@@ -81,7 +70,7 @@ std::optional<BundleVersion> versionFrom(const nlohmann::json& value) {
 
 InstallJournal InstallJournal::start(const std::string& target, const std::string& releaseFolder,
                                      std::optional<BundleVersion> installed, BundleVersion update) {
-    const std::string folder = parentPath(target), stem = stemOf(target), uuid = randomUUID();
+    const std::string folder = parentPath(target), stem = bundleStem(target), uuid = randomUUID();
     InstallJournal journal;
     journal.step = "begin";
     journal.target = target;

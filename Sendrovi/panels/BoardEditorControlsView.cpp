@@ -52,13 +52,6 @@ QIcon glyphIcon(Piece piece) {
     return QIcon(pixmap);
 }
 
-QLabel* caption(const QString& text, QWidget* parent, bool secondary = true) {
-    auto* label = new QLabel(text, parent);
-    setFontScale(label, 0.85);
-    if (secondary) setTextColor(label, colours::secondary());
-    return label;
-}
-
 } // namespace
 
 BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel, QWidget* parent)

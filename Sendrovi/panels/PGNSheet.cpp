@@ -25,13 +25,6 @@ namespace {
 
 constexpr double kFeedbackSeconds = 2.0;
 
-QLabel* caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    setFontScale(label, 0.85);
-    setTextColor(label, colours::secondary());
-    return label;
-}
-
 } // namespace
 
 PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)

@@ -153,6 +153,13 @@ QLabel* plainTextLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+QLabel* caption(const QString& text, QWidget* parent, double scale) {
+    auto* label = new QLabel(text, parent);
+    setFontScale(label, scale);
+    setTextColor(label, colours::secondary());
+    return label;
+}
+
 void setIcon(QLabel* label, const QString& symbol, const QColor& color, int size) {
     label->setPixmap(shell::symbolIcons::icon(symbol, color).pixmap(size, size));
     label->setFixedSize(size, size);

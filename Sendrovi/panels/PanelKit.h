@@ -70,6 +70,8 @@ void setMonospaced(QWidget* widget, double scale = 1.0, bool bold = false);
 
 // A label for text that comes from data: never read as rich text.
 QLabel* plainTextLabel(const QString& text, QWidget* parent);
+// A small caption in the secondary colour above or beside a control.
+QLabel* caption(const QString& text, QWidget* parent, double scale = 0.85);
 // A symbol icon drawn in a colour at a pixel size.
 QLabel* iconLabel(const QString& symbol, const QColor& color, int size, QWidget* parent);
 void setIcon(QLabel* label, const QString& symbol, const QColor& color, int size);

@@ -31,13 +31,6 @@ using app::SolverViewModel;
 
 namespace {
 
-QLabel* caption(const QString& text, QWidget* parent, double scale = 0.85) {
-    auto* label = new QLabel(text, parent);
-    setFontScale(label, scale);
-    setTextColor(label, colours::secondary());
-    return label;
-}
-
 QString colourName(Color color) {
     return localized(QString::fromUtf8(germanName(color).data()));
 }

@@ -21,7 +21,7 @@ std::string readFixture(const std::string& name) {
     return text.str();
 }
 
-PGNGame read(const std::string& text) {
+PGNGame readBack(const std::string& text) {
     auto result = PGN::parseResult(text);
     EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error().errorDescription()) << "\n"
                              << text;
@@ -54,14 +54,14 @@ TEST(PGNWriterTest, CorpusReadsAsExpected) {
     const auto games = PGN::splitGames(readFixture("corpus.pgn"));
     ASSERT_EQ(games.size(), 4u);
 
-    const PGNGame noTags = read(games[0]);
+    const PGNGame noTags = readBack(games[0]);
     EXPECT_TRUE(noTags.tags.empty());
     EXPECT_EQ(noTags.moves.size(), 23u);
     EXPECT_TRUE(noTags.moves[4].isEnPassant);
     EXPECT_TRUE(noTags.moves[10].isCastling);
     EXPECT_EQ(noTags.annotations.comments, (Notes{{12, {"quiet development"}}}));
 
-    const PGNGame opera = read(games[1]);
+    const PGNGame opera = readBack(games[1]);
     EXPECT_EQ(opera.moves.size(), 33u);
     EXPECT_EQ(opera.sanMoves.back(), "Rd8#");
     EXPECT_EQ(opera.sanMoves[22], "O-O-O");
@@ -73,23 +73,23 @@ TEST(PGNWriterTest, CorpusReadsAsExpected) {
               "3... exd4 4. Nxd4 (4. Qxd4 Nc6 {the queen (again) moves}) 4... Nf6");
     EXPECT_EQ(opera.annotations.nags.at(31), (std::vector<std::string>{"$3", "$18"}));
 
-    const PGNGame study = read(games[2]);
+    const PGNGame study = readBack(games[2]);
     EXPECT_EQ(study.initialPosition.fen(), "8/P5k1/8/8/8/8/5p2/7K b - - 0 50");
     EXPECT_EQ(study.sanMoves[0], "f1=Q+");
     EXPECT_EQ(study.sanMoves[3], "a8=N");
     EXPECT_EQ(study.result, "0-1");
 
-    const PGNGame unfinished = read(games[3]);
+    const PGNGame unfinished = readBack(games[3]);
     EXPECT_EQ(unfinished.moves.size(), 81u);
     EXPECT_EQ(unfinished.result, "*");
 }
 
 TEST(PGNWriterTest, CorpusRoundTripsThroughTheWriter) {
     for (const std::string& text : PGN::splitGames(readFixture("corpus.pgn"))) {
-        const PGNGame first = read(text);
+        const PGNGame first = readBack(text);
         const std::string written = PGN::exportGame(first);
         SCOPED_TRACE(written);
-        const PGNGame second = read(written);
+        const PGNGame second = readBack(written);
         expectSameGame(first, second);
         EXPECT_EQ(second.tags.at("Result"), first.result);
         EXPECT_EQ(PGN::exportGame(second), written);
@@ -152,7 +152,7 @@ TEST(PGNWriterTest, CRLFAndByteOrderMarkReadLikePlainText) {
     const auto windowsGames = PGN::splitGames(windows);
     ASSERT_EQ(windowsGames.size(), plainGames.size());
     for (std::size_t i = 0; i < plainGames.size(); ++i) {
-        EXPECT_EQ(read(windowsGames[i]), read(plainGames[i]));
+        EXPECT_EQ(readBack(windowsGames[i]), readBack(plainGames[i]));
     }
     const auto summaries = PGN::summarize(windows);
     ASSERT_EQ(summaries.size(), 4u);
@@ -163,7 +163,7 @@ TEST(PGNWriterTest, CRLFAndByteOrderMarkReadLikePlainText) {
 }
 
 TEST(PGNWriterTest, OrdersTagsRosterFirstThenTextOrderThenSorted) {
-    PGNGame game = read("[ECO \"A00\"]\n[White \"W\"]\n[Event \"E\"]\n[Zeta \"z\"]\n\n1. e4 *");
+    PGNGame game = readBack("[ECO \"A00\"]\n[White \"W\"]\n[Event \"E\"]\n[Zeta \"z\"]\n\n1. e4 *");
     EXPECT_EQ(
         PGN::exportGame(game),
         "[Event \"E\"]\n[White \"W\"]\n[Result \"*\"]\n[ECO \"A00\"]\n[Zeta \"z\"]\n\n1. e4 *\n");
@@ -181,14 +181,14 @@ TEST(PGNWriterTest, OrdersTagsRosterFirstThenTextOrderThenSorted) {
         "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]\n[SetUp \"1\"]\n\n30... Kd7 31. e4 1-0\n");
 
     // Read from text with both, the text's order stays.
-    game = read("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e3 *");
+    game = readBack("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e3 *");
     EXPECT_EQ(
         PGN::exportGame(game),
         "[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e3 *\n");
 }
 
 TEST(PGNWriterTest, EscapesTagValuesAndCommentsTheReaderWouldMisread) {
-    PGNGame game = read("1. e4 e5 *");
+    PGNGame game = readBack("1. e4 e5 *");
     game.tags["Event"] = "Open \"A\" C:\\x";
     game.tags["Site"] = "Zeile 1\nZeile 2\r\nZeile 3";
     game.annotations.comments[1] = {"a } b", "c {d} e", "f {g"};
@@ -196,7 +196,7 @@ TEST(PGNWriterTest, EscapesTagValuesAndCommentsTheReaderWouldMisread) {
     const std::string written = PGN::exportGame(game);
     EXPECT_NE(written.find("[Event \"Open \\\"A\\\" C:\\\\x\"]\n"), std::string::npos) << written;
     EXPECT_NE(written.find("[Site \"Zeile 1 Zeile 2 Zeile 3\"]\n"), std::string::npos) << written;
-    const PGNGame back = read(written);
+    const PGNGame back = readBack(written);
     EXPECT_EQ(back.tags.at("Event"), "Open \"A\" C:\\x");
     EXPECT_EQ(back.annotations.comments,
               (Notes{{1, {"a } b", "c {d} e", "f {g"}}, {2, {"zwei Zeilen }"}}}));
@@ -206,17 +206,17 @@ TEST(PGNWriterTest, EscapesTagValuesAndCommentsTheReaderWouldMisread) {
 TEST(PGNWriterTest, ResultTagOutsideTheFourResultsIsWrittenAsUnfinished) {
     // Without a result word in the movetext, the game takes its result from the tag as written.
     for (const char* tag : {"1-0 (Zeit)", "", "2-0", "1/2"}) {
-        const PGNGame game = read(std::string("[Result \"") + tag + "\"]\n\n1. e4 e5");
+        const PGNGame game = readBack(std::string("[Result \"") + tag + "\"]\n\n1. e4 e5");
         const std::string written = PGN::exportGame(game);
         EXPECT_EQ(written, "[Result \"*\"]\n\n1. e4 e5 *\n") << tag;
-        EXPECT_EQ(read(written).moves, game.moves) << tag;
+        EXPECT_EQ(readBack(written).moves, game.moves) << tag;
     }
-    const PGNGame decided = read("[Result \"0-1\"]\n\n1. e4 e5");
+    const PGNGame decided = readBack("[Result \"0-1\"]\n\n1. e4 e5");
     EXPECT_EQ(PGN::exportGame(decided), "[Result \"0-1\"]\n\n1. e4 e5 0-1\n");
 }
 
 TEST(PGNWriterTest, NumbersBlackMovesAfterInterruptions) {
-    PGNGame game = read("{vorher} $10 (1. d4) 1. e4 $1 e5 2. Nf3 {k} Nc6 3. Bb5 (3. Bc4) a6 *");
+    PGNGame game = readBack("{vorher} $10 (1. d4) 1. e4 $1 e5 2. Nf3 {k} Nc6 3. Bb5 (3. Bc4) a6 *");
     EXPECT_EQ(
         PGN::exportGame(game),
         "[Result \"*\"]\n\n$10 {vorher} (1. d4) 1. e4 $1 e5 2. Nf3 {k} 2... Nc6 3. Bb5 (3. Bc4) "
@@ -227,7 +227,7 @@ TEST(PGNWriterTest, WrapsAtEightyColumnsWithoutSplittingTokens) {
     std::string movetext;
     for (int i = 0; i < 8; ++i)
         movetext += "Nf3 Nc6 Ng1 Nb8 ";
-    PGNGame game = read(movetext + "*");
+    PGNGame game = readBack(movetext + "*");
     game.annotations.comments[3] = {std::string(100, 'x')};
     const std::string written = PGN::exportGame(game);
     std::istringstream lines(written);
@@ -244,11 +244,11 @@ TEST(PGNWriterTest, WrapsAtEightyColumnsWithoutSplittingTokens) {
         EXPECT_NE(line.back(), '.') << "move number split from its move: " << line;
     }
     EXPECT_TRUE(sawLongComment) << written;
-    EXPECT_EQ(read(written).moves, game.moves);
+    EXPECT_EQ(readBack(written).moves, game.moves);
 }
 
 TEST(PGNWriterTest, WrapCountsCharactersNotBytes) {
-    PGNGame game = read("1. e4 e5 2. Nf3 Nc6 *");
+    PGNGame game = readBack("1. e4 e5 2. Nf3 Nc6 *");
     // 39 umlauts are 78 bytes but 39 characters: a comment fits on the line of its move.
     const std::string umlauts = [] {
         std::string s;
@@ -260,7 +260,7 @@ TEST(PGNWriterTest, WrapCountsCharactersNotBytes) {
         game.annotations.comments[ply] = {umlauts};
     const std::string written = PGN::exportGame(game);
     EXPECT_NE(written.find("\n1. e4 {" + umlauts + "} 1... e5\n"), std::string::npos) << written;
-    EXPECT_EQ(read(written).annotations, game.annotations);
+    EXPECT_EQ(readBack(written).annotations, game.annotations);
 }
 
 TEST(PGNWriterTest, ExportLineWritesFixedTagsAndOneMovetextLine) {
@@ -282,7 +282,7 @@ TEST(PGNWriterTest, ExportLineWritesFixedTagsAndOneMovetextLine) {
         "[Event \"Lösung\"]\n[Site \"?\"]\n[Date \"?\"]\n[Round \"-\"]\n[White \"Gegner\"]\n"
         "[Black \"Ich \\\"x\\\"\"]\n[Result \"1-0\"]\n[SetUp \"1\"]\n"
         "[FEN \"6k1/5ppp/8/8/8/8/5PPP/3R2K1 b - - 0 20\"]\n\n20... h6 21. Rd8+ { +M1 } 1-0\n");
-    EXPECT_EQ(read(line).tags.at("Black"), "Ich \"x\"");
+    EXPECT_EQ(readBack(line).tags.at("Black"), "Ich \"x\"");
 
     const std::string empty =
         PGN::exportLine(start, {}, "E", "S", std::string("D"), "R", std::string("W"),
@@ -295,7 +295,7 @@ TEST(PGNWriterTest, ExportLineWritesFixedTagsAndOneMovetextLine) {
     // A date is filled in when none is given.
     const std::string dated = PGN::exportLine(start, {}, "E", "S", std::nullopt, "R", std::nullopt,
                                               std::nullopt, "*", std::nullopt);
-    const auto game = read(dated);
+    const auto game = readBack(dated);
     EXPECT_EQ(game.tags.at("Date").size(), 10u);
     EXPECT_EQ(game.tags.at("Date")[4], '.');
 }
@@ -305,7 +305,7 @@ TEST(PGNWriterTest, ExportLineKeepsAnEvaluationCommentWithBraces) {
     const std::string text =
         PGN::exportLine(start, uciLine(start, {"d2d4"}), "E", "S", std::string("D"), "R",
                         std::nullopt, std::nullopt, "*", std::string("Bewertung } 0.3"));
-    const PGNGame game = read(text);
+    const PGNGame game = readBack(text);
     EXPECT_EQ(game.annotations.comments, (Notes{{1, {"Bewertung } 0.3"}}}));
     EXPECT_EQ(game.result, "*");
     EXPECT_EQ(game.moves.size(), 1u);

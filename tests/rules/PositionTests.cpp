@@ -10,7 +10,7 @@ using namespace sendrovi::literals;
 
 namespace {
 
-Position fromFEN(std::string_view fen) {
+Position positionFromFEN(std::string_view fen) {
     auto p = Position::fromFEN(fen);
     EXPECT_TRUE(p) << fen;
     return p ? *p : Position();
@@ -57,7 +57,7 @@ TEST(Position, MoveCounters) {
 }
 
 TEST(Position, CastlingMovesTheRookAndEndsBothRights) {
-    Position p = fromFEN("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+    Position p = positionFromFEN("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     const Position before = p;
     const Move castle("e1"_sq, "g1"_sq, std::nullopt, false, true);
     p.makeMove(castle);
@@ -78,14 +78,14 @@ TEST(Position, CastlingMovesTheRookAndEndsBothRights) {
 }
 
 TEST(Position, CornerRuleForRookMovesAndCaptures) {
-    Position p = fromFEN("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+    Position p = positionFromFEN("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     play(p, "h1h8");
     EXPECT_EQ(p.castlingRights,
               CastlingRights({CastlingRights::whiteQueenside, CastlingRights::blackQueenside}));
     EXPECT_EQ(p.history.back().capturedPiece, Piece(Color::black, PieceType::rook));
     EXPECT_EQ(p.halfmoveClock, 0);
 
-    Position q = fromFEN("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+    Position q = positionFromFEN("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     play(q, "a1b1");
     EXPECT_EQ(q.castlingRights,
               CastlingRights({CastlingRights::whiteKingside, CastlingRights::blackBoth}));
@@ -110,7 +110,7 @@ TEST(Position, EnPassantRemovesThePassedPawnAndUnmakePutsItBack) {
 }
 
 TEST(Position, PromotionAndUnmake) {
-    Position p = fromFEN("8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
+    Position p = positionFromFEN("8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
     const Position before = p;
     const Move promote("e7"_sq, "e8"_sq, PieceType::queen);
     p.makeMove(promote);
@@ -153,19 +153,19 @@ TEST(Position, InsufficientMaterial) {
         {"4k3/8/8/8/8/8/8/3RK3 w - - 0 1", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fromFEN(c.fen).isInsufficientMaterial(), c.insufficient) << c.fen;
+        EXPECT_EQ(positionFromFEN(c.fen).isInsufficientMaterial(), c.insufficient) << c.fen;
 }
 
 TEST(Position, EditorDropsRightsThatNoLongerFit) {
     const char* fen = "4k3/8/8/8/8/8/8/4K2R w K - 0 1";
-    Position p = fromFEN("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1");
+    Position p = positionFromFEN("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1");
     p.setPiece(std::nullopt, "a1"_sq);
     EXPECT_EQ(p.castlingRights, CastlingRights::whiteKingside);
     EXPECT_EQ(p.fen(), fen);
-    EXPECT_EQ(p.zobristKey, fromFEN(fen).zobristKey);
+    EXPECT_EQ(p.zobristKey, positionFromFEN(fen).zobristKey);
 
     // Every normalising edit drops a right set by hand that does not fit.
-    Position q = fromFEN(fen);
+    Position q = positionFromFEN(fen);
     q.castlingRights = CastlingRights::whiteBoth;
     q.setSideToMove(Color::white);
     EXPECT_EQ(q.castlingRights, CastlingRights::whiteKingside);
@@ -180,7 +180,7 @@ TEST(Position, EditorDropsRightsThatNoLongerFit) {
 }
 
 TEST(Position, EditorKeepsAPlausibleEnPassantSquareAndClearsHistory) {
-    Position p = fromFEN("4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1");
+    Position p = positionFromFEN("4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1");
     play(p, "e1e2");
     p.setSideToMove(Color::white);
     EXPECT_TRUE(p.history.empty());
@@ -239,7 +239,7 @@ TEST(Position, PieceQueriesAndMemberwiseInit) {
                         start.fullmoveNumber);
     EXPECT_EQ(copy, start);
     EXPECT_TRUE(start.hasNonPawnMaterial(Color::black));
-    EXPECT_FALSE(fromFEN("4k3/p7/8/8/8/8/8/4K3 w - - 0 1").hasNonPawnMaterial(Color::black));
+    EXPECT_FALSE(positionFromFEN("4k3/p7/8/8/8/8/8/4K3 w - - 0 1").hasNonPawnMaterial(Color::black));
 }
 
 // Walks the legal move tree; at every node the incremental key must equal the full hash, and
@@ -279,7 +279,7 @@ TEST(Position, MakeUnmakeKeepsKeyAndRestoresEverything) {
     };
     const MoveGenerator gen;
     for (const auto& [fen, depth] : cases) {
-        Position p = fromFEN(fen);
+        Position p = positionFromFEN(fen);
         std::uint64_t nodes = 0;
         walk(p, gen, depth, nodes);
         EXPECT_GT(nodes, 1u);

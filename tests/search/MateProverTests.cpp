@@ -16,7 +16,7 @@ namespace {
 
 using namespace sendrovi::testing;
 
-SearchEngine makeEngine() {
+SearchEngine makeProverEngine() {
     return SearchEngine(true, 1, EvalWeights::standard(), nullptr, nullptr, TimeTuning::standard);
 }
 
@@ -78,7 +78,7 @@ TEST_P(ProvenMates, FindsEveryKeyOfTheShortestLengthWithAValidTree) {
     const Position position = positionFrom(c.fen);
     EXPECT_EQ(mateKeys(position, c.expectedMoves), c.expectedKeys) << "reference disagrees";
 
-    SearchEngine engine = makeEngine();
+    SearchEngine engine = makeProverEngine();
     const MateSolveResult result = engine.solveMateIn(position, c.n, std::nullopt);
 
     ASSERT_TRUE(result.status.isProven()) << result.status.summary();
@@ -152,7 +152,7 @@ TEST(MateProver, MateLengthsAgreeWithTheEndgameTables) {
         ASSERT_TRUE(truth && truth->pliesToMate);
         const int moves = (*truth->pliesToMate + 1) / 2;
 
-        SearchEngine engine = makeEngine();
+        SearchEngine engine = makeProverEngine();
         const auto proven = engine.solveMateIn(position, moves, std::nullopt);
         ASSERT_TRUE(proven.status.isProven());
         EXPECT_EQ(std::get<MateProven>(proven.status.value).mateInMoves, moves);
@@ -172,7 +172,7 @@ TEST(MateProver, MateLengthsAgreeWithTheEndgameTables) {
 }
 
 TEST(MateProver, TwoKeySummaryNamesTheCook) {
-    SearchEngine engine = makeEngine();
+    SearchEngine engine = makeProverEngine();
     const auto result =
         engine.solveMateIn(positionFrom("7k/6pp/8/8/8/8/8/3RR1K1 w - - 0 1"), 1, std::nullopt);
     const auto& proven = std::get<MateProven>(result.status.value);
@@ -185,7 +185,7 @@ TEST(MateProver, TwoKeySummaryNamesTheCook) {
 }
 
 TEST(MateProver, UniqueSummary) {
-    SearchEngine engine = makeEngine();
+    SearchEngine engine = makeProverEngine();
     const auto result =
         engine.solveMateIn(positionFrom("7k/8/8/5K2/8/8/8/6R1 w - - 0 1"), 3, std::nullopt);
     EXPECT_EQ(result.status.summary(), "Matt in 3 bewiesen (eindeutiger Schlüsselzug)");
@@ -196,7 +196,7 @@ TEST(MateProver, UniqueSummary) {
 // it, and the single-move test judges moves played in the puzzle.
 TEST(MateProver, SmotheredMateInFourAndTheTestOfOneMove) {
     const Position position = positionFrom("r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1");
-    SearchEngine engine = makeEngine();
+    SearchEngine engine = makeProverEngine();
     const auto solved = engine.solveMateIn(position, 4, std::nullopt);
     EXPECT_EQ(keysOf(solved.status), std::set<std::string>{"g5f7"}) << solved.status.summary();
     EXPECT_EQ(solved.search.formattedPV, "1. Nf7+ Kg8 2. Nh6+ Kh8 3. Qg8+ Rxg8 4. Nf7#");
@@ -246,7 +246,7 @@ TEST(MateProver, NoMateIsRefutedAndTheFallbackSearchSuppliesAMove) {
     Position reference = start;
     EXPECT_FALSE(forcesMate(reference, 2));
 
-    SearchEngine engine = makeEngine();
+    SearchEngine engine = makeProverEngine();
     const auto result = engine.solveMateIn(start, 2, std::nullopt);
     EXPECT_EQ(result.status,
               (MateVerificationStatus{MateRefuted{UserText(
@@ -258,7 +258,7 @@ TEST(MateProver, NoMateIsRefutedAndTheFallbackSearchSuppliesAMove) {
 }
 
 TEST(MateProver, NonPositiveNTriesMateInOneAndReportsTheRequestedNumber) {
-    SearchEngine engine = makeEngine();
+    SearchEngine engine = makeProverEngine();
     // A mate in 3 for Black, so the single pass (mate in one) fails.
     const auto result = engine.solveMateIn(
         positionFrom("r1b1kb1r/pppp1ppp/5q2/4n3/3KP3/2N3PN/PPP4P/R1BQ1B1R b kq - 0 1"), 0,
@@ -285,7 +285,7 @@ TEST(MateProver, PositionsWithoutLegalMoves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fen);
-        SearchEngine engine = makeEngine();
+        SearchEngine engine = makeProverEngine();
         const auto result = engine.solveMateIn(positionFrom(c.fen), 2, std::nullopt);
         EXPECT_EQ(result.status, (MateVerificationStatus{MateRefuted{c.reason}}));
         EXPECT_EQ(result.tree, nullptr);
@@ -299,7 +299,7 @@ TEST(MateProver, PositionsWithoutLegalMoves) {
 }
 
 TEST(MateProver, ACancelBeforeTheStartIsHonouredAndNoFallbackSearchRuns) {
-    SearchEngine engine = makeEngine();
+    SearchEngine engine = makeProverEngine();
     engine.cancel();
     const auto result =
         engine.solveMateIn(positionFrom(std::string(Position::startFEN)), 3, std::nullopt);
@@ -328,7 +328,7 @@ TEST(MateProver, ACancelBeforeTheStartIsHonouredAndNoFallbackSearchRuns) {
 }
 
 TEST(MateProver, ACancelFromAnotherThreadEndsALongProofAtOnce) {
-    SearchEngine engine = makeEngine();
+    SearchEngine engine = makeProverEngine();
     // A deep request that cannot finish quickly: no mate for White here.
     const Position position =
         positionFrom("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
@@ -348,7 +348,7 @@ TEST(MateProver, ACancelFromAnotherThreadEndsALongProofAtOnce) {
 }
 
 TEST(MateProver, ADeadlineBeforeAnyKeyFallsBackToAShortSearch) {
-    SearchEngine engine = makeEngine();
+    SearchEngine engine = makeProverEngine();
     const Position position =
         positionFrom("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     const auto result = engine.solveMateIn(position, 6, 0.05);
@@ -364,7 +364,7 @@ TEST(MateProver, AProofCutShortLeavesTheNextProofOnTheSameProverUnchanged) {
     // Whatever a proof cut short by its deadline leaves behind, a later full proof on the same
     // prover finds the same mate with the same work; deadlines from a microsecond upwards cut
     // the first proof at ever later points.
-    SearchEngine engine = makeEngine();
+    SearchEngine engine = makeProverEngine();
     MateProver prover(engine);
     const Position position = positionFrom("7k/8/8/5K2/8/8/8/6R1 w - - 0 1");
     const auto full = prover.solveMateIn(position, 3, std::nullopt);

@@ -16,6 +16,7 @@
 namespace sendrovi {
 namespace {
 
+using testing::middlegameFEN;
 using testing::positionFromFEN;
 using testing::uciMove;
 
@@ -30,8 +31,6 @@ SearchResult search(SearchEngine& engine, const Position& position, int depth,
     return engine.solve(position, depth, std::nullopt, std::nullopt, std::nullopt, multiPV);
 }
 
-const char* const middlegameFEN =
-    "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
 
 TEST(SearchEngineTest, FindsForcedBestMoves) {
     struct Case {

@@ -11,6 +11,10 @@
 
 namespace sendrovi::testing {
 
+// After 1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6: both sides developing, White may castle.
+inline constexpr const char* middlegameFEN =
+    "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
+
 inline Position positionFromFEN(std::string_view fen) {
     auto position = Position::fromFEN(fen);
     if (!position) ADD_FAILURE() << "bad FEN " << fen;

@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint64_t keyA = 5 | (1ULL << 20);
 constexpr std::uint64_t keyB = 5 | (2ULL << 20);
 
-Move e2e4() { return Move(Square(12), Square(28)); }
+Move e4Move() { return Move(Square(12), Square(28)); }
 
 TEST(TranspositionTableTest, FreshTableMissesEveryKeyIncludingZero) {
     TranspositionTable table(4);
@@ -88,9 +88,9 @@ TEST(TranspositionTableTest, AnotherKeyReplacesOnlyWithEqualOrGreaterDepth) {
 
 TEST(TranspositionTableTest, StoreWithoutMoveKeepsTheMoveOfTheSameKeyOnly) {
     TranspositionTable table(4);
-    table.store(keyA, 2, 0, 0, TTFlag::exact, e2e4());
+    table.store(keyA, 2, 0, 0, TTFlag::exact, e4Move());
     table.store(keyA, 3, 5, 0, TTFlag::lowerbound, std::nullopt);
-    EXPECT_EQ(table.probe(keyA, 0).bestMove, e2e4());
+    EXPECT_EQ(table.probe(keyA, 0).bestMove, e4Move());
 
     table.store(keyB, 9, 5, 0, TTFlag::exact, std::nullopt);
     EXPECT_FALSE(table.probe(keyB, 0).bestMove);
@@ -130,7 +130,7 @@ TEST(TranspositionTableTest, SizesFromMegabytes) {
 
 TEST(TranspositionTableTest, ClearEmptiesEveryEntry) {
     TranspositionTable table(4);
-    table.store(keyA, 4, 1, 0, TTFlag::exact, e2e4());
+    table.store(keyA, 4, 1, 0, TTFlag::exact, e4Move());
     table.clear();
     EXPECT_FALSE(table.probe(keyA, 0).hit);
 }
@@ -139,7 +139,7 @@ TEST(TranspositionTableTest, ClearEmptiesEveryEntry) {
 // keep a shallower key out, lend its move, or let a negative depth in.
 TEST(TranspositionTableTest, EntriesFromBeforeAClearActAsEmptySlots) {
     TranspositionTable table(4);
-    table.store(keyA, 200, 1, 0, TTFlag::exact, e2e4());
+    table.store(keyA, 200, 1, 0, TTFlag::exact, e4Move());
     table.clear();
 
     table.store(keyB, 1, 7, 0, TTFlag::lowerbound, std::nullopt);
@@ -148,7 +148,7 @@ TEST(TranspositionTableTest, EntriesFromBeforeAClearActAsEmptySlots) {
     EXPECT_EQ(probe.score, 7);
     EXPECT_FALSE(probe.bestMove);
 
-    table.store(keyA, 9, 1, 0, TTFlag::exact, e2e4());
+    table.store(keyA, 9, 1, 0, TTFlag::exact, e4Move());
     table.clear();
     table.store(keyA, 2, 3, 0, TTFlag::exact, std::nullopt);
     EXPECT_FALSE(table.probe(keyA, 0).bestMove) << "the move of the last search was kept";
@@ -162,7 +162,7 @@ TEST(TranspositionTableTest, EntriesFromBeforeAClearActAsEmptySlots) {
 // generation counter runs over.
 TEST(TranspositionTableTest, ClearedEntriesStayGoneOverManyClears) {
     TranspositionTable table(4);
-    table.store(keyA, 4, 1, 0, TTFlag::exact, e2e4());
+    table.store(keyA, 4, 1, 0, TTFlag::exact, e4Move());
     for (int i = 1; i <= 70000; ++i) {
         table.clear();
         ASSERT_FALSE(table.probe(keyA, 0).hit) << "after " << i << " clears";

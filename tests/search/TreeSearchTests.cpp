@@ -7,12 +7,13 @@
 namespace sendrovi {
 namespace {
 
+using testing::middlegameFEN;
 using testing::positionFromFEN;
 using testing::uciMove;
 
 constexpr int infinity = 30000;
 
-std::unique_ptr<SearchEngine> makeEngine(bool selective = true) {
+std::unique_ptr<SearchEngine> makeTreeEngine(bool selective = true) {
     auto engine = std::make_unique<SearchEngine>(selective, 1, EvalWeights::standard(), nullptr,
                                                  std::make_shared<TranspositionTable>(16),
                                                  TimeTuning::standard);
@@ -24,21 +25,19 @@ std::unique_ptr<SearchEngine> makeEngine(bool selective = true) {
 const char* const checkmatedFEN = "R5k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1";
 // Black to move is stalemated.
 const char* const stalemateFEN = "7k/p4Q2/P5K1/8/8/8/8/8 b - - 0 1";
-const char* const middlegameFEN =
-    "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
 
 TEST(TreeSearchTest, RepetitionScoresZeroBeforeTheTable) {
     Position position = positionFromFEN(middlegameFEN);
     for (const char* text : {"f3g5", "f8c5", "g5f3", "c5f8"}) {
         position.makeMove(uciMove(text, position));
     }
-    auto engine = makeEngine();
+    auto engine = makeTreeEngine();
     engine->tt()->store(position.zobristKey, 50, 777, 1, TTFlag::exact, std::nullopt);
     EXPECT_EQ(engine->alphaBeta(position, 3, 1, -infinity, infinity, std::nullopt, true), 0);
 }
 
 TEST(TreeSearchTest, FiftyMoveRuleDrawsUnlessMated) {
-    auto engine = makeEngine();
+    auto engine = makeTreeEngine();
     Position mated = positionFromFEN("R5k1/5ppp/8/8/8/8/5PPP/6K1 b - - 100 80");
     EXPECT_EQ(engine->alphaBeta(mated, 2, 3, -infinity, infinity, std::nullopt, true), 3 - infinity);
     Position quiet = positionFromFEN("r5k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 100 80");
@@ -59,7 +58,7 @@ TEST(TreeSearchTest, RootWithoutMovesAnswersMateOrStalemateWithEmptyLine) {
         {oneMoveFEN, {"h8h7"}, 0},
     };
     for (const Case& c : cases) {
-        auto engine = makeEngine();
+        auto engine = makeTreeEngine();
         Position position = positionFromFEN(c.fen);
         std::vector<Move> excluded;
         for (const char* text : c.excluded) excluded.push_back(uciMove(text, position));
@@ -75,7 +74,7 @@ TEST(TreeSearchTest, RootWithoutMovesAnswersMateOrStalemateWithEmptyLine) {
 TEST(TreeSearchTest, TableCutsOffOnlyBelowTheRootAndAtSufficientDepth) {
     Position position = positionFromFEN(middlegameFEN);
     {
-        auto engine = makeEngine();
+        auto engine = makeTreeEngine();
         engine->tt()->store(position.zobristKey, 60, 1234, 0, TTFlag::exact, std::nullopt);
         std::vector<Move> line;
         EXPECT_NE(engine->alphaBetaRoot(position, 2, -infinity, infinity, std::nullopt, {}, line),
@@ -83,12 +82,12 @@ TEST(TreeSearchTest, TableCutsOffOnlyBelowTheRootAndAtSufficientDepth) {
         EXPECT_FALSE(line.empty());
     }
     {
-        auto engine = makeEngine();
+        auto engine = makeTreeEngine();
         engine->tt()->store(position.zobristKey, 3, 1234, 1, TTFlag::exact, std::nullopt);
         EXPECT_EQ(engine->alphaBeta(position, 3, 1, -infinity, infinity, std::nullopt, true), 1234);
     }
     {
-        auto engine = makeEngine();
+        auto engine = makeTreeEngine();
         engine->tt()->store(position.zobristKey, 2, 1234, 1, TTFlag::exact, std::nullopt);
         EXPECT_NE(engine->alphaBeta(position, 3, 1, -infinity, infinity, std::nullopt, true), 1234);
     }
@@ -108,7 +107,7 @@ TEST(TreeSearchTest, IllegalTableMoveNeverEntersTheLine) {
     for (const Move& move : MoveGenerator().generateLegalMoves(position))
         if (move != first) others.push_back(move);
     for (const Move& stored : {bogus, legalReply}) {
-        auto engine = makeEngine();
+        auto engine = makeTreeEngine();
         engine->tt()->store(child.zobristKey, 60, 5, 1, TTFlag::exact, stored);
         std::vector<Move> line;
         EXPECT_EQ(engine->alphaBetaRoot(position, 3, -infinity, infinity, first, others, line), -5);
@@ -124,14 +123,14 @@ TEST(TreeSearchTest, IllegalTableMoveNeverEntersTheLine) {
 }
 
 TEST(TreeSearchTest, QuiescenceGivesEvasionSearchBelowPly64Only) {
-    auto engine = makeEngine();
+    auto engine = makeTreeEngine();
     Position position = positionFromFEN(checkmatedFEN);
     EXPECT_EQ(engine->quiescence(position, -infinity, infinity, 63), 63 - infinity);
     EXPECT_GT(engine->quiescence(position, -infinity, infinity, 64), -28000);
 }
 
 TEST(TreeSearchTest, PlainSearchLearnsNoKillersOrHistory) {
-    auto engine = makeEngine(false);
+    auto engine = makeTreeEngine(false);
     Position position = positionFromFEN(middlegameFEN);
     std::vector<Move> line;
     engine->alphaBetaRoot(position, 4, -infinity, infinity, std::nullopt, {}, line);
@@ -150,7 +149,7 @@ TEST(TreeSearchTest, PlainSearchLearnsNoKillersOrHistory) {
 }
 
 TEST(TreeSearchTest, SearchRestoresThePosition) {
-    auto engine = makeEngine();
+    auto engine = makeTreeEngine();
     Position position = positionFromFEN(middlegameFEN);
     const Position before = position;
     std::vector<Move> line;

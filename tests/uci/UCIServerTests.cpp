@@ -692,7 +692,7 @@ private:
     std::atomic<int> finished_{0};
 };
 
-constexpr std::uint64_t MB = std::uint64_t{1} << 20;
+constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
 
 TEST(UCIServerMemory, TableFitsLeavesAMargin) {
     struct Case {
@@ -701,23 +701,23 @@ TEST(UCIServerMemory, TableFitsLeavesAMargin) {
         bool fits;
     };
     const std::vector<Case> cases = {
-        {256, 1024 * MB, true},   {512, 1024 * MB, true},     {1024, 1024 * MB, false},
-        {4096, 1024 * MB, false}, {512, 560 * MB, false},     {1, 0, false},
-        {1, 64 * MB, false},      {1, 66 * MB, true},         {8192, 16384 * MB, true},
-        {16384, 16384 * MB, false}, {16384, std::nullopt, true},
+        {256, 1024 * MiB, true},   {512, 1024 * MiB, true},     {1024, 1024 * MiB, false},
+        {4096, 1024 * MiB, false}, {512, 560 * MiB, false},     {1, 0, false},
+        {1, 64 * MiB, false},      {1, 66 * MiB, true},         {8192, 16384 * MiB, true},
+        {16384, 16384 * MiB, false}, {16384, std::nullopt, true},
         // The table is the largest power of two that fits the megabytes: 1000 takes 512.
-        {1000, 700 * MB, true},
+        {1000, 700 * MiB, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UCIServer::tableFits(c.megabytes, c.available), c.fits)
-            << c.megabytes << " MB in " << (c.available ? *c.available / MB : 0) << " MB";
+            << c.megabytes << " MB in " << (c.available ? *c.available / MiB : 0) << " MB";
 }
 
 // In a control group of 1 GB the kernel grants 4 GB and kills the engine (or another program)
 // once the pages are touched: the size is refused before anything is allocated.
 TEST(UCIServerMemory, HashBeyondTheMemoryLeftIsRefusedBeforeAllocating) {
     FakeMachine machine;
-    machine.available = 1024 * MB;
+    machine.available = 1024 * MiB;
     LineCollector collector;
     UCIServer server(collector.output(), 16, machine.environment());
     for (const std::string value : {"4096", "16384", "99999"}) {

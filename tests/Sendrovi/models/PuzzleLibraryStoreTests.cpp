@@ -21,7 +21,7 @@ using namespace sendrovi::app;
 
 namespace {
 
-LibraryPuzzle puzzle(const QString& title) {
+LibraryPuzzle libraryPuzzle(const QString& title) {
     return LibraryPuzzle{QUuid::createUuid(), title, QStringLiteral("8/8/8/8/8/8/8/K6k w - - 0 1"),
                          {}, {}, {}, std::nullopt, {}, false,
                          QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53), QTimeZone::utc())};
@@ -70,7 +70,7 @@ TEST(PuzzleLibraryStore, FirstStartCreatesTheFolderAndTheFirstSaveTheFile) {
     EXPECT_TRUE(store.loadTraining().empty());
     EXPECT_FALSE(store.lastLoadProblem());
 
-    const std::vector<LibraryPuzzle> list{puzzle("Zwei"), puzzle("Eins")};
+    const std::vector<LibraryPuzzle> list{libraryPuzzle("Zwei"), libraryPuzzle("Eins")};
     EXPECT_FALSE(store.saveLibrary(list));
     EXPECT_EQ(store.loadLibrary(), list);
     EXPECT_FALSE(store.saveLibrary({}));
@@ -80,7 +80,7 @@ TEST(PuzzleLibraryStore, FirstStartCreatesTheFolderAndTheFirstSaveTheFile) {
 TEST(PuzzleLibraryStore, WritesSortedKeysAndIsoDates) {
     QTemporaryDir temp;
     PuzzleLibraryStore store(temp.path());
-    ASSERT_FALSE(store.saveLibrary({puzzle("Eins")}));
+    ASSERT_FALSE(store.saveLibrary({libraryPuzzle("Eins")}));
     QFile file(temp.path() + "/library.json");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
@@ -108,7 +108,7 @@ TEST(PuzzleLibraryStore, DamagedFileIsKeptAsideAtOnceAndTheProblemNamesTheCopy) 
     // The file now holds what could be read: the next start loads it without a word.
     EXPECT_TRUE(store.loadLibrary().empty());
     EXPECT_FALSE(store.lastLoadProblem());
-    ASSERT_FALSE(store.saveLibrary({puzzle("Neu")}));
+    ASSERT_FALSE(store.saveLibrary({libraryPuzzle("Neu")}));
     EXPECT_EQ(store.loadLibrary().size(), 1u);
     EXPECT_EQ(backups(temp.path()).size(), 1) << "no further copy";
 }
@@ -116,8 +116,8 @@ TEST(PuzzleLibraryStore, DamagedFileIsKeptAsideAtOnceAndTheProblemNamesTheCopy) 
 TEST(PuzzleLibraryStore, OneBadEntryDoesNotWipeTheOthers) {
     QTemporaryDir temp;
     PuzzleLibraryStore store(temp.path());
-    const LibraryPuzzle good = puzzle("Gut");
-    Json bad = puzzle("Schlecht").toJson();
+    const LibraryPuzzle good = libraryPuzzle("Gut");
+    Json bad = libraryPuzzle("Schlecht").toJson();
     bad.erase("notes");
     writeFile(temp.path() + "/library.json",
               prettyJson(Json::array({good.toJson(), bad})));
@@ -133,7 +133,7 @@ TEST(PuzzleLibraryStore, DeletedFolderIsCreatedAgainAndWriteFailuresAreReported)
     const QString folder = temp.path() + "/Sendrovi";
     PuzzleLibraryStore store(folder);
     QDir(folder).removeRecursively();
-    EXPECT_FALSE(store.saveLibrary({puzzle("Eins")}));
+    EXPECT_FALSE(store.saveLibrary({libraryPuzzle("Eins")}));
     EXPECT_EQ(store.loadLibrary().size(), 1u);
 
     // A plain file where the folder should be: the save must fail and say so.
@@ -167,7 +167,7 @@ TEST(PuzzleLibraryStore, UtcDatesReadTheSameInEveryLocalTimeZone) {
     const LocalTimeZone berlin("Europe/Berlin");
     QTemporaryDir temp;
     PuzzleLibraryStore store(temp.path());
-    LibraryPuzzle entry = puzzle("Zeitumstellung");
+    LibraryPuzzle entry = libraryPuzzle("Zeitumstellung");
     entry.createdAt = QDateTime(QDate(2025, 3, 30), QTime(2, 30), QTimeZone::utc());
     Json json = entry.toJson();
     ASSERT_EQ(json["createdAt"], "2025-03-30T02:30:00Z");
@@ -222,7 +222,7 @@ TEST(PuzzleLibraryStore, HostileFilesLoadEmptyAndAreKeptAsideOnSave) {
         EXPECT_TRUE(problem->contains("library.json")) << problem->toStdString();
         EXPECT_TRUE(problem->contains(QString::fromUtf8(c.reason))) << problem->toStdString();
 
-        const std::vector<LibraryPuzzle> list{puzzle("Neu")};
+        const std::vector<LibraryPuzzle> list{libraryPuzzle("Neu")};
         ASSERT_FALSE(store.saveLibrary(list));
         EXPECT_EQ(store.loadLibrary(), list);
         EXPECT_FALSE(store.lastLoadProblem());

@@ -12,7 +12,7 @@ using namespace sendrovi::app;
 
 namespace {
 
-OnlinePuzzle puzzle(const QString& id, const QString& provider = "Lichess", int second = 0) {
+OnlinePuzzle onlinePuzzle(const QString& id, const QString& provider = "Lichess", int second = 0) {
     OnlinePuzzle p;
     p.id = id;
     p.provider = provider;
@@ -42,10 +42,10 @@ TEST(PuzzleStore, MissingFileSaveOrderAndReplace) {
     EXPECT_FALSE(store.deletePuzzle("A", "Lichess"));
     EXPECT_FALSE(QFile::exists(store.filePath()));
 
-    for (const char* id : {"A", "B", "C"}) ASSERT_FALSE(store.savePuzzle(puzzle(id)));
+    for (const char* id : {"A", "B", "C"}) ASSERT_FALSE(store.savePuzzle(onlinePuzzle(id)));
     EXPECT_EQ(ids(store.loadSavedPuzzles()).join(','), "Lichess:C,Lichess:B,Lichess:A");
 
-    const OnlinePuzzle newerB = puzzle("B", "Lichess", 60);
+    const OnlinePuzzle newerB = onlinePuzzle("B", "Lichess", 60);
     ASSERT_FALSE(store.savePuzzle(newerB));
     const auto list = store.loadSavedPuzzles();
     EXPECT_EQ(ids(list).join(','), "Lichess:C,Lichess:B,Lichess:A");
@@ -55,8 +55,8 @@ TEST(PuzzleStore, MissingFileSaveOrderAndReplace) {
 TEST(PuzzleStore, IdentityIsProviderAndId) {
     QTemporaryDir temp;
     PuzzleStore store(temp.path() + "/saved_puzzles.json");
-    ASSERT_FALSE(store.savePuzzle(puzzle("A", "Lichess")));
-    ASSERT_FALSE(store.savePuzzle(puzzle("A", "Andere")));
+    ASSERT_FALSE(store.savePuzzle(onlinePuzzle("A", "Lichess")));
+    ASSERT_FALSE(store.savePuzzle(onlinePuzzle("A", "Andere")));
     EXPECT_EQ(store.loadSavedPuzzles().size(), 2u);
     ASSERT_FALSE(store.deletePuzzle("A", "Andere"));
     EXPECT_EQ(ids(store.loadSavedPuzzles()).join(','), "Lichess:A");
@@ -67,13 +67,13 @@ TEST(PuzzleStore, IdentityIsProviderAndId) {
 TEST(PuzzleStore, DatesAreSecondsSince2001WithFractions) {
     QTemporaryDir temp;
     PuzzleStore store(temp.path() + "/saved_puzzles.json");
-    ASSERT_FALSE(store.savePuzzle(puzzle("A")));
+    ASSERT_FALSE(store.savePuzzle(onlinePuzzle("A")));
     QFile file(store.filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const Json json = Json::parse(file.readAll().toStdString());
     ASSERT_TRUE(json[0]["fetchedAt"].is_number_float());
     EXPECT_DOUBLE_EQ(json[0]["fetchedAt"].get<double>(), 1'700'000'000.25 - 978'307'200.0);
-    EXPECT_EQ(store.loadSavedPuzzles().front(), puzzle("A"));
+    EXPECT_EQ(store.loadSavedPuzzles().front(), onlinePuzzle("A"));
 }
 
 TEST(PuzzleStore, DamagedFileIsBackedUpBeforeASaveReplacesIt) {
@@ -86,7 +86,7 @@ TEST(PuzzleStore, DamagedFileIsBackedUpBeforeASaveReplacesIt) {
     }
     EXPECT_TRUE(store.loadSavedPuzzles().empty());
     EXPECT_FALSE(store.deletePuzzle("x", "Lichess")); // left alone
-    ASSERT_FALSE(store.savePuzzle(puzzle("A")));
+    ASSERT_FALSE(store.savePuzzle(onlinePuzzle("A")));
     const QStringList backups = QDir(temp.path()).entryList({"*.defekt-*"}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
     QFile backup(temp.path() + "/" + backups.front());
@@ -98,8 +98,8 @@ TEST(PuzzleStore, DamagedFileIsBackedUpBeforeASaveReplacesIt) {
 TEST(PuzzleStore, OneBadElementKeepsTheOthers) {
     QTemporaryDir temp;
     PuzzleStore store(temp.path() + "/saved_puzzles.json");
-    ASSERT_FALSE(store.savePuzzle(puzzle("A")));
-    ASSERT_FALSE(store.savePuzzle(puzzle("B")));
+    ASSERT_FALSE(store.savePuzzle(onlinePuzzle("A")));
+    ASSERT_FALSE(store.savePuzzle(onlinePuzzle("B")));
     QFile file(store.filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     Json json = Json::parse(file.readAll().toStdString());

@@ -28,12 +28,12 @@ using namespace sendrovi::literals;
 
 namespace {
 
-void settle() {
+void settleTrainer() {
     pump(200);
 }
 
 void shoot(const QString& directory, QWidget* widget, const QString& name) {
-    settle();
+    settleTrainer();
     const QString path = directory + QLatin1Char('/') + name + QStringLiteral(".png");
     const bool saved = widget && widget->grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
@@ -133,7 +133,7 @@ void shootTrainerPanels(const QString& directory, QSize windowSize) {
     // The puzzle solved on the board: the key move, the defence the trainer answers with, mate.
     const auto waitWhile = [&](const std::function<bool()>& condition) {
         for (int i = 0; i < 300 && condition(); ++i)
-            settle();
+            settleTrainer();
     };
     const auto state = [&] { return viewModel.trainerState(); };
     viewModel.onSquareTapped("d5"_sq);
@@ -159,33 +159,33 @@ void shootTrainerPanels(const QString& directory, QSize windowSize) {
     delayMs = 0;
     viewModel.loadDailyLichessPuzzle();
     for (int i = 0; i < 200 && !viewModel.activeOnlinePuzzle(); ++i)
-        settle();
+        settleTrainer();
     viewModel.toggleSaveCurrentPuzzle();
     shoot(directory, &window, QStringLiteral("trainer-online"));
 
     auto* trainer = window.findChild<panels::TacticsTrainerView*>();
     viewModel.setShowLoadByIdSheet(true);
-    settle();
+    settleTrainer();
     shoot(directory, trainer ? trainer->loadByIdSheet() : nullptr,
           QStringLiteral("sheet-load-by-id"));
     viewModel.setShowLoadByIdSheet(false);
 
     viewModel.refreshSavedPuzzles();
     viewModel.setShowSavedPuzzlesSheet(true);
-    settle();
+    settleTrainer();
     shoot(directory, trainer ? trainer->savedPuzzlesSheet() : nullptr,
           QStringLiteral("sheet-saved-puzzles"));
     viewModel.setShowSavedPuzzlesSheet(false);
-    settle();
+    settleTrainer();
     viewModel.toggleSaveCurrentPuzzle();
     viewModel.setShowSavedPuzzlesSheet(true);
-    settle();
+    settleTrainer();
     shoot(directory, trainer ? trainer->savedPuzzlesSheet() : nullptr,
           QStringLiteral("sheet-saved-puzzles-empty"));
     viewModel.setShowSavedPuzzlesSheet(false);
 
     viewModel.setShowLibrarySheet(true);
-    settle();
+    settleTrainer();
     QDialog* library = window.sheet(QStringLiteral("showLibrarySheet"));
     shoot(directory, library, QStringLiteral("sheet-library"));
     if (library)
@@ -196,9 +196,9 @@ void shootTrainerPanels(const QString& directory, QSize windowSize) {
     viewModel.setShowLibrarySheet(false);
 
     viewModel.setShowTrainingSheet(true);
-    settle();
+    settleTrainer();
     shoot(directory, window.sheet(QStringLiteral("showTrainingSheet")),
           QStringLiteral("sheet-training-progress"));
     viewModel.setShowTrainingSheet(false);
-    settle();
+    settleTrainer();
 }

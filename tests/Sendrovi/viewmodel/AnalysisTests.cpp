@@ -22,8 +22,6 @@ using sendrovi::testing::FakeEngines;
 
 namespace {
 
-const QString kHalvmarkUCI = QString::fromUtf8(halvmarkUCIPath());
-
 void importFoolsMate(SolverViewModel& vm) {
     vm.setImportedGame(PGN::parse("[White \"Anna\"]\n[Black \"Ben\"]\n\n"
                                   "1. f3 e5 2. g4 Qh4# 0-1\n"));

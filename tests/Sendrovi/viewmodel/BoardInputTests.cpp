@@ -1,16 +1,12 @@
 // Board input: taps, drags, the promotion choice, the keyboard cursor and position loading.
 #include "ViewModelHarness.h"
+#include "TestMoves.h"
 
 namespace sendrovi::app::testing {
 namespace {
 
-const QString kStart = QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 // White to move with a pawn on e7 that can promote; Black's king on a8.
 const QString kPromotion = QStringLiteral("k7/4P3/8/8/8/8/8/4K3 w - - 0 1");
-
-Square sq(const char* name) {
-    return *Square::fromName(name);
-}
 
 struct BoardInput : ::testing::Test {
     ViewModelHarness harness;

@@ -1,15 +1,12 @@
 // The board editor: the edit transaction, its history, the king rule, castling, en passant,
 // counters, clearing, validation and the hand-over to the solver.
 #include "ViewModelHarness.h"
+#include "TestMoves.h"
 
 #include <functional>
 
 namespace sendrovi::app::testing {
 namespace {
-
-Square sq(const char* name) {
-    return *Square::fromName(name);
-}
 
 std::string fenOf(const SolverViewModel& model) {
     return model.displayedPosition().fen();

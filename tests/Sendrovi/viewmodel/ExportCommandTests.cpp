@@ -3,6 +3,7 @@
 #include "ViewModelHarness.h"
 
 #include "models/DiagramExport.h"
+#include "TestMoves.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -47,10 +48,6 @@ QByteArray pngOf(const Position& position, bool flip, BoardTheme theme) {
     return DiagramExport::pngData(position, flip, theme, 480).value();
 }
 
-Move uci(const char* text, const Position& position) {
-    return *Move::fromUCI(text, position);
-}
-
 SearchResult lineResult(const Position& from, const std::vector<const char*>& moves) {
     Position position = from;
     std::vector<Move> line;
@@ -63,7 +60,7 @@ SearchResult lineResult(const Position& from, const std::vector<const char*>& mo
                         formatted.sanMoves, formatted.formattedString, {});
 }
 
-const char* const kKings = "4k3/8/8/8/8/8/8/R3K3 w - - 0 1";
+const char* const kRookAndKings = "4k3/8/8/8/8/8/8/R3K3 w - - 0 1";
 
 TEST(ExportCommands, DiagramImageGoesToTheSinkAsDiagrammPng) {
     ExportFixture f;
@@ -108,7 +105,7 @@ TEST(ExportCommands, SheetIsSavedUnderItsTitleAndPrintedWithTheTheme) {
     LibraryPuzzle puzzle;
     puzzle.id = QUuid::createUuid();
     puzzle.title = QStringLiteral("Studie 3/4");
-    puzzle.fen = QString::fromLatin1(kKings);
+    puzzle.fen = QString::fromLatin1(kRookAndKings);
     f.model->setLibraryPuzzles({puzzle});
     f.model->setActiveLibraryPuzzleID(puzzle.id);
     f.model->loadFEN(puzzle.fen);
@@ -137,7 +134,7 @@ TEST(ExportCommands, WithoutASinkNothingHappens) {
 }
 
 TEST(ExportCommands, SheetTitleAndTaskFollowTheWorkspace) {
-    const Position kings = *Position::fromFEN(kKings);
+    const Position kings = *Position::fromFEN(kRookAndKings);
     MateVerificationStatus proven;
     proven.value = MateProven{3, uci("a1a8", kings), true, {}};
     struct Case {
@@ -149,7 +146,7 @@ TEST(ExportCommands, SheetTitleAndTaskFollowTheWorkspace) {
     const Case cases[] = {
         {"the start preset with its mate category", [](SolverViewModel&) {},
          QStringLiteral("Légal-Matt"), QStringLiteral("Weiß am Zug · Matt in 2")},
-        {"another position", [](SolverViewModel& m) { m.loadFEN(QString::fromLatin1(kKings)); },
+        {"another position", [](SolverViewModel& m) { m.loadFEN(QString::fromLatin1(kRookAndKings)); },
          QStringLiteral("Stellung"), QStringLiteral("Weiß am Zug · Finde den besten Zug")},
         {"a mate goal in the solver",
          [](SolverViewModel& m) {
@@ -160,7 +157,7 @@ TEST(ExportCommands, SheetTitleAndTaskFollowTheWorkspace) {
          QStringLiteral("Stellung"), QStringLiteral("Schwarz am Zug · Matt in 4")},
         {"a proven mate wins over the goal",
          [&](SolverViewModel& m) {
-             m.loadFEN(QString::fromLatin1(kKings));
+             m.loadFEN(QString::fromLatin1(kRookAndKings));
              m.setGoalKind(GoalKind::mate);
              m.setMateVerification(proven);
          },
@@ -179,7 +176,7 @@ TEST(ExportCommands, SheetTitleAndTaskFollowTheWorkspace) {
 }
 
 TEST(ExportCommands, SheetSolutionLinesFromTheResults) {
-    const Position kings = *Position::fromFEN(kKings);
+    const Position kings = *Position::fromFEN(kRookAndKings);
     struct Case {
         const char* name;
         std::function<void(SolverViewModel&)> setUp;
@@ -226,7 +223,7 @@ TEST(ExportCommands, SheetSolutionLinesFromTheResults) {
         SCOPED_TRACE(c.name);
         ViewModelHarness harness;
         SolverViewModel& model = harness.make();
-        model.loadFEN(QString::fromLatin1(kKings));
+        model.loadFEN(QString::fromLatin1(kRookAndKings));
         c.setUp(model);
         EXPECT_EQ(model.puzzleSheetContent().solutionLines, c.lines);
     }

@@ -13,8 +13,6 @@ using sendrovi::testing::FakeEngines;
 
 namespace {
 
-const std::string kHalvmarkUCI = halvmarkUCIPath();
-
 } // namespace
 
 TEST(OutsideEngine, ConnectsWithOptionsAndStrengthLimit) {
@@ -60,7 +58,7 @@ TEST(OutsideEngine, AnalysesAGameWithTheBuiltUCIEngine) {
     const auto moves = foolsMate();
     std::vector<std::pair<int, int>> progress;
     const OutsideAnalysis result = analyzeGameWithOutsideEngine(
-        kHalvmarkUCI, "", 0.3, analyzer, Position(), moves,
+        halvmarkUCIPath(), "", 0.3, analyzer, Position(), moves,
         [&](int done, int total) { progress.emplace_back(done, total); }, slot, {});
     ASSERT_TRUE(result.report) << (result.error ? result.error->errorDescription() : "");
     EXPECT_EQ(result.report->moves, moves);

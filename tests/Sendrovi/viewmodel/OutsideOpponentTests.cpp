@@ -19,8 +19,6 @@ using sendrovi::testing::FakeEngines;
 
 namespace {
 
-const QString kHalvmarkUCI = QString::fromUtf8(halvmarkUCIPath());
-
 // The user plays White against an outside engine, the built-in one at its quickest.
 SolverViewModel& externalGame(PlayFixture& f, const std::string& enginePath) {
     auto& vm = f.make();

@@ -3,6 +3,7 @@
 #include "ViewModelHarness.h"
 
 #include "rules/PGN.h"
+#include "TestMoves.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,10 +48,6 @@ QString tag(const SolverViewModel& model, const char* name) {
     const auto& tags = model.importedGame()->tags;
     const auto found = tags.find(name);
     return found == tags.end() ? QString() : QString::fromStdString(found->second);
-}
-
-Move uci(const char* text, const Position& position) {
-    return *Move::fromUCI(text, position);
 }
 
 TEST(Pgn, SeveralGamesOpenThePickerAndLoadNothing) {

@@ -1,14 +1,11 @@
 // The solver with Halvmark's own engines: a mate proof, a helpmate and a free search.
 #include "ViewModelHarness.h"
+#include "TestMoves.h"
 
 #include <QDeadlineTimer>
 
 namespace sendrovi::app::testing {
 namespace {
-
-Move move(const char* from, const char* to) {
-    return Move(*Square::fromName(from), *Square::fromName(to));
-}
 
 struct RealSolving : ::testing::Test {
     ViewModelHarness harness;

@@ -5,6 +5,7 @@
 #include "evaluation/EndgameTablebase.h"
 #include "models/PuzzleSheetLayout.h"
 #include "uci/UCILine.h"
+#include "TestMoves.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -12,15 +13,6 @@
 
 namespace sendrovi::app::testing {
 namespace {
-
-const QString kStart = QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-
-Square sq(const char* name) {
-    return *Square::fromName(name);
-}
-Move move(const char* from, const char* to) {
-    return Move(sq(from), sq(to));
-}
 
 SearchLine line(int rank, std::vector<Move> moves) {
     SearchLine result;

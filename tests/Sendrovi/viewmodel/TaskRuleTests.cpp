@@ -3,16 +3,12 @@
 #include "ViewModelHarness.h"
 
 #include "rules/PGN.h"
+#include "TestMoves.h"
 
 namespace sendrovi::app::testing {
 namespace {
 
-const QString kStart = QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 const QString kOther = QStringLiteral("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
-
-Move move(const char* from, const char* to) {
-    return Move(*Square::fromName(from), *Square::fromName(to));
-}
 
 SearchResult resultWithLine(std::vector<Move> line) {
     SearchLine first;

@@ -1,4 +1,5 @@
 #include "viewmodel/TrainerRules.h"
+#include "TestMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +8,13 @@
 using namespace sendrovi;
 using namespace sendrovi::app;
 using namespace sendrovi::app::trainerRules;
+using sendrovi::app::testing::uci;
 
 namespace {
 
 QDateTime at(double seconds) {
     return QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC)
         .addMSecs(static_cast<qint64>(seconds * 1000));
-}
-
-Move uci(const char* text, const Position& position) {
-    const auto move = Move::fromUCI(text, position);
-    EXPECT_TRUE(move) << text;
-    return move.value_or(Move());
 }
 
 TrainerAttempt attempt(const QString& key, int mistakes, int hints, double startedAt) {

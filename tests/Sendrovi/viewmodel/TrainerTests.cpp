@@ -44,7 +44,7 @@ OnlinePuzzle puzzle(const char* id, const char* fen, std::vector<const char*> li
     return p;
 }
 
-const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+const char* kStartFEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 const char* kBackRank = "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1";
 
 } // namespace
@@ -52,7 +52,7 @@ const char* kBackRank = "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1";
 TEST(Trainer, LineMovesGetTheirReplyAfterTheWaitAndSolveCleanly) {
     PlayFixture f;
     auto& vm = f.make();
-    vm.startTrainer(puzzle("line1", kStart, {"e2e4", "e7e5", "g1f3"}, {QStringLiteral("opening")}));
+    vm.startTrainer(puzzle("line1", kStartFEN, {"e2e4", "e7e5", "g1f3"}, {QStringLiteral("opening")}));
     ASSERT_EQ(vm.activeMode(), AppMode::trainer);
     EXPECT_EQ(vm.currentPreset().title, "Lichess #line1");
     EXPECT_TRUE(vm.currentPreset().subtitle.endsWith(" • Wertung: 1500"));
@@ -76,14 +76,14 @@ TEST(Trainer, LineMovesGetTheirReplyAfterTheWaitAndSolveCleanly) {
 TEST(Trainer, AWrongMoveCountsStaysAndCanBeTakenBack) {
     PlayFixture f;
     auto& vm = f.make();
-    vm.startTrainer(puzzle("line2", kStart, {"e2e4", "e7e5"}, {QStringLiteral("opening")}));
+    vm.startTrainer(puzzle("line2", kStartFEN, {"e2e4", "e7e5"}, {QStringLiteral("opening")}));
     f.tap("d2d4");
     EXPECT_EQ(vm.trainerState(), TrainerState::wrongMove);
     EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::notReference);
     EXPECT_EQ(vm.displayedPosition().sideToMove, Color::black) << "the wrong move stays";
     vm.undoTrainerWrongMove();
     EXPECT_EQ(vm.trainerState(), TrainerState::ready);
-    EXPECT_EQ(f.fen(), kStart);
+    EXPECT_EQ(f.fen(), kStartFEN);
     f.tap("e2e4");
     f.advance(0.4); // the reply ends the line
     EXPECT_EQ(vm.trainerState(), TrainerState::solved);
@@ -95,8 +95,8 @@ TEST(Trainer, AWrongMoveCountsStaysAndCanBeTakenBack) {
 TEST(Trainer, LeavingAfterAMistakeRecordsAFailureAndUntouchedPuzzlesNothing) {
     PlayFixture f;
     auto& vm = f.make();
-    vm.startTrainer(puzzle("a", kStart, {"e2e4", "e7e5"}, {}));
-    vm.startTrainer(puzzle("b", kStart, {"e2e4", "e7e5"}, {}));
+    vm.startTrainer(puzzle("a", kStartFEN, {"e2e4", "e7e5"}, {}));
+    vm.startTrainer(puzzle("b", kStartFEN, {"e2e4", "e7e5"}, {}));
     EXPECT_TRUE(vm.trainingRecords().empty());
     EXPECT_FALSE(QFile::exists(f.harness.folder.filePath("storage/training.json")));
     f.tap("d2d4");
@@ -140,7 +140,7 @@ TEST(Trainer, AReplyThatDoesNotFitTheBoardIsNotPlayed) {
     PlayFixture f;
     auto& vm = f.make();
     // The reply starts on an empty square.
-    vm.startTrainer(puzzle("broken", kStart, {"e2e4", "a3a4", "g1f3"}, {}));
+    vm.startTrainer(puzzle("broken", kStartFEN, {"e2e4", "a3a4", "g1f3"}, {}));
     f.tap("e2e4");
     const std::string after = f.fen();
     f.advance(0.5);
@@ -151,7 +151,7 @@ TEST(Trainer, AReplyThatDoesNotFitTheBoardIsNotPlayed) {
 TEST(Trainer, ASwitchBeforeTheReplyPreventsIt) {
     PlayFixture f;
     auto& vm = f.make();
-    vm.startTrainer(puzzle("one", kStart, {"e2e4", "e7e5", "g1f3"}, {}));
+    vm.startTrainer(puzzle("one", kStartFEN, {"e2e4", "e7e5", "g1f3"}, {}));
     f.tap("e2e4");
     vm.startTrainer(puzzle("two", kBackRank, {"d1d8"}, {QStringLiteral("mateIn1")}));
     f.advance(0.5);
@@ -301,7 +301,7 @@ TEST(Trainer, TheSmotheredMatePlaysItsSolutionDownToMate) {
 TEST(Trainer, ALibraryPuzzleTrainedFromTheSolverReplacesAnEarlierOnlinePuzzle) {
     PlayFixture f;
     auto& vm = f.make();
-    vm.startTrainer(puzzle("old", kStart, {"e2e4", "e7e5"}, {}));
+    vm.startTrainer(puzzle("old", kStartFEN, {"e2e4", "e7e5"}, {}));
     vm.setActiveMode(AppMode::solver);
     vm.loadFEN(QString::fromUtf8(kBackRank));
     const auto entry = vm.saveCurrentPositionToLibrary(QStringLiteral("Grundreihe"), {}, {},
@@ -325,7 +325,7 @@ TEST(Trainer, ALibraryPuzzleTrainedFromTheSolverReplacesAnEarlierOnlinePuzzle) {
         EXPECT_EQ(f.fen(), kBackRank);
         ASSERT_TRUE(vm.trainerAttempt());
         EXPECT_EQ(vm.trainerAttempt()->key, "library:" + uuidText(entry->id));
-        vm.startTrainer(puzzle("old", kStart, {"e2e4", "e7e5"}, {}));
+        vm.startTrainer(puzzle("old", kStartFEN, {"e2e4", "e7e5"}, {}));
     }
 }
 
@@ -346,7 +346,7 @@ TEST(Trainer, RepliesAreSpokenThroughTheAnnouncer) {
     services.announcer = announcer;
     f.model = std::make_unique<SolverViewModel>(services);
     auto& vm = f.vm();
-    vm.startTrainer(puzzle("spoken", kStart, {"e2e4", "e7e5", "g1f3"}, {}));
+    vm.startTrainer(puzzle("spoken", kStartFEN, {"e2e4", "e7e5", "g1f3"}, {}));
     f.tap("e2e4");
     EXPECT_TRUE(announcer->spoken.empty()) << "the user's own move is not read out";
     f.advance(0.4);
