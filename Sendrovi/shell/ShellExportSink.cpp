@@ -117,4 +117,8 @@ void ShellExportSink::copyText(const QString& text) {
     clipboard->setText(text);
 }
 
+void ShellExportSink::copyImage(const QByteArray& png) {
+    app::DiagramExport::copyToClipboard(png);
+}
+
 } // namespace sendrovi::shell

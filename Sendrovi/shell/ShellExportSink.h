@@ -35,6 +35,7 @@ public:
     void print(const app::PuzzleSheetContent& content, app::BoardTheme theme) override;
     void savePGN(const QString& text, const QString& suggestedName) override;
     void copyText(const QString& text) override;
+    void copyImage(const QByteArray& png) override;
 
     // Writes the data to the chosen path; a failure comes back as the warning to show.
     static QMessageBox* writeChosenFile(const QByteArray& data, const QString& path,

@@ -23,6 +23,8 @@ public:
     virtual void savePGN(const QString& text, const QString& suggestedName) = 0;
     // Replaces the clipboard's content with the plain text.
     virtual void copyText(const QString& text) = 0;
+    // Replaces the clipboard's content with a PNG image.
+    virtual void copyImage(const QByteArray& png) = 0;
 };
 
 } // namespace sendrovi::app

@@ -6,8 +6,6 @@
 #include "viewmodel/AnalysisExport.h"
 #include "viewmodel/OutsideEngine.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 
 namespace sendrovi::app {
 
@@ -200,10 +198,8 @@ std::optional<QString> SolverViewModel::annotatedAnalysisPGN() const {
 
 void SolverViewModel::copyAnnotatedAnalysisPGN() {
     const auto text = annotatedAnalysisPGN();
-    if (!text) return;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(*text);
+    if (!text || !exportSink()) return;
+    exportSink()->copyText(*text);
 }
 
 } // namespace sendrovi::app

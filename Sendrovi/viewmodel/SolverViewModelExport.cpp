@@ -149,8 +149,8 @@ void SolverViewModel::saveDiagramImage() {
 void SolverViewModel::copyDiagramToClipboard() {
     const auto png = DiagramExport::pngData(diagramPosition(), flipBoard_, boardTheme_,
                                             DiagramExport::diagramSize);
-    if (!png) return;
-    DiagramExport::copyToClipboard(*png);
+    if (!png || !exportSink()) return;
+    exportSink()->copyImage(*png);
 }
 
 void SolverViewModel::savePuzzleSheetPDF() {

@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -183,6 +185,20 @@ TEST_F(ShellHooksTest, EveryShowingHandlesTheLaunchBoundToTheWindow) {
     EXPECT_TRUE(controller.isCheckingForUpdates());
     EXPECT_EQ(presenter->sheet(), nullptr); // silent
     window.reset();                         // before the controller goes
+}
+
+TEST_F(ShellHooksTest, CopiesReplaceTheClipboardWithTextOrAPngAlone) {
+    ShellExportSink sink;
+    const QByteArray png("\x89PNG fake image");
+    sink.copyImage(png);
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->formats(), QStringList{QStringLiteral("image/png")});
+    EXPECT_EQ(mime->data(QStringLiteral("image/png")), png);
+
+    sink.copyText(QStringLiteral("1. e4 *"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1. e4 *"));
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("image/png")));
 }
 
 TEST_F(ShellHooksTest, FailedSaveComesBackAsTheMessageToShow) {

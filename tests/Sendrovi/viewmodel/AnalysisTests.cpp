@@ -6,8 +6,6 @@
 #include "rules/PGN.h"
 #include "viewmodel/OutsideEngine.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +36,7 @@ std::string tag(const QString& pgn, const std::string& name) {
 
 TEST(Analysis, TheBuiltInEngineAnalysesAnImportedGame) {
     PlayFixture f;
+    f.harness.exportSink = std::make_shared<RecordingExportSink>();
     auto& vm = f.make();
     vm.setAnalysisEngine(AnalysisEngineChoice::halvmark);
     vm.setAnalysisSecondsPerMove(0.2);
@@ -59,7 +58,8 @@ TEST(Analysis, TheBuiltInEngineAnalysesAnImportedGame) {
     EXPECT_EQ(tag(*pgn, "Annotator"), "Halvmark");
     EXPECT_EQ(tag(*pgn, "White"), "Anna");
     vm.copyAnnotatedAnalysisPGN();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), *pgn);
+    ASSERT_EQ(f.harness.exportSink->copiedTexts.size(), 1u);
+    EXPECT_EQ(f.harness.exportSink->copiedTexts[0], *pgn);
 
     // A second open shows the report it has.
     vm.setShowGameAnalysis(false);

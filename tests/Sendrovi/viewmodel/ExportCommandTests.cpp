@@ -1,37 +1,15 @@
 // The workspace's diagram and puzzle-sheet exports: which position and sheet content they
-// take, and what reaches the export sink and the clipboard.
+// take, and what reaches the export sink (files, prints, clipboard copies).
+#include "RecordingExportSink.h"
 #include "ViewModelHarness.h"
 
 #include "models/DiagramExport.h"
 #include "TestMoves.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
-#include <QMimeData>
 
 namespace sendrovi::app::testing {
 namespace {
-
-class RecordingExportSink final : public ExportSink {
-public:
-    struct Saved {
-        QByteArray data;
-        QString name;
-        QString extension;
-    };
-    void save(const QByteArray& data, const QString& suggestedName,
-              const QString& fileExtension) override {
-        saved.push_back({data, suggestedName, fileExtension});
-    }
-    void print(const PuzzleSheetContent& content, BoardTheme theme) override {
-        printed.emplace_back(content, theme);
-    }
-    void savePGN(const QString&, const QString&) override {}
-    void copyText(const QString&) override {}
-    std::vector<Saved> saved;
-    std::vector<std::pair<PuzzleSheetContent, BoardTheme>> printed;
-};
 
 struct ExportFixture {
     ExportFixture() {
@@ -89,14 +67,11 @@ TEST(ExportCommands, DiagramShowsTheSolverPositionWhileSteppingAndTheBoardElsewh
     EXPECT_EQ(f.sink->saved[1].data, pngOf(f.model->displayedPosition(), false, BoardTheme::green));
 }
 
-TEST(ExportCommands, ClipboardGetsThePng) {
+TEST(ExportCommands, CopiedDiagramGoesToTheSinkAsPng) {
     ExportFixture f;
     f.model->copyDiagramToClipboard();
-    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-    ASSERT_NE(mime, nullptr);
-    EXPECT_EQ(mime->formats(), QStringList{QStringLiteral("image/png")});
-    EXPECT_EQ(mime->data(QStringLiteral("image/png")),
-              pngOf(f.model->currentPosition(), false, BoardTheme::green));
+    ASSERT_EQ(f.sink->copiedImages.size(), 1u);
+    EXPECT_EQ(f.sink->copiedImages[0], pngOf(f.model->currentPosition(), false, BoardTheme::green));
     EXPECT_TRUE(f.sink->saved.empty());
 }
 
@@ -130,6 +105,7 @@ TEST(ExportCommands, WithoutASinkNothingHappens) {
     model.saveDiagramImage();
     model.savePuzzleSheetPDF();
     model.printPuzzleSheet();
+    model.copyDiagramToClipboard();
     EXPECT_EQ(model.exportSink(), nullptr);
 }
 

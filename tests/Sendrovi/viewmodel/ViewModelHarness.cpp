@@ -88,6 +88,7 @@ SolverViewModel::Services ViewModelHarness::services() {
     else
         services.solverBackend = backend;
     services.processorCount = processorCount;
+    services.exportSink = exportSink;
     services.storageDirectory = folder.filePath(QStringLiteral("storage"));
     services.now = [] { return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)); };
     services.randomUnit = [] { return 0.25; };

@@ -3,6 +3,7 @@
 // A view model on its own temporary settings file and storage folder, with a manual task
 // runner, fake time and (optionally) a recording solver backend.
 
+#include "RecordingExportSink.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QCoreApplication>
@@ -102,6 +103,7 @@ public:
     std::shared_ptr<ManualTaskRunner> runner = std::make_shared<ManualTaskRunner>();
     std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
     std::shared_ptr<RecordingSolverBackend> backend = std::make_shared<RecordingSolverBackend>();
+    std::shared_ptr<RecordingExportSink> exportSink; // none unless a test sets one
     int processorCount = 8;
     bool realEngines = false; // Halvmark's own search engine and problem solver
     std::unique_ptr<SolverViewModel> model_;
