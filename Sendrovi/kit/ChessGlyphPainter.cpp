@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-namespace sendrovi::shell {
+namespace sendrovi::kit {
 
 QString glyphText(Piece piece) {
     return QString::fromStdString(piece.symbol());
@@ -63,4 +63,4 @@ void paintGlyph(QPainter& painter, const QRectF& frame, Piece piece, double pixe
     painter.restore();
 }
 
-} // namespace sendrovi::shell
+} // namespace sendrovi::kit

@@ -15,7 +15,7 @@
 
 class QPainter;
 
-namespace sendrovi::shell {
+namespace sendrovi::kit {
 
 QString glyphText(Piece piece);
 QFont glyphFont(double pixelSize);
@@ -37,4 +37,4 @@ GlyphStyle boardGlyphStyle(Color color);
 void paintGlyph(QPainter& painter, const QRectF& frame, Piece piece, double pixelSize,
                 const GlyphStyle& style);
 
-} // namespace sendrovi::shell
+} // namespace sendrovi::kit

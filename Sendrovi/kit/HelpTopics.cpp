@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace sendrovi::shell {
+namespace sendrovi::kit {
 
 namespace {
 
@@ -108,4 +108,4 @@ QString helpHeading() {
     return app::localized("Halvmark – Kurzhilfe");
 }
 
-} // namespace sendrovi::shell
+} // namespace sendrovi::kit

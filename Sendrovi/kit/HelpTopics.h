@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace sendrovi::shell {
+namespace sendrovi::kit {
 
 struct HelpTopic {
     QString title;
@@ -18,4 +18,4 @@ std::vector<HelpTopic> helpTopics();
 
 QString helpHeading(); // "Halvmark – Kurzhilfe"
 
-} // namespace sendrovi::shell
+} // namespace sendrovi::kit

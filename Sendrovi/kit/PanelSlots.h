@@ -17,7 +17,7 @@ namespace sendrovi::app {
 class SolverViewModel;
 }
 
-namespace sendrovi::shell {
+namespace sendrovi::kit {
 
 using PanelFactory = std::function<QWidget*(app::SolverViewModel&, QWidget* parent)>;
 
@@ -56,4 +56,4 @@ struct UpdateHooks {
 // The engine installer: success flag and message.
 using EngineInstaller = std::function<std::pair<bool, QString>()>;
 
-} // namespace sendrovi::shell
+} // namespace sendrovi::kit

@@ -3,7 +3,7 @@
 
 #include "kit/SymbolIcons.h"
 
-namespace sendrovi::shell::symbolIcons {
+namespace sendrovi::kit::symbolIcons {
 
 const std::vector<std::pair<const char*, const char*>>& panelDrawings() {
     static const std::vector<std::pair<const char*, const char*>> table{
@@ -43,4 +43,4 @@ const std::vector<std::pair<const char*, const char*>>& panelDrawings() {
     return table;
 }
 
-} // namespace sendrovi::shell::symbolIcons
+} // namespace sendrovi::kit::symbolIcons

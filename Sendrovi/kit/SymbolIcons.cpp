@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace sendrovi::shell::symbolIcons {
+namespace sendrovi::kit::symbolIcons {
 
 // The panels' own drawings (PanelSymbolDrawings.cpp).
 const std::vector<std::pair<const char*, const char*>>& panelDrawings();
@@ -238,4 +238,4 @@ QIcon icon(const QString& name) {
     return icon(name, QApplication::palette().color(QPalette::ButtonText));
 }
 
-} // namespace sendrovi::shell::symbolIcons
+} // namespace sendrovi::kit::symbolIcons

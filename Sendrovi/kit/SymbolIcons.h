@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace sendrovi::shell::symbolIcons {
+namespace sendrovi::kit::symbolIcons {
 
 bool has(const QString& name);
 QStringList names();
@@ -18,4 +18,4 @@ QIcon icon(const QString& name, const QColor& color);
 // In the application palette's button-text colour.
 QIcon icon(const QString& name);
 
-} // namespace sendrovi::shell::symbolIcons
+} // namespace sendrovi::kit::symbolIcons

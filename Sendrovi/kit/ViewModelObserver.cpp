@@ -4,7 +4,7 @@
 
 #include <QMetaMethod>
 
-namespace sendrovi::shell {
+namespace sendrovi::kit {
 
 ViewModelObserver::ViewModelObserver(app::SolverViewModel& viewModel, QObject* owner,
                                      std::function<void()> onChange)
@@ -30,4 +30,4 @@ void ViewModelObserver::flush() {
     if (onChange_) onChange_();
 }
 
-} // namespace sendrovi::shell
+} // namespace sendrovi::kit

@@ -12,7 +12,7 @@ namespace sendrovi::app {
 class SolverViewModel;
 }
 
-namespace sendrovi::shell {
+namespace sendrovi::kit {
 
 class ViewModelObserver final : public QObject {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     bool pending_ = false;
 };
 
-} // namespace sendrovi::shell
+} // namespace sendrovi::kit

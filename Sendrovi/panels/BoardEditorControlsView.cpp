@@ -46,8 +46,8 @@ QIcon glyphIcon(Piece piece) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    shell::paintGlyph(painter, QRectF(0, 0, 64, 64), piece, 52,
-                      shell::boardGlyphStyle(piece.color));
+    kit::paintGlyph(painter, QRectF(0, 0, 64, 64), piece, 52,
+                      kit::boardGlyphStyle(piece.color));
     painter.end();
     return QIcon(pixmap);
 }
@@ -259,7 +259,7 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
             [this] { viewModel_.playEditorPositionAgainstEngine(); });
     column->addWidget(play_);
 
-    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
 }
 
@@ -279,7 +279,7 @@ void BoardEditorControlsView::refresh() {
     }
     const bool erasing = !tool.has_value();
     eraser_->setChecked(erasing);
-    eraser_->setIcon(shell::symbolIcons::icon(QStringLiteral("trash"),
+    eraser_->setIcon(kit::symbolIcons::icon(QStringLiteral("trash"),
                                               erasing ? QColor(Qt::white)
                                                       : palette().color(QPalette::ButtonText)));
     eraser_->setStyleSheet(erasing ? QStringLiteral("QPushButton{background:rgba(224,46,42,217);"
@@ -334,7 +334,7 @@ void BoardEditorControlsView::refresh() {
     const app::EditorValidation validation = viewModel_.validateEditorPosition();
     const QColor tone = validation.isValid ? colours::green() : colours::orange();
     validityIcon_->setPixmap(
-        shell::symbolIcons::icon(validation.isValid
+        kit::symbolIcons::icon(validation.isValid
                                      ? QStringLiteral("checkmark.circle.fill")
                                      : QStringLiteral("exclamationmark.triangle.fill"),
                                  tone)

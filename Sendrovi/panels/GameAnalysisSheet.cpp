@@ -247,7 +247,7 @@ GameAnalysisSheet::GameAnalysisSheet(app::SolverViewModel& viewModel, QWidget* p
     messageColumn->addLayout(bottom);
     pages_->addWidget(messagePage);
 
-    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
 }
 
@@ -288,7 +288,7 @@ void GameAnalysisSheet::refresh() {
         message_->setText(*error);
         setTextColor(message_, colours::orange());
         messageIcon_->setPixmap(
-            shell::symbolIcons::icon(QStringLiteral("exclamationmark.triangle.fill"),
+            kit::symbolIcons::icon(QStringLiteral("exclamationmark.triangle.fill"),
                                      colours::orange())
                 .pixmap(16, 16));
         messageIcon_->show();

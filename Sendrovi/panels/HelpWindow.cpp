@@ -27,12 +27,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QScrollArea(parent) {
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(16);
 
-    auto* heading = new QLabel(shell::helpHeading(), content);
+    auto* heading = new QLabel(kit::helpHeading(), content);
     heading->setObjectName(QStringLiteral("helpHeading"));
     applyStyle(heading, TextStyle::title, true);
     heading->setWordWrap(true);
     column->addWidget(heading);
-    for (const shell::HelpTopic& topic : shell::helpTopics()) {
+    for (const kit::HelpTopic& topic : kit::helpTopics()) {
         auto* group = new QVBoxLayout;
         group->setSpacing(4);
         auto* title = new QLabel(topic.title, content);

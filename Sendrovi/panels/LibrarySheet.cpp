@@ -35,7 +35,7 @@ void makeRed(QLabel* label) {
 
 QToolButton* iconButton(const QString& symbol, const QColor& color, QWidget* parent) {
     auto* button = new QToolButton(parent);
-    button->setIcon(shell::symbolIcons::icon(symbol, color));
+    button->setIcon(kit::symbolIcons::icon(symbol, color));
     button->setAutoRaise(true);
     return button;
 }
@@ -131,7 +131,7 @@ LibrarySheet::LibrarySheet(app::SolverViewModel& viewModel, QWidget* parent)
     content_->addWidget(scroll);
     column->addWidget(content_, 1);
 
-    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
 }
 

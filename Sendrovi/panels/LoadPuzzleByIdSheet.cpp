@@ -108,7 +108,7 @@ LoadPuzzleByIdSheet::LoadPuzzleByIdSheet(app::SolverViewModel& viewModel, QWidge
     column->addWidget(note);
     column->addStretch(1);
 
-    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
 }
 

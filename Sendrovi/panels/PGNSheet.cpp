@@ -42,7 +42,7 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     header->setContentsMargins(14, 10, 14, 10);
     auto* icon = new QLabel(headerBar);
     icon->setPixmap(
-        shell::symbolIcons::icon(QStringLiteral("arrow.left.arrow.right")).pixmap(18, 18));
+        kit::symbolIcons::icon(QStringLiteral("arrow.left.arrow.right")).pixmap(18, 18));
     auto* title = new QLabel(localized("PGN & FEN Austausch"), headerBar);
     setFontScale(title, 1.05, true);
     header->addWidget(icon);
@@ -184,7 +184,7 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     errorLayout->setSpacing(4);
     auto* errorIcon = new QLabel(errorRow_);
     errorIcon->setPixmap(
-        shell::symbolIcons::icon(QStringLiteral("exclamationmark.circle.fill"), colours::red())
+        kit::symbolIcons::icon(QStringLiteral("exclamationmark.circle.fill"), colours::red())
             .pixmap(14, 14));
     error_ = plainTextLabel(QString(), errorRow_);
     error_->setObjectName(QStringLiteral("pgnImportErrorLine"));
@@ -219,7 +219,7 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     importColumn->addLayout(importButtons);
     pages_->addWidget(importPage);
 
-    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
 }
 
@@ -243,11 +243,11 @@ void PGNSheet::refresh() {
 
 void PGNSheet::showFeedback() {
     copyFen_->setText(copyFeedback_ ? localized("Kopiert!") : localized("Kopieren"));
-    copyFen_->setIcon(shell::symbolIcons::icon(copyFeedback_ ? QStringLiteral("checkmark")
+    copyFen_->setIcon(kit::symbolIcons::icon(copyFeedback_ ? QStringLiteral("checkmark")
                                                              : QStringLiteral("doc.on.doc")));
     copyPgn_->setText(copyFeedback_ ? localized("PGN kopiert!")
                                     : localized("PGN in Zwischenablage kopieren"));
-    copyPgn_->setIcon(shell::symbolIcons::icon(copyFeedback_ ? QStringLiteral("checkmark")
+    copyPgn_->setIcon(kit::symbolIcons::icon(copyFeedback_ ? QStringLiteral("checkmark")
                                                              : QStringLiteral("doc.on.doc")));
 }
 

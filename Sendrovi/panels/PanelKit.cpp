@@ -161,7 +161,7 @@ QLabel* caption(const QString& text, QWidget* parent, double scale) {
 }
 
 void setIcon(QLabel* label, const QString& symbol, const QColor& color, int size) {
-    label->setPixmap(shell::symbolIcons::icon(symbol, color).pixmap(size, size));
+    label->setPixmap(kit::symbolIcons::icon(symbol, color).pixmap(size, size));
     label->setFixedSize(size, size);
 }
 
@@ -173,7 +173,7 @@ QLabel* iconLabel(const QString& symbol, const QColor& color, int size, QWidget*
 
 QPushButton* plainButton(const QString& text, const QString& symbol, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
-    if (!symbol.isEmpty()) button->setIcon(shell::symbolIcons::icon(symbol));
+    if (!symbol.isEmpty()) button->setIcon(kit::symbolIcons::icon(symbol));
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

@@ -78,7 +78,7 @@ PlayEngineControlsView::PlayEngineControlsView(SolverViewModel& viewModel, QWidg
     clockTimer_->setInterval(100);
     connect(clockTimer_, &QTimer::timeout, this, [this] { refreshClocks(); });
 
-    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
 }
 
@@ -177,7 +177,7 @@ QWidget* PlayEngineControlsView::buildSetup() {
     engineMessageIcon_ = new QLabel(engineMessageRow_);
     engineMessageIcon_->setObjectName(QStringLiteral("gameEngineMessageIcon"));
     engineMessageIcon_->setPixmap(
-        shell::symbolIcons::icon(QStringLiteral("exclamationmark.triangle.fill"), colours::orange())
+        kit::symbolIcons::icon(QStringLiteral("exclamationmark.triangle.fill"), colours::orange())
             .pixmap(12, 12));
     engineMessage_ = plainTextLabel(QString(), engineMessageRow_);
     engineMessage_->setObjectName(QStringLiteral("gameEngineMessage"));
@@ -412,7 +412,7 @@ void PlayEngineControlsView::refresh() {
     if (!(banner == shownBanner_) || bannerTitle_->text().isEmpty()) {
         shownBanner_ = banner;
         const QColor tone = colours::of(banner.tone);
-        bannerIcon_->setPixmap(shell::symbolIcons::icon(banner.icon, tone).pixmap(28, 28));
+        bannerIcon_->setPixmap(kit::symbolIcons::icon(banner.icon, tone).pixmap(28, 28));
         bannerTitle_->setText(banner.title);
         bannerSubtitle_->setText(banner.subtitle);
         QColor fill = tone;

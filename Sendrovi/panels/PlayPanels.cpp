@@ -8,7 +8,7 @@
 
 namespace sendrovi::panels {
 
-void installPlayPanels(shell::PanelSlots& panelSlots) {
+void installPlayPanels(kit::PanelSlots& panelSlots) {
     panelSlots.editorPanel = [](app::SolverViewModel& viewModel, QWidget* parent) -> QWidget* {
         return new BoardEditorControlsView(viewModel, parent);
     };

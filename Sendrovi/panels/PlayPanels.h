@@ -7,6 +7,6 @@
 
 namespace sendrovi::panels {
 
-void installPlayPanels(shell::PanelSlots& panelSlots);
+void installPlayPanels(kit::PanelSlots& panelSlots);
 
 } // namespace sendrovi::panels

@@ -159,7 +159,7 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
     copy_ = new QToolButton(sequence_);
     copy_->setObjectName(QStringLiteral("copyPV"));
     copy_->setAutoRaise(true);
-    copy_->setIcon(shell::symbolIcons::icon(QStringLiteral("doc.on.doc")));
+    copy_->setIcon(kit::symbolIcons::icon(QStringLiteral("doc.on.doc")));
     copy_->setToolTip(localized("Zugfolge kopieren"));
     pvRow->addWidget(pvBox, 1);
     pvRow->addWidget(copy_);

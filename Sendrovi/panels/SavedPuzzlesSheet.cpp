@@ -44,7 +44,7 @@ SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* p
     emptyColumn->addStretch(1);
     auto* symbol = new QLabel(empty);
     symbol->setPixmap(
-        shell::symbolIcons::icon(QStringLiteral("bookmark.slash"), colours::secondary())
+        kit::symbolIcons::icon(QStringLiteral("bookmark.slash"), colours::secondary())
             .pixmap(48, 48));
     symbol->setAlignment(Qt::AlignCenter);
     auto* emptyTitle = new QLabel(localized("Keine gespeicherten Aufgaben"), empty);
@@ -82,7 +82,7 @@ SavedPuzzlesSheet::SavedPuzzlesSheet(app::SolverViewModel& viewModel, QWidget* p
     content_->addWidget(scroll);
     column->addWidget(content_, 1);
 
-    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
 }
 
@@ -127,7 +127,7 @@ QWidget* SavedPuzzlesSheet::buildRow(const app::OnlinePuzzle& puzzle, QWidget* p
     dateLine->setSpacing(6);
     auto* clock = new QLabel(row);
     clock->setPixmap(
-        shell::symbolIcons::icon(QStringLiteral("clock"), colours::secondary()).pixmap(12, 12));
+        kit::symbolIcons::icon(QStringLiteral("clock"), colours::secondary()).pixmap(12, 12));
     const QDateTime fetched = puzzle.fetchedAt.toLocalTime();
     const QLocale locale;
     auto* date =

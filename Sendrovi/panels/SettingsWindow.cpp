@@ -149,15 +149,15 @@ SettingsWindow::SettingsWindow(app::SolverViewModel& viewModel, SettingsServices
     tabs_ = new QTabWidget(this);
     tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     tabs_->addTab(buildBoardTab(),
-                  shell::symbolIcons::icon(QStringLiteral("checkerboard.rectangle")),
+                  kit::symbolIcons::icon(QStringLiteral("checkerboard.rectangle")),
                   localized("Brett"));
-    tabs_->addTab(buildSolverTab(), shell::symbolIcons::icon(QStringLiteral("magnifyingglass")),
+    tabs_->addTab(buildSolverTab(), kit::symbolIcons::icon(QStringLiteral("magnifyingglass")),
                   localized("Löser"));
-    tabs_->addTab(buildPlayTab(), shell::symbolIcons::icon(QStringLiteral("gamecontroller")),
+    tabs_->addTab(buildPlayTab(), kit::symbolIcons::icon(QStringLiteral("gamecontroller")),
                   localized("Spiel"));
-    tabs_->addTab(buildEngineTab(), shell::symbolIcons::icon(QStringLiteral("cpu")),
+    tabs_->addTab(buildEngineTab(), kit::symbolIcons::icon(QStringLiteral("cpu")),
                   localized("Engine"));
-    tabs_->addTab(buildGeneralTab(), shell::symbolIcons::icon(QStringLiteral("gearshape")),
+    tabs_->addTab(buildGeneralTab(), kit::symbolIcons::icon(QStringLiteral("gearshape")),
                   localized("Allgemein"));
     outer->addWidget(tabs_);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {

@@ -9,7 +9,7 @@
 
 namespace sendrovi::panels {
 
-void installSolverPanels(shell::PanelSlots& panelSlots, SettingsServices settingsServices) {
+void installSolverPanels(kit::PanelSlots& panelSlots, SettingsServices settingsServices) {
     panelSlots.turnBanner = [](app::SolverViewModel& vm, QWidget* parent) -> QWidget* {
         return new TurnStatusBanner(vm, parent);
     };

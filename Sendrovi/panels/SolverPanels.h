@@ -8,6 +8,6 @@
 
 namespace sendrovi::panels {
 
-void installSolverPanels(shell::PanelSlots& panelSlots, SettingsServices settingsServices = {});
+void installSolverPanels(kit::PanelSlots& panelSlots, SettingsServices settingsServices = {});
 
 } // namespace sendrovi::panels

@@ -39,7 +39,7 @@ namespace {
 QToolButton* menuButton(const QString& text, const QString& symbol, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setText(text);
-    button->setIcon(shell::symbolIcons::icon(symbol));
+    button->setIcon(kit::symbolIcons::icon(symbol));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(new QMenu(button));
@@ -75,7 +75,7 @@ TacticsTrainerView::TacticsTrainerView(SolverViewModel& viewModel, QWidget* pare
     column->addWidget(buildOnlineBox());
     column->addWidget(buildBanners());
     column->addWidget(buildActions());
-    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
 }
 
@@ -192,7 +192,7 @@ QWidget* TacticsTrainerView::buildOnlineBox() {
     auto* titleLine = new QHBoxLayout(titleBox);
     titleLine->setContentsMargins(0, 0, 0, 0);
     auto* icon = new QLabel(box);
-    icon->setPixmap(shell::symbolIcons::icon(QStringLiteral("globe")).pixmap(14, 14));
+    icon->setPixmap(kit::symbolIcons::icon(QStringLiteral("globe")).pixmap(14, 14));
     auto* title = new QLabel(localized("Online-Aufgaben (Lichess)"), box);
     setFontScale(title, 0.85, true);
     makeSecondary(title);
@@ -312,7 +312,7 @@ QWidget* TacticsTrainerView::buildBanners() {
     error->setContentsMargins(10, 10, 10, 10);
     error->setSpacing(10);
     auto* errorIcon = new QLabel(errorBanner_);
-    errorIcon->setPixmap(shell::symbolIcons::icon(QStringLiteral("exclamationmark.triangle.fill"),
+    errorIcon->setPixmap(kit::symbolIcons::icon(QStringLiteral("exclamationmark.triangle.fill"),
                                                   tintColor(BannerTint::red))
                              .pixmap(18, 18));
     errorText_ = plainTextLabel({}, errorBanner_);
@@ -388,7 +388,7 @@ QWidget* TacticsTrainerView::buildActions() {
     }
     column->addLayout(help);
 
-    next_ = new QPushButton(shell::symbolIcons::icon(QStringLiteral("forward.fill"),
+    next_ = new QPushButton(kit::symbolIcons::icon(QStringLiteral("forward.fill"),
                                                      palette().color(QPalette::HighlightedText)),
                             {}, actions);
     next_->setObjectName(QStringLiteral("nextPuzzle"));
@@ -444,7 +444,7 @@ void TacticsTrainerView::refreshHeader() {
         puzzleSide_->setText(localizedFormat("%@ zieht (am Zug)", {colorName(puzzle->playerSide)}));
         const bool saved = viewModel_.isCurrentPuzzleSaved();
         saveToggle_->setText((saved ? localized("Gemerkt") : localized("Merken")));
-        saveToggle_->setIcon(shell::symbolIcons::icon(saved ? QStringLiteral("bookmark.fill")
+        saveToggle_->setIcon(kit::symbolIcons::icon(saved ? QStringLiteral("bookmark.fill")
                                                             : QStringLiteral("bookmark")));
         QStringList themes;
         for (const QString& name : puzzle->themeDisplayNames())
@@ -515,7 +515,7 @@ void TacticsTrainerView::refreshBanners() {
                        viewModel_.displayedPosition().sideToMove);
     const QColor color = tintColor(banner.tint);
     tintFrame(feedbackBanner_, color, 0.12);
-    feedbackIcon_->setPixmap(shell::symbolIcons::icon(banner.icon, color).pixmap(26, 26));
+    feedbackIcon_->setPixmap(kit::symbolIcons::icon(banner.icon, color).pixmap(26, 26));
     feedbackTitle_->setText(banner.title);
     feedbackSubtitle_->setText(banner.subtitle);
     takeBack_->setVisible(banner.offersTakeBack);

@@ -6,7 +6,7 @@
 
 namespace sendrovi::panels {
 
-void installTrainerPanels(shell::PanelSlots& panelSlots) {
+void installTrainerPanels(kit::PanelSlots& panelSlots) {
     panelSlots.trainerPanel = [](app::SolverViewModel& viewModel, QWidget* parent) -> QWidget* {
         return new TacticsTrainerView(viewModel, parent);
     };

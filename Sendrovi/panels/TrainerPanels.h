@@ -7,6 +7,6 @@
 
 namespace sendrovi::panels {
 
-void installTrainerPanels(shell::PanelSlots& panelSlots);
+void installTrainerPanels(kit::PanelSlots& panelSlots);
 
 } // namespace sendrovi::panels

@@ -115,7 +115,7 @@ TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QW
     content_->addWidget(figures);
     column->addWidget(content_, 1);
 
-    new shell::ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
 }
 

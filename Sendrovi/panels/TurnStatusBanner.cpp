@@ -107,7 +107,7 @@ void TurnStatusBanner::refresh() {
 }
 
 void TurnStatusBanner::refreshCopyButton() {
-    copyButton_->setIcon(shell::symbolIcons::icon(copied_ ? QStringLiteral("checkmark")
+    copyButton_->setIcon(kit::symbolIcons::icon(copied_ ? QStringLiteral("checkmark")
                                                           : QStringLiteral("doc.on.doc")));
     copyButton_->setText(copied_ ? localized("Kopiert!") : QString());
     copyButton_->setToolButtonStyle(copied_ ? Qt::ToolButtonTextBesideIcon

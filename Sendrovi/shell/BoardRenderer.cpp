@@ -99,7 +99,7 @@ void paintSquare(QPainter& painter, const QRectF& cell, Square sq, const BoardRe
     const auto piece = state.position.piece(sq);
     const bool dragged = state.dragLocation && state.dragSource == sq;
     if (piece && !dragged)
-        paintGlyph(painter, cell, *piece, 0.78 * s, boardGlyphStyle(piece->color));
+        kit::paintGlyph(painter, cell, *piece, 0.78 * s, kit::boardGlyphStyle(piece->color));
 }
 
 } // namespace
@@ -168,7 +168,7 @@ void paintBoard(QPainter& painter, const BoardRenderState& state, double side) {
             const double frame = 1.1 * s;
             const QRectF floating(state.dragLocation->x() - frame / 2,
                                   state.dragLocation->y() - frame / 2, frame, frame);
-            paintGlyph(painter, floating, *piece, 0.78 * s, boardGlyphStyle(piece->color));
+            kit::paintGlyph(painter, floating, *piece, 0.78 * s, kit::boardGlyphStyle(piece->color));
         }
     }
     if (state.showArrow && state.arrowMove)

@@ -36,7 +36,7 @@ QPushButton* symbolButton(const char* symbol, const char* toolTip, const char* n
                           QWidget* parent) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(symbolIcons::icon(QLatin1String(symbol)));
+    button->setIcon(kit::symbolIcons::icon(QLatin1String(symbol)));
     button->setIconSize(QSize(16, 16));
     if (toolTip) {
         button->setToolTip(localized(toolTip));
@@ -115,11 +115,11 @@ void BoardToolbar::refresh() {
     forward_->setEnabled(state.forwardEnabled);
     end_->setEnabled(state.endEnabled);
     step_->setText(state.stepLabel);
-    autoplay_->setIcon(symbolIcons::icon(state.autoplaySymbol));
+    autoplay_->setIcon(kit::symbolIcons::icon(state.autoplaySymbol));
     autoplay_->setToolTip(state.autoplayToolTip);
     autoplay_->setAccessibleName(state.autoplayToolTip);
     // The accent colour marks the arrow as on, the secondary colour as off.
-    arrow_->setIcon(symbolIcons::icon(
+    arrow_->setIcon(kit::symbolIcons::icon(
         state.arrowSymbol,
         viewModel_.showArrow() ? QColor(0, 122, 255) : palette().color(QPalette::PlaceholderText)));
 }

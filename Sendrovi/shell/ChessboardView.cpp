@@ -58,7 +58,7 @@ BoardArea::BoardArea(SolverViewModel& viewModel, QWidget* parent)
     flipAnimation_.setEasingCurve(QEasingCurve::InOutQuad);
     connect(&flipAnimation_, &QVariantAnimation::valueChanged, this, [this] { update(); });
 
-    new ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
 }
 
@@ -304,7 +304,7 @@ ChessboardView::ChessboardView(SolverViewModel& viewModel, QWidget* parent) : QW
     column->addWidget(area_);
     column->addWidget(toolbar_);
     column->addStretch(1);
-    new ViewModelObserver(viewModel, this, [this] { toolbar_->refresh(); });
+    new kit::ViewModelObserver(viewModel, this, [this] { toolbar_->refresh(); });
 }
 
 } // namespace sendrovi::shell

@@ -66,7 +66,7 @@ void HeaderLanguageMenu::rebuild() {
     for (AppLanguage language : app::appLanguage::allCases) {
         QAction* action = menu()->addAction(languageEntryText(language));
         action->setObjectName(QStringLiteral("language_") + app::appLanguage::rawValue(language));
-        if (language == language_) action->setIcon(symbolIcons::icon(QStringLiteral("checkmark")));
+        if (language == language_) action->setIcon(kit::symbolIcons::icon(QStringLiteral("checkmark")));
         connect(action, &QAction::triggered, this, [this, language] { choose(language); });
     }
 }
@@ -83,7 +83,7 @@ void HeaderLanguageMenu::choose(AppLanguage language) {
 
 HeaderSettingsButton::HeaderSettingsButton(QWidget* parent) : QToolButton(parent) {
     setObjectName(QStringLiteral("settingsButton"));
-    setIcon(symbolIcons::icon(QStringLiteral("gearshape")));
+    setIcon(kit::symbolIcons::icon(QStringLiteral("gearshape")));
     setIconSize(QSize(18, 18));
     setText(localized("Einstellungen"));
     setAccessibleName(localized("Einstellungen"));

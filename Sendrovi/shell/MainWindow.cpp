@@ -43,7 +43,7 @@ struct MainWindow::SheetBinding {
     QString flag;
     std::function<bool()> isShown;
     std::function<void(bool)> setShown;
-    PanelFactory factory;
+    kit::PanelFactory factory;
     QPointer<QDialog> dialog;
 };
 
@@ -73,7 +73,7 @@ protected:
 
 // The panel a slot's factory builds; an empty factory (a widget test plugging in only the
 // panels it tests) leaves the slot empty.
-QWidget* build(const PanelFactory& factory, SolverViewModel& viewModel, QWidget* parent) {
+QWidget* build(const kit::PanelFactory& factory, SolverViewModel& viewModel, QWidget* parent) {
     return factory ? factory(viewModel, parent) : nullptr;
 }
 
@@ -98,8 +98,8 @@ void addSectionTitle(QMenu* menu, const QString& title) {
 
 } // namespace
 
-MainWindow::MainWindow(SolverViewModel& viewModel, PanelSlots panels, UpdateHooks updates,
-                       EngineInstaller installer, QWidget* parent)
+MainWindow::MainWindow(SolverViewModel& viewModel, kit::PanelSlots panels, kit::UpdateHooks updates,
+                       kit::EngineInstaller installer, QWidget* parent)
     : QMainWindow(parent), viewModel_(viewModel), panels_(std::move(panels)),
       updates_(std::move(updates)), installer_(std::move(installer)) {
     setObjectName(QStringLiteral("main"));
@@ -138,7 +138,7 @@ MainWindow::MainWindow(SolverViewModel& viewModel, PanelSlots panels, UpdateHook
         {QStringLiteral("showTrainingSheet"), [this] { return viewModel_.showTrainingSheet(); },
          [this](bool on) { viewModel_.setShowTrainingSheet(on); }, panels_.trainingSheet, nullptr});
 
-    new ViewModelObserver(viewModel_, this, [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, [this] { refresh(); });
     refresh();
     // Sees each key before the focused control does (see eventFilter).
     qApp->installEventFilter(this);
@@ -181,14 +181,14 @@ QWidget* MainWindow::buildHeader() {
     row->addLayout(names);
     row->addStretch(1);
 
-    auto* pgn = new QPushButton(symbolIcons::icon(QStringLiteral("arrow.left.arrow.right")),
+    auto* pgn = new QPushButton(kit::symbolIcons::icon(QStringLiteral("arrow.left.arrow.right")),
                                 localized("PGN / FEN"), header);
     pgn->setObjectName(QStringLiteral("pgnButton"));
     pgn->setToolTip(localized("Partien oder FEN exportieren / importieren"));
     connect(pgn, &QPushButton::clicked, this, [this] { viewModel_.setShowPGNSheet(true); });
     row->addWidget(pgn);
 
-    analyseButton_ = new QPushButton(symbolIcons::icon(QStringLiteral("chart.xyaxis.line")),
+    analyseButton_ = new QPushButton(kit::symbolIcons::icon(QStringLiteral("chart.xyaxis.line")),
                                      localized("Analyse"), header);
     analyseButton_->setObjectName(QStringLiteral("analyseButton"));
     analyseButton_->setToolTip(localized(
@@ -197,7 +197,7 @@ QWidget* MainWindow::buildHeader() {
     row->addWidget(analyseButton_);
 
     auto* updatesButton =
-        new QPushButton(symbolIcons::icon(QStringLiteral("arrow.triangle.2.circlepath")),
+        new QPushButton(kit::symbolIcons::icon(QStringLiteral("arrow.triangle.2.circlepath")),
                         localized("Updates"), header);
     updatesButton->setObjectName(QStringLiteral("updatesButton"));
     QString updateTip = localized("Nach Updates suchen");
@@ -212,7 +212,7 @@ QWidget* MainWindow::buildHeader() {
     puzzlesButton_ = new QToolButton(header);
     puzzlesButton_->setObjectName(QStringLiteral("puzzlesButton"));
     puzzlesButton_->setText(localized("Puzzles"));
-    puzzlesButton_->setIcon(symbolIcons::icon(QStringLiteral("sparkles")));
+    puzzlesButton_->setIcon(kit::symbolIcons::icon(QStringLiteral("sparkles")));
     puzzlesButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     puzzlesButton_->setPopupMode(QToolButton::InstantPopup);
     auto* puzzles = new QMenu(puzzlesButton_);
@@ -230,23 +230,23 @@ QWidget* MainWindow::buildHeader() {
 
 void MainWindow::buildPuzzlesMenu(QMenu* menu) {
     addSectionTitle(menu, localized("Lichess Online-Aufgaben"));
-    menu->addAction(symbolIcons::icon(QStringLiteral("calendar.badge.clock")),
+    menu->addAction(kit::symbolIcons::icon(QStringLiteral("calendar.badge.clock")),
                     localized("Aufgabe des Tages"), this,
                     [this] { viewModel_.openDailyPuzzleInTrainer(); });
-    menu->addAction(symbolIcons::icon(QStringLiteral("globe")), localized("Neue Online-Aufgabe"),
+    menu->addAction(kit::symbolIcons::icon(QStringLiteral("globe")), localized("Neue Online-Aufgabe"),
                     this, [this] { viewModel_.openNextOnlinePuzzleInTrainer(); });
-    menu->addAction(symbolIcons::icon(QStringLiteral("magnifyingglass")),
+    menu->addAction(kit::symbolIcons::icon(QStringLiteral("magnifyingglass")),
                     localized("Aufgabe über ID laden…"), this,
                     [this] { viewModel_.openLoadByIdSheetInTrainer(); });
-    menu->addAction(symbolIcons::icon(QStringLiteral("bookmark")),
+    menu->addAction(kit::symbolIcons::icon(QStringLiteral("bookmark")),
                     localized("Gespeicherte Aufgaben…"), this,
                     [this] { viewModel_.openSavedPuzzlesInTrainer(); });
     menu->addSeparator();
     addSectionTitle(menu, localized("Eigene Aufgaben und Training"));
-    menu->addAction(symbolIcons::icon(QStringLiteral("books.vertical")),
+    menu->addAction(kit::symbolIcons::icon(QStringLiteral("books.vertical")),
                     localized("Aufgabenbibliothek …"), this,
                     [this] { viewModel_.setShowLibrarySheet(true); });
-    menu->addAction(symbolIcons::icon(QStringLiteral("chart.bar")),
+    menu->addAction(kit::symbolIcons::icon(QStringLiteral("chart.bar")),
                     localized("Trainingsfortschritt …"), this,
                     [this] { viewModel_.setShowTrainingSheet(true); });
     menu->addSeparator();
@@ -288,7 +288,7 @@ QWidget* MainWindow::buildModeBar() {
     modeGroup_ = new QButtonGroup(bar);
     modeGroup_->setExclusive(true);
     for (AppMode mode : app::appMode::allCases) {
-        auto* button = new QPushButton(symbolIcons::icon(app::appMode::icon(mode)),
+        auto* button = new QPushButton(kit::symbolIcons::icon(app::appMode::icon(mode)),
                                        app::localizedName(mode), bar);
         button->setObjectName(QStringLiteral("mode_") + app::rawValue(mode));
         button->setCheckable(true);
@@ -362,7 +362,7 @@ void MainWindow::rebuildPanel() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(18);
-    const auto card = [&](int spacing, const PanelFactory& factory, const char* slotName) {
+    const auto card = [&](int spacing, const kit::PanelFactory& factory, const char* slotName) {
         auto* frame = new Card(spacing, content);
         frame->setObjectName(QLatin1String(slotName));
         if (QWidget* panel = build(factory, viewModel_, frame)) frame->layout()->addWidget(panel);
@@ -606,7 +606,7 @@ void MainWindow::installEngine() {
     alert->exec();
 }
 
-QWidget* MainWindow::raiseOrCreate(QPointer<QWidget>& slot, const PanelFactory& factory,
+QWidget* MainWindow::raiseOrCreate(QPointer<QWidget>& slot, const kit::PanelFactory& factory,
                                    const char* objectName, const QString& title) {
     if (!slot) {
         QWidget* window = factory ? factory(viewModel_, nullptr) : nullptr;

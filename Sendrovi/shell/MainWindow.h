@@ -35,8 +35,8 @@ class HeaderLanguageMenu;
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(app::SolverViewModel& viewModel, PanelSlots panels = {}, UpdateHooks updates = {},
-               EngineInstaller installer = {}, QWidget* parent = nullptr);
+    MainWindow(app::SolverViewModel& viewModel, kit::PanelSlots panels = {}, kit::UpdateHooks updates = {},
+               kit::EngineInstaller installer = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Menu commands by object name ("openPGNFile", "undo", "help", ...).
@@ -92,15 +92,15 @@ private:
     void undo();
     void redo();
     void installEngine();
-    QWidget* raiseOrCreate(QPointer<QWidget>& slot, const PanelFactory& factory,
+    QWidget* raiseOrCreate(QPointer<QWidget>& slot, const kit::PanelFactory& factory,
                            const char* objectName, const QString& title);
     QAction* addCommand(QMenu* menu, const char* name, const char* text,
                         const QList<QKeySequence>& keys, std::function<void()> run);
 
     app::SolverViewModel& viewModel_;
-    PanelSlots panels_;
-    UpdateHooks updates_;
-    EngineInstaller installer_;
+    kit::PanelSlots panels_;
+    kit::UpdateHooks updates_;
+    kit::EngineInstaller installer_;
 
     ChessboardView* board_ = nullptr;
     QWidget* boardColumn_ = nullptr;

@@ -13,8 +13,8 @@
 
 namespace sendrovi::shell {
 
-GlyphStyle pickerGlyphStyle(Color color) {
-    GlyphStyle style;
+kit::GlyphStyle pickerGlyphStyle(Color color) {
+    kit::GlyphStyle style;
     if (color == Color::white) {
         style.color = Qt::white;
         style.shadowColor = QColor(0, 0, 0);
@@ -60,7 +60,7 @@ void PromotionPieceButton::paintEvent(QPaintEvent*) {
     const int nameHeight = QFontMetrics(nameFont).height();
     const double glyphHeight = 46;
     const double top = (height() - glyphHeight - 4 - nameHeight) / 2;
-    paintGlyph(painter, QRectF(0, top, width(), glyphHeight), piece_, 38,
+    kit::paintGlyph(painter, QRectF(0, top, width(), glyphHeight), piece_, 38,
                pickerGlyphStyle(piece_.color));
     painter.setFont(nameFont);
     painter.setPen(palette().color(QPalette::WindowText));

@@ -48,6 +48,6 @@ private:
 };
 
 // The glyph colouring of the picker, which differs slightly from the board's.
-GlyphStyle pickerGlyphStyle(Color color);
+kit::GlyphStyle pickerGlyphStyle(Color color);
 
 } // namespace sendrovi::shell

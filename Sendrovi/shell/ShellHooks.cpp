@@ -10,7 +10,7 @@
 
 namespace sendrovi::shell {
 
-EngineInstaller engineInstaller(const QString& sourcePath) {
+kit::EngineInstaller engineInstaller(const QString& sourcePath) {
     return [sourcePath] {
         const app::UCIInstallResult result =
             app::UCIInstaller::install(sourcePath, QDir::homePath());
@@ -18,8 +18,8 @@ EngineInstaller engineInstaller(const QString& sourcePath) {
     };
 }
 
-UpdateHooks updateHooks(update::UpdateController& controller) {
-    UpdateHooks hooks;
+kit::UpdateHooks updateHooks(update::UpdateController& controller) {
+    kit::UpdateHooks hooks;
     hooks.checkForUpdates = [&controller] { controller.checkForUpdates(false); };
     hooks.handleLaunch = [&controller](QObject* context) { controller.handleLaunch(context); };
     hooks.updatePageAddress = update::defaultUpdateHost() + QStringLiteral("/updates/Halvmark/");

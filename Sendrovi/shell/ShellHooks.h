@@ -19,11 +19,11 @@ class UpdateController;
 namespace sendrovi::shell {
 
 // Copies the helper at `sourcePath` to <home>/bin; the home folder is read when it runs.
-EngineInstaller engineInstaller(const QString& sourcePath);
+kit::EngineInstaller engineInstaller(const QString& sourcePath);
 
 // The button and the menu item check on request; every showing of the window takes over the
 // outcome of the last installation and schedules the launch check, bound to the window.
-UpdateHooks updateHooks(update::UpdateController& controller);
+kit::UpdateHooks updateHooks(update::UpdateController& controller);
 
 // Presents the update sheet over `window` while the controller's `showSheet` holds: a fresh
 // sheet each time, closed when the flag clears. A child of the window.

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(update::UpdateService::shared().currentVersion());
     update::UpdateController& updates = update::UpdateController::shared();
 
-    shell::PanelSlots panelSlots;
+    kit::PanelSlots panelSlots;
     panels::SettingsServices settingsServices;
     settingsServices.feedAddress = [](const QSettings&) {
         return update::UpdateService::shared().feedURLString();

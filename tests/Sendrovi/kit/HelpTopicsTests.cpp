@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+using namespace sendrovi;
 using namespace sendrovi::shell;
 
 TEST(HelpTopics, ElevenTopicsInOrderWithLinuxKeys) {
-    const auto topics = helpTopics();
+    const auto topics = kit::helpTopics();
     QStringList titles;
     for (const auto& topic : topics)
         titles << topic.title;

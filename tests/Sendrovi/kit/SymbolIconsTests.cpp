@@ -10,8 +10,8 @@ using namespace sendrovi::shell;
 TEST(SymbolIcons, EveryModeSymbolHasADrawing) {
     for (app::AppMode mode : app::appMode::allCases) {
         const QString name = app::appMode::icon(mode);
-        EXPECT_TRUE(symbolIcons::has(name)) << name.toStdString();
-        const QIcon icon = symbolIcons::icon(name, Qt::black);
+        EXPECT_TRUE(kit::symbolIcons::has(name)) << name.toStdString();
+        const QIcon icon = kit::symbolIcons::icon(name, Qt::black);
         ASSERT_FALSE(icon.isNull());
         // Drawn, not blank.
         const QImage image = icon.pixmap(24, 24).toImage();
@@ -21,5 +21,5 @@ TEST(SymbolIcons, EveryModeSymbolHasADrawing) {
                 inked += image.pixelColor(x, y).alpha() > 128;
         EXPECT_GT(inked, 10) << name.toStdString();
     }
-    EXPECT_TRUE(symbolIcons::icon(QStringLiteral("no.such.symbol"), Qt::black).isNull());
+    EXPECT_TRUE(kit::symbolIcons::icon(QStringLiteral("no.such.symbol"), Qt::black).isNull());
 }

@@ -3,6 +3,7 @@
 #include "kit/ViewModelObserver.h"
 
 using namespace sendrovi;
+using namespace sendrovi::kit;
 using namespace sendrovi::shell;
 using namespace sendrovi::shell::testing;
 

@@ -18,7 +18,7 @@ namespace {
 using MainWindowPanels = PanelFixture;
 
 TEST_F(MainWindowPanels, TheSlotsHoldTheCardsAndWindows) {
-    shell::PanelSlots panelSlots;
+    kit::PanelSlots panelSlots;
     installSolverPanels(panelSlots);
     shell::MainWindow mainWindow(*viewModel, std::move(panelSlots));
     mainWindow.show();

@@ -20,7 +20,7 @@ protected:
     }
 
     shell::MainWindow& makeWindow() {
-        shell::PanelSlots panelSlots;
+        kit::PanelSlots panelSlots;
         installPlayPanels(panelSlots);
         return WidgetFixture::makeWindow(std::move(panelSlots));
     }

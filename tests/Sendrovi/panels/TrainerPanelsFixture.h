@@ -41,7 +41,7 @@ protected:
         return makeViewModel(std::move(services));
     }
     shell::MainWindow& showWindow() {
-        shell::PanelSlots panelSlots;
+        kit::PanelSlots panelSlots;
         installTrainerPanels(panelSlots);
         return makeWindow(std::move(panelSlots));
     }

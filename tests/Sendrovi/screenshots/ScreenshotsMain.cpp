@@ -187,7 +187,7 @@ void shootAll(QSize windowSize) {
     services.storageDirectory = temp.filePath("store");
     app::SolverViewModel viewModel(std::move(services));
 
-    shell::PanelSlots panelSlots;
+    kit::PanelSlots panelSlots;
     panels::installPlayPanels(panelSlots);
     panels::installTrainerPanels(panelSlots);
     panels::installSolverPanels(panelSlots);

@@ -108,7 +108,7 @@ void shootTrainerPanels(const QString& directory, QSize windowSize) {
     services.lichessService = &service;
     app::SolverViewModel viewModel(std::move(services));
 
-    shell::PanelSlots panelSlots;
+    kit::PanelSlots panelSlots;
     panels::installTrainerPanels(panelSlots);
     shell::MainWindow window(viewModel, std::move(panelSlots));
     window.resize(windowSize);

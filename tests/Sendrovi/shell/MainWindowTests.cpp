@@ -347,7 +347,7 @@ TEST_F(MainWindowTest, InstallerAlertShowsTheMessageVerbatim) {
 TEST_F(MainWindowTest, LaunchHandlingRunsOnEveryShowingAndDelayedWorkDiesWithTheWindow) {
     int launches = 0;
     bool ranLate = false;
-    UpdateHooks hooks;
+    kit::UpdateHooks hooks;
     hooks.handleLaunch = [&](QObject* context) {
         ++launches;
         QTimer::singleShot(50, context, [&] { ranLate = true; });

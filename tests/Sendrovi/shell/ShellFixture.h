@@ -8,15 +8,15 @@
 namespace sendrovi::shell::testing {
 
 // An empty widget named after its slot in place of each mode's panel.
-inline PanelSlots standInPanels() {
-    const auto standIn = [](const char* name) -> PanelFactory {
+inline kit::PanelSlots standInPanels() {
+    const auto standIn = [](const char* name) -> kit::PanelFactory {
         return [name](app::SolverViewModel&, QWidget* parent) {
             auto* widget = new QWidget(parent);
             widget->setObjectName(QLatin1String(name));
             return widget;
         };
     };
-    PanelSlots panels;
+    kit::PanelSlots panels;
     panels.trainerPanel = standIn("trainerPanel");
     panels.playPanel = standIn("playPanel");
     panels.editorPanel = standIn("editorPanel");
@@ -28,7 +28,7 @@ protected:
     void SetUp() override { makeViewModel(); }
 
     // The main window with stand-ins for the panels.
-    MainWindow& makeWindow(UpdateHooks hooks = {}, EngineInstaller installer = {}) {
+    MainWindow& makeWindow(kit::UpdateHooks hooks = {}, kit::EngineInstaller installer = {}) {
         return WidgetFixture::makeWindow(standInPanels(), std::move(hooks), std::move(installer));
     }
 };

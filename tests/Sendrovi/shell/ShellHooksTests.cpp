@@ -161,7 +161,7 @@ TEST_F(ShellHooksTest, EveryShowingHandlesTheLaunchBoundToTheWindow) {
     service.status = UpdateInstallResult{false, QStringLiteral("Das Ziel ist schreibgeschützt."),
                                          QStringLiteral("2.0")};
     UpdateController controller(fakeUpdates());
-    window = std::make_unique<MainWindow>(*viewModel, PanelSlots{}, updateHooks(controller));
+    window = std::make_unique<MainWindow>(*viewModel, kit::PanelSlots{}, updateHooks(controller));
     auto* presenter = new UpdateSheetPresenter(controller, window.get());
     window->show();
 

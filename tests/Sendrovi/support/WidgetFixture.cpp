@@ -26,8 +26,8 @@ app::SolverViewModel& WidgetFixture::makeViewModel(app::ViewModelServices servic
     return *viewModel;
 }
 
-shell::MainWindow& WidgetFixture::makeWindow(shell::PanelSlots panelSlots, shell::UpdateHooks hooks,
-                                             shell::EngineInstaller installer) {
+shell::MainWindow& WidgetFixture::makeWindow(kit::PanelSlots panelSlots, kit::UpdateHooks hooks,
+                                             kit::EngineInstaller installer) {
     window = std::make_unique<shell::MainWindow>(*viewModel, std::move(panelSlots),
                                                  std::move(hooks), std::move(installer));
     window->show();

@@ -62,8 +62,8 @@ protected:
     QString storageFolder() const { return folder.filePath(QStringLiteral("store")); }
 
     // The main window over the view model, shown.
-    shell::MainWindow& makeWindow(shell::PanelSlots panelSlots = {}, shell::UpdateHooks hooks = {},
-                                  shell::EngineInstaller installer = {});
+    shell::MainWindow& makeWindow(kit::PanelSlots panelSlots = {}, kit::UpdateHooks hooks = {},
+                                  kit::EngineInstaller installer = {});
 
     // A widget over the view model, kept and shown until the test ends.
     template <typename T, typename... Args> T& make(Args&&... args) {
