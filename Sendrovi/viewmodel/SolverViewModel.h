@@ -776,6 +776,8 @@ private:
     void applyEngineMove(const Move& move, Color engineSide);
     void triggerExternalEngineMove(const QString& path);
     void finishGame();
+    // A full clock of the time control (none without one) running for the side to move.
+    void startFreshClock();
     void startClockTimer();
     void savePlaySession();
     QString pgnName(Color color) const;

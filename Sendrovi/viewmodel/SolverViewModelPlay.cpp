@@ -86,14 +86,7 @@ void SolverViewModel::startNewGameAgainstEngine(bool, std::optional<Position> fr
         // The opponent keeps its process between games; errors here are not the user's concern.
         services_.taskRunner->start([engine = gameEngine_] { (void)engine->newGame(); });
     }
-    if (timeControl_) {
-        GameClock clock(*timeControl_);
-        clock.start(displayedPosition_.sideToMove, services_.now());
-        setClock(clock);
-    } else {
-        setClock(std::nullopt);
-    }
-    startClockTimer();
+    startFreshClock();
     updateGameResult();
     savePlaySession();
     if (isEngineTurn()) triggerEngineMove();
@@ -427,6 +420,17 @@ void SolverViewModel::stopOutsideEngines() {
 
 // ---- Clock and pause
 
+void SolverViewModel::startFreshClock() {
+    if (timeControl_) {
+        GameClock clock(*timeControl_);
+        clock.start(displayedPosition_.sideToMove, services_.now());
+        setClock(clock);
+    } else {
+        setClock(std::nullopt);
+    }
+    startClockTimer();
+}
+
 void SolverViewModel::startClockTimer() {
     if (clockTimer_) services_.scheduler->cancel(clockTimer_);
     clockTimer_ = 0;
@@ -720,14 +724,7 @@ void SolverViewModel::startNewGameFromPGN(const PGNGame& game) {
     setIsGamePaused(false);
     if (clockTimer_) services_.scheduler->cancel(clockTimer_);
     clockTimer_ = 0;
-    if (timeControl_) {
-        GameClock clock(*timeControl_);
-        clock.start(displayedPosition_.sideToMove, services_.now());
-        setClock(clock);
-    } else {
-        setClock(std::nullopt);
-    }
-    startClockTimer();
+    startFreshClock();
     updateGameResult();
     savePlaySession();
     if (isEngineTurn() && gameResult_ == GameResult::inProgress() && gameHasLegalMoves())
