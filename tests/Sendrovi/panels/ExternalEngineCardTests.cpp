@@ -12,7 +12,6 @@
 namespace sendrovi::panels::testing {
 namespace {
 
-const QString kEngine = QString::fromUtf8(halvmarkUCIPath());
 
 using ExternalCard = PanelFixture;
 
@@ -46,7 +45,7 @@ TEST_F(ExternalCard, TitleAndLimitsFollowTheViewModel) {
 TEST_F(ExternalCard, AnalysesWithTwoLinesAndPutsOneOnTheBoard) {
     auto& card = make<ExternalEngineCard>();
     viewModel->loadFEN(QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
-    viewModel->setUciEnginePath(kEngine);
+    viewModel->setUciEnginePath(kHalvmarkUCI);
     viewModel->setSearchMode(app::SearchMode::depth);
     viewModel->setMaxDepth(4);
     viewModel->setMultiPV(2);

@@ -29,7 +29,7 @@ TEST_F(MainWindowPanels, TheSlotsHoldTheCardsAndWindows) {
     EXPECT_NE(mainWindow.findChild<ResultsCard*>(), nullptr);
     EXPECT_EQ(mainWindow.findChild<ExternalEngineCard*>(), nullptr);
 
-    viewModel->setUciEnginePath(QString::fromUtf8(halvmarkUCIPath()));
+    viewModel->setUciEnginePath(kHalvmarkUCI);
     QCoreApplication::processEvents();
     EXPECT_NE(mainWindow.findChild<ExternalEngineCard*>(), nullptr);
 

@@ -235,7 +235,7 @@ TEST_F(PlayPanel, EngineMessageIsPlainText) {
 
 TEST_F(PlayPanel, EngineMatchAgainstOurOwnUciEngine) {
     PlayEngineControlsView& panel = open();
-    viewModel->setUciEnginePath(QString::fromUtf8(halvmarkUCIPath()));
+    viewModel->setUciEnginePath(kHalvmarkUCI);
     viewModel->setGameOpponent(app::GameOpponent::engineMatch);
     QCoreApplication::processEvents();
     EXPECT_TRUE(panel.title()->text().startsWith(QStringLiteral("Halvmark gegen ")));

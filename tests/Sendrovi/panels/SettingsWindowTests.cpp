@@ -22,7 +22,6 @@
 namespace sendrovi::panels::testing {
 namespace {
 
-const QString kEngine = QString::fromUtf8(halvmarkUCIPath());
 
 class Settings : public PanelFixture {
 protected:
@@ -96,7 +95,7 @@ TEST_F(Settings, ConditionalRowsFollowTheViewModel) {
 
     viewModel->setAnalysisEngine(app::AnalysisEngineChoice::external);
     EXPECT_TRUE(w.rowShown("noEngineForAnalysis"));
-    viewModel->setUciEnginePath(kEngine);
+    viewModel->setUciEnginePath(kHalvmarkUCI);
     EXPECT_FALSE(w.rowShown("noEngineForAnalysis"));
     EXPECT_TRUE(w.control<QLabel>("noEngineForOpponent")->isHidden());
 
@@ -120,7 +119,7 @@ TEST_F(Settings, ConditionalRowsFollowTheViewModel) {
 
 TEST_F(Settings, ResetKeepsEngineOptionsAndFolderAndCancelChangesNothing) {
     auto& w = window();
-    viewModel->setUciEnginePath(kEngine);
+    viewModel->setUciEnginePath(kHalvmarkUCI);
     viewModel->setUciEngineOptions(QStringLiteral("Hash = 16"));
     viewModel->setMaxDepth(12);
 
@@ -138,7 +137,7 @@ TEST_F(Settings, ResetKeepsEngineOptionsAndFolderAndCancelChangesNothing) {
     w.resetQuestion()->findChild<QPushButton*>(QStringLiteral("confirmReset"))->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->maxDepth(), 8);
-    EXPECT_EQ(viewModel->uciEnginePath(), kEngine);
+    EXPECT_EQ(viewModel->uciEnginePath(), kHalvmarkUCI);
     EXPECT_EQ(viewModel->uciEngineOptions(), QStringLiteral("Hash = 16"));
     EXPECT_EQ(w.control<Stepper>("maxDepth")->title(), QStringLiteral("Suchtiefe: 8 Halbzüge"));
 }
@@ -150,7 +149,7 @@ TEST_F(Settings, EngineChoiceTestsTheConnectionAndNamesUnknownOptions) {
     EXPECT_FALSE(w.control<QPushButton>("testEngine")->isEnabled());
 
     viewModel->setUciEngineOptions(QStringLiteral("Foo = 1"));
-    nextFile = kEngine;
+    nextFile = kHalvmarkUCI;
     w.control<QPushButton>("chooseEngine")->click();
     ASSERT_TRUE(
         waitUntil([&] { return viewModel->externalEngineName() || viewModel->externalError(); },
@@ -174,7 +173,7 @@ TEST_F(Settings, EngineChoiceTestsTheConnectionAndNamesUnknownOptions) {
     // A cancelled chooser changes nothing.
     nextFile.reset();
     w.control<QPushButton>("chooseEngine")->click();
-    EXPECT_EQ(viewModel->uciEnginePath(), kEngine);
+    EXPECT_EQ(viewModel->uciEnginePath(), kHalvmarkUCI);
 }
 
 TEST_F(Settings, EngineFailuresEndInTheErrorRow) {

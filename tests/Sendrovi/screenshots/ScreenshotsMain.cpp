@@ -146,7 +146,7 @@ void shootPlayPanels(shell::MainWindow& window, app::SolverViewModel& viewModel)
     settle();
 
     // An outside engine puts the engine choice into the report's action row.
-    viewModel.setUciEnginePath(QString::fromUtf8(halvmarkUCIPath()));
+    viewModel.setUciEnginePath(kHalvmarkUCI);
     viewModel.setAnalysisEngine(app::AnalysisEngineChoice::halvmark);
     viewModel.setAnalysisSecondsPerMove(0.2);
     viewModel.loadPGN(QStringLiteral("1. f3 e5 2. g4 Qh4# 0-1"));
@@ -280,7 +280,7 @@ void shootAll(QSize windowSize) {
     viewModel.setGoalKind(app::GoalKind::free);
     viewModel.setMaxDepth(6);
     viewModel.setMultiPV(2);
-    viewModel.setUciEnginePath(QString::fromUtf8(halvmarkUCIPath()));
+    viewModel.setUciEnginePath(kHalvmarkUCI);
     settle();
     viewModel.analyzeWithExternalEngine();
     while (viewModel.isExternalAnalyzing())

@@ -46,7 +46,7 @@ struct ExternalEngine : ::testing::Test {
 };
 
 TEST_F(ExternalEngine, HalvmarkUciAnalysesThePosition) {
-    model->setUciEnginePath(QString::fromUtf8(halvmarkUCIPath()));
+    model->setUciEnginePath(kHalvmarkUCI);
     model->setMaxDepth(4);
     model->setMultiPV(2);
     model->analyzeWithExternalEngine();
