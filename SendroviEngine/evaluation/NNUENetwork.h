@@ -36,8 +36,8 @@ public:
     static constexpr int defaultHidden = 256;
     // Describes the built-in network for display; replaced together with the network.
     static constexpr std::string_view embeddedDescription =
-        "v2: v1 weitertrainiert auf 2,1 Mio. Stellungen (mit v1 gespielt), +41,0 \u00B1 22,2 Elo "
-        "gegen v1";
+        "v3: v2 weitertrainiert auf 3,2 Mio. Stellungen (mit v2 gespielt), +41,4 \u00B1 21,7 Elo "
+        "gegen v2";
 
     static constexpr std::size_t expectedFileSize(int hidden) {
         return 1542 * static_cast<std::size_t>(hidden) + 16;
