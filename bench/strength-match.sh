@@ -36,6 +36,12 @@
 # Measured 2026-12-15 with the second network (v2), 6 cores, halvmark-uci against Glaurung 2.2:
 #   100 ms, 200 games, concurrency 6: wins=80 draws=27 losses=93 elo=-22.6 margin=45.1
 # and v2 against v1 (generation, 100 ms): wins=366 draws=143 losses=274 elo=41.0 margin=22.2 sprt=h1
+# Measured 2026-12-15 with the third network (v3), 6 cores, halvmark-uci against Glaurung 2.2:
+#   100 ms, 200 games, concurrency 6: wins=71 draws=20 losses=109 elo=-66.8 margin=46.7
+#   100 ms, 200 games, concurrency 3 beside v2's match: wins=73 draws=32 losses=95 elo=-38.4 margin=44.6
+#     (v2 in the same run: wins=72 draws=28 losses=100 elo=-49.0 margin=45.3)
+#   1 s, 100 games, concurrency 6: wins=42 draws=15 losses=43 elo=-3.5 margin=63.5
+# and v3 against v2 (generation, 100 ms): wins=355 draws=167 losses=262 elo=41.4 margin=21.7 sprt=h1
 set -euo pipefail
 mode=${1:-stockfish}
 concurrency=${CONCURRENCY:-$(nproc)}
