@@ -135,7 +135,7 @@ TEST_F(FenCard, InvalidTextShowsTheMessageKeepsTheBoardAndDisablesSaving) {
 // "… 0 1" became "… 0 11", "… 5 30" became "… 5 300 1".
 TEST_F(FenCard, TypedTextStaysAsTypedAndIsNormalisedWhenTheEditEnds) {
     auto& card = make<FenInputCard>();
-    for (const QString typed : {QStringLiteral("7k/8/5K2/8/8/8/8/R7 w - - 0 1"),
+    for (const QString& typed : {QStringLiteral("7k/8/5K2/8/8/8/8/R7 w - - 0 1"),
                                 QStringLiteral("7k/8/5K2/8/8/8/8/R7 w - - 5 30"),
                                 QStringLiteral("7k/8/5K2/8/8/8/8/R7  w - -")}) {
         SCOPED_TRACE(typed.toStdString());

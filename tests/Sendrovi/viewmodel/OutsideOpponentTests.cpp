@@ -144,10 +144,12 @@ TEST(OutsideOpponent, ASettingChangedWhileConnectingConnectsAnew) {
         EXPECT_EQ(f.moves(), (std::vector<std::string>{"e2e4", reply}));
         EXPECT_FALSE(vm.isSolving());
         // Only a connection made under the new settings applies them.
-        if (std::string(change) == "options")
+        if (std::string(change) == "options") {
             EXPECT_TRUE(fakes.waitForReceived("setoption name Threads value 2"));
-        if (std::string(change) == "elo")
+        }
+        if (std::string(change) == "elo") {
             EXPECT_TRUE(vm.gameEngineMessage().value_or("").contains("nicht begrenzen"));
+        }
     }
 }
 
