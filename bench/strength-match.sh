@@ -24,6 +24,13 @@
 # The outside engines come from tools/setup.sh. CONCURRENCY sets the games played at once
 # (default: the number of cores).
 #
+# Against Glaurung, halvmark-uci runs with Move Overhead 0 (MOVE_OVERHEAD_MS changes it): at a
+# fixed move time the runner never scores a slow answer as lost, and the default 30 ms margin
+# only takes thinking time away. With it, "go movetime 100" gave Halvmark 71 ms a move and
+# Glaurung, which keeps no margin, 105-112 ms; without it Halvmark takes 100-101 ms. Glaurung
+# has no such option and ignores the line. The figures before 2026-12-15 below were measured
+# with the default margin.
+#
 # Measured with the first built-in network (8 cores, 2026-12-14):
 #   network  400 games, 100 ms: wins=212 draws=57 losses=131 elo=71.3 margin=32.2
 #            (with the SPRT, H1 accepted after 18 games: 13-2-3)
@@ -45,6 +52,7 @@
 set -euo pipefail
 mode=${1:-stockfish}
 concurrency=${CONCURRENCY:-$(nproc)}
+move_overhead=${MOVE_OVERHEAD_MS:-0}
 
 # NAME MOVETIME GAMES, then the match arguments; prints the match's last line with its name.
 run_match() {
@@ -64,7 +72,8 @@ glaurung_match() {
     local glaurung=/usr/games/glaurung
     [ -x "$glaurung" ] || { echo "glaurung not found at $glaurung (tools/setup.sh)" >&2; exit 2; }
     run_match glaurung "$movetime" "$games" --first-engine "$build/halvmark-uci/halvmark-uci" \
-        --engine "$glaurung" --random-plies 4 --option "Threads=1" --no-sprt
+        --engine "$glaurung" --random-plies 4 --option "Threads=1" \
+        --option "Move Overhead=$move_overhead" --no-sprt
 }
 
 generation_match() {
