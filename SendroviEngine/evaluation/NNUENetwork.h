@@ -36,8 +36,8 @@ public:
     static constexpr int defaultHidden = 256;
     // Describes the built-in network for display; replaced together with the network.
     static constexpr std::string_view embeddedDescription =
-        "v3: v2 weitertrainiert auf 3,2 Mio. Stellungen (mit v2 gespielt), +41,4 \u00B1 21,7 Elo "
-        "gegen v2";
+        "v4: v3 weitertrainiert auf 15,0 Mio. Stellungen aus Partien von v1 bis v3, +89,0 "
+        "\u00B1 35,1 Elo gegen v3";
 
     static constexpr std::size_t expectedFileSize(int hidden) {
         return 1542 * static_cast<std::size_t>(hidden) + 16;
