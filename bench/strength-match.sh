@@ -49,6 +49,16 @@
 #     (v2 in the same run: wins=72 draws=28 losses=100 elo=-49.0 margin=45.3)
 #   1 s, 100 games, concurrency 6: wins=42 draws=15 losses=43 elo=-3.5 margin=63.5
 # and v3 against v2 (generation, 100 ms): wins=355 draws=167 losses=262 elo=41.4 margin=21.7 sprt=h1
+# Measured 2026-12-15 against Glaurung 2.2 with Move Overhead 0 (v4 on 6 cores, concurrency 6):
+#   v3, 100 ms, 200 games (2 cores, concurrency 2, beside the data generation):
+#     wins=93 draws=24 losses=83 elo=17.4 margin=45.5
+#   v4, 100 ms, 200 games: wins=104 draws=29 losses=67 elo=65.0 margin=45.5
+#   v4, 1 s, 100 games: wins=58 draws=15 losses=27 elo=111.4 margin=66.4
+#   v4, 100 ms, 200 games, with the default Move Overhead 30 (MOVE_OVERHEAD_MS=30):
+#     wins=89 draws=29 losses=82 elo=12.2 margin=44.8
+#   v4 against Toga II 3.0 (/usr/games/toga2), 100 ms, 100 games:
+#     wins=46 draws=9 losses=45 elo=3.5 margin=65.7
+# and v4 against v3 (generation, 100 ms): wins=157 draws=70 losses=80 elo=89.0 margin=35.1 sprt=h1
 set -euo pipefail
 mode=${1:-stockfish}
 concurrency=${CONCURRENCY:-$(nproc)}
