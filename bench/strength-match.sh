@@ -53,6 +53,8 @@
 #   v3, 100 ms, 200 games (2 cores, concurrency 2, beside the data generation):
 #     wins=93 draws=24 losses=83 elo=17.4 margin=45.5
 #   v4, 100 ms, 200 games: wins=104 draws=29 losses=67 elo=65.0 margin=45.5
+#     and again with v4 built in, `glaurung build 200 100`, nothing else running:
+#     match=glaurung movetime_ms=100 games=200 wins=111 draws=25 losses=64 elo=83.2 margin=46.5
 #   v4, 1 s, 100 games: wins=58 draws=15 losses=27 elo=111.4 margin=66.4
 #   v4, 100 ms, 200 games, with the default Move Overhead 30 (MOVE_OVERHEAD_MS=30):
 #     wins=89 draws=29 losses=82 elo=12.2 margin=44.8
