@@ -56,6 +56,8 @@
 #     and again with v4 built in, `glaurung build 200 100`, nothing else running:
 #     match=glaurung movetime_ms=100 games=200 wins=111 draws=25 losses=64 elo=83.2 margin=46.5
 #   v4, 1 s, 100 games: wins=58 draws=15 losses=27 elo=111.4 margin=66.4
+#     and again with v4 built in, `glaurung build 100 1000`:
+#     match=glaurung movetime_ms=1000 games=100 wins=57 draws=13 losses=30 elo=96.2 margin=66.6
 #   v4, 100 ms, 200 games, with the default Move Overhead 30 (MOVE_OVERHEAD_MS=30):
 #     wins=89 draws=29 losses=82 elo=12.2 margin=44.8
 #   v4 against Toga II 3.0 (/usr/games/toga2), 100 ms, 100 games:
