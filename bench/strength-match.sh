@@ -27,7 +27,7 @@
 # Against Glaurung, halvmark-uci runs with Move Overhead 0 (MOVE_OVERHEAD_MS changes it): at a
 # fixed move time the runner never scores a slow answer as lost, and the default 30 ms margin
 # only takes thinking time away. With it, "go movetime 100" gave Halvmark 71 ms a move and
-# Glaurung, which keeps no margin, 105-112 ms; without it Halvmark takes 100-101 ms. Glaurung
+# Glaurung, which keeps no margin, 105-112 ms; without it Halvmark takes 100-104 ms. Glaurung
 # has no such option and ignores the line. The figures before 2026-12-15 below were measured
 # with the default margin.
 #
@@ -49,7 +49,7 @@
 #     (v2 in the same run: wins=72 draws=28 losses=100 elo=-49.0 margin=45.3)
 #   1 s, 100 games, concurrency 6: wins=42 draws=15 losses=43 elo=-3.5 margin=63.5
 # and v3 against v2 (generation, 100 ms): wins=355 draws=167 losses=262 elo=41.4 margin=21.7 sprt=h1
-# Measured 2026-12-15 against Glaurung 2.2 with Move Overhead 0 (v4 on 6 cores, concurrency 6):
+# Measured 2026-12-15 with Move Overhead 0 unless said (v4 on 6 cores, concurrency 6):
 #   v3, 100 ms, 200 games (2 cores, concurrency 2, beside the data generation):
 #     wins=93 draws=24 losses=83 elo=17.4 margin=45.5
 #   v4, 100 ms, 200 games: wins=104 draws=29 losses=67 elo=65.0 margin=45.5

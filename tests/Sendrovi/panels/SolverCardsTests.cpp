@@ -136,8 +136,8 @@ TEST_F(FenCard, InvalidTextShowsTheMessageKeepsTheBoardAndDisablesSaving) {
 TEST_F(FenCard, TypedTextStaysAsTypedAndIsNormalisedWhenTheEditEnds) {
     auto& card = make<FenInputCard>();
     for (const QString& typed : {QStringLiteral("7k/8/5K2/8/8/8/8/R7 w - - 0 1"),
-                                QStringLiteral("7k/8/5K2/8/8/8/8/R7 w - - 5 30"),
-                                QStringLiteral("7k/8/5K2/8/8/8/8/R7  w - -")}) {
+                                 QStringLiteral("7k/8/5K2/8/8/8/8/R7 w - - 5 30"),
+                                 QStringLiteral("7k/8/5K2/8/8/8/8/R7  w - -")}) {
         SCOPED_TRACE(typed.toStdString());
         card.activateWindow();
         card.field()->setFocus();
