@@ -566,6 +566,9 @@ public:
     // ---- Game analysis
     std::optional<AnalyzableGame> analyzableGame() const;
     bool canAnalyzeGame() const;
+    // openGameAnalysis() shows something: the report of the analysable game, the running
+    // analysis, or a new one it may start. The "Analyse" button and menu item follow it.
+    bool canOpenGameAnalysis() const;
     bool analysisUsesExternalEngine() const;
     void openGameAnalysis();
     void analyzeGame();

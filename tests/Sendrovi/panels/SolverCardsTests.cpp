@@ -285,14 +285,17 @@ TEST_F(Controls, TheButtonFacesAndTheProgressRow) {
     ASSERT_TRUE(viewModel->isSolving());
     QCoreApplication::processEvents();
     EXPECT_EQ(face->text(), QStringLiteral("Stopp"));
-    ASSERT_TRUE(
-        waitUntil([&] { return viewModel->liveProgress().has_value(); }, kEngineWaitMilliseconds));
+    // The card shows a report at the end of the turn it arrived in.
+    const auto showsLatestReport = [&] {
+        return viewModel->liveProgress().has_value() &&
+               card.progressLabel()->text().contains(
+                   QString::number(viewModel->liveProgress()->nodes) +
+                   QStringLiteral(" Knoten analysiert..."));
+    };
+    ASSERT_TRUE(waitUntil(showsLatestReport, kEngineWaitMilliseconds));
     EXPECT_FALSE(card.progressRow()->isHidden());
     const QString progress = card.progressLabel()->text();
     EXPECT_TRUE(progress.startsWith(QStringLiteral("Berechne Tiefe ")));
-    EXPECT_TRUE(progress.contains(QString::number(viewModel->liveProgress()->nodes) +
-                                  QStringLiteral(" Knoten analysiert...")))
-        << progress.toStdString();
     EXPECT_FALSE(progress.contains(QLatin1Char('.')) &&
                  progress.indexOf(QLatin1Char('.')) < progress.indexOf(QStringLiteral(" Knoten")));
     QTest::mouseClick(card.solveButton(), Qt::LeftButton);

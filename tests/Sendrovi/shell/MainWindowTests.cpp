@@ -83,11 +83,17 @@ TEST_F(MainWindowTest, MenuTable) {
         // Nothing to analyse yet: only that item is off.
         EXPECT_EQ(action->isEnabled(), QString(c.name) != "analyzeGame") << c.name;
     }
-    // A finished analysis turns the item and the header button on at once.
+    // A report of no game on hand opens nothing: both stay off.
     viewModel->setGameAnalysis(GameAnalysisReport{});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main.action("analyzeGame")->isEnabled());
+    EXPECT_FALSE(main.analyseButton()->isEnabled());
+    // A game to analyse turns the item and the header button on at once.
+    ASSERT_TRUE(viewModel->loadPGN(QStringLiteral("1. f3 e5 2. g4 Qh4# 0-1")));
     QCoreApplication::processEvents();
     EXPECT_TRUE(main.action("analyzeGame")->isEnabled());
     EXPECT_TRUE(main.analyseButton()->isEnabled());
+    EXPECT_EQ(main.analyseButton()->isEnabled(), viewModel->canOpenGameAnalysis());
 }
 
 TEST_F(MainWindowTest, SpaceTogglesARealMateInTwoSolveOnlyInSolverMode) {
