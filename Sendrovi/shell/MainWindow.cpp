@@ -392,7 +392,7 @@ void MainWindow::rebuildPanel() {
 void MainWindow::refresh() {
     if (QAbstractButton* button = modeGroup_->button(static_cast<int>(viewModel_.activeMode())))
         if (!button->isChecked()) button->setChecked(true);
-    const bool analysable = viewModel_.canAnalyzeGame() || viewModel_.gameAnalysis().has_value();
+    const bool analysable = viewModel_.canOpenGameAnalysis();
     analyseButton_->setEnabled(analysable);
     if (QAction* analyse = action(QStringLiteral("analyzeGame"))) analyse->setEnabled(analysable);
     rebuildPanel();
