@@ -83,6 +83,9 @@ public:
     std::optional<std::string> path() const;
     // The files the last load left out, in name order (empty after an unload).
     std::vector<RefusedFile> refusedFiles() const;
+    // Removes the private folder of links, as a normal exit does; for a program that ends
+    // with _Exit. Probes find nothing afterwards.
+    static void removeLinksAtExit();
     int largest() const { return largest_.load(std::memory_order_acquire); }
 
     bool covers(const Position& position) const;
@@ -95,7 +98,6 @@ private:
     SyzygyTablebase() = default;
 
     std::optional<unsigned> wdl(const Position& position) const;
-    static void removeLinksAtExit();
 
     mutable std::mutex lock;        // loading, root probes and the path
     mutable std::mutex fathomCalls; // every call into Fathom (taken after lock)

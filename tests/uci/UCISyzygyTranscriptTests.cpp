@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,7 +48,18 @@ TEST(UCISyzygy, DamagedTableFilesAreNamedAndLeftOut) {
         std::ofstream(folder / "KRvKN.rtbz", std::ios::binary) << rest;
     }
 
+    // The engine's private folder of links goes to a temporary folder of its own, which must
+    // be empty again when it has quit.
+    const fs::path temporary = folder.string() + "-tmp";
+    fs::create_directories(temporary);
+    const char* savedTemporary = std::getenv("TMPDIR");
+    const std::string saved = savedTemporary ? savedTemporary : "";
+    ::setenv("TMPDIR", temporary.c_str(), 1);
     EngineProcess engine(enginePath);
+    if (saved.empty())
+        ::unsetenv("TMPDIR");
+    else
+        ::setenv("TMPDIR", saved.c_str(), 1);
     engine.send("setoption name SyzygyPath value " + folder.string());
     engine.send("isready");
     EXPECT_EQ(engine.readUntil("readyok"),
@@ -65,7 +77,9 @@ TEST(UCISyzygy, DamagedTableFilesAreNamedAndLeftOut) {
     engine.send("quit");
     EXPECT_EQ(engine.waitForExit(), 0);
     EXPECT_EQ(engine.errorOutput(), "");
+    EXPECT_TRUE(fs::is_empty(temporary));
     fs::remove_all(folder);
+    fs::remove_all(temporary);
 }
 
 } // namespace sendrovi::syzygy_transcript
