@@ -7,10 +7,10 @@
 
 #include "BenchArguments.h"
 #include "BenchCommand.h"
+#include "BenchFiles.h"
 
 #include "rules/PGN.h"
 #include "search/GameAnalyzer.h"
-#include "rules/BoundedFileReader.h"
 
 #include <chrono>
 #include <cstdio>
@@ -43,17 +43,13 @@ int runAnalyze(const std::vector<std::string>& args) {
         }
     }
     if (!ok) {
-        std::fprintf(stderr, "analyzeUsage: halvmark-bench analyze %s\n", analyzeUsage);
+        std::fprintf(stderr, "usage: halvmark-bench analyze %s\n", analyzeUsage);
         return 2;
     }
 
-    const auto text = sendrovi::readBoundedRegularFile(args[0], std::size_t{256} << 20);
-    if (!text.bytes) {
-        std::fprintf(stderr, "Die Datei „%s“ kann nicht gelesen werden: %s\n", args[0].c_str(),
-                     text.error.c_str());
-        return 2;
-    }
-    const auto game = sendrovi::PGN::parseResult(*text.bytes);
+    const auto text = readPgnFile(args[0]);
+    if (!text) return 2;
+    const auto game = sendrovi::PGN::parseResult(*text);
     if (!game) {
         std::fprintf(stderr, "%s\n", game.error().errorDescription().c_str());
         return 2;

@@ -8,7 +8,8 @@
 // lead the game on); --hash-power P (16) gives each worker a table of 2^P entries, which it
 // keeps for all its games.
 //
-// Appends "FEN | score | result" lines to the output. The next seed is kept beside it in
+// Appends "FEN | score | result" lines to the output, which must be a regular file or a new
+// one (a FIFO or a device is refused). The next seed is kept beside it in
 // "<output>.seed", so a run that was stopped continues where it left off when started again
 // with the same output. A progress line goes to stderr every few seconds; the last line on
 // stdout is
@@ -29,10 +30,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -50,17 +51,6 @@ std::optional<std::uint64_t> readSeedFile(const std::string& path) {
     return std::nullopt;
 }
 
-// Replaces the seed file whole, so a stop in the middle never leaves half a number.
-bool writeSeedFile(const std::string& path, std::uint64_t seed) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << seed << "\n";
-        if (!out.flush()) return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
-
 bool writeAll(int fd, const std::string& text) {
     const char* data = text.data();
     std::size_t left = text.size();
@@ -74,6 +64,41 @@ bool writeAll(int fd, const std::string& text) {
         left -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// Opens a file to write only when it is a regular file or does not exist yet: the open of a
+// FIFO waits for a reader, possibly for ever, and a device is no place for the data. The path
+// is looked at before it is opened, so a FIFO is never opened; O_NONBLOCK and a look at the
+// opened file cover a swap in between. Gives -1 with a German reason.
+int openRegularOutput(const std::string& path, int flags, std::string& error) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        error = "Keine reguläre Datei.";
+        return -1;
+    }
+    const int fd = ::open(path.c_str(),
+                          flags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = "Keine reguläre Datei.";
+        return -1;
+    }
+    return fd;
+}
+
+// Replaces the seed file whole, so a stop in the middle never leaves half a number.
+bool writeSeedFile(const std::string& path, std::uint64_t seed) {
+    const std::string temporary = path + ".tmp";
+    std::string error;
+    const int fd = openRegularOutput(temporary, O_TRUNC, error);
+    if (fd < 0) return false;
+    const bool written = writeAll(fd, std::to_string(seed) + "\n");
+    if (::close(fd) != 0 || !written) return false;
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
 int runGenerate(const std::vector<std::string>& args) {
@@ -153,9 +178,10 @@ int runGenerate(const std::vector<std::string>& args) {
 
     const std::string seedPath = output + ".seed";
     const std::uint64_t seed = firstSeed ? *firstSeed : readSeedFile(seedPath).value_or(0);
-    const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    std::string openError;
+    const int fd = openRegularOutput(output, O_APPEND, openError);
     if (fd < 0) {
-        std::fprintf(stderr, "generate: %s: %s\n", output.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "generate: %s: %s\n", output.c_str(), openError.c_str());
         return 1;
     }
 

@@ -1,6 +1,7 @@
 // halvmark-bench mate N "FEN" [--time SECONDS]
 // Proves a mate in N moves (N at least 1) and prints one line:
 //   status=proven|refuted|undecided keys=<every key move in UCI text> nodes=N seconds=T
+// and, when undecided, reason="<German summary>" at the end.
 //
 // halvmark-bench mate presets [--time SECONDS]
 // Proves the application's built-in mate puzzles, which its trainer judges with the prover,
@@ -48,6 +49,7 @@ struct Proof {
     std::string keys;
     unsigned long long nodes = 0;
     double seconds = 0;
+    std::string reason; // the German summary of an undecided proof
 };
 
 Proof prove(const sendrovi::Position& position, int n, std::optional<double> timeLimit) {
@@ -69,9 +71,16 @@ Proof prove(const sendrovi::Position& position, int n, std::optional<double> tim
         }
     } else if (std::holds_alternative<sendrovi::MateRefuted>(result.status.value)) {
         proof.status = "refuted";
+    } else {
+        proof.reason = result.status.summary();
     }
     proof.nodes = static_cast<unsigned long long>(result.proofNodes);
     return proof;
+}
+
+// An undecided proof says why, as the problem command does: ` reason="…"` at the end.
+std::string reasonField(const Proof& proof) {
+    return proof.reason.empty() ? std::string() : " reason=\"" + proof.reason + "\"";
 }
 
 int runPresets(std::optional<double> timeLimit) {
@@ -81,9 +90,9 @@ int runPresets(std::optional<double> timeLimit) {
         if (!position) return 1;
         const Proof proof = prove(*position, preset.moves, timeLimit);
         total += proof.seconds;
-        std::printf("preset=\"%s\" n=%d status=%s keys=%s nodes=%llu seconds=%.3f\n", preset.title,
-                    preset.moves, proof.status.c_str(), proof.keys.c_str(), proof.nodes,
-                    proof.seconds);
+        std::printf("preset=\"%s\" n=%d status=%s keys=%s nodes=%llu seconds=%.3f%s\n",
+                    preset.title, preset.moves, proof.status.c_str(), proof.keys.c_str(),
+                    proof.nodes, proof.seconds, reasonField(proof).c_str());
         std::fflush(stdout);
     }
     std::printf("total_seconds=%.3f\n", total);
@@ -96,14 +105,14 @@ int runMate(const std::vector<std::string>& args) {
     std::optional<double> timeLimit;
     if (args.size() == timeAt + 2 && args[timeAt] == "--time") timeLimit = parseSeconds(args[timeAt + 1]);
     if (args.size() != timeAt && !timeLimit) {
-        std::fprintf(stderr, "mateUsage: halvmark-bench mate %s\n", mateUsage);
+        std::fprintf(stderr, "usage: halvmark-bench mate %s\n", mateUsage);
         return 2;
     }
     if (presets) return runPresets(timeLimit);
 
     const std::optional<int> n = parseInteger(args[0]);
     if (!n) {
-        std::fprintf(stderr, "mateUsage: halvmark-bench mate %s\n", mateUsage);
+        std::fprintf(stderr, "usage: halvmark-bench mate %s\n", mateUsage);
         return 2;
     }
     if (*n < 1) {
@@ -113,8 +122,8 @@ int runMate(const std::vector<std::string>& args) {
     const auto position = readFEN(args[1]);
     if (!position) return 2;
     const Proof proof = prove(*position, *n, timeLimit);
-    std::printf("status=%s keys=%s nodes=%llu seconds=%.3f\n", proof.status.c_str(),
-                proof.keys.c_str(), proof.nodes, proof.seconds);
+    std::printf("status=%s keys=%s nodes=%llu seconds=%.3f%s\n", proof.status.c_str(),
+                proof.keys.c_str(), proof.nodes, proof.seconds, reasonField(proof).c_str());
     return 0;
 }
 

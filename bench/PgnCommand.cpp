@@ -1,16 +1,17 @@
 // halvmark-bench pgn FILE
 //     Reads every game of a PGN file (cut into games, then each game read) -> games=N plies=P
-//     errors=E seconds=T; the file size divided by T is the reading speed
+//     errors=E seconds=T; the file size divided by T is the reading speed. Files over 256 MB
+//     are refused, as by analyze.
 // halvmark-bench pgn-generate GAMES FILE
 //     Writes GAMES reproducible random games (tags, comments, clock commands, NAGs) to FILE,
 //     as input for the reading benchmark -> games=N bytes=B
 
 #include "BenchCommand.h"
+#include "BenchFiles.h"
 
 #include "rules/MoveGenerator.h"
 #include "rules/MoveList.h"
 #include "rules/PGN.h"
-#include "rules/BoundedFileReader.h"
 
 #include <charconv>
 #include <chrono>
@@ -22,22 +23,14 @@ namespace halvmark::bench {
 
 namespace {
 
-// Far above any collection worth timing, below what would exhaust memory.
-constexpr std::size_t maxPgnBytes = std::size_t{4} << 30;
-
 int runPgn(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: FILE\n");
         return 2;
     }
-    // A directory or FIFO has no length to read (tellg() gives -1): regular files only.
-    auto contents = sendrovi::readBoundedRegularFile(args[0], maxPgnBytes);
-    if (!contents.bytes) {
-        std::fprintf(stderr, "Datei '%s' kann nicht gelesen werden: %s\n", args[0].c_str(),
-                     contents.error.c_str());
-        return 1;
-    }
-    const std::string text = std::move(*contents.bytes);
+    auto contents = readPgnFile(args[0]);
+    if (!contents) return 1;
+    const std::string text = std::move(*contents);
 
     // Build the process-wide attack tables and keys first: a one-time cost, not reading speed.
     const sendrovi::Position warmUp;

@@ -42,7 +42,7 @@ int runProblem(const std::vector<std::string>& args) {
     std::optional<double> timeLimit;
     if (args.size() == 5 && args[3] == "--time") timeLimit = parseSeconds(args[4]);
     if (!type || !n || (args.size() != 3 && !timeLimit)) {
-        std::fprintf(stderr, "problemUsage: halvmark-bench problem %s\n", problemUsage);
+        std::fprintf(stderr, "usage: halvmark-bench problem %s\n", problemUsage);
         return 2;
     }
     if (*n < 1) {

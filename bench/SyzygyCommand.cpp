@@ -1,4 +1,5 @@
-// halvmark-bench syzygy PATH "FEN": loads a Syzygy folder and probes one position.
+// halvmark-bench syzygy PATH "FEN": loads a Syzygy folder and probes one position; damaged
+// table files it leaves out are named on stderr.
 //   largest=4 load_seconds=0.002
 //   wdl=win probe_microseconds=1.3
 //   root=a1a8 outcome=win dtz=3
@@ -48,6 +49,8 @@ int runSyzygy(const std::vector<std::string>& args) {
     const int largest = syzygy.load(args[0]);
     std::printf("largest=%d load_seconds=%.3f\n", largest,
                 std::chrono::duration<double>(Clock::now() - start).count());
+    for (const auto& file : syzygy.refusedFiles())
+        std::fprintf(stderr, "%s\n", refusalText(file).german().c_str());
 
     constexpr int repetitions = 10000;
     std::optional<SyzygyTablebase::Outcome> wdl;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "evaluation/EndgameTablebase.h"
+#include "evaluation/SyzygyTablebase.h"
 #include "uci/UCIServer.h"
 
 namespace {
@@ -87,6 +88,7 @@ int main() {
     if (endOfInput)
         server->abandonSearch();
     std::fflush(nullptr);
+    sendrovi::SyzygyTablebase::removeLinksAtExit(); // _Exit runs no atexit handler
     // Skip static destructors: the endgame tables may still be under construction.
     std::_Exit(0);
 }

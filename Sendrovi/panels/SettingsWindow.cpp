@@ -175,6 +175,7 @@ SettingsWindow::SettingsWindow(app::SolverViewModel& viewModel, SettingsServices
                         &VM::externalErrorChanged,
                         &VM::syzygyPathChanged,
                         &VM::syzygyLargestChanged,
+                        &VM::syzygyWarningChanged,
                         &VM::isExternalAnalyzingChanged})
         connect(&viewModel_, signal, refresher, &kit::ViewModelObserver::relay);
     refresh();
@@ -491,6 +492,8 @@ QWidget* SettingsWindow::buildEngineTab() {
     syzygyRow->addWidget(chooseFolder);
     syzygyRow->addWidget(removeSyzygy_);
     syzygyRow->addStretch(1);
+    syzygyWarning_ = new IconText(page, TextStyle::body);
+    syzygyWarning_->setObjectName(QStringLiteral("syzygyWarning"));
     syzygyPath_ = note(QString(), page);
     syzygyPath_->setObjectName(QStringLiteral("syzygyPath"));
     syzygyPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -509,6 +512,7 @@ QWidget* SettingsWindow::buildEngineTab() {
     rows->addRow(localized("Syzygy-Tabellen"), syzygyValue_);
     rows->addRow(syzygyButtons);
     rows->addRow(syzygyPath_);
+    rows->addRow(syzygyWarning_);
     rows->addRow(localized("Endspieldatenbanken"), endgameTables_);
     rows->addRow(note(localized("Eine UCI-Engine wie Stockfish dient im Löser als unabhängiger "
                                 "Vergleich. Halvmark lädt keine Engine herunter; installiere sie "
@@ -713,6 +717,11 @@ void SettingsWindow::refresh() {
     removeSyzygy_->setEnabled(folder.has_value());
     setRowShown(syzygyPath_, folder.has_value());
     syzygyPath_->setText(folder.value_or(QString()));
+    const auto& refused = viewModel_.syzygyWarning();
+    setRowShown(syzygyWarning_, refused.has_value());
+    if (refused)
+        syzygyWarning_->set(QStringLiteral("exclamationmark.triangle.fill"), *refused,
+                            colours::cardTone("orange"));
     const std::vector<std::string> ready = EndgameTablebase::shared().readyNames();
     if (ready.empty()) {
         endgameTables_->setText(localized("werden berechnet …"));

@@ -131,6 +131,7 @@ private:
     QToolButton* announcedToggle_;
     QLabel* announced_;
     QLabel* syzygyValue_;
+    IconText* syzygyWarning_;
     QPushButton* removeSyzygy_;
     QLabel* syzygyPath_;
     QLabel* endgameTables_;

@@ -186,6 +186,9 @@ public:
     const std::optional<QString>& syzygyPath() const { return syzygyPath_; }
     void setSyzygyPath(std::optional<QString> value);
     const int& syzygyLargest() const { return syzygyLargest_; }
+    // The damaged table files the last load left out, one German line each; none when all
+    // were used.
+    const std::optional<QString>& syzygyWarning() const { return syzygyWarning_; }
     const int& searchThreads() const { return searchThreads_; }
     void setSearchThreads(int value);
     const std::optional<ProblemSolution>& problemSolution() const { return problemSolution_; }
@@ -605,6 +608,7 @@ signals:
     void targetMateMovesChanged();
     void syzygyPathChanged();
     void syzygyLargestChanged();
+    void syzygyWarningChanged();
     void searchThreadsChanged();
     void problemSolutionChanged();
     void mateVerificationChanged();
@@ -729,6 +733,7 @@ private:
     void setSavedPuzzles(std::vector<OnlinePuzzle> value);
     void setSelectedSquare(std::optional<Square> value);
     void setSyzygyLargest(int value);
+    void setSyzygyWarning(std::optional<QString> value);
     void setTargetMateMoves(int value);
     void setTrainerCurrentStep(int value);
     void setTrainerHintSquare(std::optional<Square> value);
@@ -874,6 +879,7 @@ private:
     int targetMateMoves_{2};
     std::optional<QString> syzygyPath_{};
     int syzygyLargest_{0};
+    std::optional<QString> syzygyWarning_{};
     int searchThreads_{};
     std::optional<ProblemSolution> problemSolution_{};
     std::optional<MateVerificationStatus> mateVerification_{};

@@ -90,6 +90,10 @@ void SolverViewModel::setSyzygyLargest(int value) {
     assign(syzygyLargest_, std::move(value), &SolverViewModel::syzygyLargestChanged);
 }
 
+void SolverViewModel::setSyzygyWarning(std::optional<QString> value) {
+    assign(syzygyWarning_, std::move(value), &SolverViewModel::syzygyWarningChanged);
+}
+
 void SolverViewModel::setProblemSolution(std::optional<ProblemSolution> value) {
     assign(problemSolution_, std::move(value), &SolverViewModel::problemSolutionChanged);
 }

@@ -4,6 +4,7 @@
 #include "viewmodel/SolverViewModel.h"
 
 #include "evaluation/SyzygyTablebase.h"
+#include "models/AppLanguage.h"
 #include "models/JsonCoding.h"
 
 #include <algorithm>
@@ -475,6 +476,23 @@ void SolverViewModel::stopGameEngineForSettings() {
     stopGameEngine();
 }
 
+namespace {
+
+// One line per file left out; a folder of many damaged files names the first few.
+std::optional<QString>
+syzygyRefusalWarning(const std::vector<SyzygyTablebase::RefusedFile>& refused) {
+    constexpr std::size_t shown = 5;
+    if (refused.empty()) return std::nullopt;
+    QStringList lines;
+    for (std::size_t i = 0; i < std::min(shown, refused.size()); ++i)
+        lines << localized(refusalText(refused[i]));
+    if (refused.size() > shown)
+        lines << localizedFormat("  … und %lld weitere", qint64(refused.size() - shown)).trimmed();
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 // Loading tables reads many files: it runs through the task runner. Every job loads the newest
 // folder asked for, so loads finishing out of order still leave the newest tables, and only the
 // answer for the newest request is published.
@@ -492,6 +510,7 @@ void SolverViewModel::startSyzygyLoad(const QString& folder) {
     services_.taskRunner->start([self, job, request = syzygyRequest_]() mutable {
         int largest = 0;
         std::uint64_t loaded = 0;
+        std::vector<SyzygyTablebase::RefusedFile> refused;
         {
             const std::lock_guard loading(request->loadMutex);
             std::string path;
@@ -501,11 +520,14 @@ void SolverViewModel::startSyzygyLoad(const QString& folder) {
                 loaded = request->serial;
             }
             largest = SyzygyTablebase::shared().load(path);
+            refused = SyzygyTablebase::shared().refusedFiles();
         }
-        postToGui(std::move(self), [loaded, largest](SolverViewModel& model) {
+        postToGui(std::move(self), [loaded, largest, refused](SolverViewModel& model) {
             --model.syzygyLoadsRunning_;
             model.verdictCache_.reset();
-            if (loaded == model.syzygyLoadSerial_) model.setSyzygyLargest(largest);
+            if (loaded != model.syzygyLoadSerial_) return;
+            model.setSyzygyLargest(largest);
+            model.setSyzygyWarning(syzygyRefusalWarning(refused));
         });
     });
 }

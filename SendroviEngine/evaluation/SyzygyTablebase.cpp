@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+#include <stdlib.h>
 #include <unistd.h>
 
 namespace sendrovi {
@@ -117,26 +121,67 @@ private:
     int saved[2] = {-1, -1};
 };
 
-// Fathom opens every table it looks for with a plain blocking open(): a FIFO or a device under
-// a table's name would stop the engine for good. Folders (Fathom separates them with ':')
-// holding such an entry are not loaded; missing targets of links are Fathom's to skip.
-bool tableEntriesAreRegularFiles(const std::string& folders) {
+// The table files of a folder list (Fathom separates folders with ':'), each checked before
+// Fathom may open it. A name found twice is Fathom's to take from the first folder.
+struct TableSelection {
+    std::vector<std::pair<std::string, std::string>> accepted; // file name, path
+    std::vector<SyzygyTablebase::RefusedFile> refused;
+};
+
+TableSelection selectTables(const std::string& folders) {
     namespace fs = std::filesystem;
+    TableSelection selection;
+    std::set<std::string> seen;
     std::size_t begin = 0;
     while (begin <= folders.size()) {
         const std::size_t end = std::min(folders.find(':', begin), folders.size());
+        const std::string folder = folders.substr(begin, end - begin);
         std::error_code error;
-        for (fs::directory_iterator entry(folders.substr(begin, end - begin), error), last;
-             !error && entry != last; entry.increment(error)) {
-            const std::string extension = entry->path().extension().string();
-            if (extension != ".rtbw" && extension != ".rtbz") continue;
-            std::error_code statusError;
-            const fs::file_status status = fs::status(entry->path(), statusError);
-            if (fs::exists(status) && !fs::is_regular_file(status)) return false;
+        std::vector<std::string> names;
+        for (fs::directory_iterator entry(folder, error), last; !error && entry != last;
+             entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            if (isSyzygyTableName(name) && seen.insert(name).second) names.push_back(name);
+        }
+        for (const std::string& name : names) {
+            const std::string path = (fs::path(folder) / name).string();
+            // Not regular files (a FIFO would block Fathom's open for good) fail here too.
+            if (const auto fault = checkSyzygyFile(path))
+                selection.refused.push_back({name, *fault});
+            else
+                selection.accepted.emplace_back(name, fs::absolute(path, error).string());
         }
         begin = end + 1;
     }
-    return true;
+    std::sort(selection.refused.begin(), selection.refused.end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
+    return selection;
+}
+
+// A private folder of links to the files that passed, for Fathom to read in place of the
+// user's folder; empty when it cannot be made.
+std::string makeLinkFolder(const TableSelection& selection) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (error) return {};
+    std::string pattern = (temporary / "halvmark-syzygy-links-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    for (const auto& [name, path] : selection.accepted) {
+        fs::create_symlink(path, fs::path(pattern) / name, error);
+        if (error) {
+            fs::remove_all(pattern, error);
+            return {};
+        }
+    }
+    return pattern;
+}
+
+void removeLinkFolder(std::string& folder) {
+    if (folder.empty()) return;
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    folder.clear();
 }
 
 // Opens a folder; an empty path closes every table. Fathom's own tb_free leaves dangling
@@ -187,16 +232,29 @@ void SyzygyTablebase::forgetAnswers() {
 int SyzygyTablebase::load(const std::string& folder) {
     std::lock_guard guard(lock);
     if (loadedPath && *loadedPath == folder) return largest();
+    // The files are read before Fathom is stopped: probes of the old folder go on meanwhile.
+    TableSelection selection = folder.empty() ? TableSelection{} : selectTables(folder);
     std::lock_guard fathom(fathomCalls);
     forgetAnswers();
-    if (folder.empty()) {
-        fathomInit("");
-        largest_.store(0, std::memory_order_release);
-        loadedPath.reset();
-        return 0;
+    std::string previousLinks = std::move(linkFolder);
+    linkFolder.clear();
+    refused = std::move(selection.refused);
+    bool loaded = false;
+    if (!folder.empty()) {
+        if (refused.empty()) {
+            loaded = fathomInit(folder);
+        } else {
+            linkFolder = makeLinkFolder(selection);
+            loaded = !linkFolder.empty() && fathomInit(linkFolder);
+            static std::once_flag cleanUpAtExit;
+            std::call_once(cleanUpAtExit, [] { std::atexit(removeLinksAtExit); });
+        }
     }
-    if (!tableEntriesAreRegularFiles(folder) || !fathomInit(folder)) {
-        fathomInit("");
+    if (!loaded) fathomInit("");
+    // Fathom has let go of the files the old links led to.
+    removeLinkFolder(previousLinks);
+    if (!loaded) {
+        removeLinkFolder(linkFolder);
         largest_.store(0, std::memory_order_release);
         loadedPath.reset();
         return 0;
@@ -210,6 +268,25 @@ int SyzygyTablebase::load(const std::string& folder) {
 std::optional<std::string> SyzygyTablebase::path() const {
     std::lock_guard guard(lock);
     return loadedPath;
+}
+
+// Fathom answers a probe whose file has gone with nothing, so the links may go before the
+// last search thread stops; a load in progress keeps them.
+void SyzygyTablebase::removeLinksAtExit() {
+    SyzygyTablebase& instance = shared();
+    if (!instance.lock.try_lock()) return;
+    removeLinkFolder(instance.linkFolder);
+    instance.lock.unlock();
+}
+
+std::vector<SyzygyTablebase::RefusedFile> SyzygyTablebase::refusedFiles() const {
+    std::lock_guard guard(lock);
+    return refused;
+}
+
+UserText refusalText(const SyzygyTablebase::RefusedFile& file) {
+    return {USER_TEXT("Syzygy-Datei %@ nicht verwendet: %@"),
+            {UserText::data(file.name), UserText(std::string(germanDescription(file.fault)))}};
 }
 
 bool SyzygyTablebase::covers(const Position& position) const {

@@ -15,6 +15,11 @@
 // gives 0 and leaves nothing loaded. Positions with castling rights or more pieces than the
 // loaded tables cover never reach Fathom.
 //
+// Fathom trusts its files and ends the program on a damaged one, so every table file of a
+// folder is checked first (SyzygyFileCheck.h: magic number, header, size). Files that fail are
+// left out and named by refusedFiles(); the rest of the folder is loaded, through a private
+// folder of links to the files that passed, so Fathom never opens a refused one.
+//
 // Thread safety: every function may be called from any thread. Debian's Fathom is built
 // without its own locking (two threads probing at once can crash it while it maps a table),
 // so every call into it is serialised by one mutex, which also keeps a load (or unload) from
@@ -23,8 +28,10 @@
 // search that meet the same endings again and again stop queueing for the mutex.
 // Fathom's messages never reach standard output, which carries the UCI protocol.
 
+#include "evaluation/SyzygyFileCheck.h"
 #include "rules/Move.h"
 #include "rules/Position.h"
+#include "rules/UserText.h"
 
 #include <atomic>
 #include <cstdint>
@@ -55,6 +62,13 @@ public:
         friend bool operator==(const RootOutcome&, const RootOutcome&) = default;
     };
 
+    // A table file of the loaded folder that failed the check and is not used.
+    struct RefusedFile {
+        std::string name; // "KQvK.rtbw"
+        SyzygyFileFault fault;
+        friend bool operator==(const RefusedFile&, const RefusedFile&) = default;
+    };
+
     // The search score of a tablebase win before the ply correction (below the mate scores).
     static constexpr int winScore = 20000;
 
@@ -67,6 +81,11 @@ public:
     // The folder already loaded is not loaded again; an empty path unloads.
     int load(const std::string& path);
     std::optional<std::string> path() const;
+    // The files the last load left out, in name order (empty after an unload).
+    std::vector<RefusedFile> refusedFiles() const;
+    // Removes the private folder of links, as a normal exit does; for a program that ends
+    // with _Exit. Probes find nothing afterwards.
+    static void removeLinksAtExit();
     int largest() const { return largest_.load(std::memory_order_acquire); }
 
     bool covers(const Position& position) const;
@@ -83,6 +102,8 @@ private:
     mutable std::mutex lock;        // loading, root probes and the path
     mutable std::mutex fathomCalls; // every call into Fathom (taken after lock)
     std::optional<std::string> loadedPath;
+    std::vector<RefusedFile> refused;
+    std::string linkFolder; // the private folder Fathom reads when files were left out
     std::atomic<int> largest_{0};
 
     // WDL answers by position key: each word holds the key's bits above the lowest three and,
@@ -94,6 +115,9 @@ private:
         std::make_unique<std::atomic<std::uint64_t>[]>(answerCacheSize);
     void forgetAnswers();
 };
+
+// "Syzygy-Datei KQvK.rtbw nicht verwendet: Dateikopf beschädigt"
+UserText refusalText(const SyzygyTablebase::RefusedFile& file);
 
 bool isDecisive(SyzygyTablebase::Outcome outcome);
 std::string_view germanName(SyzygyTablebase::Outcome outcome);

@@ -112,6 +112,9 @@ void UCIServer::applyOptionLocked(const std::string& name, const std::string& di
         const int pieces = SyzygyTablebase::shared().load(path);
         if (path.empty())
             return;
+        // Damaged table files are left out, each named; the rest of the folder is used.
+        for (const auto& file : SyzygyTablebase::shared().refusedFiles())
+            write("info string " + refusalText(file).german());
         if (pieces >= 1)
             write("info string Syzygy: bis " + std::to_string(pieces) + " Steine");
         else

@@ -52,6 +52,23 @@ TEST(BenchFiles, FoldersAndFifosAreRefusedWithAMessage) {
     }
 }
 
+// pgn and analyze share one limit, checked against the size before anything is read: a large
+// sparse file costs no time and no memory.
+TEST(BenchFiles, PgnFilesOverTheLimitAreRefusedBeforeTheyAreRead) {
+    ScratchFolder scratch;
+    const fs::path file = scratch.path / "gross.pgn";
+    std::ofstream(file).close();
+    fs::resize_file(file, (std::uintmax_t{256} << 20) + 1);
+    for (const auto& [command, exitCode] : {std::pair{"pgn", 1}, std::pair{"analyze", 2}}) {
+        SCOPED_TRACE(command);
+        const BenchRun run = runBench(std::string(command) + " '" + file.string() + "'");
+        EXPECT_EQ(run.exitCode, exitCode) << run.output;
+        EXPECT_NE(run.output.find("kann nicht gelesen werden: Datei ist größer als 256 MB."),
+                  std::string::npos)
+            << run.output;
+    }
+}
+
 TEST(BenchFiles, PgnReadsEveryGameOfACollection) {
     ScratchFolder scratch;
     const fs::path file = scratch.path / "zwei.pgn";
@@ -77,6 +94,25 @@ TEST(BenchSolving, LengthsBelowOneAreRefusedAndUndecidedSolvesSayWhy) {
     EXPECT_NE(tooLong.output.find(" reason=\"Hilfsmatt in 1000: zu lang, gelöst werden höchstens 100 Züge\""),
               std::string::npos)
         << tooLong.output;
+}
+
+TEST(BenchSolving, UsageTextsNameTheTool) {
+    for (const std::string command : {"mate", "mate 2", "problem help", "analyze"}) {
+        SCOPED_TRACE(command);
+        const BenchRun run = runBench(command);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        const std::string name = command.substr(0, command.find(' '));
+        EXPECT_EQ(run.output.rfind("usage: halvmark-bench " + name + " ", 0), 0u) << run.output;
+    }
+}
+
+// A mate in 8 from the start position cannot be decided in 0.2 s: the line says why.
+TEST(BenchSolving, AnUndecidedMateProofSaysWhy) {
+    const BenchRun run =
+        runBench("mate 8 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1' --time 0.2");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("status=undecided keys= ", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find(" reason=\"Nicht entschieden: "), std::string::npos) << run.output;
 }
 
 // The application's mate puzzles, which its trainer judges with the prover: each is proven

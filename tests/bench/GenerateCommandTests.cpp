@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,6 +73,8 @@ TEST(GenerateCommand, RefusesBadArguments) {
     const fs::path data = scratch.path / "data.txt";
     const fs::path notANetwork = scratch.path / "net.tbnn";
     std::ofstream(notANetwork) << "XXXX";
+    const fs::path fifo = scratch.path / "pipe.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     struct Case {
         std::string arguments;
         int exitCode;
@@ -84,7 +87,11 @@ TEST(GenerateCommand, RefusesBadArguments) {
         {"--output '" + data.string() + "' --hash-power 40", 2, "--hash-power must be 10-26"},
         {"--output '" + data.string() + "' --network '" + notANetwork.string() + "'", 1,
          "Keine Halvmark-Netzdatei"},
-        {"--output '" + scratch.path.string() + "'", 1, "Is a directory"},
+        {"--output '" + scratch.path.string() + "'", 1, "Keine reguläre Datei."},
+        // A FIFO is refused without being opened (the open would wait for a reader), and a
+        // device is no place for the data.
+        {"--output '" + fifo.string() + "' --games 1" + smallRun, 1, "Keine reguläre Datei."},
+        {"--output /dev/null --games 1" + smallRun, 1, "Keine reguläre Datei."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

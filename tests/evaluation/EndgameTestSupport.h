@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -19,6 +21,19 @@ namespace sendrovi::testing {
 inline std::string syzygyFolder() {
     return std::string(HALVMARK_TEST_DATA_DIR) + "/syzygy";
 }
+
+// A scratch folder removed at the end of the test.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    TemporaryFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "halvmark-test-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+};
 
 inline Position positionFromFEN(const std::string& fen) {
     auto position = Position::fromFEN(fen);

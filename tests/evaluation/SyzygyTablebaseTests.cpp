@@ -19,18 +19,9 @@ namespace {
 
 using testing::positionFromFEN;
 using testing::syzygyFolder;
+using testing::TemporaryFolder;
 using Outcome = SyzygyTablebase::Outcome;
 namespace fs = std::filesystem;
-
-// A scratch folder removed at the end of the test.
-struct TemporaryFolder {
-    fs::path path;
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "halvmark-syzygy-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { fs::remove_all(path); }
-};
 
 class SyzygyTest : public ::testing::Test {
 protected:
@@ -207,8 +198,9 @@ TEST(SyzygyTablebase, DamagedFilesPrintNothingOnStandardOutput) {
 }
 
 // Fathom opens the tables with a blocking open(): a FIFO under a table's name would stop the
-// engine for good, so such a folder is refused before Fathom sees it.
-TEST(SyzygyTablebase, AFolderWithAFifoUnderATableNameIsNotLoaded) {
+// engine for good, so such a file is refused (without being opened) before Fathom sees the
+// folder, and the rest of it is loaded.
+TEST(SyzygyTablebase, AFifoUnderATableNameIsRefused) {
     TemporaryFolder folder;
     fs::copy_file(syzygyFolder() + "/KQvK.rtbw", folder.path / "KQvK.rtbw");
     const fs::path fifo = folder.path / "KRvK.rtbw";
@@ -219,8 +211,12 @@ TEST(SyzygyTablebase, AFolderWithAFifoUnderATableNameIsNotLoaded) {
     int writer = -1;
     if (!finished) writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); // lets the open go on
     EXPECT_TRUE(finished) << "loading blocked on the FIFO";
-    EXPECT_EQ(loading.get(), 0);
+    EXPECT_EQ(loading.get(), 3);
     if (writer >= 0) ::close(writer);
+    EXPECT_EQ(SyzygyTablebase::shared().refusedFiles(),
+              (std::vector<SyzygyTablebase::RefusedFile>{{"KRvK.rtbw", SyzygyFileFault::unreadable}}));
+    EXPECT_EQ(SyzygyTablebase::shared().probeWDL(positionFromFEN("8/8/8/4k3/8/8/8/1Q2K3 w - - 0 1")),
+              Outcome::win);
     SyzygyTablebase::shared().load("");
 }
 

@@ -9,6 +9,7 @@ halvmark_add_test(uciserver_tests
 # Drives the built program through pipes, so the program must be built first.
 halvmark_add_test(uciserver_transcript_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/UCITranscriptTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/UCISyzygyTranscriptTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/EngineProcess.cpp
     LIBS SendroviEngine
     LABELS engine tsan)

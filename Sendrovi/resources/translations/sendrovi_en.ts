@@ -712,6 +712,10 @@
         <translation>File</translation>
     </message>
     <message>
+        <source>Dateikopf beschädigt</source>
+        <translation>damaged header</translation>
+    </message>
+    <message>
         <source>Deine Farbe:</source>
         <translation>Your colour:</translation>
     </message>
@@ -2724,6 +2728,10 @@
         <translation>Search depth: %lld plies</translation>
     </message>
     <message>
+        <source>Syzygy-Datei %@ nicht verwendet: %@</source>
+        <translation>Syzygy file %@ not used: %@</translation>
+    </message>
+    <message>
         <source>Syzygy-Tabellen</source>
         <translation>Syzygy tables</translation>
     </message>
@@ -3252,6 +3260,10 @@
         <translation>none chosen</translation>
     </message>
     <message>
+        <source>keine gültige Syzygy-Tabelle (falsche Kennung)</source>
+        <translation>not a valid Syzygy table (wrong magic number)</translation>
+    </message>
+    <message>
         <source>keins</source>
         <translation>none</translation>
     </message>
@@ -3266,6 +3278,10 @@
     <message>
         <source>leer</source>
         <translation>empty</translation>
+    </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>not readable</translation>
     </message>
     <message>
         <source>schwarze Dame</source>
@@ -3290,6 +3306,10 @@
     <message>
         <source>schwarzer Turm</source>
         <translation>black rook</translation>
+    </message>
+    <message>
+        <source>unvollständig (kürzer als ihr Dateikopf angibt)</source>
+        <translation>incomplete (shorter than its header says)</translation>
     </message>
     <message>
         <source>verloren</source>

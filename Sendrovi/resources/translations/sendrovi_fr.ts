@@ -712,6 +712,10 @@
         <translation>Fichier</translation>
     </message>
     <message>
+        <source>Dateikopf beschädigt</source>
+        <translation>en-tête endommagé</translation>
+    </message>
+    <message>
         <source>Deine Farbe:</source>
         <translation>Votre couleur :</translation>
     </message>
@@ -2724,6 +2728,10 @@
         <translation>Profondeur : %lld demi-coups</translation>
     </message>
     <message>
+        <source>Syzygy-Datei %@ nicht verwendet: %@</source>
+        <translation>Fichier Syzygy %@ non utilisé : %@</translation>
+    </message>
+    <message>
         <source>Syzygy-Tabellen</source>
         <translation>Tables Syzygy</translation>
     </message>
@@ -3252,6 +3260,10 @@
         <translation>aucun choisi</translation>
     </message>
     <message>
+        <source>keine gültige Syzygy-Tabelle (falsche Kennung)</source>
+        <translation>pas une table Syzygy valide (mauvais nombre magique)</translation>
+    </message>
+    <message>
         <source>keins</source>
         <translation>aucun</translation>
     </message>
@@ -3266,6 +3278,10 @@
     <message>
         <source>leer</source>
         <translation>vide</translation>
+    </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>illisible</translation>
     </message>
     <message>
         <source>schwarze Dame</source>
@@ -3290,6 +3306,10 @@
     <message>
         <source>schwarzer Turm</source>
         <translation>tour noire</translation>
+    </message>
+    <message>
+        <source>unvollständig (kürzer als ihr Dateikopf angibt)</source>
+        <translation>incomplet (plus court que ne l’indique son en-tête)</translation>
     </message>
     <message>
         <source>verloren</source>

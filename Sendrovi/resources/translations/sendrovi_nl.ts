@@ -712,6 +712,10 @@
         <translation>Bestand</translation>
     </message>
     <message>
+        <source>Dateikopf beschädigt</source>
+        <translation>bestandskop beschadigd</translation>
+    </message>
+    <message>
         <source>Deine Farbe:</source>
         <translation>Jouw kleur:</translation>
     </message>
@@ -2724,6 +2728,10 @@
         <translation>Zoekdiepte: %lld halve zetten (ply)</translation>
     </message>
     <message>
+        <source>Syzygy-Datei %@ nicht verwendet: %@</source>
+        <translation>Syzygy-bestand %@ niet gebruikt: %@</translation>
+    </message>
+    <message>
         <source>Syzygy-Tabellen</source>
         <translation>Syzygy-tabellen</translation>
     </message>
@@ -3252,6 +3260,10 @@
         <translation>geen gekozen</translation>
     </message>
     <message>
+        <source>keine gültige Syzygy-Tabelle (falsche Kennung)</source>
+        <translation>geen geldige Syzygy-tabel (verkeerd magisch getal)</translation>
+    </message>
+    <message>
         <source>keins</source>
         <translation>geen</translation>
     </message>
@@ -3266,6 +3278,10 @@
     <message>
         <source>leer</source>
         <translation>leeg</translation>
+    </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>niet leesbaar</translation>
     </message>
     <message>
         <source>schwarze Dame</source>
@@ -3290,6 +3306,10 @@
     <message>
         <source>schwarzer Turm</source>
         <translation>zwarte toren</translation>
+    </message>
+    <message>
+        <source>unvollständig (kürzer als ihr Dateikopf angibt)</source>
+        <translation>onvolledig (korter dan de bestandskop aangeeft)</translation>
     </message>
     <message>
         <source>verloren</source>

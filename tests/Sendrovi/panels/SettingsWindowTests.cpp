@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -243,11 +245,39 @@ TEST_F(Settings, SyzygyFolders) {
     ASSERT_TRUE(waitUntil([&] { return !viewModel->isLoadingSyzygy(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(w.control<QLabel>("syzygyValue")->text(), QStringLiteral("Ordner ohne Tabellen"));
+    EXPECT_FALSE(w.rowShown("syzygyWarning"));
+
+    // Damaged table files are left out and named, the first five of them; the rest loads.
+    const QString damaged = folder.filePath(QStringLiteral("damaged"));
+    ASSERT_TRUE(QDir().mkpath(damaged));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HALVMARK_TEST_DATA_DIR "/syzygy/KRvK.rtbw"),
+                            damaged + QStringLiteral("/KRvK.rtbw")));
+    for (const char* name : {"KBvK", "KNvK", "KPvK", "KQvK", "KQvKQ", "KRvKR", "KBvKB"}) {
+        QFile file(damaged + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".rtbw"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keine Tabelle");
+    }
+    nextFolder = damaged;
+    w.control<QPushButton>("chooseSyzygy")->click();
+    ASSERT_TRUE(waitUntil([&] { return !viewModel->isLoadingSyzygy(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.control<QLabel>("syzygyValue")->text(), QStringLiteral("bis 3 Steine"));
+    EXPECT_TRUE(w.rowShown("syzygyWarning"));
+    QStringList lines;
+    for (const char* name : {"KBvK", "KBvKB", "KNvK", "KPvK", "KQvK"})
+        lines << QStringLiteral("Syzygy-Datei %1.rtbw nicht verwendet: keine gültige Syzygy-Tabelle "
+                                "(falsche Kennung)")
+                     .arg(QLatin1String(name));
+    lines << QStringLiteral("… und 2 weitere");
+    EXPECT_EQ(w.control<IconText>("syzygyWarning")->textLabel()->text(), lines.join(QLatin1Char('\n')));
 
     w.control<QPushButton>("removeSyzygy")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.control<QLabel>("syzygyValue")->text(), QStringLiteral("keine gewählt"));
     EXPECT_FALSE(w.rowShown("syzygyPath"));
+    ASSERT_TRUE(waitUntil([&] { return !viewModel->isLoadingSyzygy(); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.rowShown("syzygyWarning"));
     EXPECT_FALSE(w.control<QPushButton>("removeSyzygy")->isEnabled());
 }
 
