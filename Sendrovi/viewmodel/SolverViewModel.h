@@ -43,6 +43,7 @@
 #include "viewmodel/SavedGameSession.h"
 #include "viewmodel/Scheduler.h"
 #include "viewmodel/SolverBackend.h"
+#include "viewmodel/SolverWorkspace.h"
 #include "viewmodel/TaskRunner.h"
 #include "viewmodel/TrainerAttempt.h"
 #include "viewmodel/WorkspaceEnums.h"
@@ -725,6 +726,8 @@ private:
 
     // ---- Mode switch
     void modeSwitched(AppMode previous);
+    SolverWorkspace solverWorkspace() const;
+    void restoreSolverWorkspace(const SolverWorkspace& workspace);
 
     // ---- Board input doors and handlers
     void handleSolverTap(Square square);
@@ -914,6 +917,8 @@ private:
     std::vector<QString> pgnFileGames_{};
     std::optional<QString> libraryWriteError_{};
     std::optional<PGNGame> importedGame_{};
+    // The solver as the user left it for the trainer or a game.
+    std::optional<SolverWorkspace> solverWorkspace_{};
     int trainerPlayerMovesMade_{0};
     std::optional<Move> trainerWrongMove_{};
     std::optional<TrainerAttempt> trainerAttempt_{};
