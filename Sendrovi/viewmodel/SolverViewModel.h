@@ -514,6 +514,9 @@ public:
     void refreshSavedPuzzles();
 
     // ---- Puzzle library
+    // Why the position a library save would store cannot be saved (the FEN field's or the
+    // editor's reason), or none when it can.
+    std::optional<QString> librarySaveRefusal() const;
     std::optional<LibraryPuzzle>
     saveCurrentPositionToLibrary(const QString& title, const QString& author, const QString& source,
                                  const QString& motifsText, std::optional<int> mateIn,
