@@ -500,6 +500,11 @@ public:
     std::vector<MotifStatistic> motifStatistics() const;
     bool train(const TrainingRecord& record);
     bool trainNextDifficultPuzzle();
+    // The title a record is shown with: a built-in puzzle's in the interface language (the
+    // record keeps the title it was trained under), any other puzzle's as stored.
+    static QString recordTitle(const TrainingRecord& record);
+    // The built-in puzzle a record's key names, or the end of samplePresets().
+    static std::vector<PuzzlePreset>::const_iterator builtInPreset(const TrainingRecord& record);
     std::vector<QString> trainableMotifs() const;
     bool trainMotif(const QString& motif);
 

@@ -497,12 +497,27 @@ bool SolverViewModel::train(const TrainingRecord& record) {
     }
     const auto& preset = std::get<TrainingReference::Preset>(value);
     const auto& presets = samplePresets();
-    const auto found = std::find_if(presets.begin(), presets.end(),
-                                    [&](const PuzzlePreset& p) { return p.title == preset.title; });
+    auto found = std::find_if(presets.begin(), presets.end(),
+                              [&](const PuzzlePreset& p) { return p.title == preset.title; });
+    // A record written in another interface language names the puzzle by that language's
+    // title; its key names the position.
+    if (found == presets.end()) found = builtInPreset(record);
     if (found == presets.end()) return false;
     setActiveLibraryPuzzleID(std::nullopt);
     startTrainer(*found);
     return true;
+}
+
+std::vector<PuzzlePreset>::const_iterator SolverViewModel::builtInPreset(const TrainingRecord& record) {
+    const auto& presets = samplePresets();
+    return std::find_if(presets.begin(), presets.end(), [&](const PuzzlePreset& p) {
+        return trainerRules::presetKey(p.fen) == record.key;
+    });
+}
+
+QString SolverViewModel::recordTitle(const TrainingRecord& record) {
+    const auto preset = builtInPreset(record);
+    return preset == samplePresets().end() ? record.title : preset->title;
 }
 
 bool SolverViewModel::trainNextDifficultPuzzle() {

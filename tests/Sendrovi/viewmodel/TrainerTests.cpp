@@ -329,6 +329,27 @@ TEST(Trainer, ALibraryPuzzleTrainedFromTheSolverReplacesAnEarlierOnlinePuzzle) {
     }
 }
 
+// A record keeps the title its puzzle had in the language it was trained in; the progress
+// sheet showed "Ersticktes Matt" in every language, and a title from another language no
+// longer found its puzzle.
+TEST(Trainer, ABuiltInPuzzlesRecordShowsAndFindsThePuzzleInAnyLanguage) {
+    PlayFixture f;
+    auto& vm = f.make();
+    const PuzzlePreset& smothered = SolverViewModel::samplePresets()[7];
+    TrainingRecord record;
+    record.key = "preset:" + smothered.fen;
+    record.title = QStringLiteral("Mat étouffé");
+    record.reference = TrainingReference::preset(record.title);
+    EXPECT_EQ(SolverViewModel::recordTitle(record), smothered.title);
+    ASSERT_TRUE(vm.train(record));
+    EXPECT_EQ(vm.currentPreset().fen, smothered.fen);
+
+    TrainingRecord library;
+    library.key = "library:" + uuidText(QUuid::createUuid());
+    library.title = QStringLiteral("Meine Aufgabe");
+    EXPECT_EQ(SolverViewModel::recordTitle(library), library.title);
+}
+
 namespace {
 
 struct RecordingAnnouncer final : Announcer {
