@@ -512,7 +512,7 @@ void TacticsTrainerView::refreshBanners() {
 
     const FeedbackBanner banner =
         feedbackBanner(viewModel_.trainerState(), viewModel_.trainerFeedbackMessage(),
-                       viewModel_.displayedPosition().sideToMove);
+                       viewModel_.displayedPosition().sideToMove, viewModel_.trainerUsedHelp());
     const QColor color = tintColor(banner.tint);
     tintFrame(feedbackBanner_, color, 0.12);
     feedbackIcon_->setPixmap(kit::symbolIcons::icon(banner.icon, color).pixmap(26, 26));

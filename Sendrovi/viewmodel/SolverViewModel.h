@@ -491,6 +491,9 @@ public:
     void trainLibraryPuzzle(const LibraryPuzzle& puzzle);
     void cancelTrainerTasks();
     std::optional<int> trainerMateMovesLeft() const;
+    // Whether the puzzle on the board, running or just solved, took a hint, the solution or
+    // a wrong move: a solve with help is no perfect one.
+    bool trainerUsedHelp() const;
     void showTrainerHint();
     void showTrainerSolution();
     void undoTrainerWrongMove();
@@ -930,6 +933,7 @@ private:
     int trainerPlayerMovesMade_{0};
     std::optional<Move> trainerWrongMove_{};
     std::optional<TrainerAttempt> trainerAttempt_{};
+    bool finishedAttemptUsedHelp_{false};
     Position playInitialPosition_{};
     Color gamePlayerSide_{Color::white};
     bool isStartingNewGame_{false};

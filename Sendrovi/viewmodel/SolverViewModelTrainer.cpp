@@ -456,9 +456,15 @@ void SolverViewModel::finishTrainerAttempt(std::optional<TrainingOutcome> outcom
     if (!trainerAttempt_) return;
     const TrainerAttempt attempt = std::move(*trainerAttempt_);
     trainerAttempt_.reset();
+    finishedAttemptUsedHelp_ = attempt.mistakes > 0 || attempt.hints > 0;
     auto records = trainerRules::recordAttempt(trainingRecords_, attempt, outcome, services_.now());
     setTrainingRecords(records);
     libraryStore_->saveTraining(records); // a failed write keeps the records in memory
+}
+
+bool SolverViewModel::trainerUsedHelp() const {
+    if (trainerAttempt_) return trainerAttempt_->mistakes > 0 || trainerAttempt_->hints > 0;
+    return finishedAttemptUsedHelp_;
 }
 
 void SolverViewModel::abandonTrainerAttempt() {

@@ -964,6 +964,10 @@
         <translation>The same position has occurred for the third time.</translation>
     </message>
     <message>
+        <source>Dieser Zug führt nicht zur geforderten Mattführung.</source>
+        <translation>This move does not lead to the required mate.</translation>
+    </message>
+    <message>
         <source>Dieser Zug weicht von der Referenzlösung ab.</source>
         <translation>This move differs from the reference solution.</translation>
     </message>
@@ -2028,6 +2032,10 @@
         <translation>No secure connection (TLS) could be established with %@.</translation>
     </message>
     <message>
+        <source>Mit Fehlern oder Hilfe gelöst. Bereit für die nächste Aufgabe?</source>
+        <translation>Solved with mistakes or help. Ready for the next puzzle?</translation>
+    </message>
+    <message>
         <source>Mittelspiel</source>
         <translation>Middlegame</translation>
     </message>
@@ -2118,14 +2126,6 @@
     <message>
         <source>Nicht der beste Zug</source>
         <translation>Not the best move</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug laut Lösungsreferenz.</source>
-        <translation>Not the best move according to the reference solution.</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug. Dieser Zug führt nicht zur geforderten Mattführung.</source>
-        <translation>Not the best move. This move does not lead to the required mate.</translation>
     </message>
     <message>
         <source>Nicht entschieden</source>

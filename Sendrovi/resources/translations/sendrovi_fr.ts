@@ -964,6 +964,10 @@
         <translation>La même position est apparue pour la troisième fois.</translation>
     </message>
     <message>
+        <source>Dieser Zug führt nicht zur geforderten Mattführung.</source>
+        <translation>Ce coup ne mène pas au mat demandé.</translation>
+    </message>
+    <message>
         <source>Dieser Zug weicht von der Referenzlösung ab.</source>
         <translation>Ce coup s’écarte de la solution de référence.</translation>
     </message>
@@ -2028,6 +2032,10 @@
         <translation>Impossible d’établir une connexion sécurisée (TLS) avec %@.</translation>
     </message>
     <message>
+        <source>Mit Fehlern oder Hilfe gelöst. Bereit für die nächste Aufgabe?</source>
+        <translation>Résolu avec des erreurs ou de l’aide. Prêt pour le problème suivant ?</translation>
+    </message>
+    <message>
         <source>Mittelspiel</source>
         <translation>Milieu de partie</translation>
     </message>
@@ -2118,14 +2126,6 @@
     <message>
         <source>Nicht der beste Zug</source>
         <translation>Pas le meilleur coup</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug laut Lösungsreferenz.</source>
-        <translation>Pas le meilleur coup selon la solution de référence.</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug. Dieser Zug führt nicht zur geforderten Mattführung.</source>
-        <translation>Pas le meilleur coup. Ce coup ne mène pas au mat demandé.</translation>
     </message>
     <message>
         <source>Nicht entschieden</source>

@@ -964,6 +964,10 @@
         <translation>Dezelfde stelling is voor de derde keer ontstaan.</translation>
     </message>
     <message>
+        <source>Dieser Zug führt nicht zur geforderten Mattführung.</source>
+        <translation>Deze zet leidt niet tot het gevraagde mat.</translation>
+    </message>
+    <message>
         <source>Dieser Zug weicht von der Referenzlösung ab.</source>
         <translation>Deze zet wijkt af van de referentieoplossing.</translation>
     </message>
@@ -2028,6 +2032,10 @@
         <translation>Er kon geen beveiligde verbinding (TLS) met %@ worden opgezet.</translation>
     </message>
     <message>
+        <source>Mit Fehlern oder Hilfe gelöst. Bereit für die nächste Aufgabe?</source>
+        <translation>Opgelost met fouten of hulp. Klaar voor de volgende opgave?</translation>
+    </message>
+    <message>
         <source>Mittelspiel</source>
         <translation>Middenspel</translation>
     </message>
@@ -2118,14 +2126,6 @@
     <message>
         <source>Nicht der beste Zug</source>
         <translation>Niet de beste zet</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug laut Lösungsreferenz.</source>
-        <translation>Niet de beste zet volgens de referentieoplossing.</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug. Dieser Zug führt nicht zur geforderten Mattführung.</source>
-        <translation>Niet de beste zet. Deze zet leidt niet tot het gevraagde mat.</translation>
     </message>
     <message>
         <source>Nicht entschieden</source>

@@ -148,6 +148,23 @@ TEST(Trainer, AReplyThatDoesNotFitTheBoardIsNotPlayed) {
     EXPECT_EQ(vm.trainerState(), TrainerState::ready);
 }
 
+// After "Lösung" played the moves the banner still praised a perfect analysis.
+TEST(Trainer, ASolveWithTheSolutionOrAHintCountsAsHelped) {
+    PlayFixture f;
+    auto& vm = f.make();
+    vm.startTrainer(puzzle("mate", kBackRank, {"d1d8"}, {QStringLiteral("mateIn1")}));
+    f.tap("d1d8");
+    ASSERT_EQ(vm.trainerState(), TrainerState::solved);
+    EXPECT_FALSE(vm.trainerUsedHelp());
+
+    vm.resetCurrentTrainerPuzzle();
+    EXPECT_FALSE(vm.trainerUsedHelp()) << "a new attempt starts without help";
+    vm.showTrainerSolution();
+    f.settle();
+    ASSERT_EQ(vm.trainerState(), TrainerState::solved);
+    EXPECT_TRUE(vm.trainerUsedHelp());
+}
+
 TEST(Trainer, ASwitchBeforeTheReplyPreventsIt) {
     PlayFixture f;
     auto& vm = f.make();
