@@ -1,5 +1,6 @@
 #include "shell/HeaderControls.h"
 #include "shell/Mnemonics.h"
+#include "shell/SpeechAnnouncer.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -81,4 +82,14 @@ TEST(Mnemonics, EachTextGetsAFreeLetterPreferablyAWordStart) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(withMnemonics(c.texts), c.marked) << c.texts.join(", ").toStdString();
+}
+
+TEST(SpeechAnnouncer, PrefersSpeechDispatcherAndIsSilentWithoutAnEngine) {
+    EXPECT_EQ(SpeechAnnouncer::chooseEngine({"flite", "speechd"}), QString("speechd"));
+    EXPECT_EQ(SpeechAnnouncer::chooseEngine({"flite"}), QString("flite"));
+    EXPECT_EQ(SpeechAnnouncer::chooseEngine({}), QString());
+    // No plug-in: nothing starts, announcing drops the text.
+    SpeechAnnouncer silent(QLocale(QLocale::German), {});
+    EXPECT_TRUE(silent.engine().isEmpty());
+    silent.announce(QStringLiteral("Halvmark: Springer nach f3"));
 }
