@@ -18,6 +18,14 @@ ViewModelObserver::ViewModelObserver(app::SolverViewModel& viewModel, QObject* o
     }
 }
 
+ViewModelObserver::ViewModelObserver(app::SolverViewModel& viewModel, QObject* owner,
+                                     std::initializer_list<ChangeSignal> changes,
+                                     std::function<void()> onChange)
+    : QObject(owner), onChange_(std::move(onChange)) {
+    for (const ChangeSignal change : changes)
+        connect(&viewModel, change, this, &ViewModelObserver::relay);
+}
+
 void ViewModelObserver::relay() {
     if (pending_) return;
     pending_ = true;
@@ -27,6 +35,7 @@ void ViewModelObserver::relay() {
 
 void ViewModelObserver::flush() {
     pending_ = false;
+    ++refreshCount_;
     if (onChange_) onChange_();
 }
 

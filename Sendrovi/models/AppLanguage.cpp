@@ -45,6 +45,21 @@ QString displayName(AppLanguage language) {
     return {};
 }
 
+QString flag(AppLanguage language) {
+    switch (language) {
+    case AppLanguage::system: return QStringLiteral("\U0001F310");
+    case AppLanguage::german: return QStringLiteral("\U0001F1E9\U0001F1EA");
+    case AppLanguage::english: return QStringLiteral("\U0001F1EC\U0001F1E7");
+    case AppLanguage::french: return QStringLiteral("\U0001F1EB\U0001F1F7");
+    case AppLanguage::dutch: return QStringLiteral("\U0001F1F3\U0001F1F1");
+    }
+    return {};
+}
+
+QString entryText(AppLanguage language) {
+    return flag(language) + QStringLiteral("  ") + displayName(language);
+}
+
 AppLanguage current(const QSettings& settings) {
     const QVariant value = settings.value(kSettingsKey);
     if (!value.isValid()) return AppLanguage::system;

@@ -29,6 +29,10 @@ inline constexpr std::array<AppLanguage, 5> allCases{AppLanguage::system, AppLan
 QString rawValue(AppLanguage language); // "", "de", "en", "fr", "nl"
 std::optional<AppLanguage> fromRawValue(const QString& text);
 QString displayName(AppLanguage language);
+// The language's flag (a globe for the system's), and the flag before the name: how the
+// header menu and the settings window offer a language.
+QString flag(AppLanguage language);
+QString entryText(AppLanguage language);
 
 // The settings key the choice lives under, read at start-up.
 inline constexpr const char* kSettingsKey = "AppleLanguages";

@@ -47,7 +47,8 @@ struct LibraryPuzzle {
 
 // Blanks and tabs only (Unicode Zs and U+0009); line breaks stay.
 QString trimBlanks(const QString& text);
-// Lower case without diacritics, for searches that ignore both.
+// Lower case without diacritics, for searches that ignore both; every search of the
+// application (library, game picker) folds query and text with it.
 QString searchFolded(const QString& text);
 
 } // namespace sendrovi::app

@@ -8,6 +8,7 @@
 #include "panels/PanelKit.h"
 #include "viewmodel/SolverViewModel.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -68,6 +69,10 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
 
     // Palette box.
     auto* palette = new RoundedBox(this, 8);
+    // One tool at a time; clicking the chosen one again keeps it (the view model, holding the
+    // same tool, has nothing to signal).
+    auto* tools = new QButtonGroup(palette);
+    tools->setExclusive(true);
     palette->setFill(colours::textBackground());
     auto* rows = new QVBoxLayout(palette);
     rows->setContentsMargins(10, 10, 10, 10);
@@ -92,6 +97,7 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
             connect(button, &QPushButton::clicked, this,
                     [this, piece] { viewModel_.setEditorSelectedPiece(piece); });
             pieceButtons_[static_cast<std::size_t>(i)] = button;
+            tools->addButton(button);
             row->addWidget(button);
         }
         rows->addLayout(row);
@@ -99,6 +105,7 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     eraser_ = plainButton(localized("Feld leeren / Löschen"), QStringLiteral("trash"), palette);
     eraser_->setObjectName(QStringLiteral("eraser"));
     eraser_->setCheckable(true);
+    tools->addButton(eraser_);
     setFontScale(eraser_, 0.85, true);
     eraser_->setToolTip(localized("Klicke auf Felder, um Figuren zu entfernen. Ein Klick mit "
                                   "derselben Figur entfernt sie ebenfalls."));
@@ -324,8 +331,8 @@ void BoardEditorControlsView::refresh() {
     }
     fen_->setText(QString::fromStdString(position.fen()));
 
-    undo_->setEnabled(!viewModel_.editorUndoStack().empty());
-    redo_->setEnabled(!viewModel_.editorRedoStack().empty());
+    undo_->setEnabled(viewModel_.canUndoEditorChange());
+    redo_->setEnabled(viewModel_.canRedoEditorChange());
 
     const app::EditorValidation validation = viewModel_.validateEditorPosition();
     const QColor tone = validation.isValid ? colours::green() : colours::orange();

@@ -1,5 +1,6 @@
 #include "panels/ExternalEngineCard.h"
 
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/PanelKit.h"
 #include "viewmodel/SolverViewModel.h"
@@ -60,11 +61,15 @@ ExternalEngineCard::ExternalEngineCard(app::SolverViewModel& viewModel, QWidget*
     connect(stop_, &QPushButton::clicked, this, [this] { viewModel_.cancelExternalAnalysis(); });
 
     using VM = app::SolverViewModel;
-    for (auto signal : {&VM::externalEngineNameChanged, &VM::isExternalAnalyzingChanged,
-                        &VM::isFENValidChanged, &VM::searchModeChanged, &VM::searchTimeLimitChanged,
-                        &VM::maxDepthChanged, &VM::multiPVChanged, &VM::externalErrorChanged})
-        connect(&viewModel_, signal, this, &ExternalEngineCard::refresh);
-    connect(&viewModel_, &VM::externalAnalysisChanged, this, &ExternalEngineCard::rebuildLines);
+    new kit::ViewModelObserver(viewModel_, this,
+                               {&VM::externalEngineNameChanged, &VM::isExternalAnalyzingChanged,
+                                &VM::isFENValidChanged, &VM::searchModeChanged,
+                                &VM::searchTimeLimitChanged, &VM::maxDepthChanged,
+                                &VM::multiPVChanged, &VM::externalErrorChanged,
+                                &VM::uciEnginePathChanged, &VM::activeModeChanged},
+                               [this] { refresh(); });
+    new kit::ViewModelObserver(viewModel_, this, {&VM::externalAnalysisChanged},
+                               [this] { rebuildLines(); });
     refresh();
     rebuildLines();
 }
@@ -76,7 +81,7 @@ void ExternalEngineCard::refresh() {
     spinner_->setVisible(running);
     stop_->setVisible(running);
     analyse_->setVisible(!running);
-    analyse_->setEnabled(viewModel_.isFENValid());
+    analyse_->setEnabled(viewModel_.canAnalyzeWithExternalEngine());
 
     const QString limit = viewModel_.searchMode() == app::SearchMode::time
                               ? QString::asprintf("%.1f s", viewModel_.searchTimeLimit())

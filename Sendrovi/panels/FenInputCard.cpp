@@ -1,5 +1,6 @@
 #include "panels/FenInputCard.h"
 
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/FlowLayout.h"
 #include "panels/PanelKit.h"
@@ -77,10 +78,10 @@ FenInputCard::FenInputCard(app::SolverViewModel& viewModel, QWidget* parent)
     connect(field_, &QLineEdit::editingFinished, this, &FenInputCard::showViewModelText);
     connect(&viewModel_, &app::SolverViewModel::fenTextChanged, this,
             &FenInputCard::fenTextChanged);
-    connect(&viewModel_, &app::SolverViewModel::isFENValidChanged, this,
-            &FenInputCard::refreshValidity);
-    connect(&viewModel_, &app::SolverViewModel::fenErrorMessageChanged, this,
-            &FenInputCard::refreshValidity);
+    new kit::ViewModelObserver(
+        viewModel_, this,
+        {&app::SolverViewModel::isFENValidChanged, &app::SolverViewModel::fenErrorMessageChanged},
+        [this] { refreshValidity(); });
     refreshValidity();
 }
 

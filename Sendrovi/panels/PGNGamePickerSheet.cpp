@@ -74,7 +74,8 @@ QVariant PGNGameListModel::data(const QModelIndex& index, int role) const {
 PGNGameFilterModel::PGNGameFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {}
 
 void PGNGameFilterModel::setQuery(const QString& query) {
-    const QString needle = foldForSearch(trimmedQuery(query));
+    // Trimmed and folded as the library's search does, so both find the same.
+    const QString needle = app::searchFolded(app::trimBlanks(query));
     if (needle == needle_) return;
     needle_ = needle;
     invalidateRowsFilter();
@@ -241,10 +242,10 @@ PGNGamePickerSheet::PGNGamePickerSheet(app::SolverViewModel& viewModel, QWidget*
     connect(search_, &QLineEdit::textChanged, shown_, &PGNGameFilterModel::setQuery);
 
     // Shows the file's name and games only.
-    connect(&viewModel_, &app::SolverViewModel::pgnFileSummariesChanged, this,
-            &PGNGamePickerSheet::refresh);
-    connect(&viewModel_, &app::SolverViewModel::pgnFileNameChanged, this,
-            &PGNGamePickerSheet::refresh);
+    new kit::ViewModelObserver(
+        viewModel_, this,
+        {&app::SolverViewModel::pgnFileSummariesChanged, &app::SolverViewModel::pgnFileNameChanged},
+        [this] { refresh(); });
     refresh();
 }
 

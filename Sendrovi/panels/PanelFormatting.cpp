@@ -1,6 +1,7 @@
 #include "panels/PanelFormatting.h"
 
 #include "models/AppLanguage.h"
+#include "models/LibraryPuzzle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,34 +176,9 @@ QString analysisAccessibleText(const MoveAssessment& assessment) {
     return text;
 }
 
-QString trimmedQuery(const QString& query) {
-    qsizetype begin = 0;
-    qsizetype end = query.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (begin < end && blank(query[begin]))
-        ++begin;
-    while (end > begin && blank(query[end - 1]))
-        --end;
-    return query.mid(begin, end - begin);
-}
-
-QString foldForSearch(const QString& text) {
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (QChar c : decomposed) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing ||
-            category == QChar::Mark_SpacingCombining)
-            continue;
-        folded.append(c);
-    }
-    return folded.toCaseFolded();
-}
-
 QString searchText(const PGNGameSummary& summary) {
-    return foldForSearch(QString::fromStdString(summary.white + ' ' + summary.black + ' ' +
-                                                summary.event + ' ' + summary.date));
+    return app::searchFolded(QString::fromStdString(summary.white + ' ' + summary.black + ' ' +
+                                                    summary.event + ' ' + summary.date));
 }
 
 QString pickerSubtitle(const std::optional<QString>& fileName, int count) {

@@ -75,11 +75,8 @@ std::optional<QString> analysisNote(const MoveAssessment& assessment); // "Fehle
 QString analysisAccessibleText(const MoveAssessment& assessment);
 
 // ---- Game picker
-// Space and tab trimmed at both ends (line breaks stay).
-QString trimmedQuery(const QString& query);
-// Case folded with the diacritics taken off, for a locale-free "contains" search.
-QString foldForSearch(const QString& text);
-// "white black event date", folded: computed once per list.
+// "white black event date", folded as every search of the application folds (searchFolded):
+// computed once per list.
 QString searchText(const PGNGameSummary& summary);
 QString pickerSubtitle(const std::optional<QString>& fileName, int count);
 QString pickerTitleLine(const PGNGameSummary& summary);  // "White – Black"

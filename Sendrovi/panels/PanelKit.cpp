@@ -2,10 +2,12 @@
 
 #include "kit/SymbolIcons.h"
 #include "models/AppLanguage.h"
+#include "viewmodel/SettingBounds.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFrame>
@@ -169,6 +171,18 @@ QLabel* iconLabel(const QString& symbol, const QColor& color, int size, QWidget*
     auto* label = new QLabel(parent);
     setIcon(label, symbol, color, size);
     return label;
+}
+
+void addLineCountChoices(QComboBox* box) {
+    const auto range = app::settingBounds::multiPV;
+    for (int lines = range.lower; lines <= range.upper; ++lines) {
+        switch (lines) {
+        case 1: box->addItem(app::localized("1 Linie"), lines); break;
+        case 2: box->addItem(app::localized("2 Linien"), lines); break;
+        case 3: box->addItem(app::localized("3 Linien"), lines); break;
+        default: box->addItem(QString::number(lines), lines);
+        }
+    }
 }
 
 QPushButton* plainButton(const QString& text, const QString& symbol, QWidget* parent) {

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+class QComboBox;
+
 class QAbstractButton;
 class QAbstractItemModel;
 class QButtonGroup;
@@ -78,6 +80,8 @@ void setIcon(QLabel* label, const QString& symbol, const QColor& color, int size
 // A push button that Return never presses unless it is made the default on purpose; the
 // symbol, when given, sits in front of the text.
 QPushButton* plainButton(const QString& text, const QString& symbol, QWidget* parent);
+// The choices of the Multi-PV setting ("1 Linie" …), each with its line count as data.
+void addLineCountChoices(QComboBox* box);
 // A horizontal line.
 QWidget* divider(QWidget* parent);
 

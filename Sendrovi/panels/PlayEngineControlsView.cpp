@@ -40,8 +40,6 @@ QDateTime nowOf(const SolverViewModel& viewModel) {
     return viewModel.now() ? viewModel.now()() : QDateTime::currentDateTimeUtc();
 }
 
-constexpr std::array<double, 3> kThinkingSeconds{0.5, 1.5, 3.0};
-
 } // namespace
 
 BannerInput bannerInput(const SolverViewModel& viewModel) {
@@ -198,12 +196,14 @@ QWidget* PlayEngineControlsView::buildSetup() {
     eloToggle_->setObjectName(QStringLiteral("eloToggle"));
     setFontScale(eloToggle_, 0.85);
     connect(eloToggle_, &QCheckBox::toggled, this, [this](bool on) {
-        viewModel_.setExternalEloLimit(on ? std::optional<int>(1500) : std::nullopt);
+        viewModel_.setExternalEloLimit(
+            on ? std::optional<int>(app::settingBounds::externalEloLimitOnStart) : std::nullopt);
     });
     elo_ = new QSpinBox(eloRow_);
     elo_->setObjectName(QStringLiteral("eloStepper"));
-    elo_->setRange(1320, 3190);
-    elo_->setSingleStep(50);
+    elo_->setRange(app::settingBounds::externalEloLimit.lower,
+                   app::settingBounds::externalEloLimit.upper);
+    elo_->setSingleStep(app::settingBounds::externalEloLimitStep);
     elo_->setKeyboardTracking(false);
     elo_->setPrefix(localized("Elo "));
     setFontScale(elo_, 0.85);
@@ -280,10 +280,10 @@ QWidget* PlayEngineControlsView::buildSetup() {
     thinkingLayout->addWidget(caption(localized("Bedenkzeit Engine:"), thinkingGroup_));
     thinking_ = new QComboBox(thinkingGroup_);
     thinking_->setObjectName(QStringLiteral("thinkingTime"));
-    thinking_->addItems(
-        {localized("Schnell (0,5 s)"), localized("Standard (1,5 s)"), localized("Tief (3 s)")});
+    for (const auto& time : SolverViewModel::engineThinkingTimes())
+        thinking_->addItem(time.label, time.seconds);
     connect(thinking_, &QComboBox::activated, this, [this](int index) {
-        viewModel_.setEngineThinkingSeconds(kThinkingSeconds[static_cast<std::size_t>(index)]);
+        viewModel_.setEngineThinkingSeconds(thinking_->itemData(index).toDouble());
     });
     thinkingLayout->addWidget(thinking_);
     pickers->addWidget(thinkingGroup_);
@@ -459,11 +459,8 @@ void PlayEngineControlsView::refreshSetup() {
                                external);
     {
         const QSignalBlocker blocker(thinking_);
-        int index = 1;
-        for (std::size_t i = 0; i < kThinkingSeconds.size(); ++i)
-            if (std::abs(kThinkingSeconds[i] - viewModel_.engineThinkingSeconds()) < 1e-9)
-                index = static_cast<int>(i);
-        thinking_->setCurrentIndex(index);
+        const int index = thinking_->findData(viewModel_.engineThinkingSeconds());
+        thinking_->setCurrentIndex(index >= 0 ? index : 1);
     }
 }
 
@@ -503,7 +500,7 @@ void PlayEngineControlsView::refreshMoves() {
     movesCount_->setText(localizedFormat("Gespielte Züge (%lld):", static_cast<qint64>(played)));
     takeBack_->setEnabled(viewModel_.canTakeBack());
     pause_->setText(paused ? localized("Fortsetzen") : localized("Pause"));
-    pause_->setEnabled(running);
+    pause_->setEnabled(viewModel_.canTogglePause());
     draw_->setEnabled(viewModel_.canOfferDraw());
     resign_->setEnabled(viewModel_.canResign());
     analyse_->setVisible(!running && movesPlayed);

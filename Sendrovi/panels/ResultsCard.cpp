@@ -1,6 +1,7 @@
 #include "panels/ResultsCard.h"
 
 #include "kit/SymbolIcons.h"
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/FlowLayout.h"
 #include "panels/PanelKit.h"
@@ -51,6 +52,7 @@ public:
     QSize sizeHint() const override { return layout()->sizeHint(); }
     QSize minimumSizeHint() const override { return layout()->sizeHint(); }
     void setHighlighted(bool on) {
+        if (on == highlighted_ && property("highlighted").isValid()) return;
         highlighted_ = on;
         setProperty("highlighted", on);
         const QColor text = on ? QColor(Qt::white) : palette().color(QPalette::WindowText);
@@ -224,13 +226,22 @@ ResultsCard::ResultsCard(app::SolverViewModel& viewModel, QWidget* parent)
         if (app::ExportSink* sink = viewModel_.exportSink()) sink->copyText(pvText_->text());
     });
 
+    // The chips are rebuilt once per turn, and only when what they show changed; a step alone
+    // moves the highlight.
     using VM = app::SolverViewModel;
-    for (auto signal :
-         {&VM::searchResultChanged, &VM::problemSolutionChanged, &VM::mateVerificationChanged,
-          &VM::solutionTreeChanged, &VM::activePvLineIndexChanged, &VM::currentPositionChanged,
-          &VM::syzygyLargestChanged, &VM::syzygyPathChanged})
-        connect(&viewModel_, signal, this, &ResultsCard::refresh);
-    connect(&viewModel_, &VM::activePvStepChanged, this, &ResultsCard::refreshHighlights);
+    const auto shownResult = {&VM::searchResultChanged,      &VM::problemSolutionChanged,
+                              &VM::mateVerificationChanged,  &VM::solutionTreeChanged,
+                              &VM::activePvLineIndexChanged, &VM::currentPositionChanged,
+                              &VM::syzygyLargestChanged,     &VM::syzygyPathChanged};
+    for (auto signal : shownResult)
+        connect(&viewModel_, signal, this, [this] { rebuildPending_ = true; });
+    auto* observer = new kit::ViewModelObserver(viewModel_, this, shownResult, [this] {
+        if (rebuildPending_)
+            refresh();
+        else
+            refreshHighlights();
+    });
+    connect(&viewModel_, &VM::activePvStepChanged, observer, &kit::ViewModelObserver::relay);
     refresh();
 }
 
@@ -239,6 +250,7 @@ QString ResultsCard::statistic(int index) const {
 }
 
 void ResultsCard::refresh() {
+    rebuildPending_ = false;
     const auto verdict = viewModel_.tablebaseVerdict();
     tablebase_->parentWidget()->setVisible(verdict.has_value());
     if (verdict)

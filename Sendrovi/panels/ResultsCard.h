@@ -70,6 +70,7 @@ private:
     QWidget* prompt_;
     std::vector<QPushButton*> lineChips_;
     std::vector<QPushButton*> moveChips_;
+    bool rebuildPending_ = false;
 };
 
 } // namespace sendrovi::panels

@@ -2,6 +2,7 @@
 
 #include "evaluation/EndgameTablebase.h"
 #include "kit/SymbolIcons.h"
+#include "kit/ViewModelObserver.h"
 #include "models/BoardTheme.h"
 #include "models/EngineStrength.h"
 #include "models/TimeControl.h"
@@ -86,22 +87,6 @@ template <typename T> void selectData(QComboBox* box, const T& value) {
         }
 }
 
-QString languageEntry(app::AppLanguage language) {
-    switch (language) {
-    case app::AppLanguage::system:
-        return QStringLiteral("\U0001F310  ") + localized("Wie das System");
-    case app::AppLanguage::german:
-        return QStringLiteral("\U0001F1E9\U0001F1EA  Deutsch");
-    case app::AppLanguage::english:
-        return QStringLiteral("\U0001F1EC\U0001F1E7  English");
-    case app::AppLanguage::french:
-        return QStringLiteral("\U0001F1EB\U0001F1F7  Français");
-    case app::AppLanguage::dutch:
-        return QStringLiteral("\U0001F1F3\U0001F1F1  Nederlands");
-    }
-    return {};
-}
-
 std::optional<QString> runChooser(QWidget* parent, bool folder) {
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -137,10 +122,6 @@ SettingsWindow::SettingsWindow(app::SolverViewModel& viewModel, SettingsServices
             const QString version = QCoreApplication::applicationVersion();
             return version.isEmpty() ? QStringLiteral("1.0.1") : version;
         };
-    if (!services_.feedAddress)
-        services_.feedAddress = [](const QSettings& settings) {
-            return settings.value(QLatin1String(kFeedAddressKey)).toString();
-        };
 
     setFixedWidth(480);
     auto* outer = new QVBoxLayout(this);
@@ -166,7 +147,9 @@ SettingsWindow::SettingsWindow(app::SolverViewModel& viewModel, SettingsServices
         fitToCurrentTab();
     });
 
+    // Resetting changes seventeen settings: the window refreshes once, after the last.
     using VM = app::SolverViewModel;
+    auto* refresher = new kit::ViewModelObserver(viewModel_, this, {}, [this] { refresh(); });
     for (auto signal : {&VM::boardThemeChanged,
                         &VM::showCoordinatesChanged,
                         &VM::showLegalMovesChanged,
@@ -193,7 +176,7 @@ SettingsWindow::SettingsWindow(app::SolverViewModel& viewModel, SettingsServices
                         &VM::syzygyPathChanged,
                         &VM::syzygyLargestChanged,
                         &VM::isExternalAnalyzingChanged})
-        connect(&viewModel_, signal, this, &SettingsWindow::refresh);
+        connect(&viewModel_, signal, refresher, &kit::ViewModelObserver::relay);
     refresh();
     fitToCurrentTab();
 }
@@ -279,17 +262,16 @@ QWidget* SettingsWindow::buildSolverTab() {
     searchMode_->setObjectName(QStringLiteral("searchMode"));
     for (app::SearchMode mode : app::searchMode::allCases)
         searchMode_->addItem(localizedName(mode), int(mode));
-    depth_ = new Stepper(2, 16, 1, page);
+    using namespace app::settingBounds;
+    depth_ = new Stepper(maxDepth.lower, maxDepth.upper, 1, page);
     depth_->setObjectName(QStringLiteral("maxDepth"));
-    time_ = new Stepper(0.5, 10.0, 0.5, page);
+    time_ = new Stepper(searchTimeLimit.lower, searchTimeLimit.upper, searchTimeLimitStep, page);
     time_->setObjectName(QStringLiteral("searchTimeLimit"));
     threads_ = new Stepper(1, viewModel_.searchThreadLimit(), 1, page);
     threads_->setObjectName(QStringLiteral("searchThreads"));
     multiPV_ = new QComboBox(page);
     multiPV_->setObjectName(QStringLiteral("settingsMultiPV"));
-    multiPV_->addItem(localized("1 Linie"), 1);
-    multiPV_->addItem(localized("2 Linien"), 2);
-    multiPV_->addItem(localized("3 Linien"), 3);
+    addLineCountChoices(multiPV_);
     rows->addRow(localized("Suchart"), searchMode_);
     rows->addRow(depth_);
     rows->addRow(time_);
@@ -324,9 +306,8 @@ QWidget* SettingsWindow::buildPlayTab() {
     strengthSummary_->setObjectName(QStringLiteral("strengthSummary"));
     thinking_ = new QComboBox(page);
     thinking_->setObjectName(QStringLiteral("engineThinkingSeconds"));
-    thinking_->addItem(localized("Schnell (0,5 s)"), 0.5);
-    thinking_->addItem(localized("Standard (1,5 s)"), 1.5);
-    thinking_->addItem(localized("Tief (3 s)"), 3.0);
+    for (const auto& time : app::SolverViewModel::engineThinkingTimes())
+        thinking_->addItem(time.label, time.seconds);
     timeControl_ = new QComboBox(page);
     timeControl_->setObjectName(QStringLiteral("timeControl"));
     timeControl_->addItem(localized("Ohne Uhr"), -1);
@@ -350,7 +331,9 @@ QWidget* SettingsWindow::buildPlayTab() {
     noEngineForOpponent_->setObjectName(QStringLiteral("noEngineForOpponent"));
     eloLimit_ = new QCheckBox(localized("Spielstärke begrenzen"), externalBlock_);
     eloLimit_->setObjectName(QStringLiteral("eloLimit"));
-    elo_ = new Stepper(1320, 3190, 50, externalBlock_);
+    const auto eloBounds = app::settingBounds::externalEloLimit;
+    elo_ = new Stepper(eloBounds.lower, eloBounds.upper, app::settingBounds::externalEloLimitStep,
+                       externalBlock_);
     elo_->setObjectName(QStringLiteral("elo"));
     block->addWidget(noEngineForOpponent_);
     block->addWidget(eloLimit_);
@@ -407,7 +390,8 @@ QWidget* SettingsWindow::buildPlayTab() {
         viewModel_.setGameOpponent(app::GameOpponent(opponent_->itemData(index).toInt()));
     });
     connect(eloLimit_, &QCheckBox::toggled, this, [this](bool on) {
-        viewModel_.setExternalEloLimit(on ? std::optional<int>(1500) : std::nullopt);
+        viewModel_.setExternalEloLimit(
+            on ? std::optional<int>(app::settingBounds::externalEloLimitOnStart) : std::nullopt);
     });
     connect(elo_, &Stepper::valueChanged, this,
             [this](double value) { viewModel_.setExternalEloLimit(int(value)); });
@@ -552,7 +536,7 @@ QWidget* SettingsWindow::buildGeneralTab() {
     language_ = new QComboBox(page);
     language_->setObjectName(QStringLiteral("language"));
     for (app::AppLanguage language : app::appLanguage::allCases)
-        language_->addItem(languageEntry(language), int(language));
+        language_->addItem(app::appLanguage::entryText(language), int(language));
     shownLanguage_ = app::appLanguage::current(viewModel_.settings());
     language_->setCurrentIndex(int(shownLanguage_));
     languageNote_ =
@@ -560,12 +544,12 @@ QWidget* SettingsWindow::buildGeneralTab() {
     languageNote_->setObjectName(QStringLiteral("languageNote"));
     checkAtLaunch_ = new QCheckBox(localized("Beim Start nach Updates suchen"), page);
     checkAtLaunch_->setObjectName(QStringLiteral("checkAtLaunch"));
-    checkAtLaunch_->setChecked(
-        viewModel_.settings().value(QLatin1String(kCheckAtLaunchKey), true).toBool());
+    const bool updateSettings = services_.checksAtLaunch && services_.setChecksAtLaunch;
+    checkAtLaunch_->setChecked(updateSettings && services_.checksAtLaunch());
     auto* version = new QLabel(services_.currentVersion(), page);
     version->setObjectName(QStringLiteral("installedVersion"));
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    const QString feed = services_.feedAddress(viewModel_.settings());
+    const QString feed = services_.feedAddress ? services_.feedAddress() : QString();
     auto* address = new QLabel(feed.isEmpty() ? QStringLiteral("–") : feed, page);
     address->setObjectName(QStringLiteral("feedAddress"));
     address->setWordWrap(true);
@@ -580,6 +564,8 @@ QWidget* SettingsWindow::buildGeneralTab() {
     rows->addRow(localized("Update-Adresse"), address);
     rows->addRow(reset);
     rows->setRowVisible(languageNote_, false);
+    rows->setRowVisible(checkAtLaunch_, updateSettings);
+    rows->setRowVisible(address, services_.feedAddress != nullptr);
 
     connect(language_, &QComboBox::currentIndexChanged, this, [this](int index) {
         shownLanguage_ = app::AppLanguage(language_->itemData(index).toInt());
@@ -588,8 +574,7 @@ QWidget* SettingsWindow::buildGeneralTab() {
         setRowShown(languageNote_, true);
     });
     connect(checkAtLaunch_, &QCheckBox::toggled, this, [this](bool on) {
-        viewModel_.settings().setValue(QLatin1String(kCheckAtLaunchKey), on);
-        viewModel_.settings().sync();
+        if (services_.setChecksAtLaunch) services_.setChecksAtLaunch(on);
     });
     connect(reset, &QPushButton::clicked, this, &SettingsWindow::confirmReset);
     return page;

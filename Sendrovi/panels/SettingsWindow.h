@@ -40,9 +40,14 @@ struct SettingsServices {
     std::function<std::optional<QString>(QWidget* parent)> chooseSyzygyFolder;
     // Executable engine programs found at the usual places.
     std::function<std::vector<QString>()> engineSuggestions;
-    // The installed version and the update feed address, shown read-only.
+    // The installed version, shown read-only.
     std::function<QString()> currentVersion;
-    std::function<QString(const QSettings& settings)> feedAddress;
+    // The update settings belong to the update service, which alone reads and writes them:
+    // the check at launch (shown without both functions only) and the feed address, shown
+    // read-only.
+    std::function<bool()> checksAtLaunch;
+    std::function<void(bool)> setChecksAtLaunch;
+    std::function<QString()> feedAddress;
 };
 
 class SettingsWindow final : public QWidget {
@@ -50,9 +55,6 @@ class SettingsWindow final : public QWidget {
 public:
     SettingsWindow(app::SolverViewModel& viewModel, SettingsServices services = {},
                    QWidget* parent = nullptr);
-
-    static constexpr const char* kCheckAtLaunchKey = "sendrovi_update_check_at_launch";
-    static constexpr const char* kFeedAddressKey = "sendrovi_update_feed_url";
 
     QTabWidget* tabs() const { return tabs_; }
     // A control or label by object name, for tests.

@@ -1,5 +1,6 @@
 #include "panels/SolverControlsCard.h"
 
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/FlowLayout.h"
 #include "panels/PanelKit.h"
@@ -119,10 +120,14 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
     limitLabel_->setWordWrap(true);
     timeSlider_ = new QSlider(Qt::Horizontal, this);
     timeSlider_->setObjectName(QStringLiteral("timeSlider"));
-    timeSlider_->setRange(1, 20); // half seconds
+    // In steps of half a second.
+    const auto timeBounds = app::settingBounds::searchTimeLimit;
+    const double timeStep = app::settingBounds::searchTimeLimitStep;
+    timeSlider_->setRange(int(std::lround(timeBounds.lower / timeStep)),
+                          int(std::lround(timeBounds.upper / timeStep)));
     depthSlider_ = new QSlider(Qt::Horizontal, this);
     depthSlider_->setObjectName(QStringLiteral("depthSlider"));
-    depthSlider_->setRange(2, 16);
+    depthSlider_->setRange(app::settingBounds::maxDepth.lower, app::settingBounds::maxDepth.upper);
     limitGroup->addWidget(limitLabel_);
     limitGroup->addWidget(timeSlider_);
     limitGroup->addWidget(depthSlider_);
@@ -135,9 +140,7 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
     setTextColor(linesTitle, colours::secondary());
     lines_ = new QComboBox(this);
     lines_->setObjectName(QStringLiteral("multiPV"));
-    lines_->addItem(localized("1 Linie"), 1);
-    lines_->addItem(localized("2 Linien"), 2);
-    lines_->addItem(localized("3 Linien"), 3);
+    addLineCountChoices(lines_);
     lines_->setMinimumWidth(95);
     linesGroup->addWidget(linesTitle);
     linesGroup->addWidget(lines_);
@@ -193,8 +196,9 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
             [this](int id) { viewModel_.setGoalKind(app::goalKind::allCases[std::size_t(id)]); });
     connect(stepper_, &QSpinBox::valueChanged, this,
             [this](int value) { viewModel_.setGoalMoves(value); });
-    connect(timeSlider_, &QSlider::valueChanged, this,
-            [this](int halves) { viewModel_.setSearchTimeLimit(halves / 2.0); });
+    connect(timeSlider_, &QSlider::valueChanged, this, [this](int steps) {
+        viewModel_.setSearchTimeLimit(steps * app::settingBounds::searchTimeLimitStep);
+    });
     connect(depthSlider_, &QSlider::valueChanged, this,
             [this](int plies) { viewModel_.setMaxDepth(plies); });
     connect(lines_, &QComboBox::activated, this,
@@ -207,10 +211,13 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
     });
 
     using VM = app::SolverViewModel;
-    for (auto signal : {&VM::searchModeChanged, &VM::searchGoalChanged, &VM::targetMateMovesChanged,
-                        &VM::maxDepthChanged, &VM::searchTimeLimitChanged, &VM::multiPVChanged,
-                        &VM::isSolvingChanged, &VM::isFENValidChanged, &VM::liveProgressChanged})
-        connect(&viewModel_, signal, this, &SolverControlsCard::refresh);
+    new kit::ViewModelObserver(viewModel_, this,
+                               {&VM::searchModeChanged, &VM::searchGoalChanged,
+                                &VM::targetMateMovesChanged, &VM::maxDepthChanged,
+                                &VM::searchTimeLimitChanged, &VM::multiPVChanged,
+                                &VM::isSolvingChanged, &VM::isFENValidChanged,
+                                &VM::liveProgressChanged, &VM::activeModeChanged},
+                               [this] { refresh(); });
     refresh();
 }
 
@@ -236,7 +243,8 @@ void SolverControlsCard::refresh() {
 
     timeSlider_->setVisible(timeMode);
     depthSlider_->setVisible(!timeMode);
-    timeSlider_->setValue(int(std::lround(viewModel_.searchTimeLimit() * 2)));
+    timeSlider_->setValue(
+        int(std::lround(viewModel_.searchTimeLimit() / app::settingBounds::searchTimeLimitStep)));
     depthSlider_->setValue(viewModel_.maxDepth());
     if (timeMode)
         limitLabel_->setText(localized("Bedenkzeit: %.1f Sekunden")
@@ -262,7 +270,8 @@ void SolverControlsCard::refresh() {
                            solving ? colours::cardTone("red") : colours::accent());
     solve_->setPalette(buttonPalette);
     solve_->setAutoFillBackground(true);
-    solve_->setEnabled(viewModel_.isFENValid());
+    // The same button stops a running search.
+    solve_->setEnabled(solving || viewModel_.canSolve());
 
     const auto& progress = viewModel_.liveProgress();
     progressRow_->setVisible(solving && progress.has_value());

@@ -529,12 +529,11 @@ void TacticsTrainerView::refreshBanners() {
 }
 
 void TacticsTrainerView::refreshActions() {
-    const bool solved = viewModel_.trainerState() == TrainerState::solved;
-    hint_->setEnabled(!solved);
-    solution_->setEnabled(!solved);
+    hint_->setEnabled(viewModel_.canShowHint());
+    solution_->setEnabled(viewModel_.canShowSolution());
     next_->setText((viewModel_.activeOnlinePuzzle() ? localized("Nächste Online-Aufgabe")
                                                     : localized("Nächstes Rätsel")));
-    next_->setEnabled(!viewModel_.isOnlineLoading());
+    next_->setEnabled(viewModel_.canLoadNextTrainerPuzzle());
     difficult_->setEnabled(!viewModel_.difficultTrainingRecords().empty());
 
     QStringList motifs;

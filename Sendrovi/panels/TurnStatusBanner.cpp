@@ -1,6 +1,7 @@
 #include "panels/TurnStatusBanner.h"
 
 #include "kit/SymbolIcons.h"
+#include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/PanelKit.h"
 #include "viewmodel/SolverViewModel.h"
@@ -82,8 +83,8 @@ TurnStatusBanner::TurnStatusBanner(app::SolverViewModel& viewModel, QWidget* par
     row->addStretch(1);
     row->addWidget(checkBadge_);
 
-    connect(&viewModel_, &app::SolverViewModel::displayedPositionChanged, this,
-            &TurnStatusBanner::refresh);
+    new kit::ViewModelObserver(viewModel_, this, {&app::SolverViewModel::displayedPositionChanged},
+                               [this] { refresh(); });
     refresh();
     refreshCopyButton();
 }

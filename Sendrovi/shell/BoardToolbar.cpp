@@ -11,15 +11,22 @@ namespace sendrovi::shell {
 
 using app::localized;
 
-ToolbarState ToolbarState::compute(int activeStep, int moveCount, bool autoplaying,
-                                   bool showArrow) {
+ToolbarState ToolbarState::of(const app::SolverViewModel& viewModel) {
+    ToolbarState state =
+        texts(viewModel.activePvStep(), static_cast<int>(viewModel.currentPvMoves().size()),
+              viewModel.isPlayingAutoplay(), viewModel.showArrow());
+    state.startEnabled = viewModel.canStepBackward();
+    state.backEnabled = state.startEnabled;
+    // A running autoplay can always be stopped.
+    state.autoplayEnabled = viewModel.isPlayingAutoplay() || viewModel.canStep();
+    state.forwardEnabled = viewModel.canStepForward();
+    state.endEnabled = state.forwardEnabled;
+    return state;
+}
+
+ToolbarState ToolbarState::texts(int activeStep, int moveCount, bool autoplaying, bool showArrow) {
     ToolbarState state;
     const bool hasLine = moveCount > 0;
-    state.startEnabled = hasLine && activeStep != 0;
-    state.backEnabled = state.startEnabled;
-    state.autoplayEnabled = hasLine;
-    state.forwardEnabled = hasLine && activeStep < moveCount;
-    state.endEnabled = state.forwardEnabled;
     state.stepLabel =
         hasLine ? QStringLiteral("%1 / %2").arg(activeStep).arg(moveCount) : localized("Anfang");
     state.autoplaySymbol = autoplaying ? QStringLiteral("pause.fill") : QStringLiteral("play.fill");
@@ -91,24 +98,16 @@ BoardToolbar::BoardToolbar(app::SolverViewModel& viewModel, QWidget* parent)
     });
     connect(arrow_, &QPushButton::clicked, this,
             [this] { viewModel_.setShowArrow(!viewModel_.showArrow()); });
-    connect(start_, &QPushButton::clicked, this, [this] { viewModel_.goToStep(0); });
+    connect(start_, &QPushButton::clicked, this, [this] { viewModel_.goToStart(); });
     connect(back_, &QPushButton::clicked, this, [this] { viewModel_.stepBackward(); });
-    connect(autoplay_, &QPushButton::clicked, this, [this] {
-        if (viewModel_.isPlayingAutoplay())
-            viewModel_.stopAutoplay();
-        else
-            viewModel_.startAutoplay();
-    });
+    connect(autoplay_, &QPushButton::clicked, this, [this] { viewModel_.toggleAutoplay(); });
     connect(forward_, &QPushButton::clicked, this, [this] { viewModel_.stepForward(); });
-    connect(end_, &QPushButton::clicked, this,
-            [this] { viewModel_.goToStep(static_cast<int>(viewModel_.currentPvMoves().size())); });
+    connect(end_, &QPushButton::clicked, this, [this] { viewModel_.goToEnd(); });
     refresh();
 }
 
 void BoardToolbar::refresh() {
-    const auto state = ToolbarState::compute(
-        viewModel_.activePvStep(), static_cast<int>(viewModel_.currentPvMoves().size()),
-        viewModel_.isPlayingAutoplay(), viewModel_.showArrow());
+    const auto state = ToolbarState::of(viewModel_);
     start_->setEnabled(state.startEnabled);
     back_->setEnabled(state.backEnabled);
     autoplay_->setEnabled(state.autoplayEnabled);

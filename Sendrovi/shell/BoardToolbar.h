@@ -15,7 +15,8 @@ class SolverViewModel;
 
 namespace sendrovi::shell {
 
-// What the row shows for a line position; computed from the view model on every change.
+// What the row shows for a line position; taken from the view model on every change. The
+// enabled states are the view model's stepping rules, which its operations obey.
 struct ToolbarState {
     bool startEnabled = false;
     bool backEnabled = false;
@@ -27,7 +28,9 @@ struct ToolbarState {
     QString autoplayToolTip;
     QString arrowSymbol;
 
-    static ToolbarState compute(int activeStep, int moveCount, bool autoplaying, bool showArrow);
+    static ToolbarState of(const app::SolverViewModel& viewModel);
+    // The texts and symbols alone (every button disabled).
+    static ToolbarState texts(int activeStep, int moveCount, bool autoplaying, bool showArrow);
 };
 
 class BoardToolbar final : public QWidget {

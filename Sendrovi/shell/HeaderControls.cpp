@@ -13,26 +13,6 @@ namespace sendrovi::shell {
 using app::AppLanguage;
 using app::localized;
 
-QString languageFlag(AppLanguage language) {
-    switch (language) {
-    case AppLanguage::system:
-        return QString::fromUtf8("\U0001F310");
-    case AppLanguage::german:
-        return QString::fromUtf8("\U0001F1E9\U0001F1EA");
-    case AppLanguage::english:
-        return QString::fromUtf8("\U0001F1EC\U0001F1E7");
-    case AppLanguage::french:
-        return QString::fromUtf8("\U0001F1EB\U0001F1F7");
-    case AppLanguage::dutch:
-        return QString::fromUtf8("\U0001F1F3\U0001F1F1");
-    }
-    return {};
-}
-
-QString languageEntryText(AppLanguage language) {
-    return languageFlag(language) + QStringLiteral("  ") + app::appLanguage::displayName(language);
-}
-
 HeaderLanguageMenu::HeaderLanguageMenu(QSettings& settings, QWidget* parent)
     : QToolButton(parent), settings_(settings), language_(app::appLanguage::current(settings)) {
     setObjectName(QStringLiteral("languageMenu"));
@@ -59,12 +39,12 @@ HeaderLanguageMenu::HeaderLanguageMenu(QSettings& settings, QWidget* parent)
 }
 
 void HeaderLanguageMenu::rebuild() {
-    setText(languageFlag(language_));
+    setText(app::appLanguage::flag(language_));
     setAccessibleName(
         app::localizedFormat("Sprache: %@", {app::appLanguage::displayName(language_)}));
     menu()->clear();
     for (AppLanguage language : app::appLanguage::allCases) {
-        QAction* action = menu()->addAction(languageEntryText(language));
+        QAction* action = menu()->addAction(app::appLanguage::entryText(language));
         action->setObjectName(QStringLiteral("language_") + app::appLanguage::rawValue(language));
         if (language == language_) action->setIcon(kit::symbolIcons::icon(QStringLiteral("checkmark")));
         connect(action, &QAction::triggered, this, [this, language] { choose(language); });

@@ -13,10 +13,6 @@ class QSettings;
 
 namespace sendrovi::shell {
 
-// Flag sign, two spaces, display name.
-QString languageEntryText(app::AppLanguage language);
-QString languageFlag(app::AppLanguage language);
-
 class HeaderLanguageMenu final : public QToolButton {
     Q_OBJECT
 public:

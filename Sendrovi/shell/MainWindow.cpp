@@ -399,7 +399,7 @@ void MainWindow::refresh() {
     }
     if (QAction* modeChoice = action(QStringLiteral("mode_") + app::rawValue(viewModel_.activeMode())))
         if (!modeChoice->isChecked()) modeChoice->setChecked(true);
-    const bool analysable = viewModel_.canAnalyzeGame() || viewModel_.gameAnalysis().has_value();
+    const bool analysable = viewModel_.canOpenGameAnalysis();
     analyseButton_->setEnabled(analysable);
     if (QAction* analyse = action(QStringLiteral("analyzeGame"))) analyse->setEnabled(analysable);
     rebuildPanel();

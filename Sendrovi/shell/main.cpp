@@ -76,9 +76,13 @@ int main(int argc, char** argv) {
 
     kit::PanelSlots panelSlots;
     panels::SettingsServices settingsServices;
-    settingsServices.feedAddress = [](const QSettings&) {
-        return update::UpdateService::shared().feedURLString();
+    settingsServices.checksAtLaunch = [] {
+        return update::UpdateService::shared().checksAtLaunch();
     };
+    settingsServices.setChecksAtLaunch = [](bool on) {
+        update::UpdateService::shared().setChecksAtLaunch(on);
+    };
+    settingsServices.feedAddress = [] { return update::UpdateService::shared().feedURLString(); };
     panels::installSolverPanels(panelSlots, std::move(settingsServices));
     panels::installTrainerPanels(panelSlots);
     panels::installPlayPanels(panelSlots);

@@ -38,9 +38,6 @@ namespace {
 using app::localized;
 using app::localizedFormat;
 
-constexpr auto feedKey = "sendrovi_update_feed_url";
-constexpr auto checkAtLaunchKey = "sendrovi_update_check_at_launch";
-
 std::string local(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -203,21 +200,23 @@ QString UpdateService::currentBuild() const {
 
 bool UpdateService::checksAtLaunch() const {
     const QVariant value = configuration_.settings->value(QLatin1String(checkAtLaunchKey));
-    return value.isValid() ? value.toBool() : true;
+    return value.isValid() ? value.toBool() : checksAtLaunchByDefault;
 }
 
+// Written at once, as every setting is.
 void UpdateService::setChecksAtLaunch(bool value) {
     configuration_.settings->setValue(QLatin1String(checkAtLaunchKey), value);
+    configuration_.settings->sync();
 }
 
 QString UpdateService::feedURLString() const {
-    const QVariant stored = configuration_.settings->value(QLatin1String(feedKey));
+    const QVariant stored = configuration_.settings->value(QLatin1String(feedURLKey));
     const QString text = stored.isValid() ? stored.toString() : configuration_.defaultFeedURL;
     return normalizedFeedURL(text, configuration_.defaultFeedURL);
 }
 
 void UpdateService::setFeedURLString(const QString& value) {
-    configuration_.settings->setValue(QLatin1String(feedKey),
+    configuration_.settings->setValue(QLatin1String(feedURLKey),
                                       normalizedFeedURL(value, configuration_.defaultFeedURL));
 }
 

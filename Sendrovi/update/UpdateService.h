@@ -45,6 +45,11 @@ public:
     };
 
     static constexpr qint64 maxFeedBytes = 1024 * 1024;
+    // The update settings, kept with the application's: only this service reads and writes
+    // them (the settings window through the service).
+    static constexpr const char* feedURLKey = "sendrovi_update_feed_url";
+    static constexpr const char* checkAtLaunchKey = "sendrovi_update_check_at_launch";
+    static constexpr bool checksAtLaunchByDefault = true;
 
     explicit UpdateService(Configuration configuration, QObject* parent = nullptr);
     ~UpdateService() override;

@@ -150,6 +150,18 @@ const std::vector<SolverViewModel::AnalysisDuration>& SolverViewModel::analysisD
     return durations;
 }
 
+const std::vector<SolverViewModel::AnalysisDuration>& SolverViewModel::engineThinkingTimes() {
+    static const std::vector<AnalysisDuration> times = [] {
+        const std::array<QString, 3> labels{localized("Schnell (0,5 s)"),
+                                            localized("Standard (1,5 s)"), localized("Tief (3 s)")};
+        std::vector<AnalysisDuration> list;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            list.push_back({settingBounds::engineThinkingSeconds[i], labels[i]});
+        return list;
+    }();
+    return times;
+}
+
 int SolverViewModel::maxSearchThreadsFor(int processors) {
     return std::max(1, processors);
 }

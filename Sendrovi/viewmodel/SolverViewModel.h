@@ -6,9 +6,9 @@
 // exists, the job was not cancelled and the position is still the one they worked on.
 //
 // Every published property has a getter, a setter and a signal `xxxChanged()` that fires
-// after the value is stored, on every assignment (equal values too); the setters of what only
-// the view model's own operations change are private. Initial values are set silently. Plain
-// fields have accessors but no signal.
+// after a different value is stored; assigning an equal value signals nothing. The setters of
+// what only the view model's own operations change are private. Initial values are set
+// silently. Plain fields have accessors but no signal.
 //
 // The operations are spread over feature files: SolverViewModel.cpp (construction, mode,
 // statics), ...Settings.cpp, ...BoardInput.cpp, ...Solving.cpp, ...ExternalEngine.cpp,
@@ -42,6 +42,7 @@
 #include "viewmodel/PuzzlePreset.h"
 #include "viewmodel/SavedGameSession.h"
 #include "viewmodel/Scheduler.h"
+#include "viewmodel/SettingBounds.h"
 #include "viewmodel/SolverBackend.h"
 #include "viewmodel/SolverWorkspace.h"
 #include "viewmodel/TaskRunner.h"
@@ -57,6 +58,7 @@
 #include <QVariant>
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -342,8 +344,9 @@ public:
         QString label;
     };
     static const std::vector<AnalysisDuration>& analysisDurations();
-    // The thinking times of the top strength that a stored setting may hold.
-    static constexpr std::array<double, 3> engineThinkingChoices{0.5, 1.5, 3.0};
+    // The thinking times of the top strength (settingBounds::engineThinkingSeconds) with their
+    // labels, in that order.
+    static const std::vector<AnalysisDuration>& engineThinkingTimes();
     // Thread bounds of this machine, and of a machine with `processors` active processors.
     static int maxSearchThreads();
     static int defaultSearchThreads();
@@ -389,6 +392,17 @@ public:
     void openSavedPuzzlesInTrainer();
 
     // ---- Solving and line stepping
+    // What the solver's buttons may do now; each operation obeys its rule, the buttons are
+    // enabled by it.
+    // solve() starts a search: solver mode and a valid position.
+    bool canSolve() const;
+    // goToStep() moves: solver mode, no search running, a line to step through; startAutoplay()
+    // starts under the same rule.
+    bool canStep() const;
+    // To the start or one back: not at the start.
+    bool canStepBackward() const;
+    // One on or to the end: not at the end.
+    bool canStepForward() const;
     void solve();
     void cancelSolve();
     GoalKind goalKind() const;
@@ -415,12 +429,17 @@ public:
     int gameEngineStopRequests() const { return gameEngineStopRequests_; }
 
     // ---- Outside engine in the solver
+    // analyzeWithExternalEngine() starts: an engine chosen, solver mode, a valid position.
+    bool canAnalyzeWithExternalEngine() const;
     void analyzeWithExternalEngine();
     void cancelExternalAnalysis();
     void showExternalLine(const ExternalAnalysisLine& line);
     void testExternalEngine();
 
     // ---- Board editor
+    // An editor change to take back or to do again.
+    bool canUndoEditorChange() const { return !editorUndoStack_.empty(); }
+    bool canRedoEditorChange() const { return !editorRedoStack_.empty(); }
     void undoEditorChange();
     void redoEditorChange();
     void setEditorSideToMove(Color color);
@@ -471,6 +490,11 @@ public:
     void pauseGame();
     void resumeGame();
     void togglePause();
+    // pauseGame() stops a running game; resumeGame() goes on with a paused one in play mode.
+    bool canPause() const;
+    bool canResume() const;
+    // The pause button: pauses or resumes, whichever the game allows now.
+    bool canTogglePause() const;
     void offerDraw();
     void undoGameMove();
     // Whether the game actions would act now; the play panel enables its buttons by them.
@@ -494,6 +518,13 @@ public:
     // Whether the puzzle on the board, running or just solved, took a hint, the solution or
     // a wrong move: a solve with help is no perfect one.
     bool trainerUsedHelp() const;
+    // A hint or the next solution move: only while the user is to move in the line (ready or
+    // a hint shown, no reply or verification running) and the line has a move left; the
+    // solution move must also be legal on the board.
+    bool canShowHint() const;
+    bool canShowSolution() const;
+    // The next puzzle: not while an online puzzle loads.
+    bool canLoadNextTrainerPuzzle() const;
     void showTrainerHint();
     void showTrainerSolution();
     void undoTrainerWrongMove();
@@ -547,6 +578,9 @@ public:
     // ---- Game analysis
     std::optional<AnalyzableGame> analyzableGame() const;
     bool canAnalyzeGame() const;
+    // openGameAnalysis() shows something: the report of the analysable game, the running
+    // analysis, or a new one it may start. The "Analyse" button and menu item follow it.
+    bool canOpenGameAnalysis() const;
     bool analysisUsesExternalEngine() const;
     void openGameAnalysis();
     void analyzeGame();
@@ -661,9 +695,13 @@ signals:
 private:
     // The setter of a published property: store, signal, then the change effect (if any) with
     // the old value.
+    // An equal value changes nothing: no signal, no effect, so one user action refreshes only
+    // what it really changed.
     template <class T>
     void assign(T& field, T value, void (SolverViewModel::*changed)(),
                 void (SolverViewModel::*didSet)(const T&) = nullptr) {
+        static_assert(std::equality_comparable<T>, "a published property compares its values");
+        if (field == value) return;
         if (!didSet) {
             field = std::move(value);
             (this->*changed)();

@@ -68,10 +68,24 @@ bool SolverViewModel::analysisUsesExternalEngine() const {
     return analysisEngine_ == AnalysisEngineChoice::external && uciEnginePath_.has_value();
 }
 
-void SolverViewModel::openGameAnalysis() {
+namespace {
+
+bool reportDescribes(const GameAnalysisReport& report, const AnalyzableGame& game) {
+    return report.moves == game.moves && report.initialPosition.fen() == game.initialPosition.fen();
+}
+
+} // namespace
+
+bool SolverViewModel::canOpenGameAnalysis() const {
+    if (isAnalyzingGame_ || canAnalyzeGame()) return true;
     const auto game = analyzableGame();
-    if (gameAnalysis_ && game && gameAnalysis_->moves == game->moves &&
-        fenOf(gameAnalysis_->initialPosition) == fenOf(game->initialPosition)) {
+    return gameAnalysis_ && game && reportDescribes(*gameAnalysis_, *game);
+}
+
+void SolverViewModel::openGameAnalysis() {
+    if (!canOpenGameAnalysis()) return;
+    const auto game = analyzableGame();
+    if (gameAnalysis_ && game && reportDescribes(*gameAnalysis_, *game)) {
         setShowGameAnalysis(true);
         return;
     }

@@ -69,7 +69,7 @@ void SolverViewModel::handleEditorTap(Square square) {
 }
 
 void SolverViewModel::undoEditorChange() {
-    if (editorUndoStack_.empty()) return;
+    if (!canUndoEditorChange()) return;
     std::vector<Position> undo = editorUndoStack_;
     Position restored = std::move(undo.back());
     undo.pop_back();
@@ -82,7 +82,7 @@ void SolverViewModel::undoEditorChange() {
 }
 
 void SolverViewModel::redoEditorChange() {
-    if (editorRedoStack_.empty()) return;
+    if (!canRedoEditorChange()) return;
     std::vector<Position> redo = editorRedoStack_;
     Position restored = std::move(redo.back());
     redo.pop_back();

@@ -15,8 +15,12 @@ QString describe(const UCIError& error) {
 
 } // namespace
 
+bool SolverViewModel::canAnalyzeWithExternalEngine() const {
+    return uciEnginePath_.has_value() && activeMode_ == AppMode::solver && isFENValid_;
+}
+
 void SolverViewModel::analyzeWithExternalEngine() {
-    if (!uciEnginePath_ || activeMode_ != AppMode::solver || !isFENValid_) return;
+    if (!canAnalyzeWithExternalEngine()) return;
     if (externalTask_) externalTask_->cancel();
     setExternalError(std::nullopt);
     setExternalAnalysis({});

@@ -451,8 +451,20 @@ void SolverViewModel::checkClock() {
     finishGame();
 }
 
+bool SolverViewModel::canPause() const {
+    return gameResult_ == GameResult::inProgress() && !isGamePaused_;
+}
+
+bool SolverViewModel::canResume() const {
+    return isGamePaused_ && activeMode_ == AppMode::play && gameResult_ == GameResult::inProgress();
+}
+
+bool SolverViewModel::canTogglePause() const {
+    return isGamePaused_ ? canResume() : canPause();
+}
+
 void SolverViewModel::pauseGame() {
-    if (gameResult_ != GameResult::inProgress() || isGamePaused_) return;
+    if (!canPause()) return;
     cancelSolve();
     if (clock_) {
         GameClock clock = *clock_;
@@ -466,8 +478,7 @@ void SolverViewModel::pauseGame() {
 }
 
 void SolverViewModel::resumeGame() {
-    if (!isGamePaused_ || activeMode_ != AppMode::play || gameResult_ != GameResult::inProgress())
-        return;
+    if (!canResume()) return;
     setIsGamePaused(false);
     if (clock_) {
         GameClock clock = *clock_;

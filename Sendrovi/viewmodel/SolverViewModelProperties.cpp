@@ -107,6 +107,7 @@ void SolverViewModel::setIsSolving(bool value) {
 }
 
 void SolverViewModel::setSearchResult(std::optional<SearchResult> value) {
+    if (searchResult_ == value && !searchResultIsGame_) return;
     searchResult_ = std::move(value);
     searchResultIsGame_ = false;
     emit searchResultChanged();
@@ -119,9 +120,11 @@ void SolverViewModel::showGameLine(const Position& from, const std::vector<Move>
     line.principalVariation = moves;
     line.pvSAN = formatted.sanMoves;
     line.formattedPV = formatted.formattedString;
-    searchResult_ =
+    std::optional<SearchResult> result =
         SearchResult(line.bestMove, moves, 0, false, std::nullopt, static_cast<int>(moves.size()),
                      0, 0, formatted.sanMoves, formatted.formattedString, {line});
+    if (searchResult_ == result && searchResultIsGame_) return;
+    searchResult_ = std::move(result);
     searchResultIsGame_ = true;
     emit searchResultChanged();
 }
@@ -294,6 +297,7 @@ void SolverViewModel::setGameMoveSANs(std::vector<QString> value) {
 }
 
 void SolverViewModel::setGameResult(GameResult value) {
+    if (gameResult_ == value) return;
     gameResult_ = std::move(value);
     // A finished game keeps the names of who played it, whatever the settings say later.
     if (gameResult_ == GameResult::inProgress())

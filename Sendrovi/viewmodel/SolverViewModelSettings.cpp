@@ -72,10 +72,14 @@ Accept<int> clampedInteger(qint64 low, qint64 high) {
     };
 }
 
-Accept<double> clampedReal(double low, double high) {
-    return [low, high](const Stored& stored) -> std::optional<double> {
+Accept<int> clampedInteger(SettingRange<int> range) {
+    return clampedInteger(range.lower, range.upper);
+}
+
+Accept<double> clampedReal(SettingRange<double> range) {
+    return [range](const Stored& stored) -> std::optional<double> {
         if (!stored.value) return std::nullopt;
-        return std::clamp(realValue(*stored.value), low, high);
+        return std::clamp(realValue(*stored.value), range.lower, range.upper);
     };
 }
 
@@ -213,12 +217,12 @@ public:
                                    SearchMode::depth, rawValueOf(&searchMode::fromRawValue),
                                    rawText<SearchMode>, 5},
             SettingRow<int>{"Halvmark_MaxDepth", &VM::maxDepth_, &VM::setMaxDepth, 8,
-                            clampedInteger(2, 16), plain<int>, 6},
+                            clampedInteger(settingBounds::maxDepth), plain<int>, 6},
             SettingRow<double>{"Halvmark_SearchTimeLimit", &VM::searchTimeLimit_,
-                               &VM::setSearchTimeLimit, 2.0, clampedReal(0.5, 10.0), plain<double>,
-                               7},
+                               &VM::setSearchTimeLimit, 2.0,
+                               clampedReal(settingBounds::searchTimeLimit), plain<double>, 7},
             SettingRow<int>{"Halvmark_MultiPV", &VM::multiPV_, &VM::setMultiPV, 1,
-                            clampedInteger(1, 3), plain<int>, 8},
+                            clampedInteger(settingBounds::multiPV), plain<int>, 8},
             SettingRow<std::optional<QString>>{"Halvmark_UCIEnginePath", &VM::uciEnginePath_,
                                                &VM::setUciEnginePath, std::nullopt,
                                                alwaysOptionalText(), textOrRemoved, kept},
@@ -247,11 +251,11 @@ public:
             SettingRow<double>{"Halvmark_AnalysisSecondsPerMove", &VM::analysisSecondsPerMove_,
                                &VM::setAnalysisSecondsPerMove, 0.5, exactlyOneOf(analysisSeconds()),
                                plain<double>, 15},
-            SettingRow<double>{
-                "Halvmark_EngineThinkingSeconds", &VM::engineThinkingSeconds_,
-                &VM::setEngineThinkingSeconds, 1.5,
-                exactlyOneOf({VM::engineThinkingChoices.begin(), VM::engineThinkingChoices.end()}),
-                plain<double>, 9},
+            SettingRow<double>{"Halvmark_EngineThinkingSeconds", &VM::engineThinkingSeconds_,
+                               &VM::setEngineThinkingSeconds, 1.5,
+                               exactlyOneOf({settingBounds::engineThinkingSeconds.begin(),
+                                             settingBounds::engineThinkingSeconds.end()}),
+                               plain<double>, 9},
             SettingRow<EngineStrength>{"Halvmark_EngineStrength", &VM::engineStrength_,
                                        &VM::setEngineStrength, EngineStrength::ruvo, strengthText(),
                                        rawText<EngineStrength>, 10},
@@ -323,9 +327,12 @@ template <class T> void SolverViewModel::persistSetting(const T& field) {
 template <class T>
 void SolverViewModel::assignSetting(T& field, T value, void (SolverViewModel::*changed)(),
                                     void (SolverViewModel::*didSet)(const T&)) {
+    // The key is written and the change effect runs on every assignment (a folder chosen again
+    // is read again); only the signal waits for a different value.
+    const bool differs = !(field == value);
     T oldValue = std::move(field);
     field = std::move(value);
-    (this->*changed)();
+    if (differs) (this->*changed)();
     persistSetting(field);
     if (didSet) (this->*didSet)(oldValue);
 }
@@ -365,15 +372,17 @@ void SolverViewModel::setSearchMode(SearchMode value) {
 }
 
 void SolverViewModel::setMaxDepth(int value) {
-    assignSetting(maxDepth_, value, &SolverViewModel::maxDepthChanged);
+    assignSetting(maxDepth_, settingBounds::maxDepth.clamp(value),
+                  &SolverViewModel::maxDepthChanged);
 }
 
 void SolverViewModel::setSearchTimeLimit(double value) {
-    assignSetting(searchTimeLimit_, value, &SolverViewModel::searchTimeLimitChanged);
+    assignSetting(searchTimeLimit_, settingBounds::searchTimeLimit.clamp(value),
+                  &SolverViewModel::searchTimeLimitChanged);
 }
 
 void SolverViewModel::setMultiPV(int value) {
-    assignSetting(multiPV_, value, &SolverViewModel::multiPVChanged);
+    assignSetting(multiPV_, settingBounds::multiPV.clamp(value), &SolverViewModel::multiPVChanged);
 }
 
 void SolverViewModel::setUciEnginePath(std::optional<QString> value) {
@@ -391,7 +400,9 @@ void SolverViewModel::setGameOpponent(GameOpponent value) {
                   &SolverViewModel::didSetGameOpponent);
 }
 
+// An outside engine refuses an Elo outside its UCI_Elo range: a limit is kept inside it.
 void SolverViewModel::setExternalEloLimit(std::optional<int> value) {
+    if (value) value = settingBounds::externalEloLimit.clamp(*value);
     assignSetting(externalEloLimit_, value, &SolverViewModel::externalEloLimitChanged,
                   &SolverViewModel::didSetExternalEloLimit);
 }

@@ -73,8 +73,12 @@ void SolverViewModel::cancelSolve() {
     setIsSolving(false);
 }
 
+bool SolverViewModel::canSolve() const {
+    return activeMode_ == AppMode::solver && isFENValid_;
+}
+
 void SolverViewModel::solve() {
-    if (activeMode_ != AppMode::solver) return;
+    if (!canSolve()) return;
     // After stepping through a line the board and the FEN field show that step: it is the
     // position the user asks about.
     if (activePvStep_ > 0 && fenOf(displayedPosition_) != fenOf(currentPosition_))
@@ -283,10 +287,21 @@ std::vector<QString> SolverViewModel::currentPvSAN() const {
     return texts;
 }
 
+bool SolverViewModel::canStep() const {
+    return activeMode_ == AppMode::solver && !isSolving_ && !currentPvMoves().empty();
+}
+
+bool SolverViewModel::canStepBackward() const {
+    return canStep() && activePvStep_ > 0;
+}
+
+bool SolverViewModel::canStepForward() const {
+    return canStep() && activePvStep_ < static_cast<int>(currentPvMoves().size());
+}
+
 void SolverViewModel::goToStep(int step) {
-    if (activeMode_ != AppMode::solver || isSolving_) return;
+    if (!canStep()) return;
     const std::vector<Move> moves = currentPvMoves();
-    if (moves.empty()) return;
     const int k = std::clamp(step, 0, static_cast<int>(moves.size()));
     setActivePvStep(k);
     Position position = currentPosition_;
@@ -321,11 +336,11 @@ void SolverViewModel::goToEnd() {
 }
 
 void SolverViewModel::stepForward() {
-    if (activePvStep_ < static_cast<int>(currentPvMoves().size())) goToStep(activePvStep_ + 1);
+    if (canStepForward()) goToStep(activePvStep_ + 1);
 }
 
 void SolverViewModel::stepBackward() {
-    if (activePvStep_ >= 1) goToStep(activePvStep_ - 1);
+    if (canStepBackward()) goToStep(activePvStep_ - 1);
 }
 
 void SolverViewModel::selectPvLine(int index) {
@@ -339,9 +354,8 @@ void SolverViewModel::selectPvLine(int index) {
 // ---- Autoplay
 
 void SolverViewModel::startAutoplay() {
-    if (activeMode_ != AppMode::solver || isSolving_) return;
+    if (!canStep()) return;
     const auto moves = currentPvMoves();
-    if (moves.empty()) return;
     if (activePvStep_ >= static_cast<int>(moves.size())) goToStep(0);
     setIsPlayingAutoplay(true);
     if (autoplayTimer_) services_.scheduler->cancel(autoplayTimer_);

@@ -390,24 +390,33 @@ void SolverViewModel::announceReply(const QString& san) {
 
 // ---- Help and navigation
 
+// Only while the user is to move: in other states the next line move is not the user's.
+bool SolverViewModel::canShowHint() const {
+    return !isSolving_ &&
+           (trainerState_ == TrainerState::ready || trainerState_ == TrainerState::hintActive) &&
+           static_cast<std::size_t>(trainerCurrentStep_) < trainerSolutionPv_.size();
+}
+
+bool SolverViewModel::canShowSolution() const {
+    return canShowHint() &&
+           isLegalIn(moveGen_, trainerSolutionPv_[static_cast<std::size_t>(trainerCurrentStep_)],
+                     displayedPosition_);
+}
+
+bool SolverViewModel::canLoadNextTrainerPuzzle() const {
+    return !isOnlineLoading_;
+}
+
 void SolverViewModel::showTrainerHint() {
-    // Only while the user is to move: in other states the next line move is not the user's.
-    if (isSolving_ ||
-        (trainerState_ != TrainerState::ready && trainerState_ != TrainerState::hintActive))
-        return;
-    if (static_cast<std::size_t>(trainerCurrentStep_) >= trainerSolutionPv_.size()) return;
+    if (!canShowHint()) return;
     if (trainerAttempt_) trainerAttempt_->hints += 1;
     setTrainerHintSquare(trainerSolutionPv_[static_cast<std::size_t>(trainerCurrentStep_)].from);
     setTrainerState(TrainerState::hintActive);
 }
 
 void SolverViewModel::showTrainerSolution() {
-    if (isSolving_ ||
-        (trainerState_ != TrainerState::ready && trainerState_ != TrainerState::hintActive))
-        return;
-    if (static_cast<std::size_t>(trainerCurrentStep_) >= trainerSolutionPv_.size()) return;
+    if (!canShowSolution()) return;
     const Move next = trainerSolutionPv_[static_cast<std::size_t>(trainerCurrentStep_)];
-    if (!isLegalIn(moveGen_, next, displayedPosition_)) return;
     if (trainerAttempt_) trainerAttempt_->hints += 1;
     executeTrainerUserMove(next);
 }
@@ -438,6 +447,7 @@ void SolverViewModel::resetCurrentTrainerPuzzle() {
 }
 
 void SolverViewModel::loadNextTrainerPuzzle() {
+    if (!canLoadNextTrainerPuzzle()) return;
     if (activeOnlinePuzzle_) {
         loadNextLichessPuzzle();
         return;

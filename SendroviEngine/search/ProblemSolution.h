@@ -45,6 +45,8 @@ struct ProblemSolution {
     // The one-line verdict shown in the application's banner, and its German form.
     UserText summaryText() const;
     std::string summary() const { return summaryText().german(); }
+
+    friend bool operator==(const ProblemSolution&, const ProblemSolution&) = default;
 };
 
 } // namespace sendrovi

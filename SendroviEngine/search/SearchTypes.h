@@ -35,6 +35,8 @@ struct SearchProgress {
     std::vector<Move> pv;
     std::string formattedPV;
     std::vector<SearchLine> lines; // rank order
+
+    friend bool operator==(const SearchProgress&, const SearchProgress&) = default;
 };
 
 using SearchProgressHandler = std::function<void(const SearchProgress&)>;
@@ -60,6 +62,8 @@ struct SearchResult {
                  bool isMate, std::optional<int> mateInMoves, int depthReached,
                  std::uint64_t nodesSearched, double duration, std::vector<std::string> pvSAN,
                  std::string formattedPV, std::vector<SearchLine> lines);
+
+    friend bool operator==(const SearchResult&, const SearchResult&) = default;
 };
 
 // Knobs of the time management.

@@ -20,8 +20,10 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SessionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerRulesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/NotificationTests.cpp
     LIBS SendroviTestSupport SendroviTestMainGui
     LABELS app)
+set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)
 # Editor, PGN and export commands of the workspace.
 target_sources(app_viewmodel_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/viewmodel/EditorTests.cpp

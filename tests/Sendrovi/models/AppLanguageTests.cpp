@@ -14,6 +14,14 @@
 
 using namespace sendrovi::app;
 
+TEST(AppLanguage, EntriesAreTheFlagBeforeTheName) {
+    EXPECT_EQ(appLanguage::entryText(AppLanguage::system),
+              QString::fromUtf8("\U0001F310  Wie das System"));
+    EXPECT_EQ(appLanguage::entryText(AppLanguage::german),
+              QString::fromUtf8("\U0001F1E9\U0001F1EA  Deutsch"));
+    EXPECT_EQ(appLanguage::flag(AppLanguage::dutch), QString::fromUtf8("\U0001F1F3\U0001F1F1"));
+}
+
 TEST(AppLanguage, ChooseAndReadBack) {
     QTemporaryDir temp;
     QSettings settings(temp.path() + "/settings.ini", QSettings::IniFormat);

@@ -271,15 +271,21 @@ TEST(PickerFilter, TrimsFoldsAndMatchesAcrossFields) {
         const char* query;
         std::vector<int> rows;
     } cases[] = {
-        {"   \t ", {0, 1, 2, 3}}, {"zurich", {0, 1}}, {"  2023.05\t", {0, 2}}, {"?", {1, 2}},
+        {"   \t ", {0, 1, 2, 3}},
+        {"zurich", {0, 1}},
+        {"  2023.05\t", {0, 2}},
+        {"?", {1, 2}},
         {"Hans So", {3}},     // end of white, a space, start of black
         {"magnus nepo", {0}}, // across the comma-free join too
         {"nowhere", {}},
+        // Any Unicode blank is trimmed, as the library's search trims it.
+        {"\u00a0carlsen", {0}},
+        {"2023.05.14\u3000", {0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(filterGames(QString::fromUtf8(c.query)), c.rows) << c.query;
     // Line breaks are not trimmed.
-    EXPECT_EQ(trimmedQuery(QStringLiteral(" \tab\n ")), QStringLiteral("ab\n"));
+    EXPECT_EQ(filterGames(QStringLiteral("\nzurich")), std::vector<int>{});
 }
 
 TEST(PickerRows, SubtitleAndDetailLine) {

@@ -106,6 +106,7 @@ TEST_F(PlayPanel, MateInOneFromTheEditorPlayedByClicks) {
     EXPECT_EQ(panel->shownBanner().tone, BannerTone::green);
     EXPECT_EQ(panel->bannerSubtitle()->text(), QStringLiteral("Glückwunsch zum Sieg! 🎉"));
     EXPECT_FALSE(panel->pauseButton()->isEnabled());
+    EXPECT_EQ(panel->pauseButton()->isEnabled(), viewModel->canTogglePause());
     EXPECT_FALSE(panel->drawButton()->isEnabled());
     EXPECT_FALSE(panel->resignButton()->isEnabled());
     EXPECT_TRUE(panel->takeBackButton()->isEnabled());
@@ -127,6 +128,7 @@ TEST_F(PlayPanel, PausedGameButtons) {
     EXPECT_TRUE(viewModel->isGamePaused());
     EXPECT_EQ(panel.pauseButton()->text(), QStringLiteral("Fortsetzen"));
     EXPECT_TRUE(panel.pauseButton()->isEnabled());
+    EXPECT_EQ(panel.pauseButton()->isEnabled(), viewModel->canTogglePause());
     EXPECT_FALSE(panel.takeBackButton()->isEnabled());
     EXPECT_FALSE(panel.drawButton()->isEnabled());
     EXPECT_TRUE(panel.resignButton()->isEnabled());

@@ -33,6 +33,7 @@ TEST_F(Results, PromptBeforeTheFirstResult) {
 TEST_F(Results, AGameShowsItsMovesWithoutEvaluationOrStatistics) {
     auto& card = make<ResultsCard>();
     ASSERT_TRUE(viewModel->loadPGN(QStringLiteral("1. e4 e5 2. Nf3 Nc6 3. Bb5 *")));
+    QCoreApplication::processEvents();
     EXPECT_EQ(card.moveChips().size(), 5u);
     EXPECT_TRUE(card.verdictBanner()->isHidden());
     EXPECT_TRUE(card.noMovesLabel()->isHidden());
@@ -47,10 +48,15 @@ TEST_F(Results, AGameShowsItsMovesWithoutEvaluationOrStatistics) {
 TEST_F(Results, AMateInTwoShowsItsProofTreeCollapsed) {
     auto& card = make<ResultsCard>();
     viewModel->loadPreset(app::SolverViewModel::samplePresets()[3]);
+    QCoreApplication::processEvents();
     viewModel->setGoalKind(GoalKind::mate);
+    QCoreApplication::processEvents();
     viewModel->setGoalMoves(2);
+    QCoreApplication::processEvents();
     solveAndWait();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(viewModel->mateVerification() && viewModel->mateVerification()->isProven());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(card.prompt()->isHidden());
     EXPECT_EQ(card.verdictBanner()->title(), QStringLiteral("Matt in 2 Zügen bewiesen!"));
     EXPECT_TRUE(card.lineChips().empty());
@@ -63,6 +69,7 @@ TEST_F(Results, AMateInTwoShowsItsProofTreeCollapsed) {
     for (QWidget* group : replies)
         EXPECT_TRUE(group->isHidden());
     tree->groups().front()->click();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(replies.front()->isHidden());
     EXPECT_EQ(replies.front()->findChild<QLabel*>(QStringLiteral("mateMark"))->text(),
               QStringLiteral("Schachmatt #"));
@@ -70,15 +77,18 @@ TEST_F(Results, AMateInTwoShowsItsProofTreeCollapsed) {
     // Move chips follow the active step from any source; the copy puts the line text there.
     ASSERT_GE(card.moveChips().size(), 3u);
     QTest::mouseClick(card.moveChips()[1], Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->activePvStep(), 2);
     EXPECT_TRUE(highlighted(card.moveChips()[1]));
     viewModel->stepForward();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(highlighted(card.moveChips()[1]));
     EXPECT_TRUE(highlighted(card.moveChips()[2]));
     EXPECT_TRUE(card.moveChips()[0]->text().startsWith(QStringLiteral("1. ")));
 
     QApplication::clipboard()->setText(QStringLiteral("old"));
     QTest::mouseClick(card.copyButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::clipboard()->text(),
               QString::fromStdString(viewModel->searchResult()->lines.front().formattedPV));
     EXPECT_TRUE(card.statistic(1).endsWith(QStringLiteral(" Plies")));
@@ -88,10 +98,15 @@ TEST_F(Results, AHelpmateWithSeveralSolutionsOffersThemAsLines) {
     auto& card = make<ResultsCard>();
     // Black helps: Kg8, b6 or b5, and Ra8 mates after each.
     viewModel->loadFEN(QStringLiteral("7k/1p6/6K1/8/8/8/8/R7 b - - 0 1"));
+    QCoreApplication::processEvents();
     viewModel->setGoalKind(GoalKind::helpmate);
+    QCoreApplication::processEvents();
     viewModel->setGoalMoves(1);
+    QCoreApplication::processEvents();
     solveAndWait();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(viewModel->problemSolution());
+    QCoreApplication::processEvents();
     ASSERT_GE(viewModel->searchResult()->lines.size(), 2u);
     EXPECT_FALSE(card.problemBanner()->isHidden());
     EXPECT_TRUE(card.problemBanner()->subtitle().endsWith(
@@ -101,6 +116,7 @@ TEST_F(Results, AHelpmateWithSeveralSolutionsOffersThemAsLines) {
     EXPECT_TRUE(card.lineChips()[0]->text().startsWith(QStringLiteral("Linie 1:")));
     EXPECT_TRUE(highlighted(card.lineChips()[0]));
     QTest::mouseClick(card.lineChips()[1], Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->activePvLineIndex(), 1);
     EXPECT_TRUE(highlighted(card.lineChips()[1]));
     EXPECT_FALSE(highlighted(card.lineChips()[0]));
@@ -131,6 +147,7 @@ TEST_F(Results, PublishedResultsAtTheEdges) {
                     line(0, {Move("a1"_sq, "a6"_sq)}, {"Ra6"})};
     viewModel->setActivePvLineIndex(7); // past the end: first line, no chip highlighted
     viewModel->setSearchResult(result);
+    QCoreApplication::processEvents();
     ASSERT_EQ(card.lineChips().size(), 3u);
     EXPECT_EQ(card.lineChips()[2]->text(), QStringLiteral("Linie 3: +0.00"));
     EXPECT_EQ(card.lineChips()[1]->text(), QStringLiteral("Linie 2: -1.20"));
@@ -145,6 +162,7 @@ TEST_F(Results, PublishedResultsAtTheEdges) {
     // One line: no line chips; a line without moves: the no-moves text.
     result.lines = {line(0, {}, {})};
     viewModel->setSearchResult(result);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(card.lineChips().empty());
     EXPECT_FALSE(card.noMovesLabel()->isHidden());
     EXPECT_TRUE(card.moveChips().empty());
@@ -157,7 +175,9 @@ TEST_F(Results, AResultWithoutLinesShowsTheStatisticsAndTheVerification) {
     result.nodesSearched = 42;
     result.duration = 0;
     viewModel->setMateVerification(MateVerificationStatus{MateRefuted{"Kein Matt in 2"}});
+    QCoreApplication::processEvents();
     viewModel->setSearchResult(result);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(card.lineChips().empty());
     EXPECT_TRUE(card.moveChips().empty());
     EXPECT_FALSE(card.noMovesLabel()->isHidden());
@@ -170,6 +190,7 @@ TEST_F(Results, AResultWithoutLinesShowsTheStatisticsAndTheVerification) {
 
     // Without a verification there is nothing to say about a missing line.
     viewModel->setMateVerification(std::nullopt);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(card.verdictBanner()->isHidden());
 }
 

@@ -31,6 +31,9 @@ protected:
         services.chooseSyzygyFolder = [this](QWidget*) { return nextFolder; };
         services.engineSuggestions = [this] { return suggestions; };
         services.currentVersion = [] { return QStringLiteral("2.3.4"); };
+        services.checksAtLaunch = [this] { return checksAtLaunch; };
+        services.setChecksAtLaunch = [this](bool on) { checksAtLaunch = on; };
+        services.feedAddress = [] { return QStringLiteral("https://example.org/appcast.json"); };
         return make<SettingsWindow>(services);
     }
     void choose(QComboBox* box, int index) {
@@ -41,6 +44,8 @@ protected:
     std::optional<QString> nextFile;
     std::optional<QString> nextFolder;
     std::vector<QString> suggestions;
+    // The update service's setting, which the window reads and writes through the service only.
+    bool checksAtLaunch = true;
 };
 
 TEST_F(Settings, ControlsWriteTheViewModelWhichStoresTheKey) {
@@ -78,24 +83,30 @@ TEST_F(Settings, ControlsWriteTheViewModelWhichStoresTheKey) {
         }
     }
     // Titles with a point whatever the locale.
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.control<Stepper>("searchTimeLimit")->title(), QStringLiteral("Bedenkzeit: 1.5 s"));
     EXPECT_EQ(w.control<Stepper>("maxDepth")->title(), QStringLiteral("Suchtiefe: 9 Halbzüge"));
     // A change elsewhere shows at once.
     viewModel->setShowArrow(false);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(w.control<QCheckBox>("showArrow")->isChecked());
 }
 
 TEST_F(Settings, ConditionalRowsFollowTheViewModel) {
     auto& w = window();
     viewModel->setGameOpponent(app::GameOpponent::halvmark);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(w.rowShown("externalOpponent"));
     viewModel->setGameOpponent(app::GameOpponent::external);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(w.rowShown("externalOpponent"));
     EXPECT_FALSE(w.control<QLabel>("noEngineForOpponent")->isHidden());
 
     viewModel->setAnalysisEngine(app::AnalysisEngineChoice::external);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(w.rowShown("noEngineForAnalysis"));
     viewModel->setUciEnginePath(kHalvmarkUCI);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(w.rowShown("noEngineForAnalysis"));
     EXPECT_TRUE(w.control<QLabel>("noEngineForOpponent")->isHidden());
 
@@ -104,6 +115,7 @@ TEST_F(Settings, ConditionalRowsFollowTheViewModel) {
     auto* elo = w.control<Stepper>("elo");
     EXPECT_TRUE(elo->isHidden());
     limit->setChecked(true);
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->externalEloLimit(), 1500);
     EXPECT_FALSE(elo->isHidden());
     EXPECT_EQ(elo->title(), QStringLiteral("Elo: 1500"));
@@ -113,6 +125,7 @@ TEST_F(Settings, ConditionalRowsFollowTheViewModel) {
         elo->stepDown();
     EXPECT_EQ(viewModel->externalEloLimit(), 1320);
     limit->setChecked(false);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(viewModel->externalEloLimit());
     EXPECT_TRUE(elo->isHidden());
 }
@@ -192,6 +205,7 @@ TEST_F(Settings, EngineFailuresEndInTheErrorRow) {
 
     nextFile = QString::fromStdString(silent);
     w.control<QPushButton>("chooseEngine")->click();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(w.rowShown("engineError")); // cleared when the test starts
     ASSERT_TRUE(waitUntil([&] { return viewModel->externalError().has_value(); }, 30000));
     QCoreApplication::processEvents();
@@ -207,6 +221,7 @@ TEST_F(Settings, SuggestionsSkipTheChosenPath) {
     EXPECT_EQ(w.findChildren<QPushButton*>(QStringLiteral("suggestion")).size(), 2);
     w.findChildren<QPushButton*>(QStringLiteral("suggestion")).front()->click();
     EXPECT_EQ(viewModel->uciEnginePath(), QStringLiteral("/usr/games/a"));
+    QCoreApplication::processEvents();
     const auto left = w.findChildren<QPushButton*>(QStringLiteral("suggestion"));
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(left.front()->text(), QStringLiteral("Gefunden: /usr/games/b verwenden"));
@@ -241,6 +256,9 @@ TEST_F(Settings, LanguageAndUpdateKeys) {
     auto* language = w.control<QComboBox>("language");
     EXPECT_EQ(language->currentIndex(), 0);
     EXPECT_TRUE(language->currentText().endsWith(QStringLiteral("  Wie das System")));
+    // The same entries as the header's language menu.
+    for (const app::AppLanguage entry : app::appLanguage::allCases)
+        EXPECT_EQ(language->itemText(int(entry)), app::appLanguage::entryText(entry));
     EXPECT_FALSE(w.rowShown("languageNote"));
     language->setCurrentIndex(1);
     EXPECT_EQ(app::appLanguage::current(*settings), app::AppLanguage::german);
@@ -257,15 +275,19 @@ TEST_F(Settings, LanguageAndUpdateKeys) {
     auto* check = w.control<QCheckBox>("checkAtLaunch");
     EXPECT_TRUE(check->isChecked());
     check->setChecked(false);
-    EXPECT_EQ(settings->value(QLatin1String(SettingsWindow::kCheckAtLaunchKey)), QVariant(false));
+    EXPECT_FALSE(checksAtLaunch);
     check->setChecked(true);
-    EXPECT_EQ(settings->value(QLatin1String(SettingsWindow::kCheckAtLaunchKey)).toBool(), true);
+    EXPECT_TRUE(checksAtLaunch);
     EXPECT_EQ(w.control<QLabel>("installedVersion")->text(), QStringLiteral("2.3.4"));
+    EXPECT_EQ(w.control<QLabel>("feedAddress")->text(),
+              QStringLiteral("https://example.org/appcast.json"));
+    // The window keeps no update key of its own in the application's settings.
+    EXPECT_TRUE(settings->allKeys().filter(QStringLiteral("update")).isEmpty());
 
     // The reset touches neither.
     check->setChecked(false);
     viewModel->resetSettings();
-    EXPECT_EQ(settings->value(QLatin1String(SettingsWindow::kCheckAtLaunchKey)).toBool(), false);
+    EXPECT_FALSE(checksAtLaunch);
     EXPECT_EQ(app::appLanguage::current(*settings), app::AppLanguage::french);
 }
 

@@ -34,10 +34,12 @@ protected:
 TEST_F(TurnBanner, FollowsTheShownPositionAndItsCheck) {
     auto& banner = make<TurnStatusBanner>();
     viewModel->loadFEN(QStringLiteral("4k3/8/8/8/1b6/8/8/4K3 w - - 0 1"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(banner.turnText(), QStringLiteral("Weiß am Zug"));
     EXPECT_TRUE(banner.showsCheck());
     // Stalemate: Black to move, not in check.
     viewModel->loadFEN(QStringLiteral("k7/2Q5/1K6/8/8/8/8/8 b - - 0 1"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(banner.turnText(), QStringLiteral("Schwarz am Zug"));
     EXPECT_FALSE(banner.showsCheck());
 }
@@ -48,6 +50,7 @@ TEST_F(TurnBanner, NoCheckBadgeForASideWithoutKing) {
     // attacked e1 is where a missing king would be looked for.
     const Position base = *Position::fromFEN("4k3/8/8/8/8/8/8/r6K w - - 0 1");
     viewModel->setDisplayedPosition(base);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(banner.showsCheck());
     Position::PieceBitboards pieces = base.pieceBitboards();
     pieces[std::size_t(rawValue(Color::white))][std::size_t(rawValue(PieceType::king))] = 0;
@@ -55,6 +58,7 @@ TEST_F(TurnBanner, NoCheckBadgeForASideWithoutKing) {
     colors[std::size_t(rawValue(Color::white))] = 0;
     viewModel->setDisplayedPosition(
         Position(pieces, colors, Color::white, CastlingRights{}, std::nullopt, 0, 1));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(banner.showsCheck());
 }
 
@@ -107,28 +111,36 @@ TEST_F(FenCard, PasteLoadsTheTrimmedTextAndAnEmptyClipboardChangesNothing) {
 TEST_F(FenCard, InvalidTextShowsTheMessageKeepsTheBoardAndDisablesSaving) {
     auto& card = make<FenInputCard>();
     viewModel->loadFEN(kStart);
+    QCoreApplication::processEvents();
     const std::string board = viewModel->currentPosition().fen();
     card.field()->setFocus();
     card.field()->selectAll();
     QTest::keyClicks(card.field(), QStringLiteral("xyz"));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(viewModel->isFENValid());
     ASSERT_TRUE(viewModel->fenErrorMessage());
+    QCoreApplication::processEvents();
     EXPECT_EQ(card.validityText(), *viewModel->fenErrorMessage());
     EXPECT_FALSE(card.saveButton()->isEnabled());
     EXPECT_EQ(viewModel->currentPosition().fen(), board);
     EXPECT_EQ(card.field()->text(), QStringLiteral("xyz"));
 
     viewModel->setFenErrorMessage(std::nullopt);
+    QCoreApplication::processEvents();
     EXPECT_EQ(card.validityText(), QStringLiteral("Ungültige FEN"));
 
     // The start position loads from any text.
     QTest::mouseClick(card.startButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(viewModel->isFENValid());
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->fenText(), app::SolverViewModel::samplePresets().back().fen);
     EXPECT_EQ(viewModel->currentPreset().fen, app::SolverViewModel::samplePresets().back().fen);
     EXPECT_TRUE(card.saveButton()->isEnabled());
     QTest::mouseClick(card.saveButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(viewModel->showLibrarySheet());
+    QCoreApplication::processEvents();
 }
 
 // Each keystroke loads a valid text, and the load used to rewrite the field under the cursor:
@@ -193,23 +205,29 @@ using Controls = PanelFixture;
 TEST_F(Controls, TheMoveCountIsKeptAcrossGoalsAndTheStepperStopsAtItsEnds) {
     auto& card = make<SolverControlsCard>();
     viewModel->setGoalKind(GoalKind::free);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(card.stepper()->isVisibleTo(&card));
     card.goalButtons()->button(1)->click(); // Matt
+    QCoreApplication::processEvents();
     EXPECT_TRUE(card.stepper()->isVisibleTo(&card));
     EXPECT_EQ(card.stepper()->value(), viewModel->targetMateMoves());
     card.stepper()->setValue(4);
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->goalMoves(), 4);
     EXPECT_EQ(card.stepperTitle()->text(), QStringLiteral("in 4 Zügen"));
     for (int kind : {2, 3, 4}) {
         card.goalButtons()->button(kind)->click();
+        QCoreApplication::processEvents();
         EXPECT_EQ(viewModel->goalKind(), app::goalKind::allCases[std::size_t(kind)]);
         EXPECT_EQ(card.stepper()->value(), 4);
     }
     card.stepper()->setValue(1);
+    QCoreApplication::processEvents();
     EXPECT_EQ(card.stepperTitle()->text(), QStringLiteral("in 1 Zug"));
     card.stepper()->stepDown();
     EXPECT_EQ(viewModel->goalMoves(), 1);
     card.stepper()->setValue(6);
+    QCoreApplication::processEvents();
     card.stepper()->stepUp();
     EXPECT_EQ(viewModel->goalMoves(), 6);
     EXPECT_TRUE(card.goalButtons()->button(2)->toolTip().startsWith(QStringLiteral("Hilfsmatt:")));
@@ -218,13 +236,16 @@ TEST_F(Controls, TheMoveCountIsKeptAcrossGoalsAndTheStepperStopsAtItsEnds) {
 TEST_F(Controls, SlidersWriteHalfSecondsAndWholePlies) {
     auto& card = make<SolverControlsCard>();
     card.modeButtons()->button(1)->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->searchMode(), app::SearchMode::time);
     EXPECT_FALSE(card.timeSlider()->isHidden());
     EXPECT_TRUE(card.depthSlider()->isHidden());
     card.timeSlider()->setValue(card.timeSlider()->minimum());
+    QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(viewModel->searchTimeLimit(), 0.5);
     EXPECT_EQ(card.limitLabel()->text(), QStringLiteral("Bedenkzeit: 0.5 Sekunden"));
     card.timeSlider()->setValue(card.timeSlider()->maximum());
+    QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(viewModel->searchTimeLimit(), 10.0);
     EXPECT_EQ(card.limitLabel()->text(), QStringLiteral("Bedenkzeit: 10.0 Sekunden"));
 
@@ -232,11 +253,14 @@ TEST_F(Controls, SlidersWriteHalfSecondsAndWholePlies) {
     EXPECT_EQ(card.depthSlider()->minimum(), 2);
     EXPECT_EQ(card.depthSlider()->maximum(), 16);
     card.depthSlider()->setValue(13);
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->maxDepth(), 13);
     EXPECT_EQ(card.limitLabel()->text(), QStringLiteral("Suchtiefe: 13 Halbzüge (Plies)"));
 
     card.linesPicker()->setCurrentIndex(2);
+    QCoreApplication::processEvents();
     emit card.linesPicker()->activated(2);
+    QCoreApplication::processEvents();
     EXPECT_EQ(viewModel->multiPV(), 3);
 }
 
@@ -245,33 +269,45 @@ TEST_F(Controls, TheButtonFacesAndTheProgressRow) {
     auto* face = card.solveButton()->findChild<QLabel*>(QStringLiteral("solveText"));
     ASSERT_NE(face, nullptr);
     viewModel->loadFEN(kStart);
+    QCoreApplication::processEvents();
     EXPECT_EQ(face->text(), QStringLiteral("Lösen"));
     EXPECT_TRUE(card.solveButton()->isEnabled());
 
     viewModel->setSearchMode(app::SearchMode::time);
+    QCoreApplication::processEvents();
     viewModel->setSearchTimeLimit(10.0);
+    QCoreApplication::processEvents();
     viewModel->setMaxDepth(16); // the depth bounds a timed search too
     viewModel->setGoalKind(GoalKind::free);
+    QCoreApplication::processEvents();
     QTest::mouseClick(card.solveButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(viewModel->isSolving());
+    QCoreApplication::processEvents();
     EXPECT_EQ(face->text(), QStringLiteral("Stopp"));
-    ASSERT_TRUE(
-        waitUntil([&] { return viewModel->liveProgress().has_value(); }, kEngineWaitMilliseconds));
+    // The card shows a report at the end of the turn it arrived in.
+    const auto showsLatestReport = [&] {
+        return viewModel->liveProgress().has_value() &&
+               card.progressLabel()->text().contains(
+                   QString::number(viewModel->liveProgress()->nodes) +
+                   QStringLiteral(" Knoten analysiert..."));
+    };
+    ASSERT_TRUE(waitUntil(showsLatestReport, kEngineWaitMilliseconds));
     EXPECT_FALSE(card.progressRow()->isHidden());
     const QString progress = card.progressLabel()->text();
     EXPECT_TRUE(progress.startsWith(QStringLiteral("Berechne Tiefe ")));
-    EXPECT_TRUE(progress.contains(QString::number(viewModel->liveProgress()->nodes) +
-                                  QStringLiteral(" Knoten analysiert...")))
-        << progress.toStdString();
     EXPECT_FALSE(progress.contains(QLatin1Char('.')) &&
                  progress.indexOf(QLatin1Char('.')) < progress.indexOf(QStringLiteral(" Knoten")));
     QTest::mouseClick(card.solveButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(viewModel->isSolving());
     EXPECT_EQ(face->text(), QStringLiteral("Lösen"));
     EXPECT_TRUE(card.progressRow()->isHidden());
 
     viewModel->setFenText(QStringLiteral("nonsense"));
+    QCoreApplication::processEvents();
     viewModel->loadFEN(QStringLiteral("nonsense"));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(card.solveButton()->isEnabled());
     EXPECT_EQ(face->text(), QStringLiteral("Lösen"));
 }

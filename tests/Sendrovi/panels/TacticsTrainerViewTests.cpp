@@ -69,7 +69,8 @@ TEST_F(TrainerView, ADelayedDailyPuzzleShowsTheLoadingBannerAndCanBeCancelled) {
     EXPECT_TRUE(find<QToolButton>("filterMenu")->isEnabled());
     EXPECT_TRUE(find("loadById")->isEnabled());
     EXPECT_TRUE(find("savedPuzzles")->isEnabled());
-    EXPECT_TRUE(find("hint")->isEnabled());
+    // Loading leaves the help to its own rule.
+    EXPECT_EQ(find("hint")->isEnabled(), viewModel->canShowHint());
     EXPECT_TRUE(shown("feedbackBanner"));
 
     find("cancelFetch")->click();
@@ -271,15 +272,37 @@ TEST_F(TrainerView, ThePageLinkOpensOnlyWebAddresses) {
 
 TEST_F(TrainerView, WrongMovesOfferTheTintedTakeBack) {
     makeView();
+    loadFenPuzzle();
     viewModel->setTrainerFeedbackMessage(QStringLiteral("<b>kein</b> Matt"));
+    QCoreApplication::processEvents();
     viewModel->setTrainerState(TrainerState::wrongMove);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(shown("takeBack"));
     EXPECT_EQ(text("feedbackTitle"), QStringLiteral("Nicht der beste Zug"));
     EXPECT_EQ(text("feedbackSubtitle"), QStringLiteral("<b>kein</b> Matt"));
     EXPECT_EQ(find<QLabel>("feedbackSubtitle")->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(find("hint")->isEnabled()) << "no help until the wrong move is taken back";
     viewModel->setTrainerState(TrainerState::hintActive);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(shown("takeBack"));
     EXPECT_TRUE(find("hint")->isEnabled());
+}
+
+// "Tipp" and "Lösung" are enabled exactly when the view model would act on them: not after
+// a move while the reply or the verdict is pending, nor on a wrong move.
+TEST_F(TrainerView, HintAndSolutionFollowTheViewModelsRules) {
+    makeView();
+    loadFenPuzzle();
+    for (TrainerState state :
+         {TrainerState::ready, TrainerState::correctMove, TrainerState::alternativeCorrectMove,
+          TrainerState::wrongMove, TrainerState::stalemate, TrainerState::hintActive,
+          TrainerState::solved}) {
+        viewModel->setTrainerState(state);
+        const bool helps = state == TrainerState::ready || state == TrainerState::hintActive;
+        EXPECT_EQ(viewModel->canShowHint(), helps) << int(state);
+        EXPECT_EQ(find("hint")->isEnabled(), viewModel->canShowHint()) << int(state);
+        EXPECT_EQ(find("solution")->isEnabled(), viewModel->canShowSolution()) << int(state);
+    }
 }
 
 #include "TacticsTrainerViewTests.moc"

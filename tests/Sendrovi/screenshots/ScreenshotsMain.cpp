@@ -190,7 +190,15 @@ void shootAll(QSize windowSize) {
     kit::PanelSlots panelSlots;
     panels::installPlayPanels(panelSlots);
     panels::installTrainerPanels(panelSlots);
-    panels::installSolverPanels(panelSlots);
+    // The update settings as the program wires them, over a stand-in service.
+    auto shownUpdates = std::make_shared<update::FakeUpdateService>();
+    panels::SettingsServices settingsServices;
+    settingsServices.checksAtLaunch = [shownUpdates] { return shownUpdates->checksAtLaunch(); };
+    settingsServices.setChecksAtLaunch = [shownUpdates](bool on) {
+        shownUpdates->checkAtLaunch = on;
+    };
+    settingsServices.feedAddress = [shownUpdates] { return shownUpdates->feedURLString(); };
+    panels::installSolverPanels(panelSlots, std::move(settingsServices));
     shell::MainWindow window(viewModel, std::move(panelSlots));
     window.resize(windowSize);
     window.show();

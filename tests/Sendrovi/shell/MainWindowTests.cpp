@@ -84,11 +84,17 @@ TEST_F(MainWindowTest, MenuTable) {
         // Nothing to analyse yet: only that item is off.
         EXPECT_EQ(action->isEnabled(), QString(c.name) != "analyzeGame") << c.name;
     }
-    // A finished analysis turns the item and the header button on at once.
+    // A report of no game on hand opens nothing: both stay off.
     viewModel->setGameAnalysis(GameAnalysisReport{});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main.action("analyzeGame")->isEnabled());
+    EXPECT_FALSE(main.analyseButton()->isEnabled());
+    // A game to analyse turns the item and the header button on at once.
+    ASSERT_TRUE(viewModel->loadPGN(QStringLiteral("1. f3 e5 2. g4 Qh4# 0-1")));
     QCoreApplication::processEvents();
     EXPECT_TRUE(main.action("analyzeGame")->isEnabled());
     EXPECT_TRUE(main.analyseButton()->isEnabled());
+    EXPECT_EQ(main.analyseButton()->isEnabled(), viewModel->canOpenGameAnalysis());
 }
 
 // Trainer, play and editor could not be reached without the mouse, nor four menu entries.
@@ -441,34 +447,59 @@ TEST_F(MainWindowTest, AboutAndHelpAreSingleWindows) {
     EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-TEST(BoardToolbarState, Table) {
+TEST(BoardToolbarState, TextsOfALinePosition) {
     struct Case {
         int step, count;
         bool autoplay;
-        bool start, back, play, forward, end;
         const char* label;
         const char* playSymbol;
     };
     const Case cases[] = {
-        {0, 0, false, false, false, false, false, false, "Anfang", "play.fill"},
-        {0, 5, false, false, false, true, true, true, "0 / 5", "play.fill"},
-        {2, 7, false, true, true, true, true, true, "2 / 7", "play.fill"},
-        {5, 5, false, true, true, true, false, false, "5 / 5", "play.fill"},
-        {3, 5, true, true, true, true, true, true, "3 / 5", "pause.fill"},
+        {0, 0, false, "Anfang", "play.fill"},
+        {0, 5, false, "0 / 5", "play.fill"},
+        {5, 5, false, "5 / 5", "play.fill"},
+        {3, 5, true, "3 / 5", "pause.fill"},
     };
     for (const Case& c : cases) {
-        const auto state = ToolbarState::compute(c.step, c.count, c.autoplay, true);
-        EXPECT_EQ(state.startEnabled, c.start) << c.label;
-        EXPECT_EQ(state.backEnabled, c.back) << c.label;
-        EXPECT_EQ(state.autoplayEnabled, c.play) << c.label;
-        EXPECT_EQ(state.forwardEnabled, c.forward) << c.label;
-        EXPECT_EQ(state.endEnabled, c.end) << c.label;
+        const auto state = ToolbarState::texts(c.step, c.count, c.autoplay, true);
         EXPECT_EQ(state.stepLabel, QString(c.label));
         EXPECT_EQ(state.autoplaySymbol, QString(c.playSymbol));
         EXPECT_EQ(state.autoplayToolTip, c.autoplay
                                              ? QString("Autoplay anhalten")
                                              : QString::fromUtf8("Lösung automatisch abspielen"));
     }
-    EXPECT_EQ(ToolbarState::compute(0, 0, false, false).arrowSymbol, "arrow.up.right.slash");
-    EXPECT_EQ(ToolbarState::compute(0, 0, false, true).arrowSymbol, "arrow.up.right");
+    EXPECT_EQ(ToolbarState::texts(0, 0, false, false).arrowSymbol, "arrow.up.right.slash");
+    EXPECT_EQ(ToolbarState::texts(0, 0, false, true).arrowSymbol, "arrow.up.right");
+}
+
+// The row's buttons are enabled exactly when the view model's stepping rules let their
+// operations act, in every mode (outside the solver nothing steps).
+TEST_F(MainWindowTest, TheStepButtonsFollowTheViewModelsRules) {
+    MainWindow& main = makeWindow();
+    auto* toolbar = main.findChild<BoardToolbar*>();
+    ASSERT_NE(toolbar, nullptr);
+    const auto expectRules = [&](const char* state) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(toolbar->startButton()->isEnabled(), viewModel->canStepBackward()) << state;
+        EXPECT_EQ(toolbar->backButton()->isEnabled(), viewModel->canStepBackward()) << state;
+        EXPECT_EQ(toolbar->forwardButton()->isEnabled(), viewModel->canStepForward()) << state;
+        EXPECT_EQ(toolbar->endButton()->isEnabled(), viewModel->canStepForward()) << state;
+        EXPECT_EQ(toolbar->autoplayButton()->isEnabled(), viewModel->canStep()) << state;
+    };
+    expectRules("no line");
+    ASSERT_TRUE(viewModel->loadPGN(QStringLiteral("1. e4 e5 2. Nf3 Nc6 *")));
+    viewModel->goToStep(0);
+    expectRules("start of the line");
+    EXPECT_TRUE(toolbar->forwardButton()->isEnabled());
+    viewModel->goToStep(2);
+    expectRules("inside the line");
+    viewModel->goToStep(4);
+    expectRules("end of the line");
+    viewModel->goToStep(2);
+    viewModel->setActiveMode(AppMode::editor);
+    expectRules("the editor");
+    EXPECT_FALSE(toolbar->forwardButton()->isEnabled());
+    QTest::mouseClick(toolbar->forwardButton(), Qt::LeftButton);
+    viewModel->stepForward();
+    EXPECT_EQ(viewModel->activePvStep(), 2);
 }

@@ -78,6 +78,27 @@ TEST(Analysis, TheBuiltInEngineAnalysesAnImportedGame) {
     EXPECT_EQ(vm.arrowMove(), judged->bestMove);
 }
 
+// The "Analyse" button follows canOpenGameAnalysis, which openGameAnalysis obeys: a report
+// of a game no longer on hand opens nothing, so the button is off.
+TEST(Analysis, OpeningNeedsAGameOrItsReport) {
+    PlayFixture f;
+    auto& vm = f.make();
+    vm.setAnalysisEngine(AnalysisEngineChoice::halvmark);
+    vm.setAnalysisSecondsPerMove(0.2);
+    EXPECT_FALSE(vm.canOpenGameAnalysis()) << "no game";
+    importFoolsMate(vm);
+    EXPECT_TRUE(vm.canOpenGameAnalysis());
+    vm.openGameAnalysis();
+    f.settle();
+    ASSERT_TRUE(vm.gameAnalysis());
+    vm.setShowGameAnalysis(false);
+    EXPECT_TRUE(vm.canOpenGameAnalysis()) << "the report of the game on hand";
+    vm.setImportedGame(std::nullopt);
+    EXPECT_FALSE(vm.canOpenGameAnalysis()) << "a report of no game on hand";
+    vm.openGameAnalysis();
+    EXPECT_FALSE(vm.showGameAnalysis());
+}
+
 TEST(Analysis, APlayedGameOnlyOnceItIsOver) {
     PlayFixture f;
     auto& vm = f.make();

@@ -39,7 +39,7 @@ TEST(ViewModelConstruction, AnEmptyStoreEndsWithOnlyTheTwoAlwaysWrittenKeys) {
     EXPECT_EQ(harness.store().value(QStringLiteral("Halvmark_ExternalEloLimit")).toInt(), 0);
 }
 
-TEST(ViewModelConstruction, EverySetterSignalsAfterTheStoreAlsoForEqualValues) {
+TEST(ViewModelConstruction, EverySetterSignalsAfterTheStoreOnlyForADifferentValue) {
     ViewModelHarness harness;
     SolverViewModel& model = harness.make();
     int seen = -1;
@@ -50,7 +50,7 @@ TEST(ViewModelConstruction, EverySetterSignalsAfterTheStoreAlsoForEqualValues) {
     });
     model.setActivePvStep(3);
     model.setActivePvStep(3);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(seen, 3);
 }
 

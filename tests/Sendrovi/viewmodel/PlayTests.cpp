@@ -228,28 +228,37 @@ TEST(Play, GameActionsFollowTheGameState) {
     quickEngine(vm);
     vm.setActiveMode(AppMode::play);
     struct Actions {
-        bool takeBack, draw, resign;
+        bool takeBack, draw, resign, pause;
     };
     const auto actions = [&] {
-        return Actions{vm.canTakeBack(), vm.canOfferDraw(), vm.canResign()};
+        return Actions{vm.canTakeBack(), vm.canOfferDraw(), vm.canResign(), vm.canTogglePause()};
     };
     const auto expect = [&](Actions want, const char* when) {
         const Actions got = actions();
         EXPECT_EQ(got.takeBack, want.takeBack) << when;
         EXPECT_EQ(got.draw, want.draw) << when;
         EXPECT_EQ(got.resign, want.resign) << when;
+        EXPECT_EQ(got.pause, want.pause) << when;
     };
-    expect({false, true, false}, "before the first move");
+    expect({false, true, false, true}, "before the first move");
     f.tap("e2e4");
-    expect({false, false, false}, "while the engine thinks");
+    expect({false, false, false, true}, "while the engine thinks");
     f.settle();
-    expect({true, true, true}, "the user's turn");
+    expect({true, true, true, true}, "the user's turn");
     vm.pauseGame();
-    expect({false, false, true}, "paused: only resigning");
-    vm.resumeGame();
+    expect({false, false, true, true}, "paused: resigning and resuming");
+    vm.setActiveMode(AppMode::solver);
+    expect({false, false, false, false}, "paused outside play mode: nothing resumes");
+    vm.togglePause();
+    EXPECT_TRUE(vm.isGamePaused());
+    vm.setActiveMode(AppMode::play);
+    vm.togglePause();
+    EXPECT_FALSE(vm.isGamePaused());
     vm.resignGame();
     EXPECT_EQ(vm.gameResult(), GameResult::resigned(Color::black));
-    expect({true, false, false}, "over: a take-back reopens it");
+    expect({true, false, false, false}, "over: a take-back reopens it");
+    vm.togglePause();
+    EXPECT_FALSE(vm.isGamePaused());
     vm.setActiveMode(AppMode::solver);
-    expect({false, false, false}, "outside play mode");
+    expect({false, false, false, false}, "outside play mode");
 }

@@ -3,6 +3,7 @@
 #include "ViewModelHarness.h"
 #include "models/JsonCoding.h"
 
+#include <cmath>
 #include <functional>
 
 namespace sendrovi::app::testing {
@@ -117,10 +118,49 @@ TEST(ViewModelSettings, EveryAssignmentIsWrittenAtOnce) {
         EXPECT_EQ(TimeControl::fromJson(*json), (TimeControl{3, 2}));
     }
     model.setTimeControl(std::nullopt);
-    model.setMaxDepth(40); // no clamping on write
+    model.setMaxDepth(40); // clamped on write as on loading
     QSettings reader(harness.store().fileName(), QSettings::IniFormat);
     EXPECT_FALSE(reader.contains(QStringLiteral("Halvmark_TimeControl")));
-    EXPECT_EQ(reader.value(QStringLiteral("Halvmark_MaxDepth")).toInt(), 40);
+    EXPECT_EQ(reader.value(QStringLiteral("Halvmark_MaxDepth")).toInt(), 16);
+}
+
+// The setters keep every bounded setting inside the bounds the controls offer; an Elo limit
+// outside what an outside engine accepts is clamped too.
+TEST(ViewModelSettings, SettersClampToTheDeclaredBounds) {
+    ViewModelHarness harness;
+    SolverViewModel& model = harness.make();
+    struct Case {
+        const char* name;
+        std::function<void()> assign;
+        std::function<double()> read;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {"depth low", [&] { model.setMaxDepth(1); }, [&] { return model.maxDepth(); }, 2},
+        {"depth high", [&] { model.setMaxDepth(99); }, [&] { return model.maxDepth(); }, 16},
+        {"time low", [&] { model.setSearchTimeLimit(0.1); },
+         [&] { return model.searchTimeLimit(); }, 0.5},
+        {"time high", [&] { model.setSearchTimeLimit(60); },
+         [&] { return model.searchTimeLimit(); }, 10.0},
+        {"time not a number", [&] { model.setSearchTimeLimit(std::nan("")); },
+         [&] { return model.searchTimeLimit(); }, 0.5},
+        {"lines", [&] { model.setMultiPV(7); }, [&] { return model.multiPV(); }, 3},
+        {"elo low", [&] { model.setExternalEloLimit(800); },
+         [&] { return model.externalEloLimit().value_or(-1); }, 1320},
+        {"elo high", [&] { model.setExternalEloLimit(4000); },
+         [&] { return model.externalEloLimit().value_or(-1); }, 3190},
+        {"elo inside", [&] { model.setExternalEloLimit(2000); },
+         [&] { return model.externalEloLimit().value_or(-1); }, 2000},
+        {"no elo limit", [&] { model.setExternalEloLimit(std::nullopt); },
+         [&] { return model.externalEloLimit().value_or(-1); }, -1},
+    };
+    for (const Case& c : cases) {
+        c.assign();
+        EXPECT_EQ(c.read(), c.expected) << c.name;
+    }
+    model.setExternalEloLimit(100);
+    QSettings reader(harness.store().fileName(), QSettings::IniFormat);
+    EXPECT_EQ(reader.value(QStringLiteral("Halvmark_ExternalEloLimit")).toInt(), 1320);
 }
 
 TEST(ViewModelSettings, ResetKeepsTheInstallationSettings) {
@@ -187,6 +227,24 @@ TEST(ViewModelSettings, ResetAssignsEachSettingOnceInItsOrder) {
         {"engineStrength", &SolverViewModel::engineStrengthChanged},
         {"timeControl", &SolverViewModel::timeControlChanged},
     };
+    // Away from every default first: a setting that already holds its default signals nothing.
+    model.setShowArrow(false);
+    model.setBoardTheme(BoardTheme::gray);
+    model.setShowCoordinates(false);
+    model.setShowLegalMoves(false);
+    model.setSearchMode(SearchMode::time);
+    model.setMaxDepth(12);
+    model.setSearchTimeLimit(4.0);
+    model.setMultiPV(2);
+    model.setEngineThinkingSeconds(3.0);
+    model.setEngineStrength(EngineStrength::beginner);
+    model.setTimeControl(TimeControl{5, 0});
+    model.setGameOpponent(GameOpponent::external);
+    model.setExternalEloLimit(2000);
+    model.setUseOpeningBook(false);
+    model.setAnalysisSecondsPerMove(1.5);
+    model.setAnalysisEngine(AnalysisEngineChoice::halvmark);
+    model.setSearchThreads(model.searchThreadDefault() + 1);
     std::vector<std::string> assigned;
     for (const auto& [name, signal] : changeSignals)
         QObject::connect(&model, signal, &model,
@@ -202,6 +260,14 @@ TEST(ViewModelSettings, ResetAssignsEachSettingOnceInItsOrder) {
         "externalEloLimit", "useOpeningBook", "analysisSecondsPerMove",
         "analysisEngine",   "searchThreads"};
     EXPECT_EQ(assigned, expected);
+
+    // Again: every key is written once more, nothing is signalled.
+    harness.store().remove(QStringLiteral("Halvmark_MaxDepth"));
+    assigned.clear();
+    model.resetSettings();
+    EXPECT_TRUE(assigned.empty());
+    QSettings reader(harness.store().fileName(), QSettings::IniFormat);
+    EXPECT_EQ(reader.value(QStringLiteral("Halvmark_MaxDepth")).toInt(), 8);
 }
 
 TEST(ViewModelSettings, ChangesStopThePlayEngineOnlyWhenTheValueChanges) {

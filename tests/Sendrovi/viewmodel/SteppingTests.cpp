@@ -138,6 +138,40 @@ TEST_F(Stepping, AutoplayNeedsTheSolverAndALine) {
     EXPECT_EQ(harness.scheduler->activeTimerCount(), 0u);
 }
 
+// The rules the step buttons are enabled by, and that the operations obey.
+TEST_F(Stepping, StepRulesByStateAndTheOperationsObeyThem) {
+    struct Case {
+        const char* state;
+        std::function<void()> reach;
+        bool step, backward, forward;
+    };
+    const std::vector<Case> cases = {
+        {"start of the line", [&] { model->goToStep(0); }, true, false, true},
+        {"inside the line", [&] { model->goToStep(1); }, true, true, true},
+        {"end of the line", [&] { model->goToStep(3); }, true, true, false},
+        {"another mode", [&] { model->setActiveMode(AppMode::editor); }, false, false, false},
+        {"no line", [&] { model->setSearchResult(std::nullopt); }, false, false, false},
+    };
+    for (const Case& c : cases) {
+        c.reach();
+        EXPECT_EQ(model->canStep(), c.step) << c.state;
+        EXPECT_EQ(model->canStepBackward(), c.backward) << c.state;
+        EXPECT_EQ(model->canStepForward(), c.forward) << c.state;
+        const int shown = model->activePvStep();
+        model->stepForward();
+        EXPECT_EQ(model->activePvStep(), c.forward ? shown + 1 : shown) << c.state;
+        if (c.forward) model->stepBackward();
+        model->stepBackward();
+        EXPECT_EQ(model->activePvStep(), c.backward ? shown - 1 : shown) << c.state;
+        if (!c.step) {
+            model->goToStep(2);
+            model->startAutoplay();
+            EXPECT_EQ(model->activePvStep(), shown) << c.state;
+            EXPECT_FALSE(model->isPlayingAutoplay()) << c.state;
+        }
+    }
+}
+
 TEST(GoalEditing, KindAndMovesMapToTheSearchGoal) {
     ViewModelHarness harness;
     SolverViewModel& model = harness.make();

@@ -392,3 +392,61 @@ TEST(Trainer, RepliesAreSpokenThroughTheAnnouncer) {
     EXPECT_EQ(announcer->spoken.front(), vm.lastAnnouncement());
     EXPECT_EQ(announcer->spoken.front(), "Halvmark: Bauer nach e5");
 }
+
+// "Tipp" and "Lösung" are enabled by these rules, and the operations obey them: help only
+// while the user is to move in the line.
+TEST(Trainer, HelpRulesByStateAndTheOperationsObeyThem) {
+    PlayFixture f;
+    auto& vm = f.make();
+    struct Case {
+        const char* state;
+        std::function<void()> reach;
+        TrainerState expected;
+        bool verifying;
+        bool help;
+    };
+    const std::vector<Case> cases = {
+        {"ready",
+         [&] {
+             vm.startTrainer(puzzle("h", kStartFEN, {"e2e4", "e7e5", "g1f3"}, {}));
+         },
+         TrainerState::ready, false, true},
+        {"correct move, reply pending", [&] { f.tap("e2e4"); }, TrainerState::correctMove, false,
+         false},
+        {"hint shown",
+         [&] {
+             f.advance(0.4);
+             vm.showTrainerHint();
+         },
+         TrainerState::hintActive, false, true},
+        {"wrong move", [&] { f.tap("b1c3"); }, TrainerState::wrongMove, false, false},
+        {"solved",
+         [&] {
+             vm.undoTrainerWrongMove();
+             vm.showTrainerSolution();
+         },
+         TrainerState::solved, false, false},
+        {"verifying",
+         [&] {
+             vm.startTrainer(puzzle("v", kBackRank, {"d1d8"}, {QStringLiteral("mateIn1")}));
+             f.tap("g1f1");
+         },
+         TrainerState::ready, true, false},
+    };
+    for (const Case& c : cases) {
+        c.reach();
+        ASSERT_EQ(vm.trainerState(), c.expected) << c.state;
+        ASSERT_EQ(vm.isSolving(), c.verifying) << c.state;
+        EXPECT_EQ(vm.canShowHint(), c.help) << c.state;
+        EXPECT_EQ(vm.canShowSolution(), c.help) << c.state;
+        if (c.help) continue;
+        const std::string fen = f.fen();
+        const auto hint = vm.trainerHintSquare();
+        vm.showTrainerHint();
+        vm.showTrainerSolution();
+        EXPECT_EQ(f.fen(), fen) << c.state;
+        EXPECT_EQ(vm.trainerHintSquare(), hint) << c.state;
+        EXPECT_EQ(vm.trainerState(), c.expected) << c.state;
+    }
+    f.settle();
+}
