@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the application and renders every window and mode into build/screenshots/<size>/*.png
 # (or the folder given), at the window's first size (1040x720) and at its minimum (920x640), on
-# a virtual display; then once more with the English table into en/<size>/. Further arguments go
-# to the program (for example --size=1280x800 renders that size only).
+# a virtual display; then once more in each other interface language into en/, fr/ and nl/<size>/.
+# Further arguments go to the program (for example --size=1280x800 renders that size only).
 #   scripts/screenshots.sh [OUTPUT_DIR] [--size=WIDTHxHEIGHT]...
 set -euo pipefail
 output=
@@ -20,4 +20,7 @@ HOME="$(mktemp -d)"
 XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
 trap 'rm -rf "$HOME"' EXIT
 xvfb-run -a build/tests/Sendrovi/halvmark-screenshots "$output" "$@"
-xvfb-run -a build/tests/Sendrovi/halvmark-screenshots "$output/en" "$@" --language=en
+for language in en fr nl; do
+    xvfb-run -a build/tests/Sendrovi/halvmark-screenshots "$output/$language" "$@" \
+        --language="$language"
+done

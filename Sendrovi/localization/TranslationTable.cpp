@@ -185,12 +185,8 @@ TranslationTable mergedTable(const TranslationTable& table, const QStringList& s
         }
         result.entries.push_back(entry);
     }
-    for (const TranslationEntry& known : table.entries) {
-        if (inCode.contains(known.source) || known.translation.isEmpty()) continue;
-        TranslationEntry entry = known;
-        entry.vanished = true;
-        result.entries.push_back(entry);
-    }
+    // Texts gone from the code leave the table: kept, they would be carried from merge to
+    // merge and read by translators for nothing.
     std::sort(
         result.entries.begin(), result.entries.end(),
         [](const TranslationEntry& a, const TranslationEntry& b) { return a.source < b.source; });

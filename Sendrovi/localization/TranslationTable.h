@@ -41,8 +41,7 @@ bool writeTable(const TranslationTable& table, const QString& path, QString* err
 QStringList activeSources(const TranslationTable& extracted);
 
 // The table brought up to date with the texts in the code: translations of known texts
-// stay, new texts come in unfinished, texts gone from the code are kept as vanished when
-// they carry a translation and dropped otherwise.
+// stay, new texts come in unfinished, texts gone from the code are dropped.
 TranslationTable mergedTable(const TranslationTable& table, const QStringList& sources);
 
 // The placeholders of a format as they are filled: for each argument in order, "@" for a

@@ -19,6 +19,10 @@
 
 namespace sendrovi::app {
 
+QString DiagramExport::diagramFileName() {
+    return localized("Diagramm") + QStringLiteral(".png");
+}
+
 QImage DiagramExport::diagramImage(const Position& position, bool flipBoard, BoardTheme theme,
                                    qreal size) {
     const int pixels = static_cast<int>(std::ceil(size));

@@ -40,7 +40,8 @@ struct DiagramExport {
     static std::optional<QByteArray> puzzleSheetPDF(const PuzzleSheetContent& content,
                                                     BoardTheme theme);
 
-    static QString diagramFileName() { return QStringLiteral("Diagramm.png"); }
+    // "Diagramm.png", the name in the interface language.
+    static QString diagramFileName();
     // The title followed by ".pdf"; a "/" would make the name a folder path, so it becomes "-".
     static QString puzzleSheetFileName(const QString& title);
 

@@ -4,6 +4,7 @@
 #include "kit/SymbolIcons.h"
 #include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
+#include "panels/FlowLayout.h"
 #include "panels/PanelKit.h"
 #include "viewmodel/SolverViewModel.h"
 
@@ -131,8 +132,8 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     column->addLayout(sideRow);
 
     column->addWidget(caption(localized("Rochaderechte:"), this));
-    auto* castlingRow = new QHBoxLayout;
-    castlingRow->setSpacing(12);
+    // Rows of several controls wrap where a language's longer words need it.
+    auto* castlingRow = new FlowLayout(nullptr, 12, 6);
     const char* castlingTitles[] = {QT_TR_NOOP("W 0-0"), QT_TR_NOOP("W 0-0-0"), QT_TR_NOOP("S 0-0"),
                                     QT_TR_NOOP("S 0-0-0")};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -144,7 +145,6 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
         castling_[i] = box;
         castlingRow->addWidget(box);
     }
-    castlingRow->addStretch(1);
     column->addLayout(castlingRow);
 
     auto* epRow = new QHBoxLayout;
@@ -162,8 +162,7 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     epRow->addStretch(1);
     column->addLayout(epRow);
 
-    auto* counters = new QHBoxLayout;
-    counters->setSpacing(16);
+    auto* counters = new FlowLayout(nullptr, 16, 6);
     halfmoves_ = new QSpinBox(this);
     halfmoves_->setObjectName(QStringLiteral("halfmoves"));
     halfmoves_->setRange(0, 150);
@@ -184,7 +183,6 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     });
     counters->addWidget(halfmoves_);
     counters->addWidget(moveNumber_);
-    counters->addStretch(1);
     column->addLayout(counters);
 
     auto* fenRow = new QHBoxLayout;
@@ -223,8 +221,7 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     undoRow->addStretch(1);
     column->addLayout(undoRow);
 
-    auto* boardRow = new QHBoxLayout;
-    boardRow->setSpacing(10);
+    auto* boardRow = new FlowLayout(nullptr, 10, 6);
     clear_ = plainButton(localized("Brett leeren"), QString(), this);
     connect(clear_, &QPushButton::clicked, this, [this] { viewModel_.clearEditorBoard(); });
     start_ = plainButton(localized("Startaufstellung"), QString(), this);
@@ -235,7 +232,6 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     boardRow->addWidget(clear_);
     boardRow->addWidget(start_);
     boardRow->addWidget(library_);
-    boardRow->addStretch(1);
     column->addLayout(boardRow);
 
     auto* validityRow = new QHBoxLayout;

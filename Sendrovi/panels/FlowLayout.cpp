@@ -82,10 +82,31 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
     // Items of one line share its height and are centred in it.
     QList<std::pair<QLayoutItem*, QRect>> line;
     const auto placeLine = [&] {
-        if (apply)
-            for (auto& [item, box] : line)
-                item->setGeometry(
-                    QRect(QPoint(box.x(), box.y() + (lineHeight - box.height()) / 2), box.size()));
+        if (apply) {
+            // The rest of a filled line, shared by the items that expand sideways.
+            int rest = 0;
+            qsizetype sharing = 0;
+            if (fillsLines_ && !line.isEmpty()) {
+                rest = area.right() + 1 - (line.back().second.right() + 1);
+                for (const auto& entry : line)
+                    if (entry.first->expandingDirections() & Qt::Horizontal) ++sharing;
+            }
+            int shift = 0;
+            qsizetype shared = 0;
+            for (auto& [item, box] : line) {
+                QRect placed = box.translated(shift, 0);
+                if (sharing > 0 && (item->expandingDirections() & Qt::Horizontal)) {
+                    const int extra = static_cast<int>(rest * (shared + 1) / sharing -
+                                                       rest * shared / sharing);
+                    ++shared;
+                    placed.setWidth(placed.width() + extra);
+                    shift += extra;
+                }
+                item->setGeometry(QRect(
+                    QPoint(placed.x(), placed.y() + (lineHeight - placed.height()) / 2),
+                    placed.size()));
+            }
+        }
         line.clear();
     };
     for (QLayoutItem* item : items_) {

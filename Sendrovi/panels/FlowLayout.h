@@ -2,7 +2,8 @@
 
 // A row of controls that wraps onto further lines when the panel is too narrow for it, so a
 // side panel never needs a horizontal scroll bar. Items keep their size hints; a line that
-// is not full is aligned to the left.
+// is not full is aligned to the left, unless the layout fills its lines: then the items that
+// expand horizontally share the rest of their line, as in a box layout.
 
 #include <QLayout>
 #include <QList>
@@ -26,6 +27,7 @@ public:
     QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
+    void setFillsLines(bool fills) { fillsLines_ = fills; }
 
 private:
     // Lays the items out in `rect` (or only measures when `apply` is false); the height used.
@@ -34,6 +36,7 @@ private:
     QList<QLayoutItem*> items_;
     int horizontalSpacing_;
     int verticalSpacing_;
+    bool fillsLines_ = false;
 };
 
 } // namespace sendrovi::panels

@@ -209,8 +209,11 @@ void LibrarySheet::save() {
         viewModel_.saveCurrentPositionToLibrary(title_->text(), author_->text(), source_->text(),
                                                 motifsText_->text(), mateIn, notes_->text());
     if (!saved) {
-        saveError_->setText(
-            localized("Die aktuelle Stellung ist ungültig und kann nicht gespeichert werden."));
+        QString text =
+            localized("Die aktuelle Stellung ist ungültig und kann nicht gespeichert werden.");
+        if (const auto reason = viewModel_.librarySaveRefusal())
+            text += QLatin1Char('\n') + *reason;
+        saveError_->setText(text);
         saveError_->show();
         return;
     }

@@ -5,6 +5,8 @@
 #include "models/AppLanguage.h"
 #include "models/EngineStrength.h"
 #include "models/TimeControl.h"
+#include "panels/FlowLayout.h"
+#include "panels/MoveStrip.h"
 #include "panels/PanelKit.h"
 #include "viewmodel/SolverViewModel.h"
 
@@ -15,7 +17,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -233,9 +234,11 @@ QWidget* PlayEngineControlsView::buildSetup() {
     strengthLayout->addWidget(strengthSummary_);
     column->addWidget(strengthGroup_);
 
-    auto* pickers = new QHBoxLayout;
-    pickers->setSpacing(16);
-    auto* colourGroup = new QVBoxLayout;
+    // The three pickers wrap where a language's longer words need it.
+    auto* pickers = new FlowLayout(nullptr, 16, 8);
+    auto* colourBox = new QWidget(setup);
+    auto* colourGroup = new QVBoxLayout(colourBox);
+    colourGroup->setContentsMargins(0, 0, 0, 0);
     colourGroup->setSpacing(4);
     colourLabel_ = caption(QString(), setup);
     colourGroup->addWidget(colourLabel_);
@@ -246,9 +249,11 @@ QWidget* PlayEngineControlsView::buildSetup() {
         viewModel_.onPlayerSideChanged();
     };
     colourGroup->addWidget(colour_);
-    pickers->addLayout(colourGroup);
+    pickers->addWidget(colourBox);
 
-    auto* timeGroup = new QVBoxLayout;
+    auto* timeBox = new QWidget(setup);
+    auto* timeGroup = new QVBoxLayout(timeBox);
+    timeGroup->setContentsMargins(0, 0, 0, 0);
     timeGroup->setSpacing(4);
     timeGroup->addWidget(caption(localized("Zeitkontrolle:"), setup));
     timeControl_ = new QComboBox(setup);
@@ -266,7 +271,7 @@ QWidget* PlayEngineControlsView::buildSetup() {
                 app::TimeControl::presets()[static_cast<std::size_t>(index - 1)]);
     });
     timeGroup->addWidget(timeControl_);
-    pickers->addLayout(timeGroup);
+    pickers->addWidget(timeBox);
 
     thinkingGroup_ = new QWidget(setup);
     auto* thinkingLayout = new QVBoxLayout(thinkingGroup_);
@@ -282,7 +287,6 @@ QWidget* PlayEngineControlsView::buildSetup() {
     });
     thinkingLayout->addWidget(thinking_);
     pickers->addWidget(thinkingGroup_);
-    pickers->addStretch(1);
     column->addLayout(pickers);
     return setup;
 }
@@ -324,7 +328,7 @@ QWidget* PlayEngineControlsView::buildMoves() {
     movesCount_ = caption(QString(), block, 0.95);
     movesCount_->setObjectName(QStringLiteral("movesCount"));
     column->addWidget(movesCount_);
-    auto* actions = new QHBoxLayout;
+    auto* actions = new FlowLayout(nullptr, 6, 6);
     const auto small = [block](const QString& text, const char* name) {
         auto* button = new QPushButton(text, block);
         button->setObjectName(QLatin1String(name));
@@ -349,7 +353,6 @@ QWidget* PlayEngineControlsView::buildMoves() {
     connect(resign_, &QPushButton::clicked, this, [this] { viewModel_.resignGame(); });
     for (QPushButton* button : {takeBack_, pause_, draw_, resign_})
         actions->addWidget(button);
-    actions->addStretch(1);
     column->addLayout(actions);
 
     analyse_ =
@@ -372,21 +375,8 @@ QWidget* PlayEngineControlsView::buildMoves() {
     emptyMoves_->setContentsMargins(0, 8, 0, 8);
     column->addWidget(emptyMoves_);
 
-    auto* scroll = new QScrollArea(block);
-    scroll->setObjectName(QStringLiteral("moveChips"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto* strip = new QWidget(scroll);
-    chipRow_ = new QHBoxLayout(strip);
-    chipRow_->setContentsMargins(0, 2, 0, 2);
-    chipRow_->setSpacing(6);
-    chipRow_->addStretch(1);
-    scroll->setWidget(strip);
-    scroll->setFixedHeight(34);
-    chipScroll_ = scroll;
-    column->addWidget(scroll);
+    chipStrip_ = new MoveStrip(block);
+    column->addWidget(chipStrip_);
     return block;
 }
 
@@ -517,33 +507,13 @@ void PlayEngineControlsView::refreshMoves() {
     drawAnswer_->setVisible(viewModel_.drawOfferMessage().has_value());
     if (viewModel_.drawOfferMessage()) drawAnswer_->setText(*viewModel_.drawOfferMessage());
     emptyMoves_->setVisible(!movesPlayed);
-    chipScroll_->setVisible(movesPlayed);
+    chipStrip_->setVisible(movesPlayed);
 
-    const std::vector<QString>& sans = viewModel_.gameMoveSANs();
-    if (sans == shownSANs_) return;
-    shownSANs_ = sans;
-    for (QWidget* chip : chips_)
-        delete chip;
-    chips_.clear();
-    for (std::size_t i = 0; i < sans.size(); ++i) {
-        auto* chip = new RoundedBox(chipRow_->parentWidget(), 4);
-        chip->setFill(colours::textBackground());
-        chip->setObjectName(QStringLiteral("chip%1").arg(i));
-        auto* row = new QHBoxLayout(chip);
-        row->setContentsMargins(6, 4, 6, 4);
-        row->setSpacing(2);
-        if (const auto number = chipNumber(static_cast<int>(i))) {
-            auto* label = caption(*number, chip, 0.8);
-            label->setObjectName(QStringLiteral("chipNumber"));
-            row->addWidget(label);
-        }
-        auto* san = plainTextLabel(sans[i], chip);
-        san->setObjectName(QStringLiteral("chipSAN"));
-        setMonospaced(san, 0.9, true);
-        row->addWidget(san);
-        chipRow_->insertWidget(chipRow_->count() - 1, chip);
-        chips_.push_back(chip);
-    }
+    chipStrip_->setMoves(viewModel_.gameMoveSANs());
+}
+
+const std::vector<QWidget*>& PlayEngineControlsView::chips() const {
+    return chipStrip_->chips();
 }
 
 void PlayEngineControlsView::syncAlert() {

@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QHBoxLayout;
 class QLabel;
 class QMessageBox;
 class QPushButton;
@@ -27,6 +26,7 @@ class SolverViewModel;
 
 namespace sendrovi::panels {
 
+class MoveStrip;
 class RoundedBox;
 class SegmentedControl;
 
@@ -85,7 +85,8 @@ public:
     QPushButton* analyseButton() const { return analyse_; }
     QLabel* drawAnswer() const { return drawAnswer_; }
     QLabel* emptyMoves() const { return emptyMoves_; }
-    std::vector<QWidget*> chips() const { return chips_; }
+    const std::vector<QWidget*>& chips() const;
+    MoveStrip* chipStrip() const { return chipStrip_; }
     QMessageBox* newGameAlert() const { return alert_; }
 
 protected:
@@ -140,10 +141,7 @@ private:
     QPushButton* analyse_ = nullptr;
     QLabel* drawAnswer_ = nullptr;
     QLabel* emptyMoves_ = nullptr;
-    QWidget* chipScroll_ = nullptr;
-    QHBoxLayout* chipRow_ = nullptr;
-    std::vector<QWidget*> chips_;
-    std::vector<QString> shownSANs_;
+    MoveStrip* chipStrip_ = nullptr;
     QMessageBox* alert_ = nullptr;
 };
 

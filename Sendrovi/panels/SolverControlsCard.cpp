@@ -116,6 +116,8 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
     limitLabel_ = new QLabel(this);
     limitLabel_->setObjectName(QStringLiteral("limitLabel"));
     applyStyle(limitLabel_, TextStyle::subheadline);
+    // "Zoekdiepte: 8 halve zetten (ply)" and its kin would hold the row wider than the column.
+    limitLabel_->setWordWrap(true);
     timeSlider_ = new QSlider(Qt::Horizontal, this);
     timeSlider_->setObjectName(QStringLiteral("timeSlider"));
     // In steps of half a second.

@@ -369,8 +369,9 @@ QWidget* TacticsTrainerView::buildActions() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    auto* help = new QHBoxLayout;
-    help->setSpacing(8);
+    // The rows wrap where a language's longer words need it; each line stays filled.
+    auto* help = new FlowLayout(nullptr, 8, 8);
+    help->setFillsLines(true);
     hint_ = plainButton(localized("Tipp"), QStringLiteral("lightbulb.fill"), actions);
     hint_->setObjectName(QStringLiteral("hint"));
     connect(hint_, &QPushButton::clicked, this, [this] { viewModel_.showTrainerHint(); });
@@ -402,8 +403,8 @@ QWidget* TacticsTrainerView::buildActions() {
     connect(next_, &QPushButton::clicked, this, [this] { viewModel_.loadNextTrainerPuzzle(); });
     column->addWidget(next_);
 
-    auto* repeat = new QHBoxLayout;
-    repeat->setSpacing(8);
+    auto* repeat = new FlowLayout(nullptr, 8, 8);
+    repeat->setFillsLines(true);
     difficult_ = plainButton(localized("Schwierige wiederholen"),
                              QStringLiteral("arrow.triangle.2.circlepath"), actions);
     difficult_->setObjectName(QStringLiteral("repeatDifficult"));
@@ -512,7 +513,7 @@ void TacticsTrainerView::refreshBanners() {
 
     const FeedbackBanner banner =
         feedbackBanner(viewModel_.trainerState(), viewModel_.trainerFeedbackMessage(),
-                       viewModel_.displayedPosition().sideToMove);
+                       viewModel_.displayedPosition().sideToMove, viewModel_.trainerUsedHelp());
     const QColor color = tintColor(banner.tint);
     tintFrame(feedbackBanner_, color, 0.12);
     feedbackIcon_->setPixmap(kit::symbolIcons::icon(banner.icon, color).pixmap(26, 26));

@@ -19,7 +19,7 @@ QString colorName(Color color) {
 }
 
 FeedbackBanner feedbackBanner(TrainerState state, const std::optional<QString>& message,
-                              Color sideToMove) {
+                              Color sideToMove, bool usedHelp) {
     switch (state) {
     case TrainerState::ready:
         return {QStringLiteral("hand.point.up.left.fill"),
@@ -34,8 +34,12 @@ FeedbackBanner feedbackBanner(TrainerState state, const std::optional<QString>& 
                 message ? *message : localized("Starker Zug! Der Computer antwortet..."),
                 BannerTint::teal, false};
     case TrainerState::solved:
+        // After "Lösung" played the moves, or a hint or a wrong move, the solve was no perfect
+        // one; the training record says "mit Fehlern oder Hilfe" too.
         return {QStringLiteral("trophy.fill"), message ? *message : localized("Aufgabe gelöst! 🏆"),
-                localized("Perfekt analysiert. Bereit für die nächste Aufgabe?"),
+                usedHelp
+                    ? localized("Mit Fehlern oder Hilfe gelöst. Bereit für die nächste Aufgabe?")
+                    : localized("Perfekt analysiert. Bereit für die nächste Aufgabe?"),
                 BannerTint::yellow, false};
     case TrainerState::wrongMove:
         return {QStringLiteral("xmark.circle.fill"), localized("Nicht der beste Zug"),

@@ -29,9 +29,10 @@ struct FeedbackBanner {
     bool operator==(const FeedbackBanner&) const = default;
 };
 
-// The banner of a trainer state; `sideToMove` is that of the displayed position.
+// The banner of a trainer state; `sideToMove` is that of the displayed position, `usedHelp`
+// whether the puzzle took a hint, the solution or a wrong move.
 FeedbackBanner feedbackBanner(app::TrainerState state, const std::optional<QString>& message,
-                              Color sideToMove);
+                              Color sideToMove, bool usedHelp = false);
 
 // The colour of a tint on the current palette.
 QColor tintColor(BannerTint tint);

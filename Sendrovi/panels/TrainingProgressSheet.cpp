@@ -24,7 +24,7 @@ QVariant MotifStatisticListModel::data(const QModelIndex& index, int role) const
 
 QVariant TrainingRecordListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
-    return at(index.row()).title;
+    return app::SolverViewModel::recordTitle(at(index.row()));
 }
 
 TrainingProgressSheet::TrainingProgressSheet(app::SolverViewModel& viewModel, QWidget* parent)
@@ -167,7 +167,7 @@ QWidget* TrainingProgressSheet::buildRepeatRow(const app::TrainingRecord& record
     line->setContentsMargins(4, 2, 4, 2);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* title = plainTextLabel(record.title, row);
+    auto* title = plainTextLabel(app::SolverViewModel::recordTitle(record), row);
     title->setObjectName(QStringLiteral("title"));
     title->setWordWrap(true);
     auto* outcome = plainTextLabel(outcomeText(record), row);

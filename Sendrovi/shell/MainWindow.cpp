@@ -390,8 +390,15 @@ void MainWindow::rebuildPanel() {
 }
 
 void MainWindow::refresh() {
-    if (QAbstractButton* button = modeGroup_->button(static_cast<int>(viewModel_.activeMode())))
-        if (!button->isChecked()) button->setChecked(true);
+    const int activeMode = static_cast<int>(viewModel_.activeMode());
+    for (QAbstractButton* button : modeGroup_->buttons()) {
+        const bool active = modeGroup_->id(button) == activeMode;
+        if (active && !button->isChecked()) button->setChecked(true);
+        // One stop in the Tab chain, as a group of radio buttons has; the arrows move on.
+        button->setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
+    }
+    if (QAction* modeChoice = action(QStringLiteral("mode_") + app::rawValue(viewModel_.activeMode())))
+        if (!modeChoice->isChecked()) modeChoice->setChecked(true);
     const bool analysable = viewModel_.canOpenGameAnalysis();
     analyseButton_->setEnabled(analysable);
     if (QAction* analyse = action(QStringLiteral("analyzeGame"))) analyse->setEnabled(analysable);
@@ -502,110 +509,6 @@ void MainWindow::syncStoreProblemAlert() {
     alert->open();
 }
 
-QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* text,
-                                const QList<QKeySequence>& keys, std::function<void()> run) {
-    auto* command = new QAction(localized(text), this);
-    command->setObjectName(QLatin1String(name));
-    command->setShortcuts(keys);
-    command->setShortcutContext(Qt::ApplicationShortcut);
-    connect(command, &QAction::triggered, this, [run = std::move(run)] { run(); });
-    menu->addAction(command);
-    actions_[QLatin1String(name)] = command;
-    menuActions_.push_back(command);
-    return command;
-}
-
-void MainWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(localized("Datei"));
-    addCommand(file, "openPGNFile", QT_TR_NOOP("PGN-Datei öffnen …"),
-               {QKeySequence(QStringLiteral("Ctrl+O"))}, [this] { viewModel_.choosePGNFile(); });
-    addCommand(file, "exportPGN", QT_TR_NOOP("PGN / FEN exportieren …"),
-               {QKeySequence(QStringLiteral("Ctrl+Shift+E"))},
-               [this] { viewModel_.setShowPGNSheet(true); });
-    addCommand(file, "analyzeGame", QT_TR_NOOP("Partie analysieren …"),
-               {QKeySequence(QStringLiteral("Ctrl+Shift+A"))},
-               [this] { viewModel_.openGameAnalysis(); });
-    file->addSeparator();
-    addCommand(file, "saveDiagram", QT_TR_NOOP("Diagramm als Bild sichern …"), {},
-               [this] { viewModel_.saveDiagramImage(); });
-    addCommand(file, "copyDiagram", QT_TR_NOOP("Diagramm kopieren"),
-               {QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
-               [this] { viewModel_.copyDiagramToClipboard(); });
-    addCommand(file, "savePuzzleSheet", QT_TR_NOOP("Aufgabenblatt als PDF sichern …"), {},
-               [this] { viewModel_.savePuzzleSheetPDF(); });
-    addCommand(file, "printPuzzleSheet", QT_TR_NOOP("Aufgabenblatt drucken …"),
-               {QKeySequence(QStringLiteral("Ctrl+P"))}, [this] { viewModel_.printPuzzleSheet(); });
-    file->addSeparator();
-    addCommand(file, "quit", QT_TR_NOOP("Beenden"), {QKeySequence(QStringLiteral("Ctrl+Q"))}, [] {
-        QApplication::closeAllWindows();
-        QApplication::quit();
-    });
-
-    QMenu* edit = menuBar()->addMenu(localized("Bearbeiten"));
-    addCommand(edit, "undo", QT_TR_NOOP("Widerrufen"), {QKeySequence(QStringLiteral("Ctrl+Z"))},
-               [this] { undo(); });
-    addCommand(edit, "redo", QT_TR_NOOP("Wiederholen"),
-               {QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}, [this] { redo(); });
-    edit->addSeparator();
-    addCommand(edit, "settings", QT_TR_NOOP("Einstellungen …"),
-               {QKeySequence(QStringLiteral("Ctrl+,"))}, [this] { openSettings(); });
-
-    QMenu* help = menuBar()->addMenu(localized("Hilfe"));
-    addCommand(help, "help", QT_TR_NOOP("Halvmark-Hilfe"),
-               {QKeySequence(QStringLiteral("Ctrl+?")), QKeySequence(Qt::Key_F1)},
-               [this] { openHelp(); });
-    addCommand(help, "checkForUpdates", QT_TR_NOOP("Nach Updates suchen …"),
-               {QKeySequence(QStringLiteral("Ctrl+U"))}, [this] {
-                   if (updates_.checkForUpdates) updates_.checkForUpdates();
-               });
-    addCommand(help, "installEngine", QT_TR_NOOP("UCI-Engine in ~/bin installieren …"), {},
-               [this] { installEngine(); });
-    help->addSeparator();
-    addCommand(help, "about", QT_TR_NOOP("Über Halvmark"), {}, [this] { openAbout(); });
-}
-
-QAction* MainWindow::action(const QString& name) const {
-    const auto found = actions_.find(name);
-    return found == actions_.end() ? nullptr : found->second;
-}
-
-void MainWindow::undo() {
-    if (viewModel_.activeMode() == AppMode::editor) {
-        viewModel_.undoEditorChange();
-        return;
-    }
-    // Outside the editor the focused text field undoes its own typing.
-    if (QWidget* focused = QApplication::focusWidget()) QMetaObject::invokeMethod(focused, "undo");
-}
-
-void MainWindow::redo() {
-    if (viewModel_.activeMode() == AppMode::editor) {
-        viewModel_.redoEditorChange();
-        return;
-    }
-    if (QWidget* focused = QApplication::focusWidget()) QMetaObject::invokeMethod(focused, "redo");
-}
-
-QMessageBox* MainWindow::installResultAlert(bool success, const QString& message, QWidget* parent) {
-    auto* alert = new QMessageBox(
-        success ? QMessageBox::Information : QMessageBox::Warning,
-        success ? localized("UCI-Engine installiert") : localized("Installation fehlgeschlagen"),
-        success ? localized("UCI-Engine installiert") : localized("Installation fehlgeschlagen"),
-        QMessageBox::Ok, parent);
-    alert->setObjectName(QStringLiteral("installAlert"));
-    alert->setInformativeText(message);
-    alert->setTextFormat(Qt::PlainText);
-    return alert;
-}
-
-void MainWindow::installEngine() {
-    if (!installer_) return;
-    const auto [success, message] = installer_();
-    QMessageBox* alert = installResultAlert(success, message, this);
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->exec();
-}
-
 QWidget* MainWindow::raiseOrCreate(QPointer<QWidget>& slot, const kit::PanelFactory& factory,
                                    const char* objectName, const QString& title) {
     if (!slot) {
@@ -671,6 +574,21 @@ bool MainWindow::stepThroughLine(int key) {
     }
 }
 
+bool MainWindow::stepMode(int key) {
+    int step = 0;
+    if (key == Qt::Key_Left || key == Qt::Key_Up) step = -1;
+    if (key == Qt::Key_Right || key == Qt::Key_Down) step = 1;
+    if (step == 0) return false;
+    const int count = static_cast<int>(app::appMode::allCases.size());
+    const int next = static_cast<int>(viewModel_.activeMode()) + step;
+    if (next >= 0 && next < count) {
+        viewModel_.setActiveMode(app::appMode::allCases[static_cast<std::size_t>(next)]);
+        if (QAbstractButton* button = modeGroup_->button(next))
+            button->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    }
+    return true;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A focused button or picker would move focus or change its value, and the panel's scroll
     // area would scroll: the window takes the arrows first unless the control works with them.
@@ -683,9 +601,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* control = static_cast<QWidget*>(watched);
         const bool plain = (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (plain && control == QApplication::focusWidget() && control != this &&
-            control->window() == this && !controlUsesArrowKey(control, press->key()) &&
-            stepThroughLine(press->key()))
-            return true;
+            control->window() == this) {
+            if (modeGroup_->buttons().contains(control)) return stepMode(press->key());
+            if (!controlUsesArrowKey(control, press->key()) && stepThroughLine(press->key()))
+                return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -25,6 +25,7 @@
 #include <QSettings>
 
 #include <csignal>
+#include <cstdio>
 
 using namespace sendrovi;
 
@@ -53,8 +54,16 @@ int main(int argc, char** argv) {
     app::ViewModelServices services;
     services.settings = settings;
     services.exportSink = exportSink;
-    services.announcer = std::make_shared<shell::SpeechAnnouncer>(
+    auto announcer = std::make_shared<shell::SpeechAnnouncer>(
         QLocale(shell::qtTranslationCode(language, QLocale::system())));
+    // Without a speech plug-in for Qt nothing is read out; say so once, where a user who set
+    // the machine up looks.
+    if (announcer->engine().isEmpty())
+        std::fputs("Halvmark: Keine Sprachausgabe gefunden, Züge werden nicht vorgelesen. "
+                   "Abhilfe: sudo apt install qt6-speech-speechd-plugin speech-dispatcher "
+                   "speech-dispatcher-espeak-ng\n",
+                   stderr);
+    services.announcer = std::move(announcer);
     app::SolverViewModel viewModel(std::move(services));
 
     // Self-update keeps its settings with the application's; the version it compares against

@@ -193,6 +193,7 @@ void SolverViewModel::modeSwitched(AppMode previous) {
     if (mode == previous) return;
     cancelSolve();
     stopAutoplay();
+    if (previous == AppMode::solver) solverWorkspace_ = solverWorkspace();
     setSelectedSquare(std::nullopt);
     setPendingPromotion(std::nullopt);
     setLegalMovesForSelectedSquare({});
@@ -210,7 +211,13 @@ void SolverViewModel::modeSwitched(AppMode previous) {
         setCurrentPosition(displayedPosition_);
         setFenText(QString::fromStdString(displayedPosition_.fen()));
         validateCurrentPosition(displayedPosition_);
+        // The edited position is the solver's from now on.
+        solverWorkspace_ = solverWorkspace();
     }
+    // The trainer and a game put their own positions on the board; the solver's comes back.
+    if (mode == AppMode::solver && (previous == AppMode::trainer || previous == AppMode::play) &&
+        solverWorkspace_)
+        restoreSolverWorkspace(*solverWorkspace_);
     if (mode == AppMode::play && !isStartingNewGame_) restoreOrStartPlayGame();
     if (mode == AppMode::trainer) {
         if (activeOnlinePuzzle_)
@@ -218,6 +225,36 @@ void SolverViewModel::modeSwitched(AppMode previous) {
         else
             startTrainer(currentPreset_);
     }
+}
+
+SolverWorkspace SolverViewModel::solverWorkspace() const {
+    return {currentPosition_,   displayedPosition_, fenText_,          isFENValid_,
+            fenErrorMessage_,   searchResult_,      searchResultIsGame_, mateVerification_,
+            problemSolution_,   solutionTree_,      activePvStep_,     activePvLineIndex_,
+            highlightedMove_,   arrowMove_,         flipBoard_,        externalAnalysis_,
+            externalError_};
+}
+
+void SolverViewModel::restoreSolverWorkspace(const SolverWorkspace& workspace) {
+    setCurrentPosition(workspace.currentPosition);
+    setDisplayedPosition(workspace.displayedPosition);
+    setFenText(workspace.fenText);
+    setIsFENValid(workspace.isFENValid);
+    setFenErrorMessage(workspace.fenErrorMessage);
+    setLiveProgress(std::nullopt);
+    searchResult_ = workspace.searchResult;
+    searchResultIsGame_ = workspace.searchResultIsGame;
+    emit searchResultChanged();
+    setMateVerification(workspace.mateVerification);
+    setProblemSolution(workspace.problemSolution);
+    setSolutionTree(workspace.solutionTree);
+    setActivePvLineIndex(workspace.activePvLineIndex);
+    setActivePvStep(workspace.activePvStep);
+    setHighlightedMove(workspace.highlightedMove);
+    setArrowMove(workspace.arrowMove);
+    setFlipBoard(workspace.flipBoard);
+    setExternalAnalysis(workspace.externalAnalysis);
+    setExternalError(workspace.externalError);
 }
 
 void SolverViewModel::didSetTrainerState(const TrainerState& oldValue) {

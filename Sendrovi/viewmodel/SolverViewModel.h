@@ -44,6 +44,7 @@
 #include "viewmodel/Scheduler.h"
 #include "viewmodel/SettingBounds.h"
 #include "viewmodel/SolverBackend.h"
+#include "viewmodel/SolverWorkspace.h"
 #include "viewmodel/TaskRunner.h"
 #include "viewmodel/TrainerAttempt.h"
 #include "viewmodel/WorkspaceEnums.h"
@@ -517,6 +518,9 @@ public:
     void trainLibraryPuzzle(const LibraryPuzzle& puzzle);
     void cancelTrainerTasks();
     std::optional<int> trainerMateMovesLeft() const;
+    // Whether the puzzle on the board, running or just solved, took a hint, the solution or
+    // a wrong move: a solve with help is no perfect one.
+    bool trainerUsedHelp() const;
     // A hint or the next solution move: only while the user is to move in the line (ready or
     // a hint shown, no reply or verification running) and the line has a move left; the
     // solution move must also be legal on the board.
@@ -533,6 +537,11 @@ public:
     std::vector<MotifStatistic> motifStatistics() const;
     bool train(const TrainingRecord& record);
     bool trainNextDifficultPuzzle();
+    // The title a record is shown with: a built-in puzzle's in the interface language (the
+    // record keeps the title it was trained under), any other puzzle's as stored.
+    static QString recordTitle(const TrainingRecord& record);
+    // The built-in puzzle a record's key names, or the end of samplePresets().
+    static std::vector<PuzzlePreset>::const_iterator builtInPreset(const TrainingRecord& record);
     std::vector<QString> trainableMotifs() const;
     bool trainMotif(const QString& motif);
 
@@ -547,6 +556,9 @@ public:
     void refreshSavedPuzzles();
 
     // ---- Puzzle library
+    // Why the position a library save would store cannot be saved (the FEN field's or the
+    // editor's reason), or none when it can.
+    std::optional<QString> librarySaveRefusal() const;
     std::optional<LibraryPuzzle>
     saveCurrentPositionToLibrary(const QString& title, const QString& author, const QString& source,
                                  const QString& motifsText, std::optional<int> mateIn,
@@ -768,6 +780,8 @@ private:
 
     // ---- Mode switch
     void modeSwitched(AppMode previous);
+    SolverWorkspace solverWorkspace() const;
+    void restoreSolverWorkspace(const SolverWorkspace& workspace);
 
     // ---- Board input doors and handlers
     void handleSolverTap(Square square);
@@ -958,9 +972,12 @@ private:
     std::vector<QString> pgnFileGames_{};
     std::optional<QString> libraryWriteError_{};
     std::optional<PGNGame> importedGame_{};
+    // The solver as the user left it for the trainer or a game.
+    std::optional<SolverWorkspace> solverWorkspace_{};
     int trainerPlayerMovesMade_{0};
     std::optional<Move> trainerWrongMove_{};
     std::optional<TrainerAttempt> trainerAttempt_{};
+    bool finishedAttemptUsedHelp_{false};
     Position playInitialPosition_{};
     Color gamePlayerSide_{Color::white};
     bool isStartingNewGame_{false};

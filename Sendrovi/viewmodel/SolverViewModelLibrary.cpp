@@ -10,13 +10,28 @@
 
 namespace sendrovi::app {
 
+std::optional<QString> SolverViewModel::librarySaveRefusal() const {
+    if (activeMode_ == AppMode::editor) {
+        const EditorValidation validation = validateEditorPosition();
+        if (!validation.isValid) return validation.message;
+        return std::nullopt;
+    }
+    // The solver's board keeps the last valid position while the field holds an invalid text;
+    // saving would store a position the user no longer sees in the field.
+    if (activeMode_ == AppMode::solver && !isFENValid_)
+        return fenErrorMessage_.value_or(localized("Ungültige FEN"));
+    const auto verdict = FENValidator::validate(currentPosition_);
+    if (!verdict) return localized(verdict.error().userText());
+    return std::nullopt;
+}
+
 std::optional<LibraryPuzzle>
 SolverViewModel::saveCurrentPositionToLibrary(const QString& title, const QString& author,
                                               const QString& source, const QString& motifsText,
                                               std::optional<int> mateIn, const QString& notes) {
+    if (librarySaveRefusal()) return std::nullopt;
     const Position& position =
         activeMode_ == AppMode::editor ? displayedPosition_ : currentPosition_;
-    if (!Position::validatePosition(position)) return std::nullopt;
 
     const QDateTime now = services_.now();
     LibraryPuzzle puzzle;

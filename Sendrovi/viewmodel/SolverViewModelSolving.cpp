@@ -48,7 +48,9 @@ std::optional<QString> SolverViewModel::unknownOptionsNote(const std::vector<QSt
 
 QString SolverViewModel::shortDate(const QDateTime& date) {
     const QDateTime local = date.toTimeZone(QTimeZone::systemTimeZone());
-    return QLocale(QStringLiteral("de_DE")).toString(local, QStringLiteral("dd.MM.yyyy HH:mm"));
+    // The pattern is a text of the string table, so the date is written as the interface
+    // language writes it ("15/12/2026 09:30" in French); digits only, so no month names.
+    return QLocale::c().toString(local, localized("dd.MM.yyyy HH:mm"));
 }
 
 // ---- Cancelling and starting a solve

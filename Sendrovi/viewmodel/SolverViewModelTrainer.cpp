@@ -466,9 +466,15 @@ void SolverViewModel::finishTrainerAttempt(std::optional<TrainingOutcome> outcom
     if (!trainerAttempt_) return;
     const TrainerAttempt attempt = std::move(*trainerAttempt_);
     trainerAttempt_.reset();
+    finishedAttemptUsedHelp_ = attempt.mistakes > 0 || attempt.hints > 0;
     auto records = trainerRules::recordAttempt(trainingRecords_, attempt, outcome, services_.now());
     setTrainingRecords(records);
     libraryStore_->saveTraining(records); // a failed write keeps the records in memory
+}
+
+bool SolverViewModel::trainerUsedHelp() const {
+    if (trainerAttempt_) return trainerAttempt_->mistakes > 0 || trainerAttempt_->hints > 0;
+    return finishedAttemptUsedHelp_;
 }
 
 void SolverViewModel::abandonTrainerAttempt() {
@@ -507,12 +513,27 @@ bool SolverViewModel::train(const TrainingRecord& record) {
     }
     const auto& preset = std::get<TrainingReference::Preset>(value);
     const auto& presets = samplePresets();
-    const auto found = std::find_if(presets.begin(), presets.end(),
-                                    [&](const PuzzlePreset& p) { return p.title == preset.title; });
+    auto found = std::find_if(presets.begin(), presets.end(),
+                              [&](const PuzzlePreset& p) { return p.title == preset.title; });
+    // A record written in another interface language names the puzzle by that language's
+    // title; its key names the position.
+    if (found == presets.end()) found = builtInPreset(record);
     if (found == presets.end()) return false;
     setActiveLibraryPuzzleID(std::nullopt);
     startTrainer(*found);
     return true;
+}
+
+std::vector<PuzzlePreset>::const_iterator SolverViewModel::builtInPreset(const TrainingRecord& record) {
+    const auto& presets = samplePresets();
+    return std::find_if(presets.begin(), presets.end(), [&](const PuzzlePreset& p) {
+        return trainerRules::presetKey(p.fen) == record.key;
+    });
+}
+
+QString SolverViewModel::recordTitle(const TrainingRecord& record) {
+    const auto preset = builtInPreset(record);
+    return preset == samplePresets().end() ? record.title : preset->title;
 }
 
 bool SolverViewModel::trainNextDifficultPuzzle() {

@@ -30,12 +30,13 @@ inline const QString stalemateByUser =
 inline const QString stalemateByReply = QStringLiteral(QT_TR_NOOP("Patt!"));
 inline const QString lineCompleted =
     QStringLiteral(QT_TR_NOOP("Taktische Lösung erfolgreich abgeschlossen! 🏆"));
+// The wrong-move banner's title already says "Nicht der beste Zug"; the verdict says why.
 inline const QString notReference =
-    QStringLiteral(QT_TR_NOOP("Nicht der beste Zug laut Lösungsreferenz."));
+    QStringLiteral(QT_TR_NOOP("Dieser Zug weicht von der Referenzlösung ab."));
 inline const QString alternativeMate =
     QStringLiteral(QT_TR_NOOP("Alternative richtige Mattführung! Starker Zug!"));
-inline const QString noMate = QStringLiteral(
-    QT_TR_NOOP("Nicht der beste Zug. Dieser Zug führt nicht zur geforderten Mattführung."));
+inline const QString noMate =
+    QStringLiteral(QT_TR_NOOP("Dieser Zug führt nicht zur geforderten Mattführung."));
 inline const QString mateTooSlow = QStringLiteral(
     QT_TR_NOOP("Matt ist noch möglich, aber nicht innerhalb der geforderten Zügezahl."));
 QString opponentMates(qint64 moves); // "Vorsicht: … ein Matt in m."

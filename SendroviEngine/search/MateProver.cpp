@@ -243,6 +243,8 @@ std::optional<MateProver::ProofNode> MateProver::proveKeyMove(const Move& move, 
                                                               int plies) {
     const MoveGenerator& gen = engine_.moveGenerator();
     root.makeMove(move);
+    // The position after a key move is examined too; a mate in one looks at nothing else.
+    ++nodes_;
     MoveList replies;
     gen.generateLegalMoves(root, replies);
     std::optional<ProofNode> result;

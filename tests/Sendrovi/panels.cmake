@@ -8,6 +8,7 @@ halvmark_add_test(app_panels_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/panels/GameSheetTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/MainWindowPanelsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/PanelFormattingTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/panels/PanelWidthTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/PlayPanelTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/PuzzleSheetTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/ResultTextsTests.cpp
@@ -19,3 +20,5 @@ halvmark_add_test(app_panels_tests OWN_MAIN
     LIBS SendroviPanels SendroviWidgetTestSupport SendroviTestMainWidgets
     LABELS app)
 set_target_properties(app_panels_tests PROPERTIES AUTOMOC ON)
+# The width test loads each language's string table.
+add_dependencies(app_panels_tests SendroviTranslations)

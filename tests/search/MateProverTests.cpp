@@ -271,6 +271,18 @@ TEST(MateProver, NonPositiveNTriesMateInOneAndReportsTheRequestedNumber) {
     EXPECT_TRUE(oneMove.status.isProven());
 }
 
+// A proven mate in one reported 0 nodes: the positions after the root moves went uncounted.
+TEST(MateProver, AMateInOneCountsThePositionsItExamined) {
+    SearchEngine engine = makeProverEngine();
+    const Position position = positionFrom("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
+    MoveList legal;
+    MoveGenerator().generateLegalMoves(position, legal);
+    const auto result = engine.solveMateIn(position, 1, std::nullopt);
+    ASSERT_TRUE(std::holds_alternative<MateVerificationStatus::Proven>(result.status.value));
+    EXPECT_EQ(result.proofNodes, static_cast<std::uint64_t>(legal.size()));
+    EXPECT_EQ(result.search.nodesSearched, result.proofNodes);
+}
+
 TEST(MateProver, PositionsWithoutLegalMoves) {
     struct Case {
         const char* fen;

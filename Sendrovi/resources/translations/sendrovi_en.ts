@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Abzugsschach Matt</source>
-        <translation>Discovered check mate</translation>
+        <translation>Discovered checkmate</translation>
     </message>
     <message>
         <source>Achtung: Nebenlösung vorhanden! Zusätzliche Schlüsselzüge: </source>
@@ -700,10 +700,6 @@
         <translation>The downloaded application is invalid: %@</translation>
     </message>
     <message>
-        <source>Das heruntergeladene Update hat die falsche Größe (erwartet %@, erhalten %@ Bytes)%@.</source>
-        <translation type="vanished">The downloaded update has the wrong size (expected %@, received %@ bytes)%@.</translation>
-    </message>
-    <message>
         <source>Das heruntergeladene Update hat die falsche Größe (erwartet %lld, erhalten %lld Bytes)%@.</source>
         <translation>The downloaded update has the wrong size (expected %lld, received %lld bytes)%@.</translation>
     </message>
@@ -734,10 +730,6 @@
     <message>
         <source>Der Download ist ins Stocken geraten und wurde abgebrochen.</source>
         <translation>The download stalled and was stopped.</translation>
-    </message>
-    <message>
-        <source>Der Download ist kein Disk-Image: Der Server lieferte %@ statt %@ Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
-        <translation type="vanished">The download is not a disk image: the server sent %@ instead of %@ bytes%@. Please check that the DMG really sits next to appcast.json.</translation>
     </message>
     <message>
         <source>Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
@@ -784,10 +776,6 @@
         <translation>The update helper is missing from the Halvmark application bundle.</translation>
     </message>
     <message>
-        <source>Der Update-Server antwortet mit HTTP %@. Bitte später erneut versuchen.</source>
-        <translation type="vanished">The update server answers with HTTP %@. Please try again later.</translation>
-    </message>
-    <message>
         <source>Der Update-Server antwortet mit HTTP %lld. Bitte später erneut versuchen.</source>
         <translation>The update server answers with HTTP %lld. Please try again later.</translation>
     </message>
@@ -814,6 +802,10 @@
     <message>
         <source>Der einzige Zug, der Material oder die Partie rettet</source>
         <translation>The only move that saves material or the game</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Diagram</translation>
     </message>
     <message>
         <source>Diagramm &amp; Aufgabenblatt:</source>
@@ -976,6 +968,10 @@
         <translation>The same position has occurred for the third time.</translation>
     </message>
     <message>
+        <source>Dieser Zug führt nicht zur geforderten Mattführung.</source>
+        <translation>This move does not lead to the required mate.</translation>
+    </message>
+    <message>
         <source>Dieser Zug weicht von der Referenzlösung ab.</source>
         <translation>This move differs from the reference solution.</translation>
     </message>
@@ -993,7 +989,7 @@
     </message>
     <message>
         <source>Doppelschach Matt</source>
-        <translation>Double check mate</translation>
+        <translation>Double checkmate</translation>
     </message>
     <message>
         <source>Drucken …</source>
@@ -2040,6 +2036,10 @@
         <translation>No secure connection (TLS) could be established with %@.</translation>
     </message>
     <message>
+        <source>Mit Fehlern oder Hilfe gelöst. Bereit für die nächste Aufgabe?</source>
+        <translation>Solved with mistakes or help. Ready for the next puzzle?</translation>
+    </message>
+    <message>
         <source>Mittelspiel</source>
         <translation>Middlegame</translation>
     </message>
@@ -2130,14 +2130,6 @@
     <message>
         <source>Nicht der beste Zug</source>
         <translation>Not the best move</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug laut Lösungsreferenz.</source>
-        <translation>Not the best move according to the reference solution.</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug. Dieser Zug führt nicht zur geforderten Mattführung.</source>
-        <translation>Not the best move. This move does not lead to the required mate.</translation>
     </message>
     <message>
         <source>Nicht entschieden</source>
@@ -3234,6 +3226,10 @@
     <message>
         <source>bis %lld Steine</source>
         <translation>up to %lld pieces</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>dd/MM/yyyy HH:mm</translation>
     </message>
     <message>
         <source>externe Engine</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>%@ bereit</source>
-        <translation>%@ prêt(s)</translation>
+        <translation>Prêtes : %@</translation>
     </message>
     <message>
         <source>%@ gewinnt forciert</source>
@@ -700,10 +700,6 @@
         <translation>L’application téléchargée n’est pas valide : %@</translation>
     </message>
     <message>
-        <source>Das heruntergeladene Update hat die falsche Größe (erwartet %@, erhalten %@ Bytes)%@.</source>
-        <translation type="vanished">La mise à jour téléchargée n’a pas la bonne taille (attendu %@, reçu %@ octets)%@.</translation>
-    </message>
-    <message>
         <source>Das heruntergeladene Update hat die falsche Größe (erwartet %lld, erhalten %lld Bytes)%@.</source>
         <translation>La mise à jour téléchargée n’a pas la bonne taille (attendu %lld, reçu %lld octets)%@.</translation>
     </message>
@@ -734,10 +730,6 @@
     <message>
         <source>Der Download ist ins Stocken geraten und wurde abgebrochen.</source>
         <translation>Le téléchargement s’est bloqué et a été interrompu.</translation>
-    </message>
-    <message>
-        <source>Der Download ist kein Disk-Image: Der Server lieferte %@ statt %@ Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
-        <translation type="vanished">Le téléchargement n’est pas une image disque : le serveur a envoyé %@ au lieu de %@ octets%@. Vérifiez que le DMG se trouve bien à côté d’appcast.json.</translation>
     </message>
     <message>
         <source>Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
@@ -784,10 +776,6 @@
         <translation>L’assistant de mise à jour manque dans le paquet de l’application Halvmark.</translation>
     </message>
     <message>
-        <source>Der Update-Server antwortet mit HTTP %@. Bitte später erneut versuchen.</source>
-        <translation type="vanished">Le serveur de mises à jour répond avec HTTP %@. Veuillez réessayer plus tard.</translation>
-    </message>
-    <message>
         <source>Der Update-Server antwortet mit HTTP %lld. Bitte später erneut versuchen.</source>
         <translation>Le serveur de mises à jour répond avec HTTP %lld. Veuillez réessayer plus tard.</translation>
     </message>
@@ -814,6 +802,10 @@
     <message>
         <source>Der einzige Zug, der Material oder die Partie rettet</source>
         <translation>Le seul coup qui sauve du matériel ou la partie</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>Diagramm &amp; Aufgabenblatt:</source>
@@ -937,7 +929,7 @@
     </message>
     <message>
         <source>Die Uhr steht. Mit „Fortsetzen“ geht es weiter.</source>
-        <translation>La pendule est arrêtée. « Reprendre » pour continuer.</translation>
+        <translation>La pendule est arrêtée. « Continuer » relance la partie.</translation>
     </message>
     <message>
         <source>Die Update-Adresse muss HTTPS verwenden und auf demselben Server liegen wie der Update-Feed.</source>
@@ -974,6 +966,10 @@
     <message>
         <source>Dieselbe Stellung ist zum dritten Mal entstanden.</source>
         <translation>La même position est apparue pour la troisième fois.</translation>
+    </message>
+    <message>
+        <source>Dieser Zug führt nicht zur geforderten Mattführung.</source>
+        <translation>Ce coup ne mène pas au mat demandé.</translation>
     </message>
     <message>
         <source>Dieser Zug weicht von der Referenzlösung ab.</source>
@@ -1317,7 +1313,7 @@
     </message>
     <message>
         <source>Finde den richtigen Zug; der Gegner antwortet automatisch. Fehlversuche, Tipps und die Lösungszeit werden gespeichert. Unter „Fortschritt“ siehst du deine schwächsten Motive und kannst schwierige Aufgaben gezielt wiederholen.</source>
-        <translation>Trouvez le bon coup ; l’adversaire répond automatiquement. Les échecs, les indices et le temps de résolution sont enregistrés. Sous « Progrès », vous voyez vos thèmes les plus faibles et pouvez refaire les problèmes difficiles de manière ciblée.</translation>
+        <translation>Trouvez le bon coup ; l’adversaire répond automatiquement. Les échecs, les indices et le temps de résolution sont enregistrés. Sous « Progression », vous voyez vos thèmes les plus faibles et pouvez refaire les problèmes difficiles de manière ciblée.</translation>
     </message>
     <message>
         <source>Forcierte Zugfolge (Klicke auf einen Zug zum Springen):</source>
@@ -1349,11 +1345,11 @@
     </message>
     <message>
         <source>Fortschritt</source>
-        <translation>Progrès</translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Fortsetzen</source>
-        <translation>Reprendre</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Freie Suche</source>
@@ -1573,11 +1569,11 @@
     </message>
     <message>
         <source>Hilfsmatt</source>
-        <translation>Aide-mat</translation>
+        <translation>Mat aidé</translation>
     </message>
     <message>
         <source>Hilfsmatt: Die Partei am Zug beginnt, beide Seiten helfen, der Gegner setzt matt. Selbstmatt: Die Partei am Zug zwingt den Gegner, sie mattzusetzen. Patt: Die Partei am Zug erzwingt ein Patt.</source>
-        <translation>Aide-mat : le camp au trait commence, les deux camps coopèrent et l’adversaire fait mat. Automat : le camp au trait force l’adversaire à le mater. Pat : le camp au trait force un pat.</translation>
+        <translation>Mat aidé : le camp au trait commence, les deux camps coopèrent et l’adversaire fait mat. Mat inverse : le camp au trait force l’adversaire à le mater. Pat : le camp au trait force un pat.</translation>
     </message>
     <message>
         <source>Hineinziehungsopfer</source>
@@ -2013,7 +2009,7 @@
     </message>
     <message>
         <source>Matt in n: Die Partei am Zug setzt spätestens im n-ten Zug matt, gegen jede Verteidigung. Hilfsmatt in n: Die Partei am Zug beginnt (meist Schwarz), beide Seiten arbeiten zusammen, und der Gegner setzt mit seinem n-ten Zug matt; angezeigt werden alle Lösungen. Selbstmatt in n: Die Partei am Zug zwingt den Gegner, der sich wehrt, sie spätestens mit seinem n-ten Zug mattzusetzen. Patt in n: wie Matt in n, aber das Ziel ist ein Patt. Märchenschach wird nicht unterstützt.</source>
-        <translation>Mat en n : le camp au trait mate au plus tard à son n-ième coup, contre toute défense. Aide-mat en n : le camp au trait commence (le plus souvent les Noirs), les deux camps coopèrent et l’adversaire mate à son n-ième coup ; toutes les solutions sont affichées. Automat en n : le camp au trait force l’adversaire, qui se défend, à le mater au plus tard à son n-ième coup. Pat en n : comme mat en n, mais le but est le pat. Les échecs féeriques ne sont pas pris en charge.</translation>
+        <translation>Mat en n : le camp au trait mate au plus tard à son n-ième coup, contre toute défense. Mat aidé en n : le camp au trait commence (le plus souvent les Noirs), les deux camps coopèrent et l’adversaire mate à son n-ième coup ; toutes les solutions sont affichées. Mat inverse en n : le camp au trait force l’adversaire, qui se défend, à le mater au plus tard à son n-ième coup. Pat en n : comme mat en n, mais le but est le pat. Les échecs féeriques ne sont pas pris en charge.</translation>
     </message>
     <message>
         <source>Matt ist noch möglich, aber nicht innerhalb der geforderten Zügezahl.</source>
@@ -2038,6 +2034,10 @@
     <message>
         <source>Mit %@ konnte keine sichere Verbindung (TLS) aufgebaut werden.</source>
         <translation>Impossible d’établir une connexion sécurisée (TLS) avec %@.</translation>
+    </message>
+    <message>
+        <source>Mit Fehlern oder Hilfe gelöst. Bereit für die nächste Aufgabe?</source>
+        <translation>Résolu avec des erreurs ou de l’aide. Prêt pour le problème suivant ?</translation>
     </message>
     <message>
         <source>Mittelspiel</source>
@@ -2130,14 +2130,6 @@
     <message>
         <source>Nicht der beste Zug</source>
         <translation>Pas le meilleur coup</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug laut Lösungsreferenz.</source>
-        <translation>Pas le meilleur coup selon la solution de référence.</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug. Dieser Zug führt nicht zur geforderten Mattführung.</source>
-        <translation>Pas le meilleur coup. Ce coup ne mène pas au mat demandé.</translation>
     </message>
     <message>
         <source>Nicht entschieden</source>
@@ -2577,7 +2569,7 @@
     </message>
     <message>
         <source>Selbstmatt</source>
-        <translation>Automat</translation>
+        <translation>Mat inverse</translation>
     </message>
     <message>
         <source>Setze den gegnerischen König in einem Zug schachmatt</source>
@@ -2677,7 +2669,7 @@
     </message>
     <message>
         <source>Stellung übernehmen &amp; lösen</source>
-        <translation>Reprendre la position et résoudre</translation>
+        <translation>Utiliser la position et résoudre</translation>
     </message>
     <message>
         <source>Stellungseigenschaften</source>
@@ -3234,6 +3226,10 @@
     <message>
         <source>bis %lld Steine</source>
         <translation>jusqu’à %lld pièces</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>dd/MM/yyyy HH:mm</translation>
     </message>
     <message>
         <source>externe Engine</source>

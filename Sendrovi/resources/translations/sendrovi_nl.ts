@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>Alle Einstellungen zurücksetzen …</source>
-        <translation>Alle instellingen herstellen …</translation>
+        <translation>Alle instellingen opnieuw instellen …</translation>
     </message>
     <message>
         <source>Alle Einstellungen zurücksetzen?</source>
-        <translation>Alle instellingen herstellen?</translation>
+        <translation>Alle instellingen opnieuw instellen?</translation>
     </message>
     <message>
         <source>Alle Motive</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation>Stoppen</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Beide Seiten ziehen selbst; du schaust zu.</source>
@@ -700,10 +700,6 @@
         <translation>Het gedownloade programma is ongeldig: %@</translation>
     </message>
     <message>
-        <source>Das heruntergeladene Update hat die falsche Größe (erwartet %@, erhalten %@ Bytes)%@.</source>
-        <translation type="vanished">De gedownloade update heeft de verkeerde grootte (verwacht %@, ontvangen %@ bytes)%@.</translation>
-    </message>
-    <message>
         <source>Das heruntergeladene Update hat die falsche Größe (erwartet %lld, erhalten %lld Bytes)%@.</source>
         <translation>De gedownloade update heeft de verkeerde grootte (verwacht %lld, ontvangen %lld bytes)%@.</translation>
     </message>
@@ -734,10 +730,6 @@
     <message>
         <source>Der Download ist ins Stocken geraten und wurde abgebrochen.</source>
         <translation>De download liep vast en is afgebroken.</translation>
-    </message>
-    <message>
-        <source>Der Download ist kein Disk-Image: Der Server lieferte %@ statt %@ Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
-        <translation type="vanished">De download is geen schijfkopie: de server leverde %@ in plaats van %@ bytes%@. Controleer of de DMG echt naast appcast.json staat.</translation>
     </message>
     <message>
         <source>Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
@@ -784,10 +776,6 @@
         <translation>De updatehelper ontbreekt in het programmapakket van Halvmark.</translation>
     </message>
     <message>
-        <source>Der Update-Server antwortet mit HTTP %@. Bitte später erneut versuchen.</source>
-        <translation type="vanished">De updateserver antwoordt met HTTP %@. Probeer het later opnieuw.</translation>
-    </message>
-    <message>
         <source>Der Update-Server antwortet mit HTTP %lld. Bitte später erneut versuchen.</source>
         <translation>De updateserver antwoordt met HTTP %lld. Probeer het later opnieuw.</translation>
     </message>
@@ -814,6 +802,10 @@
     <message>
         <source>Der einzige Zug, der Material oder die Partie rettet</source>
         <translation>De enige zet die materiaal of de partij redt</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Diagram</translation>
     </message>
     <message>
         <source>Diagramm &amp; Aufgabenblatt:</source>
@@ -974,6 +966,10 @@
     <message>
         <source>Dieselbe Stellung ist zum dritten Mal entstanden.</source>
         <translation>Dezelfde stelling is voor de derde keer ontstaan.</translation>
+    </message>
+    <message>
+        <source>Dieser Zug führt nicht zur geforderten Mattführung.</source>
+        <translation>Deze zet leidt niet tot het gevraagde mat.</translation>
     </message>
     <message>
         <source>Dieser Zug weicht von der Referenzlösung ab.</source>
@@ -2040,6 +2036,10 @@
         <translation>Er kon geen beveiligde verbinding (TLS) met %@ worden opgezet.</translation>
     </message>
     <message>
+        <source>Mit Fehlern oder Hilfe gelöst. Bereit für die nächste Aufgabe?</source>
+        <translation>Opgelost met fouten of hulp. Klaar voor de volgende opgave?</translation>
+    </message>
+    <message>
         <source>Mittelspiel</source>
         <translation>Middenspel</translation>
     </message>
@@ -2130,14 +2130,6 @@
     <message>
         <source>Nicht der beste Zug</source>
         <translation>Niet de beste zet</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug laut Lösungsreferenz.</source>
-        <translation>Niet de beste zet volgens de referentieoplossing.</translation>
-    </message>
-    <message>
-        <source>Nicht der beste Zug. Dieser Zug führt nicht zur geforderten Mattführung.</source>
-        <translation>Niet de beste zet. Deze zet leidt niet tot het gevraagde mat.</translation>
     </message>
     <message>
         <source>Nicht entschieden</source>
@@ -2317,7 +2309,7 @@
     </message>
     <message>
         <source>Partie durch Aufgabe beendet</source>
-        <translation>Partij beëindigd door opgave</translation>
+        <translation>Partij beëindigd: opgegeven</translation>
     </message>
     <message>
         <source>Partie gegen %@</source>
@@ -3213,7 +3205,7 @@
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation>Herstellen</translation>
+        <translation>Opnieuw instellen</translation>
     </message>
     <message>
         <source>Zwei Figuren bieten gleichzeitig Schach</source>
@@ -3234,6 +3226,10 @@
     <message>
         <source>bis %lld Steine</source>
         <translation>tot %lld stukken</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>dd-MM-yyyy HH:mm</translation>
     </message>
     <message>
         <source>externe Engine</source>

@@ -78,13 +78,13 @@ TEST(TranslationTable, WritesOneSortedContextThatReadsBackTheSame) {
     }
 }
 
-TEST(TranslationTable, MergeKeepsTranslationsAddsNewTextsAndSetsGoneOnesAside) {
+TEST(TranslationTable, MergeKeepsTranslationsAddsNewTextsAndDropsGoneOnes) {
     const TranslationTable before = table({done("Lösen", "Solve"),
                                            done("Weg", "Gone"),
                                            {QStringLiteral("Leer"), QString(), false, false}});
     const TranslationTable after =
         mergedTable(before, {QStringLiteral("Lösen"), QStringLiteral("Neu")});
-    ASSERT_EQ(after.entries.size(), 3u); // the untranslated "Leer" is dropped
+    ASSERT_EQ(after.entries.size(), 2u);
     const TranslationEntry* kept = after.find(QStringLiteral("Lösen"));
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->translation, QStringLiteral("Solve"));
@@ -92,14 +92,13 @@ TEST(TranslationTable, MergeKeepsTranslationsAddsNewTextsAndSetsGoneOnesAside) {
     const TranslationEntry* added = after.find(QStringLiteral("Neu"));
     ASSERT_TRUE(added);
     EXPECT_FALSE(added->finished);
-    const TranslationEntry* gone = after.find(QStringLiteral("Weg"));
-    ASSERT_TRUE(gone);
-    EXPECT_TRUE(gone->vanished);
-
-    // A text that comes back finds its old translation.
-    const TranslationTable again = mergedTable(after, {QStringLiteral("Weg")});
-    EXPECT_FALSE(again.find(QStringLiteral("Weg"))->vanished);
-    EXPECT_EQ(again.find(QStringLiteral("Weg"))->translation, QStringLiteral("Gone"));
+    // Texts gone from the code, translated or not, are not carried on.
+    EXPECT_FALSE(after.find(QStringLiteral("Weg")));
+    EXPECT_FALSE(after.find(QStringLiteral("Leer")));
+    // An obsolete entry read from a table is dropped too.
+    TranslationTable obsolete = table({done("Alt", "Old")});
+    obsolete.entries.front().vanished = true;
+    EXPECT_TRUE(mergedTable(obsolete, {}).entries.empty());
 }
 
 TEST(TranslationTable, FormatArgumentsFollowTheLookup) {

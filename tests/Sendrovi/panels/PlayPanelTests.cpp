@@ -1,17 +1,21 @@
 #include "PlayPanelsFixture.h"
 #include "TestEngines.h"
 
+#include "panels/MoveStrip.h"
 #include "panels/PanelKit.h"
 #include "panels/PlayEngineControlsView.h"
+#include "viewmodel/SavedGameSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 using namespace sendrovi;
 using namespace sendrovi::literals;
@@ -248,4 +252,39 @@ TEST_F(PlayPanel, EngineMatchAgainstOurOwnUciEngine) {
     EXPECT_FALSE(panel.resignButton()->isEnabled());
     viewModel->pauseGame();
     viewModel->cancelSolve();
+}
+
+// The strip showed the first ten or so plies of a longer game and nothing scrolled it.
+TEST_F(PlayPanel, TheMoveStripFollowsTheNewestMoveAndScrollsByWheel) {
+    app::SavedGameSession session;
+    session.initialFEN =
+        QString::fromLatin1(Position::startFEN.data(), Position::startFEN.size());
+    session.playedMovesUCI = {"e2e4", "e7e5", "g1f3", "d7d6", "d2d4", "c8g4", "d4e5", "g4f3",
+                              "d1f3", "d6e5", "f1c4", "g8f6", "f3b3", "d8e7", "b1c3", "c7c6",
+                              "c1g5", "b7b5"};
+    settings->setValue(QLatin1String(app::SavedGameSession::kSettingsKey), session.toBytes());
+    PlayEngineControlsView& panel = open();
+    ASSERT_EQ(viewModel->gameMoveSANs().size(), 18u);
+    pump();
+    MoveStrip* strip = panel.chipStrip();
+    QScrollBar* bar = strip->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "eighteen chips are wider than the panel";
+    const auto shown = [&](const QWidget* chip) {
+        const QRect area = chip->geometry().translated(-bar->value(), 0);
+        return area.left() >= 0 && area.right() < strip->viewport()->width();
+    };
+    EXPECT_TRUE(shown(panel.chips().back())) << "the newest move is in view";
+    EXPECT_FALSE(shown(panel.chips().front()));
+
+    const auto turnWheel = [&](int notches) {
+        QWheelEvent wheel(QPointF(10, 10), strip->viewport()->mapToGlobal(QPointF(10, 10)),
+                          QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(strip->viewport(), &wheel);
+    };
+    turnWheel(20);
+    EXPECT_EQ(bar->value(), 0) << "the wheel turns the strip back to the first move";
+    EXPECT_TRUE(shown(panel.chips().front()));
+    turnWheel(-20);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "and forth to the newest";
 }

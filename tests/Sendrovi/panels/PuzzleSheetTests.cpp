@@ -218,16 +218,29 @@ TEST_F(PuzzleSheets, SaveFormDefaultsTheTitleAndKeepsValuesOnAnInvalidPosition) 
     notes->setText(QStringLiteral("  Notiz  "));
     child<QPushButton>(dialog, "save")->click();
     EXPECT_TRUE(child<QLabel>(dialog, "saveError")->isVisibleTo(dialog));
-    EXPECT_EQ(
-        child<QLabel>(dialog, "saveError")->text(),
-        QStringLiteral("Die aktuelle Stellung ist ungültig und kann nicht gespeichert werden."));
+    EXPECT_EQ(child<QLabel>(dialog, "saveError")->text(),
+              QStringLiteral("Die aktuelle Stellung ist ungültig und kann nicht gespeichert "
+                             "werden.\n") +
+                  viewModel->validateEditorPosition().message);
     EXPECT_EQ(notes->text(), QStringLiteral("  Notiz  "));
     formButton->click();
     formButton->click();
     EXPECT_FALSE(child<QLabel>(dialog, "saveError")->isVisibleTo(dialog));
     EXPECT_EQ(notes->text(), QStringLiteral("  Notiz  "));
 
+    // An invalid text in the solver's field: the board still shows the last valid position,
+    // which was saved without a word; the field's reason refuses it now.
     viewModel->setActiveMode(AppMode::solver);
+    viewModel->loadFEN(QStringLiteral("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"));
+    viewModel->setFenText(QStringLiteral("6k1/5ppp/8/8/8/8/8/R5K w - - 0 1"));
+    viewModel->onFENChanged();
+    ASSERT_FALSE(viewModel->isFENValid());
+    ASSERT_TRUE(viewModel->fenErrorMessage());
+    child<QPushButton>(dialog, "save")->click();
+    EXPECT_EQ(viewModel->libraryPuzzles().size(), 3u);
+    EXPECT_TRUE(child<QLabel>(dialog, "saveError")->text().endsWith(
+        QLatin1Char('\n') + *viewModel->fenErrorMessage()));
+
     viewModel->loadFEN(QStringLiteral("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"));
     auto* goal = child<QComboBox>(dialog, "goal");
     goal->setCurrentIndex(goal->findData(6));

@@ -1,4 +1,5 @@
 #include "panels/TrainerPanelTexts.h"
+#include "viewmodel/TrainerRules.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,19 @@ TEST(TrainerPanelTexts, FeedbackBannerFollowsStateAndMessageRules) {
     }
     EXPECT_EQ(feedbackBanner(TrainerState::ready, std::nullopt, Color::black).title,
               QStringLiteral("Schwarz am Zug"));
+    // A puzzle solved after a hint, a wrong move or "Lösung" was no perfect analysis.
+    EXPECT_EQ(feedbackBanner(TrainerState::solved, m, Color::white, true).subtitle,
+              QStringLiteral("Mit Fehlern oder Hilfe gelöst. Bereit für die nächste Aufgabe?"));
+}
+
+// The wrong-move banner's subtitle said its title again ("Nicht der beste Zug. …").
+TEST(TrainerPanelTexts, AWrongMovesVerdictDoesNotRepeatTheBannersTitle) {
+    namespace messages = app::trainerRules::messages;
+    for (const QString& verdict : {messages::notReference, messages::noMate,
+                                   messages::mateTooSlow, messages::opponentMates(2)}) {
+        const FeedbackBanner banner = feedbackBanner(TrainerState::wrongMove, verdict, Color::white);
+        EXPECT_FALSE(banner.subtitle.contains(banner.title)) << banner.subtitle.toStdString();
+    }
 }
 
 TEST(TrainerPanelTexts, OutcomeTextNamesAttemptsOutcomeAndBestTime) {

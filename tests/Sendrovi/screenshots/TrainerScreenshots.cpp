@@ -95,8 +95,10 @@ void shootTrainerPanels(const QString& directory, QSize windowSize) {
         record(QStringLiteral("library:") + loyd.id.toString(QUuid::WithoutBraces).toUpper(),
                loyd.title, 5, 3, 1, app::TrainingOutcome::withHelp,
                {QStringLiteral("Grundreihe"), QStringLiteral("Matt in 2")}, 14.2),
-        record(QStringLiteral("preset:x"), QStringLiteral("Springergabel"), 8, 1, 0,
-               app::TrainingOutcome::failed, {QStringLiteral("Gabel")}, std::nullopt),
+        // A built-in puzzle trained in German: shown under its title in the sheet's language.
+        record(QStringLiteral("preset:") + app::SolverViewModel::samplePresets()[7].fen,
+               QStringLiteral("Ersticktes Matt"), 8, 1, 0, app::TrainingOutcome::failed,
+               {QStringLiteral("Matt in 4")}, std::nullopt),
         record(QStringLiteral("preset:y"), QStringLiteral("Damenopfer"), 3, 3, 0,
                app::TrainingOutcome::clean, {QStringLiteral("Matt in 3")}, 41.0),
     });

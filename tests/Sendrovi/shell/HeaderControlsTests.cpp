@@ -1,4 +1,6 @@
 #include "shell/HeaderControls.h"
+#include "shell/Mnemonics.h"
+#include "shell/SpeechAnnouncer.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -61,4 +63,33 @@ TEST(HeaderLanguageMenu, EntriesSpaceTheirWordsLikeTheInterfaceFont) {
     const double shown = QFontMetricsF(menu.menu()->font()).horizontalAdvance(words);
     const double plain = QFontMetricsF(QApplication::font()).horizontalAdvance(words);
     EXPECT_NEAR(shown, plain, 1.0);
+}
+
+TEST(Mnemonics, EachTextGetsAFreeLetterPreferablyAWordStart) {
+    struct Case {
+        QStringList texts;
+        QStringList marked;
+    };
+    const Case cases[] = {
+        {{"Datei", "Bearbeiten", "Modus", "Hilfe"}, {"&Datei", "&Bearbeiten", "&Modus", "&Hilfe"}},
+        // A taken first letter passes to the next word's, then to any letter.
+        {{"Diagramm kopieren", "Diagramm als Bild sichern …", "Dame"},
+         {"&Diagramm kopieren", "Diagramm &als Bild sichern …", "Da&me"}},
+        // Letter case does not make a second letter; umlauts count as letters.
+        {{"Über Halvmark", "über", "Ü"}, {"&Über Halvmark", "ü&ber", "Ü"}},
+        // A literal "&" stays one.
+        {{"Tom & Jerry", "Tim"}, {"&Tom && Jerry", "T&im"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withMnemonics(c.texts), c.marked) << c.texts.join(", ").toStdString();
+}
+
+TEST(SpeechAnnouncer, PrefersSpeechDispatcherAndIsSilentWithoutAnEngine) {
+    EXPECT_EQ(SpeechAnnouncer::chooseEngine({"flite", "speechd"}), QString("speechd"));
+    EXPECT_EQ(SpeechAnnouncer::chooseEngine({"flite"}), QString("flite"));
+    EXPECT_EQ(SpeechAnnouncer::chooseEngine({}), QString());
+    // No plug-in: nothing starts, announcing drops the text.
+    SpeechAnnouncer silent(QLocale(QLocale::German), {});
+    EXPECT_TRUE(silent.engine().isEmpty());
+    silent.announce(QStringLiteral("Halvmark: Springer nach f3"));
 }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -75,7 +76,7 @@ TEST_F(MainWindowTest, MenuTable) {
     for (const Case& c : cases) {
         QAction* action = main.action(c.name);
         ASSERT_NE(action, nullptr) << c.name;
-        EXPECT_EQ(action->text(), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(QString(action->text()).remove(u'&'), QString::fromUtf8(c.text)) << c.name;
         QStringList keys;
         for (const QKeySequence& key : action->shortcuts())
             keys << key.toString();
@@ -94,6 +95,64 @@ TEST_F(MainWindowTest, MenuTable) {
     EXPECT_TRUE(main.action("analyzeGame")->isEnabled());
     EXPECT_TRUE(main.analyseButton()->isEnabled());
     EXPECT_EQ(main.analyseButton()->isEnabled(), viewModel->canOpenGameAnalysis());
+}
+
+// Trainer, play and editor could not be reached without the mouse, nor four menu entries.
+TEST_F(MainWindowTest, EveryModeAndMenuEntryIsReachableFromTheKeyboard) {
+    MainWindow& main = makeWindow();
+    QApplication::setActiveWindow(&main);
+    QMenuBar* bar = main.menuBar();
+    const auto letters = [](const QList<QAction*>& entries) {
+        QStringList marked;
+        for (QAction* entry : entries) {
+            if (entry->isSeparator()) continue;
+            const QString text = entry->text();
+            const qsizetype at = text.indexOf(u'&');
+            EXPECT_TRUE(at >= 0 && at + 1 < text.size()) << text.toStdString();
+            if (at >= 0 && at + 1 < text.size()) marked << text.mid(at + 1, 1).toLower();
+        }
+        return marked;
+    };
+    QStringList titles = letters(bar->actions());
+    EXPECT_EQ(titles.size(), 4);
+    EXPECT_EQ(titles.removeDuplicates(), 0) << "one letter per menu title";
+    for (QAction* title : bar->actions()) {
+        QStringList entries = letters(title->menu()->actions());
+        EXPECT_EQ(entries.removeDuplicates(), 0) << title->text().toStdString();
+    }
+
+    // Strg+1 to Strg+4 choose the modes and the mode menu shows them.
+    const std::pair<Qt::Key, AppMode> modeKeys[] = {{Qt::Key_2, AppMode::trainer},
+                                                    {Qt::Key_3, AppMode::play},
+                                                    {Qt::Key_4, AppMode::editor},
+                                                    {Qt::Key_1, AppMode::solver}};
+    for (const auto& [key, mode] : modeKeys) {
+        QTest::keyClick(&main, key, Qt::ControlModifier);
+        EXPECT_EQ(viewModel->activeMode(), mode) << app::rawValue(mode).toStdString();
+        QAction* choice = main.action(QStringLiteral("mode_") + app::rawValue(mode));
+        ASSERT_NE(choice, nullptr);
+        EXPECT_TRUE(choice->isChecked());
+    }
+
+    // The mode switch is one stop of the Tab chain; the arrows move along it.
+    QWidget* stop = main.modeButton(static_cast<int>(AppMode::solver));
+    EXPECT_EQ(stop->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    for (int other = 1; other < 4; ++other)
+        EXPECT_EQ(main.modeButton(other)->focusPolicy() & Qt::TabFocus, 0);
+    stop->setFocus(Qt::TabFocusReason);
+    for (AppMode mode : {AppMode::trainer, AppMode::play, AppMode::editor, AppMode::editor}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(viewModel->activeMode(), mode);
+        EXPECT_EQ(QApplication::focusWidget(), main.modeButton(static_cast<int>(mode)));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(viewModel->activeMode(), AppMode::play);
+    EXPECT_EQ(main.modeButton(static_cast<int>(AppMode::play))->focusPolicy() & Qt::TabFocus,
+              Qt::TabFocus);
+
+    // F10 opens the menu bar at its first menu.
+    QTest::keyClick(&main, Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), bar->actions().front());
 }
 
 TEST_F(MainWindowTest, SpaceTogglesARealMateInTwoSolveOnlyInSolverMode) {

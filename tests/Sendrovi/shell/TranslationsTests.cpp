@@ -1,9 +1,12 @@
 #include "shell/Translations.h"
 
 #include "models/AppLanguage.h"
+#include "models/DiagramExport.h"
+#include "viewmodel/SolverViewModel.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QTimeZone>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -34,14 +37,23 @@ TEST(Translations, BuiltTablesTranslateAndFallBackToGerman) {
     struct Case {
         app::AppLanguage language;
         const char* quit;
+        const char* diagram;  // the image save dialog's suggested name
+        const char* titleDate; // a library entry's default title
     };
+    const QDateTime saved(QDate(2026, 12, 15), QTime(9, 30), QTimeZone::systemTimeZone());
     for (const Case& c :
-         {Case{app::AppLanguage::english, "Quit"}, Case{app::AppLanguage::french, "Quitter"},
-          Case{app::AppLanguage::dutch, "Stoppen"}}) {
+         {Case{app::AppLanguage::english, "Quit", "Diagram.png", "Position of 15/12/2026 09:30"},
+          Case{app::AppLanguage::french, "Quitter", "Diagramme.png",
+               "Position du 15/12/2026 09:30"},
+          Case{app::AppLanguage::dutch, "Afsluiten", "Diagram.png",
+               "Stelling van 15-12-2026 09:30"}}) {
         QTranslator* translator =
             installTranslation(*QCoreApplication::instance(), c.language, directory);
         ASSERT_NE(translator, nullptr);
         EXPECT_EQ(app::localized("Beenden"), QString(c.quit));
+        EXPECT_EQ(app::DiagramExport::diagramFileName(), QString(c.diagram));
+        EXPECT_EQ(app::localizedFormat("Stellung vom %@", {app::SolverViewModel::shortDate(saved)}),
+                  QString::fromUtf8(c.titleDate));
         // A key without an entry shows the German text.
         EXPECT_EQ(app::localized("Kein Text der Tabellen"),
                   QString::fromUtf8("Kein Text der Tabellen"));
@@ -52,6 +64,8 @@ TEST(Translations, BuiltTablesTranslateAndFallBackToGerman) {
         installTranslation(*QCoreApplication::instance(), app::AppLanguage::german, directory),
         nullptr);
     EXPECT_EQ(app::localized("Beenden"), QString("Beenden"));
+    EXPECT_EQ(app::DiagramExport::diagramFileName(), QString("Diagramm.png"));
+    EXPECT_EQ(app::SolverViewModel::shortDate(saved), QString("15.12.2026 09:30"));
 }
 
 TEST(Translations, QtsOwnTextsFollowTheInterfaceLanguageGermanIncluded) {

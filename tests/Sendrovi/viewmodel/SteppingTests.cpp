@@ -281,6 +281,43 @@ TEST_F(Stepping, AnInvalidFenClearsTheResultButKeepsTheBoard) {
     EXPECT_EQ(model->currentPosition().fen(), board);
 }
 
+// The trainer and a game put their own positions on the board; leaving the solver for them
+// lost its position and result.
+TEST_F(Stepping, ReturningToTheSolverBringsBackItsPositionAndResult) {
+    model->selectPvLine(1);
+    model->goToStep(1);
+    const std::string shown = model->displayedPosition().fen();
+    const std::string current = model->currentPosition().fen();
+    for (AppMode other : {AppMode::trainer, AppMode::play}) {
+        SCOPED_TRACE(rawValue(other).toStdString());
+        model->setActiveMode(other);
+        harness.runner->runAll();
+        ViewModelHarness::deliver();
+        ASSERT_NE(model->displayedPosition().fen(), shown);
+        model->setActiveMode(AppMode::solver);
+        EXPECT_EQ(model->displayedPosition().fen(), shown);
+        EXPECT_EQ(model->currentPosition().fen(), current);
+        EXPECT_EQ(model->fenText().toStdString(), shown);
+        ASSERT_TRUE(model->searchResult());
+        EXPECT_EQ(model->searchResult()->lines.size(), 3u);
+        EXPECT_EQ(model->activePvLineIndex(), 1);
+        EXPECT_EQ(model->activePvStep(), 1);
+        EXPECT_FALSE(model->isSolving());
+    }
+
+    // A text still being corrected comes back as typed, with its error.
+    model->setFenText(QStringLiteral("kein FEN"));
+    model->onFENChanged();
+    const auto error = model->fenErrorMessage();
+    ASSERT_TRUE(error);
+    model->setActiveMode(AppMode::trainer);
+    model->setActiveMode(AppMode::solver);
+    EXPECT_EQ(model->fenText(), QStringLiteral("kein FEN"));
+    EXPECT_FALSE(model->isFENValid());
+    EXPECT_EQ(model->fenErrorMessage(), error);
+    EXPECT_EQ(model->currentPosition().fen(), current);
+}
+
 // A loaded game is moves, not a search: no "Bewertung: +0.00", no goal taken as its task.
 TEST(GameLine, ALoadedGameShowsItsMovesWithoutAnEvaluation) {
     ViewModelHarness harness;

@@ -148,6 +148,23 @@ TEST(Trainer, AReplyThatDoesNotFitTheBoardIsNotPlayed) {
     EXPECT_EQ(vm.trainerState(), TrainerState::ready);
 }
 
+// After "Lösung" played the moves the banner still praised a perfect analysis.
+TEST(Trainer, ASolveWithTheSolutionOrAHintCountsAsHelped) {
+    PlayFixture f;
+    auto& vm = f.make();
+    vm.startTrainer(puzzle("mate", kBackRank, {"d1d8"}, {QStringLiteral("mateIn1")}));
+    f.tap("d1d8");
+    ASSERT_EQ(vm.trainerState(), TrainerState::solved);
+    EXPECT_FALSE(vm.trainerUsedHelp());
+
+    vm.resetCurrentTrainerPuzzle();
+    EXPECT_FALSE(vm.trainerUsedHelp()) << "a new attempt starts without help";
+    vm.showTrainerSolution();
+    f.settle();
+    ASSERT_EQ(vm.trainerState(), TrainerState::solved);
+    EXPECT_TRUE(vm.trainerUsedHelp());
+}
+
 TEST(Trainer, ASwitchBeforeTheReplyPreventsIt) {
     PlayFixture f;
     auto& vm = f.make();
@@ -327,6 +344,27 @@ TEST(Trainer, ALibraryPuzzleTrainedFromTheSolverReplacesAnEarlierOnlinePuzzle) {
         EXPECT_EQ(vm.trainerAttempt()->key, "library:" + uuidText(entry->id));
         vm.startTrainer(puzzle("old", kStartFEN, {"e2e4", "e7e5"}, {}));
     }
+}
+
+// A record keeps the title its puzzle had in the language it was trained in; the progress
+// sheet showed "Ersticktes Matt" in every language, and a title from another language no
+// longer found its puzzle.
+TEST(Trainer, ABuiltInPuzzlesRecordShowsAndFindsThePuzzleInAnyLanguage) {
+    PlayFixture f;
+    auto& vm = f.make();
+    const PuzzlePreset& smothered = SolverViewModel::samplePresets()[7];
+    TrainingRecord record;
+    record.key = "preset:" + smothered.fen;
+    record.title = QStringLiteral("Mat étouffé");
+    record.reference = TrainingReference::preset(record.title);
+    EXPECT_EQ(SolverViewModel::recordTitle(record), smothered.title);
+    ASSERT_TRUE(vm.train(record));
+    EXPECT_EQ(vm.currentPreset().fen, smothered.fen);
+
+    TrainingRecord library;
+    library.key = "library:" + uuidText(QUuid::createUuid());
+    library.title = QStringLiteral("Meine Aufgabe");
+    EXPECT_EQ(SolverViewModel::recordTitle(library), library.title);
 }
 
 namespace {
