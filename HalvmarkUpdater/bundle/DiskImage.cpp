@@ -4,6 +4,7 @@
 #include "FileTree.h"
 #include "Interruption.h"
 #include "OutsideText.h"
+#include "Utf8Locale.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -142,6 +143,7 @@ void writeAllAt(int fd, const char* data, size_t size, off_t offset, const std::
 
 void unpackInto(const std::string& archivePath, const std::string& folder,
                 const ArchiveLimits& limits) {
+    const ScopedUtf8Locale utf8; // entry names are read as UTF-8, whatever the user's locale
     Descriptor root(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (root.get() < 0) refuse("Der Entpackordner ist nicht nutzbar.");
     Descriptor input(::open(archivePath.c_str(), O_RDONLY | O_CLOEXEC));

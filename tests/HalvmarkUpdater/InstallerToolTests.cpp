@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,18 +42,21 @@ protected:
     }
 
     void TearDown() override {
-        for (const char* name :
-             {"HALVMARK_TEST_STOP_AT", "HALVMARK_TEST_STOP_SIGNAL", "HALVMARK_TEST_NO_EXCHANGE"})
+        for (const char* name : {"HALVMARK_TEST_STOP_AT", "HALVMARK_TEST_STOP_SIGNAL",
+                                 "HALVMARK_TEST_NO_EXCHANGE", "LC_ALL"})
             ::unsetenv(name);
     }
 
+    // `change` alters the bundle before it is signed.
     void makeImage(const TestKey& key, const std::string& identifier = "local.ruvo.Sendrovi",
-                   const std::string& version = "2.0", const std::string& build = "57") {
+                   const std::string& version = "2.0", const std::string& build = "57",
+                   const std::function<void(const std::string& app)>& change = {}) {
         TempDir buildFolder;
         const std::string app = buildFolder / "Halvmark.app";
         auto metadata = testMetadata(version, build);
         metadata.identifier = identifier;
         makeBundle(app, metadata, "neu");
+        if (change) change(app);
         sign(app, key, {}, identifier);
         newTree = treeListing(app);
         image = release + "/Halvmark-2.0-57.dmg";
@@ -131,6 +135,16 @@ TEST_F(InstallerTool, InstallsVerifiedBundleAndReopensIt) {
     EXPECT_EQ(bundle::run("/bin/ls", {"-A", apps}).stdoutBytes, "Halvmark.app\n"); // backup deleted
     EXPECT_EQ(bundle::run("/bin/ls", {"-A", release}).stdoutBytes,
               "Halvmark-2.0-57.dmg\ninstall-plan.json\n");
+}
+
+TEST_F(InstallerTool, InstallsPrintableUtf8NamesWhateverTheLocale) {
+    makeImage(keyA(), "local.ruvo.Sendrovi", "2.0", "57", [](const std::string& app) {
+        writeFile(app + "/Contents/Resources/Übersicht.txt", "Züge");
+    });
+    ::setenv("LC_ALL", "C", 1);
+    ASSERT_EQ(install(), 0) << statusFile()["message"];
+    EXPECT_EQ(treeListing(target), newTree);
+    EXPECT_EQ(readFile(target + "/Contents/Resources/Übersicht.txt"), "Züge");
 }
 
 TEST_F(InstallerTool, InvalidArgumentsEndWithoutStatusOrLaunch) {
