@@ -334,6 +334,12 @@ void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
     QNetworkReply* reply = network_.get(request(url, configuration_.checkTimeoutMs));
     auto body = std::make_shared<QByteArray>();
     auto tooLarge = std::make_shared<bool>(false);
+    // The idle limit alone lets a server that sends a byte now and then hold the check open.
+    auto tooLong = std::make_shared<bool>(false);
+    QTimer::singleShot(configuration_.checkTotalTimeoutMs, reply, [reply, tooLong] {
+        *tooLong = true;
+        reply->abort();
+    });
     connect(reply, &QNetworkReply::readyRead, this, [reply, body, tooLarge] {
         body->append(reply->readAll());
         if (body->size() > maxFeedBytes && !*tooLarge) {
@@ -342,8 +348,13 @@ void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
         }
     });
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, body, tooLarge, url, done = std::move(done)] {
+            [this, reply, body, tooLarge, tooLong, url, done = std::move(done)] {
                 reply->deleteLater();
+                if (*tooLong) {
+                    done(UpdateCheckResult::failed(
+                        app::networkErrorReason(QNetworkReply::TimeoutError, url.host())));
+                    return;
+                }
                 if (*tooLarge) {
                     done(UpdateCheckResult::failed(
                         localized("Der Updatefeed enthält kein gültiges Halvmark-JSON: ") +

@@ -34,7 +34,8 @@ public:
         QString statusFolder;          // nothing: $XDG_DATA_HOME/local.ruvo.Sendrovi/Updates
         halvmark::bundle::Keyring keyring = halvmark::bundle::builtInKeyring();
         QList<QSslCertificate> extraCaCertificates;
-        int checkTimeoutMs = 15'000;
+        int checkTimeoutMs = 15'000;            // the feed request may stay idle this long
+        int checkTotalTimeoutMs = 60'000;       // and take this long in all
         int downloadTimeoutMs = 300'000;        // the download may stay idle this long
         int downloadTotalTimeoutMs = 1'800'000; // and take this long in all
         // How an interrupted installation is finished or reversed at launch (tests switch off

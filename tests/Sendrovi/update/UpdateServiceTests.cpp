@@ -56,7 +56,7 @@ protected:
     }
 
     std::unique_ptr<UpdateService> makeService(QList<QSslCertificate> trusted, int stallMs = 5000,
-                                               int totalMs = 60000) {
+                                               int totalMs = 60000, int checkTotalMs = 60000) {
         UpdateService::Configuration configuration;
         configuration.defaultFeedURL = base() + QStringLiteral("/updates/Halvmark/appcast.json");
         configuration.settings = settings.get();
@@ -65,7 +65,8 @@ protected:
         configuration.statusFolder = QString::fromStdString(dir / "data/Updates");
         configuration.keyring = testKeyring();
         configuration.extraCaCertificates = std::move(trusted);
-        configuration.checkTimeoutMs = 5000;
+        configuration.checkTimeoutMs = stallMs;
+        configuration.checkTotalTimeoutMs = checkTotalMs;
         configuration.downloadTimeoutMs = stallMs;
         configuration.downloadTotalTimeoutMs = totalMs;
         return std::make_unique<UpdateService>(std::move(configuration));
@@ -243,6 +244,19 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
                 << row.name;
         }
     }
+}
+
+TEST_F(UpdateServiceTest, AFeedThatNeverEndsIsAbandoned) {
+    // The headers and a first byte, then silence with the connection open: only the total
+    // limit can end the check.
+    feedResponse = LoopbackResponse{200, {}, "{"};
+    feedResponse->announcedLength = 4096;
+    feedResponse->holdOpen = true;
+    auto impatient = makeService({certificate().certificate}, 60000, 60000, 300);
+    const auto result = check(*impatient);
+    EXPECT_EQ(result.kind, UpdateCheckResult::Kind::failed);
+    EXPECT_EQ(result.failure.toStdString(),
+              "Der Server 127.0.0.1 hat nicht rechtzeitig geantwortet.");
 }
 
 TEST_F(UpdateServiceTest, UntrustedCertificateAndPlainHttpFail) {
