@@ -211,6 +211,20 @@ TEST_F(InstallerTool, ImageOfAnotherTeamIsRefusedAndTheTargetStays) {
               "Halvmark-2.0-57.dmg\ninstall-plan.json\n");
 }
 
+TEST_F(InstallerTool, ImageSignedForAnotherIdentifierIsRefused) {
+    TempDir buildFolder;
+    const std::string app = buildFolder / "Halvmark.app";
+    makeBundle(app, testMetadata("2.0", "57"), "neu");
+    sign(app, keyA(), {}, "org.example.other"); // the right team, another program
+    release::writeArchive(app, image);
+    plan = defaultPlan();
+    EXPECT_EQ(install(), 1);
+    EXPECT_EQ(statusFile()["message"],
+              "Das Update ist fehlgeschlagen: Das Update-Programm ist ungültig: Das "
+              "Developer-ID-Team der Codesignatur stimmt nicht überein.");
+    EXPECT_EQ(treeListing(target), oldTree);
+}
+
 TEST_F(InstallerTool, ImageSignedWithAnUnknownKeyIsRefused) {
     makeImage(keyC());
     EXPECT_EQ(install(), 1);
@@ -223,6 +237,7 @@ TEST_F(InstallerTool, TargetThatIsNoHalvmarkBundleIsNeitherTouchedNorStarted) {
     makeFolders(dir / "home/user");
     writeFile(dir / "home/user/keep.txt", "bleibt");
     ::symlink(target.c_str(), (dir / "link.app").c_str());
+    ::symlink(apps.c_str(), (dir / "linkedApps").c_str());
     makeFolders(dir / "Other.app/Contents");
     writeFile(dir / "Other.app/Contents/Info.plist",
               bundle::makeInfoPlist({"org.example.other", "1", "1", "Sendrovi"}));
@@ -231,6 +246,7 @@ TEST_F(InstallerTool, TargetThatIsNoHalvmarkBundleIsNeitherTouchedNorStarted) {
         "/",
         dir / "home/user",
         dir / "link.app",
+        dir / "linkedApps/Halvmark.app", // the real bundle, reached through a linked folder
         "Apps/Halvmark.app",
         apps + "/../Apps/Halvmark.app",
         apps + "/./Halvmark.app",
