@@ -306,7 +306,8 @@ void SendroviUpdater::checkIsNewer(const InstallPlan& plan,
         (order == 0 && bundle::compareVersions(plan.expectedBuild, installed.build) > 0))
         return;
     auto named = [](const std::string& version, const std::string& build) {
-        return bundle::shownText(version, 40) + " (Build " + bundle::shownText(build, 40) + ")";
+        return bundle::shownText(version, bundle::shownVersionCharacters) + " (Build " +
+               bundle::shownText(build, bundle::shownVersionCharacters) + ")";
     };
     throw InstallerError(InstallerError::Kind::invalidApplication,
                          "Das Update ist nicht neuer als die installierte Version (installiert " +

@@ -3,6 +3,7 @@
 #include "BundleError.h"
 #include "FileTree.h"
 #include "InfoPlist.h"
+#include "SystemText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,7 +23,7 @@ namespace {
 }
 
 [[noreturn]] void failSystem(const std::string& what, int error) {
-    fail(what + ": " + std::strerror(error));
+    fail(what + ": " + systemErrorText(error));
 }
 
 bool exists(const std::string& path) {

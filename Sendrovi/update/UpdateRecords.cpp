@@ -55,6 +55,10 @@ std::optional<UpdateInfo> UpdateInfo::decode(const QByteArray& json) {
     bool ok = true;
     info.build = optionalString(object, "build", ok);
     info.releaseNotes = optionalString(object, "release_notes", ok);
+    // Shown as a block of text: escape sequences and direction overrides must not reach it.
+    if (info.releaseNotes)
+        info.releaseNotes = QString::fromStdString(
+            halvmark::bundle::shownBlockText(info.releaseNotes->toStdString()));
     info.publishedAt = optionalString(object, "published_at", ok);
     info.sha256 = optionalString(object, "sha256", ok);
     info.minimumMacOS = optionalString(object, "minimum_macos", ok);

@@ -9,8 +9,10 @@
 #include "bundle/FileTree.h"
 #include "bundle/InfoPlist.h"
 #include "bundle/InstallJournal.h"
+#include "bundle/OutsideText.h"
 #include "bundle/ProcessRunner.h"
 #include "bundle/Sha256.h"
+#include "bundle/SystemText.h"
 #include "bundle/UpdateFolders.h"
 #include "bundle/VersionOrder.h"
 
@@ -71,6 +73,17 @@ QString mimeTypeOf(QNetworkReply* reply) {
     return header.section(QLatin1Char(';'), 0, 0).trimmed();
 }
 
+// A version or build this long names no release; it would only make a folder name the file
+// system refuses.
+std::optional<NativeUpdateError> overlongVersion(const UpdateInfo& info) {
+    const auto limit = static_cast<qsizetype>(bundle::shownVersionCharacters);
+    if (info.version.size() <= limit && (!info.build || info.build->size() <= limit))
+        return std::nullopt;
+    return NativeUpdateError::make(
+        NativeUpdateError::Kind::invalidFeed,
+        localized("Die Versionsnummer oder der Build im Updatefeed ist länger als 40 Zeichen."));
+}
+
 NativeUpdateError invalidApplication(const QString& text) {
     return NativeUpdateError::make(NativeUpdateError::Kind::invalidApplication, text);
 }
@@ -93,7 +106,7 @@ PrepareOutcome verifyOnWorker(const UpdateInfo& info, const std::string& bundleP
     ::unlink(image.c_str());
     if (std::rename(temporary.c_str(), image.c_str()) != 0)
         return NativeUpdateError::make(Kind::platform,
-                                       QString::fromLocal8Bit(std::strerror(errno)));
+                                       QString::fromStdString(bundle::systemErrorText(errno)));
 
     auto fail = [&](NativeUpdateError error) -> PrepareOutcome {
         ::unlink(image.c_str());
@@ -304,6 +317,7 @@ UpdateService::decodeFeed(const QByteArray& body, int status, const QString& mim
     if (info->version.isEmpty())
         return NativeUpdateError::make(Kind::invalidFeed,
                                        localized("Im Updatefeed fehlt die Versionsnummer."));
+    if (auto error = overlongVersion(*info)) return *error;
     if (!isTrustedDownloadURL(info->downloadURL(), feedURL.toString()))
         return NativeUpdateError::make(Kind::invalidDownloadURL);
     return *info;
@@ -413,6 +427,7 @@ void UpdateService::prepareForInstallation(const UpdateInfo& info,
     if (!info.supportsAutomaticInstallation() ||
         static_cast<quint64>(*info.size) > bundle::maxUpdateArchiveBytes)
         return failNow(NativeUpdateError::make(Kind::missingVerificationMetadata));
+    if (auto error = overlongVersion(info)) return failNow(*error);
     const QUrl downloadURL = info.downloadURL();
     if (!isTrustedDownloadURL(downloadURL, feedURLString()))
         return failNow(NativeUpdateError::make(Kind::invalidDownloadURL));

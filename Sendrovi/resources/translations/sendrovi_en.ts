@@ -944,6 +944,10 @@
         <translation>The update check failed: %@</translation>
     </message>
     <message>
+        <source>Die Versionsnummer oder der Build im Updatefeed ist länger als 40 Zeichen.</source>
+        <translation>The version number or the build in the update feed is longer than 40 characters.</translation>
+    </message>
+    <message>
         <source>Die aktuelle Partie ist noch im Gange. Möchtest du sie wirklich verwerfen und eine neue Partie beginnen?</source>
         <translation>The current game is still in progress. Do you really want to discard it and start a new game?</translation>
     </message>

@@ -944,6 +944,10 @@
         <translation>La recherche de mises à jour a échoué : %@</translation>
     </message>
     <message>
+        <source>Die Versionsnummer oder der Build im Updatefeed ist länger als 40 Zeichen.</source>
+        <translation>Le numéro de version ou le build du flux de mises à jour dépasse 40 caractères.</translation>
+    </message>
+    <message>
         <source>Die aktuelle Partie ist noch im Gange. Möchtest du sie wirklich verwerfen und eine neue Partie beginnen?</source>
         <translation>La partie en cours n’est pas terminée. Voulez-vous vraiment l’abandonner et en commencer une nouvelle ?</translation>
     </message>

@@ -944,6 +944,10 @@
         <translation>Zoeken naar updates is mislukt: %@</translation>
     </message>
     <message>
+        <source>Die Versionsnummer oder der Build im Updatefeed ist länger als 40 Zeichen.</source>
+        <translation>Het versienummer of de build in de updatefeed is langer dan 40 tekens.</translation>
+    </message>
+    <message>
         <source>Die aktuelle Partie ist noch im Gange. Möchtest du sie wirklich verwerfen und eine neue Partie beginnen?</source>
         <translation>De huidige partij is nog bezig. Wil je die echt weggooien en een nieuwe partij beginnen?</translation>
     </message>

@@ -70,6 +70,15 @@ TEST(UpdateInfo, AutomaticInstallationNeedsBuildSizeAndAsciiHexChecksum) {
     }
 }
 
+TEST(UpdateInfo, ReleaseNotesKeepTheirLinesAndLoseControlCharacters) {
+    const auto info =
+        UpdateInfo::decode(R"({"version":"2.0","download_url":"https://h/x","release_notes":)"
+                           R"("Neu:\r\n\t- Züge\u001b[31m rot\u0007\n\u202eLIVE\u2066x\u2069"})");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->releaseNotes->toStdString(),
+              "Neu:\n\t- Züge\uFFFD[31m rot\uFFFD\n\uFFFDLIVE\uFFFDx\uFFFD");
+}
+
 TEST(UpdateInfo, DownloadURLRewritesOnlyTheLegacyPathOnTheUpdateHost) {
     const std::pair<const char*, const char*> rows[] = {
         {"https://halvmark.app/updates/sendrovi/Halvmark-1.2.dmg?x=1",

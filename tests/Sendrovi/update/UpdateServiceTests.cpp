@@ -447,6 +447,27 @@ TEST_F(UpdateServiceTest, HostileFeedVersionStaysInsideTheCacheFolder) {
     EXPECT_TRUE(exists(dir / "cache/Updates/_._.._.._escape-57"));
 }
 
+TEST_F(UpdateServiceTest, AnOverlongVersionIsRefusedBeforeAnythingIsMade) {
+    const QString refusal = QStringLiteral(
+        "Die Versionsnummer oder der Build im Updatefeed ist länger als 40 Zeichen.");
+    nlohmann::json entry = feed();
+    entry["version"] = "2." + std::string(300, '1');
+    feedResponse = LoopbackResponse{200, {}, QByteArray::fromStdString(entry.dump())};
+    const auto checked = check(*service);
+    EXPECT_EQ(checked.kind, UpdateCheckResult::Kind::failed);
+    EXPECT_EQ(checked.failure.toStdString(), refusal.toStdString());
+    for (const bool inBuild : {false, true}) {
+        UpdateInfo info = announced();
+        (inBuild ? *info.build : info.version) = QString(41, QLatin1Char('7'));
+        const auto outcome = prepare(info);
+        ASSERT_TRUE(std::holds_alternative<NativeUpdateError>(outcome));
+        EXPECT_EQ(std::get<NativeUpdateError>(outcome).errorDescription().toStdString(),
+                  refusal.toStdString());
+    }
+    EXPECT_EQ(server->requests().size(), 1); // only the feed
+    EXPECT_FALSE(exists(dir / "cache"));
+}
+
 TEST_F(UpdateServiceTest, InstallStatusIsConsumedOnceAndBrokenFilesStay) {
     makeFolders(dir / "data/Updates");
     const std::string path = dir / "data/Updates/last-install.json";
