@@ -134,14 +134,17 @@ std::string statusPath() {
     return bundle::updatesStatusFolder() + "/last-install.json";
 }
 
-void writeStatus(bool succeeded, const std::string& message, const std::string& version) {
+void writeStatus(bool succeeded, const std::string& message, const std::string& version,
+                 const bundle::ReplacementHooks& hooks) {
     try {
         bundle::makePrivateDirectories(bundle::updatesStatusFolder());
     } catch (const BundleError&) {
     }
     try {
-        bundle::writeFileAtomically(statusPath(),
-                                    SendroviUpdater::statusJSON(succeeded, message, version));
+        bundle::writeFileAtomically(
+            statusPath(), SendroviUpdater::statusJSON(succeeded, message, version), 0600, [&] {
+                if (hooks.beforeStep) hooks.beforeStep("replaceStatus");
+            });
     } catch (const BundleError&) {
     }
 }
@@ -438,7 +441,7 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
                 writeStatus(earlier->committed,
                             earlier->committed ? successMessage(earlier->update.version)
                                                : failurePrefix + std::string(interruptedText),
-                            earlier->update.version);
+                            earlier->update.version, hooks);
         } catch (const BundleError& error) {
             throw InstallerError(InstallerError::Kind::installationFailed, error.what());
         }
@@ -480,12 +483,12 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
         }
         log(std::string("HalvmarkUpdater error: ") + message);
         if (plan) {
-            writeStatus(false, failurePrefix + message, plan->expectedVersion);
+            writeStatus(false, failurePrefix + message, plan->expectedVersion, hooks);
             if (!settled) {
                 // The journal stays for the next launch, which must not report again.
                 journal->reported = true;
                 try {
-                    bundle::writeJournal(journalFolder, *journal);
+                    bundle::writeJournal(journalFolder, *journal, hooks);
                 } catch (const BundleError&) {
                 }
             }
@@ -502,7 +505,7 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
     }
 
     // Committed: the update stays, whatever happens from here on.
-    writeStatus(true, successMessage(plan->expectedVersion), plan->expectedVersion);
+    writeStatus(true, successMessage(plan->expectedVersion), plan->expectedVersion, hooks);
     journal->reported = true;
     try {
         bundle::recordStep(*journal, journalFolder, "reported", hooks);

@@ -87,7 +87,7 @@ void restoreInstalled(const InstallJournal& journal, const ReplacementHooks& hoo
     if (!journal.installed) {
         if (atTarget == Holds::update) {
             step(hooks, "removeUpdate");
-            removeTree(target);
+            removeTree(target, {{}, hooks.unlinked});
         }
         return;
     }
@@ -110,7 +110,8 @@ void restoreInstalled(const InstallJournal& journal, const ReplacementHooks& hoo
             return;
         if (!noExchange(errno)) failSystem("Tausch mit " + target, errno);
     }
-    if (classify(journal.discard, journal) == Holds::update) removeTree(journal.discard);
+    if (classify(journal.discard, journal) == Holds::update)
+        removeTree(journal.discard, {{}, hooks.unlinked});
     step(hooks, "discardUpdate");
     renameIntoEmpty(target, journal.discard, hooks.exchangeSupported);
     step(hooks, "restoreInstalled");
@@ -157,7 +158,7 @@ std::string randomUUID() {
 void recordStep(InstallJournal& journal, const std::string& journalFolder, const std::string& name,
                 const ReplacementHooks& hooks) {
     journal.step = name;
-    writeJournal(journalFolder, journal);
+    writeJournal(journalFolder, journal, hooks);
     step(hooks, name);
 }
 
@@ -231,10 +232,11 @@ RecoveryOutcome settleInstallation(const InstallJournal& journal, const std::str
     // A partial copy is only ever at the staging path; anything else goes only when it is
     // known to be a copy nobody needs.
     if (classify(journal.staging, journal) != Holds::installed || keepUpdate)
-        removeTree(journal.staging);
+        removeTree(journal.staging, {{}, hooks.unlinked});
     for (const std::string* path : {&journal.backup, &journal.discard}) {
         const Holds holds = classify(*path, journal);
-        if (holds == Holds::update || (keepUpdate && holds == Holds::installed)) removeTree(*path);
+        if (holds == Holds::update || (keepUpdate && holds == Holds::installed))
+            removeTree(*path, {{}, hooks.unlinked});
     }
     removeTree(journal.unpack);
     syncQuietly(folder);

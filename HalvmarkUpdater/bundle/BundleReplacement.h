@@ -7,6 +7,7 @@
 // and record the commit. A folder that may hold the only copy of a bundle is never removed.
 
 #include "InstallJournal.h"
+#include "ReplacementHooks.h"
 
 #include <functional>
 #include <optional>
@@ -17,14 +18,6 @@ namespace halvmark::bundle {
 // Throws (any std::exception) when the bundle at the given path must not be installed; the
 // exception's text becomes the detail of the failure.
 using BundleCheck = std::function<void(const std::string& bundlePath)>;
-
-struct ReplacementHooks {
-    // false: behave as on a file system without RENAME_EXCHANGE (NFS, CIFS, most FUSE).
-    bool exchangeSupported = true;
-    // Called once a step is recorded and before it is taken, also for recovery's steps. Tests
-    // throw here to make the step fail, or end the process to stop at it.
-    std::function<void(const std::string& step)> beforeStep;
-};
 
 // Records `step` in the journal in `journalFolder`, then calls the hook.
 void recordStep(InstallJournal& journal, const std::string& journalFolder, const std::string& step,

@@ -83,7 +83,8 @@ InstallJournal InstallJournal::start(const std::string& target, const std::strin
     return journal;
 }
 
-void writeJournal(const std::string& folder, const InstallJournal& journal) {
+void writeJournal(const std::string& folder, const InstallJournal& journal,
+                  const ReplacementHooks& hooks) {
     nlohmann::ordered_json json;
     json["step"] = journal.step;
     json["target"] = journal.target;
@@ -96,7 +97,9 @@ void writeJournal(const std::string& folder, const InstallJournal& journal) {
     json["update"] = versionJSON(journal.update);
     json["committed"] = journal.committed;
     json["reported"] = journal.reported;
-    writeFileAtomically(folder + "/" + journalFileName, json.dump(), 0600);
+    writeFileAtomically(folder + "/" + journalFileName, json.dump(), 0600, [&] {
+        if (hooks.beforeStep) hooks.beforeStep("replaceJournal");
+    });
 }
 
 std::optional<InstallJournal> readJournal(const std::string& folder) {

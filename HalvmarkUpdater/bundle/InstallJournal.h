@@ -6,6 +6,8 @@
 // The installed bundle and the update are told apart by their Info.plist version and build,
 // which never agree because only a newer bundle is installed.
 
+#include "ReplacementHooks.h"
+
 #include <optional>
 #include <string>
 
@@ -38,8 +40,9 @@ struct InstallJournal {
 
 inline constexpr const char* journalFileName = "install-journal.json";
 
-// Written atomically and synced.
-void writeJournal(const std::string& folder, const InstallJournal& journal);
+// Written atomically and synced (step "replaceJournal" before the rename).
+void writeJournal(const std::string& folder, const InstallJournal& journal,
+                  const ReplacementHooks& hooks = {});
 
 // Nothing when there is none. A journal whose paths do not have the shapes `start` gives them
 // is not ours to act on: it is removed and nothing is returned.
