@@ -365,7 +365,8 @@ void SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& ke
     }
 }
 
-void SendroviUpdater::launchApplication(const std::string& appPath) {
+void SendroviUpdater::launchApplication(const std::string& appPath,
+                                        const UpdaterSettings& settings) {
     std::string executable = "Sendrovi";
     try {
         const auto metadata = bundle::applicationMetadata(appPath);
@@ -374,11 +375,15 @@ void SendroviUpdater::launchApplication(const std::string& appPath) {
             executable = metadata.executable;
     } catch (const BundleError&) {
     }
-    bundle::startDetached(appPath + "/Contents/bin/" + executable, {});
+    const std::string program = appPath + "/Contents/bin/" + executable;
+    if (settings.startProgram)
+        settings.startProgram(program);
+    else
+        bundle::startDetached(program, {});
 }
 
 void SendroviUpdater::launchVerifiedApplication(const std::string& appPath,
-                                                const bundle::Keyring& keyring) {
+                                                const UpdaterSettings& settings) {
     struct stat info {};
     if (::lstat(appPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
         info.st_uid != ::geteuid())
@@ -386,14 +391,14 @@ void SendroviUpdater::launchVerifiedApplication(const std::string& appPath,
                              "Das Programm gehört nicht dem angemeldeten Benutzer.");
     bundle::SignatureInfo signature;
     try {
-        signature = bundle::signatureInfo(appPath, keyring);
+        signature = bundle::signatureInfo(appPath, *settings.keyring);
     } catch (const BundleError& error) {
         throw fromBundleError(error);
     }
     if (!signature.teamIdentifier)
         throw InstallerError(InstallerError::Kind::invalidApplication,
                              "Das Programm ist nicht signiert.");
-    launchApplication(appPath);
+    launchApplication(appPath, settings);
 }
 
 std::string SendroviUpdater::statusJSON(bool succeeded, const std::string& message,
@@ -494,7 +499,7 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
             }
             if (relaunch && !interrupted) {
                 try {
-                    launchVerifiedApplication(plan->targetAppPath, *settings.keyring);
+                    launchVerifiedApplication(plan->targetAppPath, settings);
                 } catch (const std::exception& reopening) {
                     log(std::string("HalvmarkUpdater: launchApplication failed: ") +
                         reopening.what());
@@ -516,7 +521,7 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
     bundle::removeStrayCopies(plan->targetAppPath, bundle::parentPath(plan->dmgPath));
     if (hooks.beforeStep) hooks.beforeStep("reopen");
     try {
-        launchApplication(plan->targetAppPath);
+        launchApplication(plan->targetAppPath, settings);
     } catch (const std::exception& error) {
         log(std::string("HalvmarkUpdater: launchApplication failed: ") + error.what());
     }

@@ -8,6 +8,7 @@
 #include "bundle/InstallJournal.h"
 #include "bundle/Keyring.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -50,6 +51,8 @@ struct UpdaterSettings {
     int waitPauseMs = 250;
     int waitQuestions = 120;
     bundle::ReplacementHooks hooks; // tests stop or fail steps here
+    // Starts the application's program without waiting (nothing: a detached child).
+    std::function<void(const std::string& program)> startProgram;
 };
 
 class SendroviUpdater {
@@ -82,11 +85,11 @@ public:
                         const bundle::ReplacementHooks& hooks = {});
     static std::string findApplication(const std::string& mountPath,
                                        const std::string& bundleIdentifier);
-    static void launchApplication(const std::string& appPath);
+    static void launchApplication(const std::string& appPath, const UpdaterSettings& settings);
     // Starts the bundle only when the running user owns it and its signature verifies with the
     // keyring (the reopening after a failure); throws otherwise.
     static void launchVerifiedApplication(const std::string& appPath,
-                                          const bundle::Keyring& keyring);
+                                          const UpdaterSettings& settings);
     static std::string statusJSON(bool succeeded, const std::string& message,
                                   const std::string& version);
 };

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     settings.keyring = &halvmark::bundle::builtInKeyring();
     settings.waitPauseMs = HALVMARK_UPDATER_WAIT_PAUSE_MS;
 #ifdef HALVMARK_UPDATER_TEST_SEAMS
-    // Only the tests' variant: get a signal at a named step or after the first file a tree
+    // Only the tests' variant: record the reopening in HALVMARK_TEST_LAUNCH_RECORD instead of
+    // starting the program; get a signal at a named step or after the first file a tree
     // removal unlinked ("unlinked"), SIGKILL unless HALVMARK_TEST_STOP_SIGNAL names another; do
     // without RENAME_EXCHANGE as on NFS; or treat the files named HALVMARK_TEST_OPEN_FILE as
     // open in another process on a FUSE mount, where unlinking one leaves a ".fuse_hiddenN" in
@@ -28,6 +29,12 @@ int main(int argc, char** argv) {
         };
         if (std::string(step) == "unlinked")
             settings.hooks.unlinked = [signal](const std::string&) { std::raise(signal); };
+    }
+    if (const char* record = std::getenv("HALVMARK_TEST_LAUNCH_RECORD"); record && *record) {
+        // Starts nothing; the line is written before the tool ends, so tests need not wait.
+        settings.startProgram = [record = std::string(record)](const std::string& program) {
+            std::ofstream(record, std::ios::app) << program << '\n';
+        };
     }
     if (const char* off = std::getenv("HALVMARK_TEST_NO_EXCHANGE"); off && *off == '1')
         settings.hooks.exchangeSupported = false;
