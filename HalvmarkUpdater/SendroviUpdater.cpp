@@ -6,6 +6,7 @@
 #include "bundle/DiskImage.h"
 #include "bundle/FileTree.h"
 #include "bundle/InfoPlist.h"
+#include "bundle/InstallStatus.h"
 #include "bundle/Interruption.h"
 #include "bundle/OutsideText.h"
 #include "bundle/ProcessRunner.h"
@@ -121,6 +122,16 @@ void checkApplication(const std::string& appPath, const InstallPlan& plan,
                              "Das Developer-ID-Team der Codesignatur stimmt nicht überein.");
 }
 
+// The target holds the plan's bundle, checked as a new copy would be.
+bool isInstalled(const InstallPlan& plan, const bundle::Keyring& keyring) {
+    try {
+        checkApplication(plan.targetAppPath, plan, keyring);
+        return true;
+    } catch (const InstallerError&) {
+        return false;
+    }
+}
+
 constexpr const char* failurePrefix = "Das Update ist fehlgeschlagen: ";
 constexpr const char* interruptedText =
     "Die Installation wurde unterbrochen und rückgängig gemacht.";
@@ -137,14 +148,7 @@ std::string statusPath() {
 void writeStatus(bool succeeded, const std::string& message, const std::string& version,
                  const bundle::ReplacementHooks& hooks) {
     try {
-        bundle::makePrivateDirectories(bundle::updatesStatusFolder());
-    } catch (const BundleError&) {
-    }
-    try {
-        bundle::writeFileAtomically(
-            statusPath(), SendroviUpdater::statusJSON(succeeded, message, version), 0600, [&] {
-                if (hooks.beforeStep) hooks.beforeStep("replaceStatus");
-            });
+        bundle::writeInstallStatus(statusPath(), succeeded, message, version, hooks);
     } catch (const BundleError&) {
     }
 }
@@ -172,6 +176,7 @@ std::optional<bundle::InstallLock> takeLock(const std::string& folder,
         if (questions >= settings.waitQuestions)
             throw InstallerError(InstallerError::Kind::platform,
                                  "Eine andere Installation von Halvmark läuft noch.");
+        if (settings.hooks.beforeStep) settings.hooks.beforeStep("waitForLock");
         bundle::throwIfInterrupted();
         std::this_thread::sleep_for(std::chrono::milliseconds(settings.waitPauseMs));
     }
@@ -367,15 +372,7 @@ void SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& ke
 
 void SendroviUpdater::launchApplication(const std::string& appPath,
                                         const UpdaterSettings& settings) {
-    std::string executable = "Sendrovi";
-    try {
-        const auto metadata = bundle::applicationMetadata(appPath);
-        if (!metadata.executable.empty() && metadata.executable.find('/') == std::string::npos &&
-            metadata.executable != "." && metadata.executable != "..")
-            executable = metadata.executable;
-    } catch (const BundleError&) {
-    }
-    const std::string program = appPath + "/Contents/bin/" + executable;
+    const std::string program = bundle::bundleProgram(appPath);
     if (settings.startProgram)
         settings.startProgram(program);
     else
@@ -401,15 +398,6 @@ void SendroviUpdater::launchVerifiedApplication(const std::string& appPath,
     launchApplication(appPath, settings);
 }
 
-std::string SendroviUpdater::statusJSON(bool succeeded, const std::string& message,
-                                        const std::string& version) {
-    nlohmann::ordered_json status;
-    status["succeeded"] = succeeded;
-    status["message"] = message;
-    status["version"] = version;
-    return status.dump();
-}
-
 int SendroviUpdater::main(const std::vector<std::string>& arguments,
                           const UpdaterSettings& settings) {
     installStopHandlers();
@@ -418,7 +406,12 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
     std::optional<InstallPlan> plan;
     std::optional<bundle::InstallLock> lock;
     std::optional<bundle::InstallJournal> journal;
-    bool relaunch = true;
+    std::vector<std::string> leftovers;
+    auto collect = [&](std::vector<std::string> more) {
+        leftovers.insert(leftovers.end(), more.begin(), more.end());
+    };
+    bool relaunch = true; // a failure reopens the installed Halvmark
+    bool report = true;   // a failure is written to the status file
     try {
         const Arguments parsed = parseArguments(arguments);
         plan = readPlan(parsed.planPath);
@@ -435,18 +428,22 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
         }
         try {
             lock = takeLock(journalFolder, settings);
-        } catch (const InstallerError&) {
-            relaunch = false; // the other run reopens the application
+        } catch (const std::exception&) {
+            relaunch = false; // the other run reports and reopens the application
+            report = false;
             throw;
         }
-        // An earlier run that was stopped midway is finished or reversed first.
+        // An earlier run that was stopped midway is finished or reversed first, and reported.
         try {
-            if (const auto earlier = bundle::recoverInstallation(journalFolder, hooks);
-                earlier && !earlier->reported)
-                writeStatus(earlier->committed,
-                            earlier->committed ? successMessage(earlier->update.version)
-                                               : failurePrefix + std::string(interruptedText),
-                            earlier->update.version, hooks);
+            if (auto earlier = bundle::recoverInstallation(
+                    journalFolder, hooks, [&](const bundle::RecoveryOutcome& outcome) {
+                        writeStatus(outcome.committed,
+                                    outcome.committed
+                                        ? successMessage(outcome.update.version)
+                                        : failurePrefix + std::string(interruptedText),
+                                    outcome.update.version, hooks);
+                    }))
+                collect(std::move(earlier->leftovers));
         } catch (const BundleError& error) {
             throw InstallerError(InstallerError::Kind::installationFailed, error.what());
         }
@@ -457,15 +454,21 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
             relaunch = false; // whatever the path names is not ours to start
             throw;
         }
-        if (installed) checkIsNewer(*plan, *installed);
-
-        journal = bundle::InstallJournal::start(
-            plan->targetAppPath, bundle::parentPath(plan->dmgPath),
-            installed ? std::optional<bundle::BundleVersion>({installed->version, installed->build})
-                      : std::nullopt,
-            {plan->expectedVersion, plan->expectedBuild});
-        bundle::recordStep(*journal, journalFolder, "begin", hooks);
-        bundle::recordStep(*journal, journalFolder, "wait", hooks);
+        collect(bundle::namedLeftovers(plan->targetAppPath, journalFolder));
+        // A rerun of a plan that is installed already (its first run was killed after the
+        // commit) reports the success again.
+        const bool alreadyInstalled = installed && isInstalled(*plan, *settings.keyring);
+        if (installed && !alreadyInstalled) checkIsNewer(*plan, *installed);
+        if (!alreadyInstalled) {
+            journal = bundle::InstallJournal::start(
+                plan->targetAppPath, bundle::parentPath(plan->dmgPath),
+                installed
+                    ? std::optional<bundle::BundleVersion>({installed->version, installed->build})
+                    : std::nullopt,
+                {plan->expectedVersion, plan->expectedBuild});
+            bundle::recordStep(*journal, journalFolder, "begin", hooks);
+            bundle::recordStep(*journal, journalFolder, "wait", hooks);
+        }
         int questions = 0;
         while (!processEnded(parsed.parentPID)) {
             if (questions++ >= settings.waitQuestions)
@@ -473,53 +476,75 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
             bundle::throwIfInterrupted();
             std::this_thread::sleep_for(std::chrono::milliseconds(settings.waitPauseMs));
         }
-        install(*plan, *settings.keyring, *journal, journalFolder, hooks);
+        if (journal) install(*plan, *settings.keyring, *journal, journalFolder, hooks);
     } catch (const std::exception& error) {
         const bool interrupted = bundle::interruptionRequested();
         std::string message = interrupted ? std::string(interruptedText) : error.what();
-        bool settled = true;
+        log(std::string("HalvmarkUpdater error: ") + message);
+        bool reported = false;
         if (journal) {
             try {
-                bundle::settleInstallation(*journal, journalFolder, hooks);
+                auto outcome = bundle::settleInstallation(
+                    *journal, journalFolder, hooks, [&](const bundle::RecoveryOutcome& settled) {
+                        writeStatus(settled.committed,
+                                    settled.committed ? successMessage(plan->expectedVersion)
+                                                      : failurePrefix + message,
+                                    plan->expectedVersion, hooks);
+                    });
+                collect(std::move(outcome.leftovers));
+                reported = true;
             } catch (const std::exception& restoring) {
-                settled = false;
                 message += " (" + std::string(restoring.what()) + ")";
-            }
-        }
-        log(std::string("HalvmarkUpdater error: ") + message);
-        if (plan) {
-            writeStatus(false, failurePrefix + message, plan->expectedVersion, hooks);
-            if (!settled) {
-                // The journal stays for the next launch, which must not report again.
-                journal->reported = true;
+                // The journal stays for the next launch, which must not report this again.
+                journal->failureReported = true;
                 try {
                     bundle::writeJournal(journalFolder, *journal, hooks);
                 } catch (const BundleError&) {
                 }
             }
-            if (relaunch && !interrupted) {
-                try {
-                    launchVerifiedApplication(plan->targetAppPath, settings);
-                } catch (const std::exception& reopening) {
-                    log(std::string("HalvmarkUpdater: launchApplication failed: ") +
-                        reopening.what());
-                }
+        }
+        if (plan && report && !reported)
+            writeStatus(false, failurePrefix + message, plan->expectedVersion, hooks);
+        lock.reset();
+        bundle::removeLeftovers(leftovers, hooks, {}, true);
+        if (plan && report && relaunch && !interrupted) {
+            try {
+                launchVerifiedApplication(plan->targetAppPath, settings);
+            } catch (const std::exception& reopening) {
+                log(std::string("HalvmarkUpdater: launchApplication failed: ") + reopening.what());
             }
         }
         return 1;
     }
 
-    // Committed: the update stays, whatever happens from here on.
-    writeStatus(true, successMessage(plan->expectedVersion), plan->expectedVersion, hooks);
-    journal->reported = true;
+    // Committed (or installed by an earlier run): the update stays, whatever happens from here.
+    std::optional<bundle::InstallLock> preparing; // no Halvmark prepares an update meanwhile
     try {
-        bundle::recordStep(*journal, journalFolder, "reported", hooks);
-        bundle::settleInstallation(*journal, journalFolder, hooks);
+        if (journal) {
+            collect(bundle::settleInstallation(*journal, journalFolder, hooks,
+                                               [&](const bundle::RecoveryOutcome&) {
+                                                   writeStatus(
+                                                       true, successMessage(plan->expectedVersion),
+                                                       plan->expectedVersion, hooks);
+                                               })
+                        .leftovers);
+        } else {
+            writeStatus(true, successMessage(plan->expectedVersion), plan->expectedVersion, hooks);
+        }
+        collect(bundle::setAsideStrayCopies(plan->targetAppPath));
+        const std::string releaseFolder = bundle::parentPath(plan->dmgPath);
+        preparing = bundle::InstallLock::tryTake(bundle::parentPath(releaseFolder), nullptr,
+                                                 "prepare.lock");
+        if (preparing) collect(bundle::releaseFolderLeftovers(releaseFolder));
     } catch (const std::exception& error) {
         log(std::string("HalvmarkUpdater error: ") + error.what());
     }
-    bundle::removeStrayCopies(plan->targetAppPath, bundle::parentPath(plan->dmgPath));
+    // The report is written: removing what is left is cleanup, which needs no lock, ends on a
+    // stop request and leaves what it cannot remove to a later run.
+    lock.reset();
+    bundle::removeLeftovers(leftovers, hooks, {}, true);
     if (hooks.beforeStep) hooks.beforeStep("reopen");
+    if (bundle::interruptionRequested()) return 0; // logging out: nobody asked for Halvmark
     try {
         launchApplication(plan->targetAppPath, settings);
     } catch (const std::exception& error) {

@@ -90,8 +90,6 @@ public:
     // keyring (the reopening after a failure); throws otherwise.
     static void launchVerifiedApplication(const std::string& appPath,
                                           const UpdaterSettings& settings);
-    static std::string statusJSON(bool succeeded, const std::string& message,
-                                  const std::string& version);
 };
 
 } // namespace halvmark::updater

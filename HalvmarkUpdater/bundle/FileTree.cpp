@@ -152,22 +152,28 @@ void makePrivateDirectories(const std::string& path) {
         throwSystemError("Rechte setzen", path, errno);
 }
 
-void removeTree(const std::string& path, const TreeRemoval& removal) noexcept {
-    if (removal.stop && removal.stop()) return;
+bool removeTree(const std::string& path, const TreeRemoval& removal) noexcept {
+    if (removal.stop && removal.stop()) return false;
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return;
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
     if (!S_ISDIR(info.st_mode)) {
-        if (::unlink(path.c_str()) == 0 && removal.unlinked) removal.unlinked(path);
-        return;
+        if (::unlink(path.c_str()) != 0) return errno == ENOENT;
+        if (removal.unlinked) removal.unlinked(path);
+        return true;
     }
+    // The listing is read whole first: entries that appear while it is removed (as FUSE's
+    // hidden files do) are not chased, they only make the final rmdir fail.
+    std::vector<std::string> names;
     if (DIR* dir = ::opendir(path.c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
-            if (name != "." && name != "..") removeTree(path + "/" + name, removal);
+            if (name != "." && name != "..") names.push_back(name);
         }
         ::closedir(dir);
     }
-    ::rmdir(path.c_str());
+    for (const auto& name : names)
+        if (!removeTree(path + "/" + name, removal)) return false;
+    return ::rmdir(path.c_str()) == 0 || errno == ENOENT;
 }
 
 void copyTree(const std::string& source, const std::string& destination) {

@@ -27,8 +27,11 @@ struct TreeRemoval {
     std::function<void(const std::string& path)> unlinked;
 };
 
-// Removes a file or a whole tree without following links; failures are ignored.
-void removeTree(const std::string& path, const TreeRemoval& removal = {}) noexcept;
+// Removes a file or a whole tree without following links, one pass over each folder. Gives up,
+// leaving the rest, when a folder is not empty after its pass (FUSE keeps a removed file that is
+// still open as ".fuse_hidden…" beside it, so such a folder would never empty) or when `stop`
+// says so. True when nothing is left.
+bool removeTree(const std::string& path, const TreeRemoval& removal = {}) noexcept;
 
 // Copies a tree of folders and regular files (nothing else) to `destination`, which must not
 // exist, keeping the permission bits, and syncs every file and folder written.

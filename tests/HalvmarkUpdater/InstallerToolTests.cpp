@@ -3,6 +3,7 @@
 #include "BundleFixtures.h"
 
 #include "bundle/FileTree.h"
+#include "bundle/InstallJournal.h"
 #include "bundle/ProcessRunner.h"
 #include "bundle/Sha256.h"
 #include "release/ReleaseTool.h"
@@ -10,8 +11,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,8 +45,9 @@ protected:
     }
 
     void TearDown() override {
-        for (const char* name : {"HALVMARK_TEST_STOP_AT", "HALVMARK_TEST_STOP_SIGNAL",
-                                 "HALVMARK_TEST_NO_EXCHANGE", "LC_ALL"})
+        for (const char* name :
+             {"HALVMARK_TEST_STOP_AT", "HALVMARK_TEST_STOP_SIGNAL", "HALVMARK_TEST_NO_EXCHANGE",
+              "HALVMARK_TEST_OPEN_FILE", "HALVMARK_TEST_LAUNCH_RECORD", "LC_ALL"})
             ::unsetenv(name);
     }
 
@@ -303,8 +307,7 @@ TEST_F(InstallerTool, OnlyANewerBundleIsInstalled) {
         const char* build;
         bool installed;
     };
-    const Row rows[] = {
-        {"0.9", "5", false}, {"1.0", "1", false}, {"1.0.0", "0", false}, {"1.0", "2", true}};
+    const Row rows[] = {{"0.9", "5", false}, {"1.0.0", "0", false}, {"1.0", "2", true}};
     for (const auto& row : rows) {
         bundle::removeTree(target);
         makeBundle(target, testMetadata("1.0", "1"), "alt");
@@ -322,6 +325,21 @@ TEST_F(InstallerTool, OnlyANewerBundleIsInstalled) {
                               "(installiert 1.0 (Build 1), Update ") +
                       row.version + " (Build " + row.build + ")).");
     }
+}
+
+// What the plan names is installed already (a first run was killed after its commit): nothing
+// is touched, and the success is reported.
+TEST_F(InstallerTool, APlanThatIsInstalledAlreadyReportsTheSuccess) {
+    makeImage(keyA(), "local.ruvo.Sendrovi", "1.0", "1");
+    EXPECT_EQ(install(), 0);
+    EXPECT_EQ(treeListing(target), oldTree);
+    EXPECT_EQ(statusFile()["message"], "Halvmark wurde erfolgreich auf Version 1.0 aktualisiert.");
+    // The same version signed by another team is no installed plan.
+    makeImage(keyB(), "local.ruvo.Sendrovi", "1.0", "1");
+    plan["expectedTeamIdentifier"] = "TEAMB";
+    EXPECT_EQ(install(), 1);
+    EXPECT_EQ(treeListing(target), oldTree);
+    EXPECT_EQ(statusFile()["succeeded"], false);
 }
 
 TEST_F(InstallerTool, RelativeImagePathIsRefusedInGerman) {
@@ -401,6 +419,118 @@ TEST_F(InstallerTool, TheNextRunFinishesWhatAKilledRunLeft) {
               "Halvmark-2.0-57.dmg\ninstall-plan.json\n");
     EXPECT_FALSE(exists(statusFolder + "/install-journal.json"));
     EXPECT_EQ(statusFile()["succeeded"], true);
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The ".fuse_hiddenN" files the test variant made below `folder`: the largest N, so how often
+// one open file was unlinked again.
+int hiddenRenames(const std::string& folder) {
+    int most = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".fuse_hidden")) most = std::max(most, std::stoi(name.substr(12)));
+    }
+    return most;
+}
+
+// Killed (as by SIGKILL or a power cut) at a step, the tool leaves its work to the next run of
+// the same plan, which ends with the update in place, the success reported and nothing else.
+TEST_F(InstallerTool, ARerunAfterAKillFinishesReportsTheSuccessAndLeavesNothing) {
+    for (const bool exchange : {true, false})
+        for (const char* step : {"replaceJournal", "committed", "replaceStatus", "reported",
+                                 "removeCopies", "unlinked", "reopen"}) {
+            const std::string label = std::string(step) + (exchange ? "" : " ohne Tausch");
+            bundle::removeTree(target);
+            bundle::removeTree(statusFolder);
+            makeBundle(target, testMetadata("1.0", "1"), "alt");
+            sign(target, keyA());
+            ::setenv("HALVMARK_TEST_NO_EXCHANGE", exchange ? "0" : "1", 1);
+            ::setenv("HALVMARK_TEST_STOP_AT", step, 1);
+            EXPECT_EQ(install(), 128 + SIGKILL) << label;
+            ::unsetenv("HALVMARK_TEST_STOP_AT");
+            EXPECT_EQ(install(), 0) << label;
+            EXPECT_EQ(statusFile()["message"],
+                      "Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.")
+                << label;
+            EXPECT_EQ(treeListing(target), newTree) << label;
+            EXPECT_EQ(namesIn(apps), std::vector<std::string>{"Halvmark.app"}) << label;
+            EXPECT_EQ(namesIn(release),
+                      (std::vector<std::string>{"Halvmark-2.0-57.dmg", "install-plan.json"}))
+                << label;
+            EXPECT_EQ(namesIn(statusFolder),
+                      (std::vector<std::string>{"install.lock", "last-install.json"}))
+                << label;
+        }
+}
+
+// Another Halvmark still runs from the old bundle on a FUSE mount: each unlinking of its open
+// program leaves a new ".fuse_hidden…" file, so the backup's folder never empties.
+TEST_F(InstallerTool, CleanupThatCannotFinishIsLeftForTheNextRun) {
+    ::setenv("HALVMARK_TEST_NO_EXCHANGE", "1", 1);
+    ::setenv("HALVMARK_TEST_OPEN_FILE", "Sendrovi", 1);
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
+    EXPECT_EQ(install(), 0);
+    EXPECT_LE(hiddenRenames(apps), 2);
+    EXPECT_EQ(statusFile()["succeeded"], true);
+    EXPECT_TRUE(launchedOnce()) << launched();
+    EXPECT_EQ(treeListing(target), newTree);
+    // Nothing visible is left beside the target, and nothing holds the lock.
+    for (const auto& name : namesIn(apps))
+        EXPECT_TRUE(name == "Halvmark.app" || name.starts_with(".")) << name;
+    EXPECT_TRUE(bundle::InstallLock::tryTake(statusFolder));
+
+    // Once the other Halvmark has ended, the next run takes the rest away.
+    ::unsetenv("HALVMARK_TEST_OPEN_FILE");
+    EXPECT_EQ(install(), 0);
+    EXPECT_EQ(namesIn(apps), std::vector<std::string>{"Halvmark.app"});
+    EXPECT_EQ(statusFile()["succeeded"], true);
+}
+
+// SIGTERM (as at logout) from the commit on: the update stays and is reported, the rest of the
+// cleanup waits for the next run, and Halvmark is not reopened.
+TEST_F(InstallerTool, AStopSignalFromTheCommitOnKeepsTheUpdateAndReopensNothing) {
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
+    ::setenv("HALVMARK_TEST_STOP_SIGNAL", "15", 1);
+    for (const char* step : {"committed", "reported", "removeCopies", "unlinked"}) {
+        bundle::removeTree(target);
+        makeBundle(target, testMetadata("1.0", "1"), "alt");
+        sign(target, keyA());
+        ::setenv("HALVMARK_TEST_STOP_AT", step, 1);
+        EXPECT_EQ(install(), 0) << step;
+        EXPECT_EQ(statusFile()["succeeded"], true) << step;
+        EXPECT_EQ(treeListing(target), newTree) << step;
+        EXPECT_EQ(launched(), "") << step;
+        EXPECT_FALSE(exists(statusFolder + "/install-journal.json")) << step;
+    }
+}
+
+// A run that finds another one holding the lock leaves the report to that one, also when it is
+// stopped while it waits.
+TEST_F(InstallerTool, ARunThatCannotTakeTheLockWritesNoReport) {
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
+    makeFolders(statusFolder);
+    const auto held = bundle::InstallLock::tryTake(statusFolder);
+    ASSERT_TRUE(held);
+    const std::string earlier =
+        R"({"succeeded":true,"message":"Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.","version":"2.0"})";
+    for (const bool stopped : {false, true}) {
+        writeFile(status, earlier, 0600);
+        if (stopped) {
+            ::setenv("HALVMARK_TEST_STOP_AT", "waitForLock", 1);
+            ::setenv("HALVMARK_TEST_STOP_SIGNAL", "15", 1);
+        }
+        EXPECT_EQ(install(), 1) << stopped;
+        EXPECT_EQ(readFile(status), earlier) << stopped;
+        EXPECT_EQ(launched(), "") << stopped;
+        EXPECT_EQ(treeListing(target), oldTree) << stopped;
+    }
 }
 
 // Cases that need an unprivileged user: as root they run under setpriv as nobody.

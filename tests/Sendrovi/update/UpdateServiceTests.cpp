@@ -311,6 +311,28 @@ TEST_F(UpdateServiceTest, DownloadsVerifiesAndHandsOver) {
               "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4242\n" + second);
 }
 
+// A Halvmark killed while it verifies must not leave an unchecked archive under the name of a
+// verified one.
+TEST_F(UpdateServiceTest, TheArchiveGetsItsVerifiedNameOnlyOnceVerified) {
+    std::string duringUnpacking;
+    UpdateService::Configuration configuration;
+    configuration.defaultFeedURL = base() + QStringLiteral("/updates/Halvmark/appcast.json");
+    configuration.settings = settings.get();
+    configuration.bundlePath = QString::fromStdString(app);
+    configuration.cacheFolder = QString::fromStdString(dir / "cache/Updates");
+    configuration.statusFolder = QString::fromStdString(dir / "data/Updates");
+    configuration.keyring = testKeyring();
+    configuration.extraCaCertificates = {certificate().certificate};
+    configuration.recoveryHooks.beforeStep = [&](const std::string& step) {
+        if (step == "unpackDownload") duringUnpacking = bundleListingOf(releaseFolder());
+    };
+    UpdateService watched(std::move(configuration));
+    const auto outcome = prepare(announced(), &watched);
+    ASSERT_TRUE(std::holds_alternative<PreparedUpdate>(outcome));
+    EXPECT_EQ(duringUnpacking, "download.tmp\n");
+    EXPECT_EQ(bundleListingOf(releaseFolder()), "Halvmark-2.0-57.dmg\n");
+}
+
 TEST_F(UpdateServiceTest, DownloadFailuresLeaveNoTemporaryFile) {
     using Kind = NativeUpdateError::Kind;
     QByteArray changed = archive;
