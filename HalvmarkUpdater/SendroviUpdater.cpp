@@ -10,6 +10,7 @@
 #include "bundle/Interruption.h"
 #include "bundle/OutsideText.h"
 #include "bundle/ProcessRunner.h"
+#include "bundle/ReportText.h"
 #include "bundle/Sha256.h"
 #include "bundle/UpdateFolders.h"
 #include "bundle/VersionOrder.h"
@@ -33,39 +34,54 @@ using bundle::BundleError;
 
 namespace {
 
-std::string errorText(InstallerError::Kind kind, const std::string& detail) {
+using bundle::ReportText;
+
+ReportText errorText(InstallerError::Kind kind, ReportText detail) {
     using Kind = InstallerError::Kind;
     switch (kind) {
     case Kind::invalidDiskImage:
-        return "Das Update-DMG ist ungültig: " + detail;
+        return {REPORT_TEXT("Das Update-Archiv ist ungültig: %@"), {std::move(detail)}};
     case Kind::invalidApplication:
-        return "Das Update-Programm ist ungültig: " + detail;
+        return {REPORT_TEXT("Das Update-Programm ist ungültig: %@"), {std::move(detail)}};
     case Kind::installationFailed:
-        return "Das Programm konnte nicht ersetzt werden: " + detail;
+        return {REPORT_TEXT("Das Programm konnte nicht ersetzt werden: %@"), {std::move(detail)}};
     case Kind::invalidArguments:
-        return "Der Update-Helfer hat ungültige Argumente erhalten.";
+        return ReportText::data("Der Update-Helfer hat ungültige Argumente erhalten.");
     case Kind::parentStillRunning:
-        return "Halvmark wurde nicht rechtzeitig beendet.";
+        return REPORT_TEXT("Halvmark wurde nicht rechtzeitig beendet.");
     case Kind::checksumMismatch:
-        return "Das heruntergeladene DMG entspricht nicht mehr seiner geprüften SHA-256-Prüfsumme.";
+        return REPORT_TEXT("Das heruntergeladene Update-Archiv entspricht nicht mehr seiner "
+                           "geprüften SHA-256-Prüfsumme.");
     case Kind::platform:
-        return detail;
+        break;
     }
     return detail;
+}
+
+// A detail from the bundle layer or the system: German already, shown as it is.
+ReportText detailOf(const std::exception& error) {
+    return ReportText::data(error.what());
+}
+
+// What a failure says in the report.
+ReportText reasonOf(const std::exception& error) {
+    if (const auto* installer = dynamic_cast<const InstallerError*>(&error))
+        return installer->text();
+    return detailOf(error);
 }
 
 InstallerError fromBundleError(const BundleError& error) {
     switch (error.kind()) {
     case BundleError::Kind::invalidDiskImage:
-        return {InstallerError::Kind::invalidDiskImage, error.what()};
+        return {InstallerError::Kind::invalidDiskImage, detailOf(error)};
     case BundleError::Kind::invalidApplication:
-        return {InstallerError::Kind::invalidApplication, error.what()};
+        return {InstallerError::Kind::invalidApplication, detailOf(error)};
     case BundleError::Kind::installationFailed:
-        return {InstallerError::Kind::installationFailed, error.what()};
+        return {InstallerError::Kind::installationFailed, detailOf(error)};
     case BundleError::Kind::io:
         break;
     }
-    return {InstallerError::Kind::platform, error.what()};
+    return {InstallerError::Kind::platform, detailOf(error)};
 }
 
 void log(const std::string& line) {
@@ -99,16 +115,19 @@ void checkApplication(const std::string& appPath, const InstallPlan& plan,
     } catch (const BundleError& error) {
         throw fromBundleError(error);
     }
-    auto compare = [](const std::string& what, const std::string& expected,
-                      const std::string& found) {
+    auto compare = [](const char* format, const std::string& expected, const std::string& found) {
         if (expected != found)
             throw InstallerError(Kind::invalidApplication,
-                                 what + " (erwartet " + bundle::shownText(expected) +
-                                     ", gefunden " + bundle::shownText(found) + ").");
+                                 {format,
+                                  {ReportText::data(bundle::shownText(expected)),
+                                   ReportText::data(bundle::shownText(found))}});
     };
-    compare("Falsche Programmkennung", plan.expectedBundleIdentifier, metadata.identifier);
-    compare("Falsche Version", plan.expectedVersion, metadata.version);
-    compare("Falscher Build", plan.expectedBuild, metadata.build);
+    compare(REPORT_TEXT("Falsche Programmkennung (erwartet %@, gefunden %@)."),
+            plan.expectedBundleIdentifier, metadata.identifier);
+    compare(REPORT_TEXT("Falsche Version (erwartet %@, gefunden %@)."), plan.expectedVersion,
+            metadata.version);
+    compare(REPORT_TEXT("Falscher Build (erwartet %@, gefunden %@)."), plan.expectedBuild,
+            metadata.build);
     bundle::SignatureInfo signature;
     try {
         signature = bundle::signatureInfo(appPath, keyring);
@@ -118,8 +137,10 @@ void checkApplication(const std::string& appPath, const InstallPlan& plan,
     if (signature.identifier != plan.expectedBundleIdentifier || !signature.teamIdentifier ||
         signature.teamIdentifier->empty() ||
         *signature.teamIdentifier != plan.expectedTeamIdentifier)
-        throw InstallerError(Kind::invalidApplication,
-                             "Das Developer-ID-Team der Codesignatur stimmt nicht überein.");
+        throw InstallerError(
+            Kind::invalidApplication,
+            REPORT_TEXT(
+                "Die Signatur passt nicht zu Halvmark oder stammt von einem anderen Team."));
 }
 
 // The target holds the plan's bundle, checked as a new copy would be.
@@ -132,12 +153,16 @@ bool isInstalled(const InstallPlan& plan, const bundle::Keyring& keyring) {
     }
 }
 
-constexpr const char* failurePrefix = "Das Update ist fehlgeschlagen: ";
-constexpr const char* interruptedText =
-    "Die Installation wurde unterbrochen und rückgängig gemacht.";
+ReportText failure(ReportText reason) {
+    return {REPORT_TEXT("Das Update ist fehlgeschlagen: %@"), {std::move(reason)}};
+}
 
-std::string successMessage(const std::string& version) {
-    return "Halvmark wurde erfolgreich auf Version " + version + " aktualisiert.";
+const ReportText reversedAfterStop =
+    REPORT_TEXT("Die Installation wurde unterbrochen und rückgängig gemacht.");
+
+ReportText success(const std::string& version) {
+    return {REPORT_TEXT("Halvmark wurde erfolgreich auf Version %@ aktualisiert."),
+            {ReportText::data(version)}};
 }
 
 // The status file lives in the update status folder only, whatever a plan names.
@@ -145,10 +170,11 @@ std::string statusPath() {
     return bundle::updatesStatusFolder() + "/last-install.json";
 }
 
-void writeStatus(bool succeeded, const std::string& message, const std::string& version,
+void writeStatus(bool succeeded, const ReportText& text, const std::string& version,
                  const bundle::ReplacementHooks& hooks) {
     try {
-        bundle::writeInstallStatus(statusPath(), succeeded, message, version, hooks);
+        bundle::writeInstallStatus(statusPath(),
+                                   bundle::InstallStatus::of(succeeded, text, version), hooks);
     } catch (const BundleError&) {
     }
 }
@@ -174,8 +200,9 @@ std::optional<bundle::InstallLock> takeLock(const std::string& folder,
         if (auto lock = bundle::InstallLock::tryTake(folder, &busy)) return lock;
         if (!busy) return std::nullopt;
         if (questions >= settings.waitQuestions)
-            throw InstallerError(InstallerError::Kind::platform,
-                                 "Eine andere Installation von Halvmark läuft noch.");
+            throw InstallerError(
+                InstallerError::Kind::platform,
+                ReportText::data("Eine andere Installation von Halvmark läuft noch."));
         if (settings.hooks.beforeStep) settings.hooks.beforeStep("waitForLock");
         bundle::throwIfInterrupted();
         std::this_thread::sleep_for(std::chrono::milliseconds(settings.waitPauseMs));
@@ -196,8 +223,11 @@ std::vector<std::string> pathComponents(const std::string& path) {
 
 } // namespace
 
-InstallerError::InstallerError(Kind kind, const std::string& detail)
-    : std::runtime_error(errorText(kind, detail)), kind_(kind) {}
+InstallerError::InstallerError(Kind kind, bundle::ReportText detail)
+    : InstallerError(kind, errorText(kind, std::move(detail)), 0) {}
+
+InstallerError::InstallerError(Kind kind, bundle::ReportText text, int)
+    : std::runtime_error(text.german()), kind_(kind), text_(std::move(text)) {}
 
 std::optional<long long> SendroviUpdater::parseProcessID(const std::string& text) {
     size_t start = 0;
@@ -238,7 +268,7 @@ InstallPlan SendroviUpdater::readPlan(const std::string& path) {
     try {
         bytes = bundle::readSmallFile(path, 64 * 1024);
     } catch (const BundleError& error) {
-        throw InstallerError(InstallerError::Kind::platform, error.what());
+        throw InstallerError(InstallerError::Kind::platform, detailOf(error));
     }
     const auto json = nlohmann::json::parse(bytes, nullptr, false);
     InstallPlan plan;
@@ -253,11 +283,12 @@ InstallPlan SendroviUpdater::readPlan(const std::string& path) {
         {"statusPath", &plan.statusPath}};
     if (!json.is_object())
         throw InstallerError(InstallerError::Kind::platform,
-                             "Der Installationsplan ist kein JSON-Objekt.");
+                             ReportText::data("Der Installationsplan ist kein JSON-Objekt."));
     for (const auto& [key, field] : fields) {
         if (!json.contains(key) || !json[key].is_string())
-            throw InstallerError(InstallerError::Kind::platform,
-                                 std::string("Im Installationsplan fehlt \"") + key + "\".");
+            throw InstallerError(
+                InstallerError::Kind::platform,
+                ReportText::data(std::string("Im Installationsplan fehlt \"") + key + "\"."));
         *field = json[key].get<std::string>();
     }
     return plan;
@@ -266,9 +297,9 @@ InstallPlan SendroviUpdater::readPlan(const std::string& path) {
 void SendroviUpdater::checkPlanPaths(const InstallPlan& plan) {
     if (plan.statusPath != statusPath())
         throw InstallerError(InstallerError::Kind::platform,
-                             "Der Installationsplan nennt eine Statusdatei außerhalb des "
-                             "Update-Ordners: " +
-                                 bundle::shownText(plan.statusPath, 256));
+                             {REPORT_TEXT("Der Installationsplan nennt eine Statusdatei "
+                                          "außerhalb des Update-Ordners: %@"),
+                              {ReportText::data(bundle::shownText(plan.statusPath, 256))}});
 }
 
 std::optional<bundle::ApplicationMetadata>
@@ -276,8 +307,8 @@ SendroviUpdater::checkTargetAppPath(const InstallPlan& plan) {
     const std::string& path = plan.targetAppPath;
     auto refuse = [&] {
         throw InstallerError(InstallerError::Kind::installationFailed,
-                             "Das Ziel ist kein Halvmark-Programmpaket: " +
-                                 bundle::shownText(path, 256));
+                             {REPORT_TEXT("Das Ziel ist kein Halvmark-Programmpaket: %@"),
+                              {ReportText::data(bundle::shownText(path, 256))}});
     };
     if (path.size() < 2 || path.front() != '/') refuse();
     const auto components = pathComponents(path);
@@ -313,22 +344,23 @@ void SendroviUpdater::checkIsNewer(const InstallPlan& plan,
     if (order > 0 ||
         (order == 0 && bundle::compareVersions(plan.expectedBuild, installed.build) > 0))
         return;
-    auto named = [](const std::string& version, const std::string& build) {
-        return bundle::shownText(version, bundle::shownVersionCharacters) + " (Build " +
-               bundle::shownText(build, bundle::shownVersionCharacters) + ")";
+    auto shown = [](const std::string& text) {
+        return ReportText::data(bundle::shownText(text, bundle::shownVersionCharacters));
     };
     throw InstallerError(InstallerError::Kind::invalidApplication,
-                         "Das Update ist nicht neuer als die installierte Version (installiert " +
-                             named(installed.version, installed.build) + ", Update " +
-                             named(plan.expectedVersion, plan.expectedBuild) + ").");
+                         {REPORT_TEXT("Das Update ist nicht neuer als die installierte Version "
+                                      "(installiert %@ (Build %@), Update %@ (Build %@))."),
+                          {shown(installed.version), shown(installed.build),
+                           shown(plan.expectedVersion), shown(plan.expectedBuild)}});
 }
 
 std::string SendroviUpdater::findApplication(const std::string& mountPath,
                                              const std::string& bundleIdentifier) {
     if (auto found = bundle::findApplication(mountPath, bundleIdentifier)) return *found;
-    throw InstallerError(InstallerError::Kind::invalidApplication,
-                         "Im Disk-Image wurde kein Programm mit der Kennung " +
-                             bundle::shownText(bundleIdentifier) + " gefunden.");
+    throw InstallerError(
+        InstallerError::Kind::invalidApplication,
+        {REPORT_TEXT("Im Update-Archiv wurde kein Programm mit der Kennung %@ gefunden."),
+         {ReportText::data(bundle::shownText(bundleIdentifier))}});
 }
 
 void SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& keyring,
@@ -336,18 +368,19 @@ void SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& ke
                               const bundle::ReplacementHooks& hooks) {
     using Kind = InstallerError::Kind;
     if (plan.dmgPath.empty() || plan.dmgPath.front() != '/')
-        throw InstallerError(Kind::invalidDiskImage, "Der Pfad des Archivs ist nicht absolut: " +
-                                                         bundle::shownText(plan.dmgPath, 256));
+        throw InstallerError(Kind::invalidDiskImage,
+                             {REPORT_TEXT("Der Pfad des Archivs ist nicht absolut: %@"),
+                              {ReportText::data(bundle::shownText(plan.dmgPath, 256))}});
     bundle::recordStep(journal, journalFolder, "checksum", hooks);
     std::string digest;
     try {
         struct stat info {};
         if (::stat(plan.dmgPath.c_str(), &info) == 0 &&
             static_cast<uint64_t>(info.st_size) > bundle::maxUpdateArchiveBytes)
-            throw InstallerError(Kind::invalidDiskImage, "Das Archiv ist zu groß.");
+            throw InstallerError(Kind::invalidDiskImage, REPORT_TEXT("Das Archiv ist zu groß."));
         digest = bundle::sha256OfFile(plan.dmgPath);
     } catch (const BundleError& error) {
-        throw InstallerError(Kind::platform, error.what());
+        throw InstallerError(Kind::platform, detailOf(error));
     }
     if (digest != lowercased(plan.expectedSHA256)) throw InstallerError(Kind::checksumMismatch);
 
@@ -366,7 +399,7 @@ void SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& ke
             app, journal, journalFolder,
             [&](const std::string& path) { checkApplication(path, plan, keyring); }, hooks);
     } catch (const BundleError& error) {
-        throw InstallerError(Kind::installationFailed, error.what());
+        throw InstallerError(Kind::installationFailed, detailOf(error));
     }
 }
 
@@ -384,8 +417,9 @@ void SendroviUpdater::launchVerifiedApplication(const std::string& appPath,
     struct stat info {};
     if (::lstat(appPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
         info.st_uid != ::geteuid())
-        throw InstallerError(InstallerError::Kind::invalidApplication,
-                             "Das Programm gehört nicht dem angemeldeten Benutzer.");
+        throw InstallerError(
+            InstallerError::Kind::invalidApplication,
+            ReportText::data("Das Programm gehört nicht dem angemeldeten Benutzer."));
     bundle::SignatureInfo signature;
     try {
         signature = bundle::signatureInfo(appPath, *settings.keyring);
@@ -394,7 +428,7 @@ void SendroviUpdater::launchVerifiedApplication(const std::string& appPath,
     }
     if (!signature.teamIdentifier)
         throw InstallerError(InstallerError::Kind::invalidApplication,
-                             "Das Programm ist nicht signiert.");
+                             ReportText::data("Das Programm ist nicht signiert."));
     launchApplication(appPath, settings);
 }
 
@@ -424,7 +458,7 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
         try {
             bundle::makePrivateDirectories(journalFolder);
         } catch (const BundleError& error) {
-            throw InstallerError(InstallerError::Kind::platform, error.what());
+            throw InstallerError(InstallerError::Kind::platform, detailOf(error));
         }
         try {
             lock = takeLock(journalFolder, settings);
@@ -438,14 +472,13 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
             if (auto earlier = bundle::recoverInstallation(
                     journalFolder, hooks, [&](const bundle::RecoveryOutcome& outcome) {
                         writeStatus(outcome.committed,
-                                    outcome.committed
-                                        ? successMessage(outcome.update.version)
-                                        : failurePrefix + std::string(interruptedText),
+                                    outcome.committed ? success(outcome.update.version)
+                                                      : failure(reversedAfterStop),
                                     outcome.update.version, hooks);
                     }))
                 collect(std::move(earlier->leftovers));
         } catch (const BundleError& error) {
-            throw InstallerError(InstallerError::Kind::installationFailed, error.what());
+            throw InstallerError(InstallerError::Kind::installationFailed, detailOf(error));
         }
         std::optional<bundle::ApplicationMetadata> installed;
         try {
@@ -479,22 +512,26 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
         if (journal) install(*plan, *settings.keyring, *journal, journalFolder, hooks);
     } catch (const std::exception& error) {
         const bool interrupted = bundle::interruptionRequested();
-        std::string message = interrupted ? std::string(interruptedText) : error.what();
-        log(std::string("HalvmarkUpdater error: ") + message);
+        ReportText reason = interrupted ? reversedAfterStop : reasonOf(error);
         bool reported = false;
         if (journal) {
             try {
                 auto outcome = bundle::settleInstallation(
                     *journal, journalFolder, hooks, [&](const bundle::RecoveryOutcome& settled) {
                         writeStatus(settled.committed,
-                                    settled.committed ? successMessage(plan->expectedVersion)
-                                                      : failurePrefix + message,
+                                    settled.committed ? success(plan->expectedVersion)
+                                                      : failure(reason),
                                     plan->expectedVersion, hooks);
                     });
                 collect(std::move(outcome.leftovers));
                 reported = true;
             } catch (const std::exception& restoring) {
-                message += " (" + std::string(restoring.what()) + ")";
+                reason = {REPORT_TEXT("%@ Die bisherige Version konnte nicht zurückgebracht "
+                                      "werden: %@"),
+                          {interrupted ? ReportText(REPORT_TEXT("Die Installation wurde "
+                                                                "unterbrochen."))
+                                       : reasonOf(error),
+                           detailOf(restoring)}};
                 // The journal stays for the next launch, which must not report this again.
                 journal->failureReported = true;
                 try {
@@ -503,8 +540,9 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
                 }
             }
         }
+        log(std::string("HalvmarkUpdater error: ") + reason.german());
         if (plan && report && !reported)
-            writeStatus(false, failurePrefix + message, plan->expectedVersion, hooks);
+            writeStatus(false, failure(reason), plan->expectedVersion, hooks);
         lock.reset();
         bundle::removeLeftovers(leftovers, hooks, {}, true);
         if (plan && report && relaunch && !interrupted) {
@@ -523,13 +561,12 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
         if (journal) {
             collect(bundle::settleInstallation(*journal, journalFolder, hooks,
                                                [&](const bundle::RecoveryOutcome&) {
-                                                   writeStatus(
-                                                       true, successMessage(plan->expectedVersion),
-                                                       plan->expectedVersion, hooks);
+                                                   writeStatus(true, success(plan->expectedVersion),
+                                                               plan->expectedVersion, hooks);
                                                })
                         .leftovers);
         } else {
-            writeStatus(true, successMessage(plan->expectedVersion), plan->expectedVersion, hooks);
+            writeStatus(true, success(plan->expectedVersion), plan->expectedVersion, hooks);
         }
         collect(bundle::setAsideStrayCopies(plan->targetAppPath));
         const std::string releaseFolder = bundle::parentPath(plan->dmgPath);

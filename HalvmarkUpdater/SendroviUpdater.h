@@ -7,6 +7,7 @@
 #include "bundle/InfoPlist.h"
 #include "bundle/InstallJournal.h"
 #include "bundle/Keyring.h"
+#include "bundle/ReportText.h"
 
 #include <functional>
 #include <optional>
@@ -39,11 +40,15 @@ public:
         checksumMismatch,
         platform, // a system error, shown with its own text
     };
-    InstallerError(Kind kind, const std::string& detail = {});
+    InstallerError(Kind kind, bundle::ReportText detail = {});
     Kind kind() const { return kind_; }
+    // The whole sentence with its parts apart (what() is it in German).
+    const bundle::ReportText& text() const { return text_; }
 
 private:
+    InstallerError(Kind kind, bundle::ReportText text, int);
     Kind kind_;
+    bundle::ReportText text_;
 };
 
 struct UpdaterSettings {

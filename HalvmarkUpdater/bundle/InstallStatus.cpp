@@ -6,19 +6,23 @@
 
 namespace halvmark::bundle {
 
-std::string installStatusJSON(bool succeeded, const std::string& message,
-                              const std::string& version) {
-    nlohmann::ordered_json status;
-    status["succeeded"] = succeeded;
-    status["message"] = message;
-    status["version"] = version;
-    return status.dump();
+InstallStatus InstallStatus::of(bool succeeded, const ReportText& text, std::string version) {
+    return {succeeded, text.german(), std::move(version), text};
 }
 
-void writeInstallStatus(const std::string& path, bool succeeded, const std::string& message,
-                        const std::string& version, const ReplacementHooks& hooks) {
+std::string installStatusJSON(const InstallStatus& status) {
+    nlohmann::ordered_json json;
+    json["succeeded"] = status.succeeded;
+    json["message"] = status.message;
+    json["version"] = status.version;
+    if (status.text) json["text"] = status.text->toJSON();
+    return json.dump();
+}
+
+void writeInstallStatus(const std::string& path, const InstallStatus& status,
+                        const ReplacementHooks& hooks) {
     makePrivateDirectories(parentPath(path));
-    writeFileAtomically(path, installStatusJSON(succeeded, message, version), 0600, [&] {
+    writeFileAtomically(path, installStatusJSON(status), 0600, [&] {
         if (hooks.beforeStep) hooks.beforeStep("replaceStatus");
     });
 }

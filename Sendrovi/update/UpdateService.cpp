@@ -136,7 +136,7 @@ PrepareOutcome verifyOnWorker(const UpdateInfo& info, const std::string& bundleP
     const auto app = bundle::findApplication(attached->path(), identifier);
     if (!app)
         return fail(invalidApplication(
-            localizedFormat("Im Disk-Image wurde kein Programm mit der Kennung %@ gefunden.",
+            localizedFormat("Im Update-Archiv wurde kein Programm mit der Kennung %@ gefunden.",
                             {QString::fromStdString(identifier)})));
     bundle::ApplicationMetadata metadata;
     try {
@@ -157,8 +157,9 @@ PrepareOutcome verifyOnWorker(const UpdateInfo& info, const std::string& bundleP
         return fail(invalidApplication(QString::fromStdString(error.what())));
     }
     if (signature.identifier != identifier || signature.teamIdentifier != own.teamIdentifier)
-        return fail(invalidApplication(localized(
-            "Die Developer ID stimmt nicht mit der installierten Halvmark-App überein.")));
+        return fail(invalidApplication(localized("Das Update ist nicht für die installierte "
+                                                 "Halvmark-App oder nicht vom selben Team "
+                                                 "signiert.")));
     attached.reset();
     if (std::rename(temporary.c_str(), image.c_str()) != 0)
         return fail(NativeUpdateError::make(
@@ -317,8 +318,8 @@ UpdateService::decodeFeed(const QByteArray& body, int status, const QString& mim
         return NativeUpdateError::make(
             Kind::invalidFeed,
             localizedFormat("Der Update-Server liefert eine Webseite statt des "
-                            "Halvmark-Updatefeeds. appcast.json und die "
-                            "zugehörige DMG müssen unter %@ veröffentlicht werden.",
+                            "Halvmark-Updatefeeds. appcast.json und das zugehörige "
+                            "Update-Archiv müssen unter %@ veröffentlicht werden.",
                             {feedURL.adjusted(QUrl::RemoveFilename).toString()}));
     auto info = UpdateInfo::decode(body);
     if (!info)
@@ -749,8 +750,10 @@ bool UpdateService::relaunchInstalledApplication(const UpdateInstallResult& repo
                                                  qint64 processID) {
     const std::string status = local(statusFilePath());
     try {
-        bundle::writeInstallStatus(status, report.succeeded, report.message.toStdString(),
-                                   report.version.toStdString(), configuration_.recoveryHooks);
+        bundle::writeInstallStatus(status,
+                                   {report.succeeded, report.message.toStdString(),
+                                    report.version.toStdString(), std::nullopt},
+                                   configuration_.recoveryHooks);
     } catch (const bundle::BundleError&) {
         return false;
     }

@@ -131,9 +131,12 @@ TEST_F(InstallerTool, InstallsVerifiedBundleAndReopensIt) {
     // Arguments in the other order are fine.
     ASSERT_EQ(runTool({"--parent-pid", endedPID(), "--plan", writePlan()}), 0);
     EXPECT_EQ(treeListing(target), newTree);
+    // The German message for older readers, and the same sentence with its parts apart for the
+    // application to translate.
     EXPECT_EQ(
         readFile(status),
-        R"({"succeeded":true,"message":"Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.","version":"2.0"})");
+        R"({"succeeded":true,"message":"Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.","version":"2.0",)"
+        R"("text":{"format":"Halvmark wurde erfolgreich auf Version %@ aktualisiert.","parts":["2.0"]}})");
     waitForLaunch();
     EXPECT_TRUE(launchedOnce()) << launched();
     EXPECT_EQ(bundle::run("/bin/ls", {"-A", apps}).stdoutBytes, "Halvmark.app\n"); // backup deleted
@@ -196,8 +199,8 @@ TEST_F(InstallerTool, ChangedImageFailsBeforeAnythingIsUnpacked) {
     writeFile(image, bytes);
     EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}), 1);
     EXPECT_EQ(statusFile()["message"],
-              "Das Update ist fehlgeschlagen: Das heruntergeladene DMG entspricht nicht "
-              "mehr seiner geprüften SHA-256-Prüfsumme.");
+              "Das Update ist fehlgeschlagen: Das heruntergeladene Update-Archiv entspricht "
+              "nicht mehr seiner geprüften SHA-256-Prüfsumme.");
     EXPECT_EQ(statusFile()["succeeded"], false);
     EXPECT_EQ(treeListing(target), oldTree);
     waitForLaunch();
@@ -208,8 +211,8 @@ TEST_F(InstallerTool, ImageOfAnotherTeamIsRefusedAndTheTargetStays) {
     makeImage(keyB());
     EXPECT_EQ(install(), 1);
     EXPECT_EQ(statusFile()["message"],
-              "Das Update ist fehlgeschlagen: Das Update-Programm ist ungültig: Das "
-              "Developer-ID-Team der Codesignatur stimmt nicht überein.");
+              "Das Update ist fehlgeschlagen: Das Update-Programm ist ungültig: Die Signatur "
+              "passt nicht zu Halvmark oder stammt von einem anderen Team.");
     EXPECT_EQ(treeListing(target), oldTree);
     EXPECT_EQ(bundle::run("/bin/ls", {"-A", release}).stdoutBytes,
               "Halvmark-2.0-57.dmg\ninstall-plan.json\n");
@@ -224,8 +227,8 @@ TEST_F(InstallerTool, ImageSignedForAnotherIdentifierIsRefused) {
     plan = defaultPlan();
     EXPECT_EQ(install(), 1);
     EXPECT_EQ(statusFile()["message"],
-              "Das Update ist fehlgeschlagen: Das Update-Programm ist ungültig: Das "
-              "Developer-ID-Team der Codesignatur stimmt nicht überein.");
+              "Das Update ist fehlgeschlagen: Das Update-Programm ist ungültig: Die Signatur "
+              "passt nicht zu Halvmark oder stammt von einem anderen Team.");
     EXPECT_EQ(treeListing(target), oldTree);
 }
 
@@ -346,8 +349,8 @@ TEST_F(InstallerTool, RelativeImagePathIsRefusedInGerman) {
     plan["dmgPath"] = "Halvmark-2.0-57.dmg";
     EXPECT_EQ(install(), 1);
     EXPECT_EQ(statusFile()["message"],
-              "Das Update ist fehlgeschlagen: Das Update-DMG ist ungültig: Der Pfad des Archivs "
-              "ist nicht absolut: Halvmark-2.0-57.dmg");
+              "Das Update ist fehlgeschlagen: Das Update-Archiv ist ungültig: Der Pfad des "
+              "Archivs ist nicht absolut: Halvmark-2.0-57.dmg");
     EXPECT_EQ(treeListing(target), oldTree);
 }
 
@@ -357,7 +360,7 @@ TEST_F(InstallerTool, ArchiveBeyondTheSizeCapIsNotEvenHashed) {
     EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}), 1);
     EXPECT_EQ(
         statusFile()["message"],
-        "Das Update ist fehlgeschlagen: Das Update-DMG ist ungültig: Das Archiv ist zu groß.");
+        "Das Update ist fehlgeschlagen: Das Update-Archiv ist ungültig: Das Archiv ist zu groß.");
 }
 
 TEST_F(InstallerTool, AfterAFailureABundleWhoseSignatureBrokeIsNotStarted) {

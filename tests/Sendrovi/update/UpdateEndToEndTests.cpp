@@ -242,10 +242,9 @@ TEST_F(UpdateEndToEnd, ImageChangedAfterHandOverBringsV1BackWithAFailure) {
     const auto report = awaitReport();
     ASSERT_TRUE(report);
     EXPECT_FALSE(report->succeeded);
-    EXPECT_EQ(
-        report->message,
-        QStringLiteral("Das Update ist fehlgeschlagen: Das heruntergeladene DMG entspricht nicht "
-                       "mehr seiner geprüften SHA-256-Prüfsumme."));
+    EXPECT_EQ(report->message,
+              QStringLiteral("Das Update ist fehlgeschlagen: Das heruntergeladene Update-Archiv "
+                             "entspricht nicht mehr seiner geprüften SHA-256-Prüfsumme."));
     EXPECT_EQ(treeListing(target), v1Tree);
     EXPECT_EQ(readFile(launchLog), target + "/Contents/bin/Sendrovi\n"); // v1 reopened
 }

@@ -201,8 +201,7 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
          LoopbackResponse{200, {{"Content-Type", "text/plain"}}, "  \n<!DOCTYPE html><html>"},
          UpdateCheckResult::Kind::failed,
          QStringLiteral("Der Update-Server liefert eine Webseite statt des Halvmark-Updatefeeds. "
-                        "appcast.json und die "
-                        "zugehörige DMG müssen unter ") +
+                        "appcast.json und das zugehörige Update-Archiv müssen unter ") +
              base() + QStringLiteral("/updates/Halvmark/ veröffentlicht werden.")},
         {"brokenJSON", LoopbackResponse{200, {}, "{\"version\":"}, UpdateCheckResult::Kind::failed,
          QStringLiteral("Der Updatefeed enthält kein gültiges Halvmark-JSON: ") + feedURL},
@@ -442,9 +441,8 @@ TEST_F(UpdateServiceTest, ImagesOfAnotherTeamOrForAnUnsignedAppAreRefused) {
     ASSERT_TRUE(std::holds_alternative<NativeUpdateError>(outcome));
     EXPECT_EQ(
         std::get<NativeUpdateError>(outcome).errorDescription(),
-        QStringLiteral(
-            "Das heruntergeladene Programm ist ungültig: Die Developer ID stimmt nicht mit der "
-            "installierten Halvmark-App überein."));
+        QStringLiteral("Das heruntergeladene Programm ist ungültig: Das Update ist nicht für die "
+                       "installierte Halvmark-App oder nicht vom selben Team signiert."));
     EXPECT_EQ(bundleListingOf(releaseFolder()), "");
 
     makeArchive(keyA());
