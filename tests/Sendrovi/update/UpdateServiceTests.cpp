@@ -56,8 +56,10 @@ protected:
     }
 
     std::unique_ptr<UpdateService> makeService(QList<QSslCertificate> trusted, int stallMs = 5000,
-                                               int totalMs = 60000, int checkTotalMs = 60000) {
+                                               int totalMs = 60000, int checkTotalMs = 60000,
+                                               halvmark::bundle::ReplacementHooks hooks = {}) {
         UpdateService::Configuration configuration;
+        configuration.recoveryHooks = std::move(hooks);
         configuration.defaultFeedURL = base() + QStringLiteral("/updates/Halvmark/appcast.json");
         configuration.settings = settings.get();
         configuration.bundlePath = QString::fromStdString(app);
@@ -314,19 +316,12 @@ TEST_F(UpdateServiceTest, DownloadsVerifiesAndHandsOver) {
 // verified one.
 TEST_F(UpdateServiceTest, TheArchiveGetsItsVerifiedNameOnlyOnceVerified) {
     std::string duringUnpacking;
-    UpdateService::Configuration configuration;
-    configuration.defaultFeedURL = base() + QStringLiteral("/updates/Halvmark/appcast.json");
-    configuration.settings = settings.get();
-    configuration.bundlePath = QString::fromStdString(app);
-    configuration.cacheFolder = QString::fromStdString(dir / "cache/Updates");
-    configuration.statusFolder = QString::fromStdString(dir / "data/Updates");
-    configuration.keyring = testKeyring();
-    configuration.extraCaCertificates = {certificate().certificate};
-    configuration.recoveryHooks.beforeStep = [&](const std::string& step) {
+    halvmark::bundle::ReplacementHooks hooks;
+    hooks.beforeStep = [&](const std::string& step) {
         if (step == "unpackDownload") duringUnpacking = bundleListingOf(releaseFolder());
     };
-    UpdateService watched(std::move(configuration));
-    const auto outcome = prepare(announced(), &watched);
+    auto watched = makeService({certificate().certificate}, 5000, 60000, 60000, hooks);
+    const auto outcome = prepare(announced(), watched.get());
     ASSERT_TRUE(std::holds_alternative<PreparedUpdate>(outcome));
     EXPECT_EQ(duringUnpacking, "download.tmp\n");
     EXPECT_EQ(bundleListingOf(releaseFolder()), "Halvmark-2.0-57.dmg\n");
