@@ -84,7 +84,8 @@ public:
     // Refuses an update that is not newer than the installed bundle.
     static void checkIsNewer(const InstallPlan& plan, const bundle::ApplicationMetadata& installed);
     // Verifies the image, unpacks it into journal.unpack and replaces the target; on return the
-    // journal is committed and the old bundle is at journal.backup. Throws InstallerError.
+    // journal is committed and the old bundle is at journal.backup. Throws InstallerError; the
+    // journal then names what settleInstallation reverses.
     static void install(const InstallPlan& plan, const bundle::Keyring& keyring,
                         bundle::InstallJournal& journal, const std::string& journalFolder,
                         const bundle::ReplacementHooks& hooks = {});
