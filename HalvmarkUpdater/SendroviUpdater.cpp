@@ -6,9 +6,11 @@
 #include "bundle/DiskImage.h"
 #include "bundle/FileTree.h"
 #include "bundle/InfoPlist.h"
+#include "bundle/InstallStatus.h"
 #include "bundle/Interruption.h"
 #include "bundle/OutsideText.h"
 #include "bundle/ProcessRunner.h"
+#include "bundle/ReportText.h"
 #include "bundle/Sha256.h"
 #include "bundle/UpdateFolders.h"
 #include "bundle/VersionOrder.h"
@@ -32,39 +34,54 @@ using bundle::BundleError;
 
 namespace {
 
-std::string errorText(InstallerError::Kind kind, const std::string& detail) {
+using bundle::ReportText;
+
+ReportText errorText(InstallerError::Kind kind, ReportText detail) {
     using Kind = InstallerError::Kind;
     switch (kind) {
     case Kind::invalidDiskImage:
-        return "Das Update-DMG ist ungültig: " + detail;
+        return {REPORT_TEXT("Das Update-Archiv ist ungültig: %@"), {std::move(detail)}};
     case Kind::invalidApplication:
-        return "Das Update-Programm ist ungültig: " + detail;
+        return {REPORT_TEXT("Das Update-Programm ist ungültig: %@"), {std::move(detail)}};
     case Kind::installationFailed:
-        return "Das Programm konnte nicht ersetzt werden: " + detail;
+        return {REPORT_TEXT("Das Programm konnte nicht ersetzt werden: %@"), {std::move(detail)}};
     case Kind::invalidArguments:
-        return "Der Update-Helfer hat ungültige Argumente erhalten.";
+        return ReportText::data("Der Update-Helfer hat ungültige Argumente erhalten.");
     case Kind::parentStillRunning:
-        return "Halvmark wurde nicht rechtzeitig beendet.";
+        return REPORT_TEXT("Halvmark wurde nicht rechtzeitig beendet.");
     case Kind::checksumMismatch:
-        return "Das heruntergeladene DMG entspricht nicht mehr seiner geprüften SHA-256-Prüfsumme.";
+        return REPORT_TEXT("Das heruntergeladene Update-Archiv entspricht nicht mehr seiner "
+                           "geprüften SHA-256-Prüfsumme.");
     case Kind::platform:
-        return detail;
+        break;
     }
     return detail;
+}
+
+// A detail from the bundle layer or the system: German already, shown as it is.
+ReportText detailOf(const std::exception& error) {
+    return ReportText::data(error.what());
+}
+
+// What a failure says in the report.
+ReportText reasonOf(const std::exception& error) {
+    if (const auto* installer = dynamic_cast<const InstallerError*>(&error))
+        return installer->text();
+    return detailOf(error);
 }
 
 InstallerError fromBundleError(const BundleError& error) {
     switch (error.kind()) {
     case BundleError::Kind::invalidDiskImage:
-        return {InstallerError::Kind::invalidDiskImage, error.what()};
+        return {InstallerError::Kind::invalidDiskImage, detailOf(error)};
     case BundleError::Kind::invalidApplication:
-        return {InstallerError::Kind::invalidApplication, error.what()};
+        return {InstallerError::Kind::invalidApplication, detailOf(error)};
     case BundleError::Kind::installationFailed:
-        return {InstallerError::Kind::installationFailed, error.what()};
+        return {InstallerError::Kind::installationFailed, detailOf(error)};
     case BundleError::Kind::io:
         break;
     }
-    return {InstallerError::Kind::platform, error.what()};
+    return {InstallerError::Kind::platform, detailOf(error)};
 }
 
 void log(const std::string& line) {
@@ -98,16 +115,19 @@ void checkApplication(const std::string& appPath, const InstallPlan& plan,
     } catch (const BundleError& error) {
         throw fromBundleError(error);
     }
-    auto compare = [](const std::string& what, const std::string& expected,
-                      const std::string& found) {
+    auto compare = [](const char* format, const std::string& expected, const std::string& found) {
         if (expected != found)
             throw InstallerError(Kind::invalidApplication,
-                                 what + " (erwartet " + bundle::shownText(expected) +
-                                     ", gefunden " + bundle::shownText(found) + ").");
+                                 {format,
+                                  {ReportText::data(bundle::shownText(expected)),
+                                   ReportText::data(bundle::shownText(found))}});
     };
-    compare("Falsche Programmkennung", plan.expectedBundleIdentifier, metadata.identifier);
-    compare("Falsche Version", plan.expectedVersion, metadata.version);
-    compare("Falscher Build", plan.expectedBuild, metadata.build);
+    compare(REPORT_TEXT("Falsche Programmkennung (erwartet %@, gefunden %@)."),
+            plan.expectedBundleIdentifier, metadata.identifier);
+    compare(REPORT_TEXT("Falsche Version (erwartet %@, gefunden %@)."), plan.expectedVersion,
+            metadata.version);
+    compare(REPORT_TEXT("Falscher Build (erwartet %@, gefunden %@)."), plan.expectedBuild,
+            metadata.build);
     bundle::SignatureInfo signature;
     try {
         signature = bundle::signatureInfo(appPath, keyring);
@@ -117,16 +137,32 @@ void checkApplication(const std::string& appPath, const InstallPlan& plan,
     if (signature.identifier != plan.expectedBundleIdentifier || !signature.teamIdentifier ||
         signature.teamIdentifier->empty() ||
         *signature.teamIdentifier != plan.expectedTeamIdentifier)
-        throw InstallerError(Kind::invalidApplication,
-                             "Das Developer-ID-Team der Codesignatur stimmt nicht überein.");
+        throw InstallerError(
+            Kind::invalidApplication,
+            REPORT_TEXT(
+                "Die Signatur passt nicht zu Halvmark oder stammt von einem anderen Team."));
 }
 
-constexpr const char* failurePrefix = "Das Update ist fehlgeschlagen: ";
-constexpr const char* interruptedText =
-    "Die Installation wurde unterbrochen und rückgängig gemacht.";
+// The target holds the plan's bundle, checked as a new copy would be.
+bool isInstalled(const InstallPlan& plan, const bundle::Keyring& keyring) {
+    try {
+        checkApplication(plan.targetAppPath, plan, keyring);
+        return true;
+    } catch (const InstallerError&) {
+        return false;
+    }
+}
 
-std::string successMessage(const std::string& version) {
-    return "Halvmark wurde erfolgreich auf Version " + version + " aktualisiert.";
+ReportText failure(ReportText reason) {
+    return {REPORT_TEXT("Das Update ist fehlgeschlagen: %@"), {std::move(reason)}};
+}
+
+const ReportText reversedAfterStop =
+    REPORT_TEXT("Die Installation wurde unterbrochen und rückgängig gemacht.");
+
+ReportText success(const std::string& version) {
+    return {REPORT_TEXT("Halvmark wurde erfolgreich auf Version %@ aktualisiert."),
+            {ReportText::data(version)}};
 }
 
 // The status file lives in the update status folder only, whatever a plan names.
@@ -134,14 +170,11 @@ std::string statusPath() {
     return bundle::updatesStatusFolder() + "/last-install.json";
 }
 
-void writeStatus(bool succeeded, const std::string& message, const std::string& version) {
+void writeStatus(bool succeeded, const ReportText& text, const std::string& version,
+                 const bundle::ReplacementHooks& hooks) {
     try {
-        bundle::makePrivateDirectories(bundle::updatesStatusFolder());
-    } catch (const BundleError&) {
-    }
-    try {
-        bundle::writeFileAtomically(statusPath(),
-                                    SendroviUpdater::statusJSON(succeeded, message, version));
+        bundle::writeInstallStatus(statusPath(),
+                                   bundle::InstallStatus::of(succeeded, text, version), hooks);
     } catch (const BundleError&) {
     }
 }
@@ -167,8 +200,10 @@ std::optional<bundle::InstallLock> takeLock(const std::string& folder,
         if (auto lock = bundle::InstallLock::tryTake(folder, &busy)) return lock;
         if (!busy) return std::nullopt;
         if (questions >= settings.waitQuestions)
-            throw InstallerError(InstallerError::Kind::platform,
-                                 "Eine andere Installation von Halvmark läuft noch.");
+            throw InstallerError(
+                InstallerError::Kind::platform,
+                ReportText::data("Eine andere Installation von Halvmark läuft noch."));
+        if (settings.hooks.beforeStep) settings.hooks.beforeStep("waitForLock");
         bundle::throwIfInterrupted();
         std::this_thread::sleep_for(std::chrono::milliseconds(settings.waitPauseMs));
     }
@@ -188,8 +223,11 @@ std::vector<std::string> pathComponents(const std::string& path) {
 
 } // namespace
 
-InstallerError::InstallerError(Kind kind, const std::string& detail)
-    : std::runtime_error(errorText(kind, detail)), kind_(kind) {}
+InstallerError::InstallerError(Kind kind, bundle::ReportText detail)
+    : InstallerError(kind, errorText(kind, std::move(detail)), 0) {}
+
+InstallerError::InstallerError(Kind kind, bundle::ReportText text, int)
+    : std::runtime_error(text.german()), kind_(kind), text_(std::move(text)) {}
 
 std::optional<long long> SendroviUpdater::parseProcessID(const std::string& text) {
     size_t start = 0;
@@ -230,7 +268,7 @@ InstallPlan SendroviUpdater::readPlan(const std::string& path) {
     try {
         bytes = bundle::readSmallFile(path, 64 * 1024);
     } catch (const BundleError& error) {
-        throw InstallerError(InstallerError::Kind::platform, error.what());
+        throw InstallerError(InstallerError::Kind::platform, detailOf(error));
     }
     const auto json = nlohmann::json::parse(bytes, nullptr, false);
     InstallPlan plan;
@@ -245,11 +283,12 @@ InstallPlan SendroviUpdater::readPlan(const std::string& path) {
         {"statusPath", &plan.statusPath}};
     if (!json.is_object())
         throw InstallerError(InstallerError::Kind::platform,
-                             "Der Installationsplan ist kein JSON-Objekt.");
+                             ReportText::data("Der Installationsplan ist kein JSON-Objekt."));
     for (const auto& [key, field] : fields) {
         if (!json.contains(key) || !json[key].is_string())
-            throw InstallerError(InstallerError::Kind::platform,
-                                 std::string("Im Installationsplan fehlt \"") + key + "\".");
+            throw InstallerError(
+                InstallerError::Kind::platform,
+                ReportText::data(std::string("Im Installationsplan fehlt \"") + key + "\"."));
         *field = json[key].get<std::string>();
     }
     return plan;
@@ -258,9 +297,9 @@ InstallPlan SendroviUpdater::readPlan(const std::string& path) {
 void SendroviUpdater::checkPlanPaths(const InstallPlan& plan) {
     if (plan.statusPath != statusPath())
         throw InstallerError(InstallerError::Kind::platform,
-                             "Der Installationsplan nennt eine Statusdatei außerhalb des "
-                             "Update-Ordners: " +
-                                 bundle::shownText(plan.statusPath, 256));
+                             {REPORT_TEXT("Der Installationsplan nennt eine Statusdatei "
+                                          "außerhalb des Update-Ordners: %@"),
+                              {ReportText::data(bundle::shownText(plan.statusPath, 256))}});
 }
 
 std::optional<bundle::ApplicationMetadata>
@@ -268,8 +307,8 @@ SendroviUpdater::checkTargetAppPath(const InstallPlan& plan) {
     const std::string& path = plan.targetAppPath;
     auto refuse = [&] {
         throw InstallerError(InstallerError::Kind::installationFailed,
-                             "Das Ziel ist kein Halvmark-Programmpaket: " +
-                                 bundle::shownText(path, 256));
+                             {REPORT_TEXT("Das Ziel ist kein Halvmark-Programmpaket: %@"),
+                              {ReportText::data(bundle::shownText(path, 256))}});
     };
     if (path.size() < 2 || path.front() != '/') refuse();
     const auto components = pathComponents(path);
@@ -305,21 +344,23 @@ void SendroviUpdater::checkIsNewer(const InstallPlan& plan,
     if (order > 0 ||
         (order == 0 && bundle::compareVersions(plan.expectedBuild, installed.build) > 0))
         return;
-    auto named = [](const std::string& version, const std::string& build) {
-        return bundle::shownText(version, 40) + " (Build " + bundle::shownText(build, 40) + ")";
+    auto shown = [](const std::string& text) {
+        return ReportText::data(bundle::shownText(text, bundle::shownVersionCharacters));
     };
     throw InstallerError(InstallerError::Kind::invalidApplication,
-                         "Das Update ist nicht neuer als die installierte Version (installiert " +
-                             named(installed.version, installed.build) + ", Update " +
-                             named(plan.expectedVersion, plan.expectedBuild) + ").");
+                         {REPORT_TEXT("Das Update ist nicht neuer als die installierte Version "
+                                      "(installiert %@ (Build %@), Update %@ (Build %@))."),
+                          {shown(installed.version), shown(installed.build),
+                           shown(plan.expectedVersion), shown(plan.expectedBuild)}});
 }
 
 std::string SendroviUpdater::findApplication(const std::string& mountPath,
                                              const std::string& bundleIdentifier) {
     if (auto found = bundle::findApplication(mountPath, bundleIdentifier)) return *found;
-    throw InstallerError(InstallerError::Kind::invalidApplication,
-                         "Im Disk-Image wurde kein Programm mit der Kennung " +
-                             bundle::shownText(bundleIdentifier) + " gefunden.");
+    throw InstallerError(
+        InstallerError::Kind::invalidApplication,
+        {REPORT_TEXT("Im Update-Archiv wurde kein Programm mit der Kennung %@ gefunden."),
+         {ReportText::data(bundle::shownText(bundleIdentifier))}});
 }
 
 void SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& keyring,
@@ -327,18 +368,19 @@ void SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& ke
                               const bundle::ReplacementHooks& hooks) {
     using Kind = InstallerError::Kind;
     if (plan.dmgPath.empty() || plan.dmgPath.front() != '/')
-        throw InstallerError(Kind::invalidDiskImage, "Der Pfad des Archivs ist nicht absolut: " +
-                                                         bundle::shownText(plan.dmgPath, 256));
+        throw InstallerError(Kind::invalidDiskImage,
+                             {REPORT_TEXT("Der Pfad des Archivs ist nicht absolut: %@"),
+                              {ReportText::data(bundle::shownText(plan.dmgPath, 256))}});
     bundle::recordStep(journal, journalFolder, "checksum", hooks);
     std::string digest;
     try {
         struct stat info {};
         if (::stat(plan.dmgPath.c_str(), &info) == 0 &&
             static_cast<uint64_t>(info.st_size) > bundle::maxUpdateArchiveBytes)
-            throw InstallerError(Kind::invalidDiskImage, "Das Archiv ist zu groß.");
+            throw InstallerError(Kind::invalidDiskImage, REPORT_TEXT("Das Archiv ist zu groß."));
         digest = bundle::sha256OfFile(plan.dmgPath);
     } catch (const BundleError& error) {
-        throw InstallerError(Kind::platform, error.what());
+        throw InstallerError(Kind::platform, detailOf(error));
     }
     if (digest != lowercased(plan.expectedSHA256)) throw InstallerError(Kind::checksumMismatch);
 
@@ -357,48 +399,37 @@ void SendroviUpdater::install(const InstallPlan& plan, const bundle::Keyring& ke
             app, journal, journalFolder,
             [&](const std::string& path) { checkApplication(path, plan, keyring); }, hooks);
     } catch (const BundleError& error) {
-        throw InstallerError(Kind::installationFailed, error.what());
+        throw InstallerError(Kind::installationFailed, detailOf(error));
     }
 }
 
-void SendroviUpdater::launchApplication(const std::string& appPath) {
-    std::string executable = "Sendrovi";
-    try {
-        const auto metadata = bundle::applicationMetadata(appPath);
-        if (!metadata.executable.empty() && metadata.executable.find('/') == std::string::npos &&
-            metadata.executable != "." && metadata.executable != "..")
-            executable = metadata.executable;
-    } catch (const BundleError&) {
-    }
-    bundle::startDetached(appPath + "/Contents/bin/" + executable, {});
+void SendroviUpdater::launchApplication(const std::string& appPath,
+                                        const UpdaterSettings& settings) {
+    const std::string program = bundle::bundleProgram(appPath);
+    if (settings.startProgram)
+        settings.startProgram(program);
+    else
+        bundle::startDetached(program, {});
 }
 
 void SendroviUpdater::launchVerifiedApplication(const std::string& appPath,
-                                                const bundle::Keyring& keyring) {
+                                                const UpdaterSettings& settings) {
     struct stat info {};
     if (::lstat(appPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
         info.st_uid != ::geteuid())
-        throw InstallerError(InstallerError::Kind::invalidApplication,
-                             "Das Programm gehört nicht dem angemeldeten Benutzer.");
+        throw InstallerError(
+            InstallerError::Kind::invalidApplication,
+            ReportText::data("Das Programm gehört nicht dem angemeldeten Benutzer."));
     bundle::SignatureInfo signature;
     try {
-        signature = bundle::signatureInfo(appPath, keyring);
+        signature = bundle::signatureInfo(appPath, *settings.keyring);
     } catch (const BundleError& error) {
         throw fromBundleError(error);
     }
     if (!signature.teamIdentifier)
         throw InstallerError(InstallerError::Kind::invalidApplication,
-                             "Das Programm ist nicht signiert.");
-    launchApplication(appPath);
-}
-
-std::string SendroviUpdater::statusJSON(bool succeeded, const std::string& message,
-                                        const std::string& version) {
-    nlohmann::ordered_json status;
-    status["succeeded"] = succeeded;
-    status["message"] = message;
-    status["version"] = version;
-    return status.dump();
+                             ReportText::data("Das Programm ist nicht signiert."));
+    launchApplication(appPath, settings);
 }
 
 int SendroviUpdater::main(const std::vector<std::string>& arguments,
@@ -409,7 +440,12 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
     std::optional<InstallPlan> plan;
     std::optional<bundle::InstallLock> lock;
     std::optional<bundle::InstallJournal> journal;
-    bool relaunch = true;
+    std::vector<std::string> leftovers;
+    auto collect = [&](std::vector<std::string> more) {
+        leftovers.insert(leftovers.end(), more.begin(), more.end());
+    };
+    bool relaunch = true; // a failure reopens the installed Halvmark
+    bool report = true;   // a failure is written to the status file
     try {
         const Arguments parsed = parseArguments(arguments);
         plan = readPlan(parsed.planPath);
@@ -422,24 +458,27 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
         try {
             bundle::makePrivateDirectories(journalFolder);
         } catch (const BundleError& error) {
-            throw InstallerError(InstallerError::Kind::platform, error.what());
+            throw InstallerError(InstallerError::Kind::platform, detailOf(error));
         }
         try {
             lock = takeLock(journalFolder, settings);
-        } catch (const InstallerError&) {
-            relaunch = false; // the other run reopens the application
+        } catch (const std::exception&) {
+            relaunch = false; // the other run reports and reopens the application
+            report = false;
             throw;
         }
-        // An earlier run that was stopped midway is finished or reversed first.
+        // An earlier run that was stopped midway is finished or reversed first, and reported.
         try {
-            if (const auto earlier = bundle::recoverInstallation(journalFolder, hooks);
-                earlier && !earlier->reported)
-                writeStatus(earlier->committed,
-                            earlier->committed ? successMessage(earlier->update.version)
-                                               : failurePrefix + std::string(interruptedText),
-                            earlier->update.version);
+            if (auto earlier = bundle::recoverInstallation(
+                    journalFolder, hooks, [&](const bundle::RecoveryOutcome& outcome) {
+                        writeStatus(outcome.committed,
+                                    outcome.committed ? success(outcome.update.version)
+                                                      : failure(reversedAfterStop),
+                                    outcome.update.version, hooks);
+                    }))
+                collect(std::move(earlier->leftovers));
         } catch (const BundleError& error) {
-            throw InstallerError(InstallerError::Kind::installationFailed, error.what());
+            throw InstallerError(InstallerError::Kind::installationFailed, detailOf(error));
         }
         std::optional<bundle::ApplicationMetadata> installed;
         try {
@@ -448,15 +487,21 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
             relaunch = false; // whatever the path names is not ours to start
             throw;
         }
-        if (installed) checkIsNewer(*plan, *installed);
-
-        journal = bundle::InstallJournal::start(
-            plan->targetAppPath, bundle::parentPath(plan->dmgPath),
-            installed ? std::optional<bundle::BundleVersion>({installed->version, installed->build})
-                      : std::nullopt,
-            {plan->expectedVersion, plan->expectedBuild});
-        bundle::recordStep(*journal, journalFolder, "begin", hooks);
-        bundle::recordStep(*journal, journalFolder, "wait", hooks);
+        collect(bundle::namedLeftovers(plan->targetAppPath, journalFolder));
+        // A rerun of a plan that is installed already (its first run was killed after the
+        // commit) reports the success again.
+        const bool alreadyInstalled = installed && isInstalled(*plan, *settings.keyring);
+        if (installed && !alreadyInstalled) checkIsNewer(*plan, *installed);
+        if (!alreadyInstalled) {
+            journal = bundle::InstallJournal::start(
+                plan->targetAppPath, bundle::parentPath(plan->dmgPath),
+                installed
+                    ? std::optional<bundle::BundleVersion>({installed->version, installed->build})
+                    : std::nullopt,
+                {plan->expectedVersion, plan->expectedBuild});
+            bundle::recordStep(*journal, journalFolder, "begin", hooks);
+            bundle::recordStep(*journal, journalFolder, "wait", hooks);
+        }
         int questions = 0;
         while (!processEnded(parsed.parentPID)) {
             if (questions++ >= settings.waitQuestions)
@@ -464,55 +509,81 @@ int SendroviUpdater::main(const std::vector<std::string>& arguments,
             bundle::throwIfInterrupted();
             std::this_thread::sleep_for(std::chrono::milliseconds(settings.waitPauseMs));
         }
-        install(*plan, *settings.keyring, *journal, journalFolder, hooks);
+        if (journal) install(*plan, *settings.keyring, *journal, journalFolder, hooks);
     } catch (const std::exception& error) {
         const bool interrupted = bundle::interruptionRequested();
-        std::string message = interrupted ? std::string(interruptedText) : error.what();
-        bool settled = true;
+        ReportText reason = interrupted ? reversedAfterStop : reasonOf(error);
+        bool reported = false;
         if (journal) {
             try {
-                bundle::settleInstallation(*journal, journalFolder, hooks);
+                auto outcome = bundle::settleInstallation(
+                    *journal, journalFolder, hooks, [&](const bundle::RecoveryOutcome& settled) {
+                        writeStatus(settled.committed,
+                                    settled.committed ? success(plan->expectedVersion)
+                                                      : failure(reason),
+                                    plan->expectedVersion, hooks);
+                    });
+                collect(std::move(outcome.leftovers));
+                reported = true;
             } catch (const std::exception& restoring) {
-                settled = false;
-                message += " (" + std::string(restoring.what()) + ")";
-            }
-        }
-        log(std::string("HalvmarkUpdater error: ") + message);
-        if (plan) {
-            writeStatus(false, failurePrefix + message, plan->expectedVersion);
-            if (!settled) {
-                // The journal stays for the next launch, which must not report again.
-                journal->reported = true;
+                reason = {REPORT_TEXT("%@ Die bisherige Version konnte nicht zurückgebracht "
+                                      "werden: %@"),
+                          {interrupted ? ReportText(REPORT_TEXT("Die Installation wurde "
+                                                                "unterbrochen."))
+                                       : reasonOf(error),
+                           detailOf(restoring)}};
+                // The journal stays for the next launch, which must not report this again.
+                journal->failureReported = true;
                 try {
-                    bundle::writeJournal(journalFolder, *journal);
+                    bundle::writeJournal(journalFolder, *journal, hooks);
                 } catch (const BundleError&) {
                 }
             }
-            if (relaunch && !interrupted) {
-                try {
-                    launchVerifiedApplication(plan->targetAppPath, *settings.keyring);
-                } catch (const std::exception& reopening) {
-                    log(std::string("HalvmarkUpdater: launchApplication failed: ") +
-                        reopening.what());
-                }
+        }
+        log(std::string("HalvmarkUpdater error: ") + reason.german());
+        if (plan && report && !reported)
+            writeStatus(false, failure(reason), plan->expectedVersion, hooks);
+        lock.reset();
+        bundle::removeLeftovers(leftovers, hooks, {}, true);
+        if (plan && report && relaunch && !interrupted) {
+            try {
+                launchVerifiedApplication(plan->targetAppPath, settings);
+            } catch (const std::exception& reopening) {
+                log(std::string("HalvmarkUpdater: launchApplication failed: ") + reopening.what());
             }
         }
         return 1;
     }
 
-    // Committed: the update stays, whatever happens from here on.
-    writeStatus(true, successMessage(plan->expectedVersion), plan->expectedVersion);
-    journal->reported = true;
+    // Committed (or installed by an earlier run): the update stays, whatever happens from here.
+    std::optional<bundle::InstallLock> preparing; // no Halvmark prepares an update meanwhile
     try {
-        bundle::recordStep(*journal, journalFolder, "reported", hooks);
-        bundle::settleInstallation(*journal, journalFolder, hooks);
+        if (journal) {
+            collect(bundle::settleInstallation(*journal, journalFolder, hooks,
+                                               [&](const bundle::RecoveryOutcome&) {
+                                                   writeStatus(true, success(plan->expectedVersion),
+                                                               plan->expectedVersion, hooks);
+                                               })
+                        .leftovers);
+        } else {
+            writeStatus(true, success(plan->expectedVersion), plan->expectedVersion, hooks);
+        }
+        collect(bundle::setAsideStrayCopies(plan->targetAppPath));
+        const std::string releaseFolder = bundle::parentPath(plan->dmgPath);
+        preparing = bundle::InstallLock::tryTake(bundle::parentPath(releaseFolder), nullptr,
+                                                 "prepare.lock");
+        if (preparing) collect(bundle::releaseFolderLeftovers(releaseFolder));
     } catch (const std::exception& error) {
         log(std::string("HalvmarkUpdater error: ") + error.what());
     }
-    bundle::removeStrayCopies(plan->targetAppPath, bundle::parentPath(plan->dmgPath));
+    // The report is written: removing what is left is cleanup, which needs no lock, ends on a
+    // stop request and leaves what it cannot remove to a later run.
+    lock.reset();
+    bundle::removeLeftovers(leftovers, hooks, {}, true);
     if (hooks.beforeStep) hooks.beforeStep("reopen");
+    if (bundle::interruptionRequested()) return 0; // logging out: nobody asked for Halvmark
     try {
-        launchApplication(plan->targetAppPath);
+        launchApplication(plan->targetAppPath, settings);
     } catch (const std::exception& error) {
         log(std::string("HalvmarkUpdater: launchApplication failed: ") + error.what());
     }

@@ -7,7 +7,9 @@
 #include "bundle/InfoPlist.h"
 #include "bundle/InstallJournal.h"
 #include "bundle/Keyring.h"
+#include "bundle/ReportText.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,11 +40,15 @@ public:
         checksumMismatch,
         platform, // a system error, shown with its own text
     };
-    InstallerError(Kind kind, const std::string& detail = {});
+    InstallerError(Kind kind, bundle::ReportText detail = {});
     Kind kind() const { return kind_; }
+    // The whole sentence with its parts apart (what() is it in German).
+    const bundle::ReportText& text() const { return text_; }
 
 private:
+    InstallerError(Kind kind, bundle::ReportText text, int);
     Kind kind_;
+    bundle::ReportText text_;
 };
 
 struct UpdaterSettings {
@@ -50,6 +56,8 @@ struct UpdaterSettings {
     int waitPauseMs = 250;
     int waitQuestions = 120;
     bundle::ReplacementHooks hooks; // tests stop or fail steps here
+    // Starts the application's program without waiting (nothing: a detached child).
+    std::function<void(const std::string& program)> startProgram;
 };
 
 class SendroviUpdater {
@@ -76,19 +84,18 @@ public:
     // Refuses an update that is not newer than the installed bundle.
     static void checkIsNewer(const InstallPlan& plan, const bundle::ApplicationMetadata& installed);
     // Verifies the image, unpacks it into journal.unpack and replaces the target; on return the
-    // journal is committed and the old bundle is at journal.backup. Throws InstallerError.
+    // journal is committed and the old bundle is at journal.backup. Throws InstallerError; the
+    // journal then names what settleInstallation reverses.
     static void install(const InstallPlan& plan, const bundle::Keyring& keyring,
                         bundle::InstallJournal& journal, const std::string& journalFolder,
                         const bundle::ReplacementHooks& hooks = {});
     static std::string findApplication(const std::string& mountPath,
                                        const std::string& bundleIdentifier);
-    static void launchApplication(const std::string& appPath);
+    static void launchApplication(const std::string& appPath, const UpdaterSettings& settings);
     // Starts the bundle only when the running user owns it and its signature verifies with the
     // keyring (the reopening after a failure); throws otherwise.
     static void launchVerifiedApplication(const std::string& appPath,
-                                          const bundle::Keyring& keyring);
-    static std::string statusJSON(bool succeeded, const std::string& message,
-                                  const std::string& version);
+                                          const UpdaterSettings& settings);
 };
 
 } // namespace halvmark::updater

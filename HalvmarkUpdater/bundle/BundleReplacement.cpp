@@ -3,6 +3,8 @@
 #include "BundleError.h"
 #include "FileTree.h"
 #include "InfoPlist.h"
+#include "Interruption.h"
+#include "SystemText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,7 +24,7 @@ namespace {
 }
 
 [[noreturn]] void failSystem(const std::string& what, int error) {
-    fail(what + ": " + std::strerror(error));
+    fail(what + ": " + systemErrorText(error));
 }
 
 bool exists(const std::string& path) {
@@ -78,15 +80,26 @@ void step(const ReplacementHooks& hooks, const std::string& name) {
     if (hooks.beforeStep) hooks.beforeStep(name);
 }
 
+// Renames a copy nobody needs to a trash name beside the target and records it as a leftover;
+// where the rename fails, the copy is recorded under its own name.
+void setAside(const std::string& path, const std::string& target,
+              std::vector<std::string>& leftovers) {
+    if (!exists(path)) return;
+    const std::string trash =
+        parentPath(target) + "/." + bundleStem(target) + "-trash-" + randomUUID() + ".app";
+    leftovers.push_back(::rename(path.c_str(), trash.c_str()) == 0 ? trash : path);
+}
+
 // Brings the installed bundle back to the target path (or, when the target was empty, takes
 // an uncommitted update away from it).
-void restoreInstalled(const InstallJournal& journal, const ReplacementHooks& hooks) {
+void restoreInstalled(const InstallJournal& journal, const ReplacementHooks& hooks,
+                      std::vector<std::string>& leftovers) {
     const std::string& target = journal.target;
     const Holds atTarget = classify(target, journal);
     if (!journal.installed) {
         if (atTarget == Holds::update) {
             step(hooks, "removeUpdate");
-            removeTree(target);
+            setAside(target, target, leftovers);
         }
         return;
     }
@@ -109,7 +122,7 @@ void restoreInstalled(const InstallJournal& journal, const ReplacementHooks& hoo
             return;
         if (!noExchange(errno)) failSystem("Tausch mit " + target, errno);
     }
-    if (classify(journal.discard, journal) == Holds::update) removeTree(journal.discard);
+    setAside(journal.discard, target, leftovers);
     step(hooks, "discardUpdate");
     renameIntoEmpty(target, journal.discard, hooks.exchangeSupported);
     step(hooks, "restoreInstalled");
@@ -123,6 +136,23 @@ bool isUUIDAt(const std::string& text, size_t start) {
         const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
         if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
     }
+    return true;
+}
+
+// `name` is prefix + UUID + suffix.
+bool isNamedWithUUID(const std::string& name, const std::string& prefix,
+                     const std::string& suffix) {
+    return name.size() == prefix.size() + 36 + suffix.size() && name.starts_with(prefix) &&
+           name.ends_with(suffix) && isUUIDAt(name, prefix.size());
+}
+
+// `name` is prefix + 12 letters or digits (writeFileAtomically's temporary files).
+bool isTemporaryOf(const std::string& name, const std::string& file) {
+    const std::string prefix = file + ".tmp-";
+    if (name.size() != prefix.size() + 12 || !name.starts_with(prefix)) return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i)
+        if (!((name[i] >= '0' && name[i] <= '9') || (name[i] >= 'a' && name[i] <= 'z')))
+            return false;
     return true;
 }
 
@@ -156,7 +186,7 @@ std::string randomUUID() {
 void recordStep(InstallJournal& journal, const std::string& journalFolder, const std::string& name,
                 const ReplacementHooks& hooks) {
     journal.step = name;
-    writeJournal(journalFolder, journal);
+    writeJournal(journalFolder, journal, hooks);
     step(hooks, name);
 }
 
@@ -205,62 +235,111 @@ void replaceBundle(const std::string& source, InstallJournal& journal,
         InstallJournal committed = journal;
         committed.step = "committed";
         committed.committed = true;
-        writeJournal(journalFolder, committed);
+        writeJournal(journalFolder, committed, hooks);
         journal = committed;
     } catch (const std::exception& error) {
-        std::string detail = error.what();
-        try {
-            settleInstallation(journal, journalFolder, hooks);
-        } catch (const std::exception& restoring) {
-            detail += " (" + std::string(restoring.what()) + ")";
-        }
-        fail(detail);
+        fail(error.what());
     }
     step(hooks, "committed");
 }
 
-RecoveryOutcome settleInstallation(const InstallJournal& journal, const std::string& journalFolder,
-                                   const ReplacementHooks& hooks) {
+std::optional<FolderIdentity> folderIdentity(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+    return FolderIdentity{info.st_dev, info.st_ino};
+}
+
+RecoveryOutcome settleInstallation(InstallJournal journal, const std::string& journalFolder,
+                                   const ReplacementHooks& hooks, const ReportOutcome& report,
+                                   std::optional<FolderIdentity> inUse) {
     const std::string folder = parentPath(journal.target);
-    const bool keepUpdate = journal.committed && classify(journal.target, journal) == Holds::update;
-    if (!keepUpdate) restoreInstalled(journal, hooks);
+    RecoveryOutcome outcome;
+    outcome.update = journal.update;
+    outcome.committed = journal.committed && classify(journal.target, journal) == Holds::update;
+    if (!outcome.committed) restoreInstalled(journal, hooks, outcome.leftovers);
     syncQuietly(folder);
 
-    step(hooks, "removeCopies");
-    // A partial copy is only ever at the staging path; anything else goes only when it is
-    // known to be a copy nobody needs.
-    if (classify(journal.staging, journal) != Holds::installed || keepUpdate)
-        removeTree(journal.staging);
-    for (const std::string* path : {&journal.backup, &journal.discard}) {
-        const Holds holds = classify(*path, journal);
-        if (holds == Holds::update || (keepUpdate && holds == Holds::installed)) removeTree(*path);
+    // The outcome is final: it is reported before anything that names it goes.
+    if (!journal.reported) {
+        if (report) report(outcome);
+        journal.reported = true;
+        recordStep(journal, journalFolder, "reported", hooks);
     }
-    removeTree(journal.unpack);
+
+    step(hooks, "removeCopies");
+    // A partial copy is only ever at the staging path. The old bundle goes only with a kept
+    // update; while it may be the only copy of Halvmark, it stays.
+    for (const std::string* path : {&journal.staging, &journal.backup, &journal.discard})
+        if (outcome.committed || classify(*path, journal) != Holds::installed)
+            setAside(*path, journal.target, outcome.leftovers);
+    if (exists(journal.unpack)) outcome.leftovers.push_back(journal.unpack);
     syncQuietly(folder);
     removeJournal(journalFolder);
-    return {keepUpdate, keepUpdate && journal.reported, journal.update};
+    if (inUse)
+        for (const auto& leftover : outcome.leftovers)
+            outcome.inUseSetAside = outcome.inUseSetAside || folderIdentity(leftover) == inUse;
+    return outcome;
 }
 
 std::optional<RecoveryOutcome> recoverInstallation(const std::string& journalFolder,
-                                                   const ReplacementHooks& hooks) {
-    const auto journal = readJournal(journalFolder);
+                                                   const ReplacementHooks& hooks,
+                                                   const ReportOutcome& report,
+                                                   std::optional<FolderIdentity> inUse) {
+    auto journal = readJournal(journalFolder);
     if (!journal) return std::nullopt;
-    return settleInstallation(*journal, journalFolder, hooks);
+    return settleInstallation(std::move(*journal), journalFolder, hooks, report, inUse);
 }
 
-void removeStrayCopies(const std::string& target, const std::string& releaseFolder) noexcept {
+bool removeLeftovers(const std::vector<std::string>& leftovers, const ReplacementHooks& hooks,
+                     std::optional<FolderIdentity> inUse, bool stopOnInterruption) {
+    TreeRemoval removal{{}, hooks.unlinked};
+    if (stopOnInterruption)
+        removal.stop = [before = interruptionCount()] { return interruptionCount() != before; };
+    bool removed = true;
+    for (const auto& path : leftovers) {
+        // The program that asks runs from there: removing it could never end on FUSE.
+        if (inUse && folderIdentity(path) == inUse) {
+            removed = false;
+            continue;
+        }
+        removed = removeTree(path, removal) && removed;
+    }
+    return removed;
+}
+
+std::vector<std::string> namedLeftovers(const std::string& target,
+                                        const std::string& statusFolder) {
+    std::vector<std::string> leftovers;
+    const std::string folder = parentPath(target);
+    const std::string trash = "." + bundleStem(target) + "-trash-";
+    for (const auto& name : entriesOf(folder))
+        if (isNamedWithUUID(name, trash, ".app")) leftovers.push_back(folder + "/" + name);
+    for (const auto& name : entriesOf(statusFolder))
+        if (isTemporaryOf(name, journalFileName) || isTemporaryOf(name, "last-install.json"))
+            leftovers.push_back(statusFolder + "/" + name);
+    return leftovers;
+}
+
+std::vector<std::string> releaseFolderLeftovers(const std::string& releaseFolder) {
+    std::vector<std::string> leftovers;
+    for (const auto& name : entriesOf(releaseFolder))
+        if (name == "download.tmp" || (name.starts_with(".unpack-") && name.size() > 8) ||
+            isTemporaryOf(name, "install-plan.json"))
+            leftovers.push_back(releaseFolder + "/" + name);
+    return leftovers;
+}
+
+std::vector<std::string> setAsideStrayCopies(const std::string& target) {
+    std::vector<std::string> leftovers;
     const std::string folder = parentPath(target);
     const std::string stem = bundleStem(target);
-    const std::string patterns[] = {stem + "-backup-", "." + stem + "-staging-",
-                                    "." + stem + "-discard-"};
     for (const auto& name : entriesOf(folder))
-        for (const auto& prefix : patterns)
-            if (name.starts_with(prefix) && name.size() == prefix.size() + 36 + 4 &&
-                isUUIDAt(name, prefix.size()) && name.ends_with(".app"))
-                removeTree(folder + "/" + name);
-    for (const auto& name : entriesOf(releaseFolder))
-        if (name.starts_with(".unpack-")) removeTree(releaseFolder + "/" + name);
+        for (const auto& prefix :
+             {stem + "-backup-", "." + stem + "-staging-", "." + stem + "-discard-"})
+            if (isNamedWithUUID(name, prefix, ".app"))
+                setAside(folder + "/" + name, target, leftovers);
     syncQuietly(folder);
+    return leftovers;
 }
 
 } // namespace halvmark::bundle

@@ -50,7 +50,7 @@ bool isLowerHex(const std::string& text) {
 
 // A path of the bundle in a message: the tree is not trusted until it has been checked.
 std::string shown(const std::string& path) {
-    return shownText(path, 160);
+    return shownText(path, shownNameCharacters);
 }
 
 // One entry of the walk, relative to the bundle.

@@ -4,6 +4,8 @@
 #include "FileTree.h"
 #include "Interruption.h"
 #include "OutsideText.h"
+#include "SystemText.h"
+#include "Utf8Locale.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -50,7 +52,11 @@ private:
 
 std::string archiveError(archive* a, const char* fallback) {
     const char* text = archive_error_string(a);
-    return text && *text ? shownText(text, 160) : std::string(fallback);
+    return text && *text ? archiveErrorText(text) : std::string(fallback);
+}
+
+std::string shownName(const std::string& name) {
+    return shownText(name, shownNameCharacters);
 }
 
 // The entry's name split into components, without a leading "./" or trailing "/"; nothing when
@@ -107,7 +113,7 @@ public:
                 fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 if (fd >= 0 && ::fchmod(fd, 0755) != 0) unpackFailed(path);
             }
-            if (fd < 0) refuse("Unzulässiger Eintrag im Archiv: " + shownText(path, 160));
+            if (fd < 0) refuse("Unzulässiger Eintrag im Archiv: " + shownName(path));
             current.reset(fd);
             parent = fd;
         }
@@ -117,8 +123,8 @@ public:
     }
 
     [[noreturn]] static void unpackFailed(const std::string& path) {
-        refuse("Ein Eintrag konnte nicht entpackt werden: " + shownText(path, 160) + ": " +
-               std::strerror(errno));
+        refuse("Ein Eintrag konnte nicht entpackt werden: " + shownName(path) + ": " +
+               systemErrorText(errno));
     }
 
 private:
@@ -142,6 +148,7 @@ void writeAllAt(int fd, const char* data, size_t size, off_t offset, const std::
 
 void unpackInto(const std::string& archivePath, const std::string& folder,
                 const ArchiveLimits& limits) {
+    const ScopedUtf8Locale utf8; // entry names are read as UTF-8, whatever the user's locale
     Descriptor root(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (root.get() < 0) refuse("Der Entpackordner ist nicht nutzbar.");
     Descriptor input(::open(archivePath.c_str(), O_RDONLY | O_CLOEXEC));
@@ -181,9 +188,9 @@ void unpackInto(const std::string& archivePath, const std::string& folder,
         const char* rawName = archive_entry_pathname(entry);
         const auto components = cleanName(rawName, limits);
         if (components.empty())
-            refuse("Unzulässiger Name im Archiv: " + shownText(rawName ? rawName : "", 160));
+            refuse("Unzulässiger Name im Archiv: " + shownName(rawName ? rawName : ""));
         const std::string name = joined(components, components.size());
-        const std::string shown = shownText(name, 160);
+        const std::string shown = shownName(name);
         if (archive_entry_hardlink(entry) || archive_entry_symlink(entry))
             refuse("Verknüpfungen sind im Archiv nicht erlaubt: " + shown);
         const mode_t type = archive_entry_filetype(entry);
@@ -243,7 +250,7 @@ void unpackInto(const std::string& archivePath, const std::string& folder,
 MountedImage attachDiskImageAt(const std::string& archivePath, const std::string& unpackPath,
                                const ArchiveLimits& limits) {
     if (::mkdir(unpackPath.c_str(), 0700) != 0)
-        refuse(std::string("Kein Entpackordner: ") + std::strerror(errno));
+        refuse(std::string("Kein Entpackordner: ") + systemErrorText(errno));
     MountedImage image{unpackPath};
     try {
         ::chmod(unpackPath.c_str(), 0700);
@@ -259,7 +266,7 @@ MountedImage attachDiskImage(const std::string& archivePath, const std::string& 
                              const ArchiveLimits& limits) {
     std::string pattern = parentFolder + "/.unpack-XXXXXX";
     if (!::mkdtemp(pattern.data()))
-        refuse(std::string("Kein Entpackordner: ") + std::strerror(errno));
+        refuse(std::string("Kein Entpackordner: ") + systemErrorText(errno));
     MountedImage image{pattern};
     try {
         unpackInto(archivePath, image.mountPath, limits);

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <random>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -97,7 +96,8 @@ std::string readSmallFile(const std::string& path, size_t maxBytes) {
     return bytes;
 }
 
-void writeFileAtomically(const std::string& path, const std::string& bytes, mode_t mode) {
+void writeFileAtomically(const std::string& path, const std::string& bytes, mode_t mode,
+                         const std::function<void()>& beforeRename) {
     const std::string temporary = path + ".tmp-" + randomSuffix();
     {
         FileDescriptor fd(
@@ -107,6 +107,14 @@ void writeFileAtomically(const std::string& path, const std::string& bytes, mode
             writeAll(fd.get(), bytes.data(), bytes.size(), temporary);
             if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0)
                 throwSystemError("Datei sichern", temporary, errno);
+        } catch (...) {
+            ::unlink(temporary.c_str());
+            throw;
+        }
+    }
+    if (beforeRename) {
+        try {
+            beforeRename();
         } catch (...) {
             ::unlink(temporary.c_str());
             throw;
@@ -144,9 +152,28 @@ void makePrivateDirectories(const std::string& path) {
         throwSystemError("Rechte setzen", path, errno);
 }
 
-void removeTree(const std::string& path) noexcept {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
+bool removeTree(const std::string& path, const TreeRemoval& removal) noexcept {
+    if (removal.stop && removal.stop()) return false;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+    if (!S_ISDIR(info.st_mode)) {
+        if (::unlink(path.c_str()) != 0) return errno == ENOENT;
+        if (removal.unlinked) removal.unlinked(path);
+        return true;
+    }
+    // The listing is read whole first: entries that appear while it is removed (as FUSE's
+    // hidden files do) are not chased, they only make the final rmdir fail.
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(path.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        ::closedir(dir);
+    }
+    for (const auto& name : names)
+        if (!removeTree(path + "/" + name, removal)) return false;
+    return ::rmdir(path.c_str()) == 0 || errno == ENOENT;
 }
 
 void copyTree(const std::string& source, const std::string& destination) {

@@ -3,6 +3,7 @@
 // Small file helpers of the update path. Nothing here follows a symbolic link that it did not
 // expect; failures throw BundleError (io) with the system's reason.
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -11,15 +12,26 @@ namespace halvmark::bundle {
 // The whole file, refused when it is larger than maxBytes or not a regular file.
 std::string readSmallFile(const std::string& path, size_t maxBytes);
 
-// Writes a temporary file beside `path`, syncs it and renames it over `path`.
-void writeFileAtomically(const std::string& path, const std::string& bytes, mode_t mode = 0600);
+// Writes a temporary file beside `path` ("<name>.tmp-" and 12 letters or digits), syncs it and
+// renames it over `path`; `beforeRename` runs in between (a test seam).
+void writeFileAtomically(const std::string& path, const std::string& bytes, mode_t mode = 0600,
+                         const std::function<void()>& beforeRename = {});
 
 // Creates the folder and its missing parents; folders created here get mode 0700, and the
 // last one is set to 0700 even when it existed.
 void makePrivateDirectories(const std::string& path);
 
-// Removes a file or a whole tree without following links; failures are ignored.
-void removeTree(const std::string& path) noexcept;
+// What a tree removal is told: when to stop, and (a test seam) each file it unlinked.
+struct TreeRemoval {
+    std::function<bool()> stop;
+    std::function<void(const std::string& path)> unlinked;
+};
+
+// Removes a file or a whole tree without following links, one pass over each folder. Gives up,
+// leaving the rest, when a folder is not empty after its pass (FUSE keeps a removed file that is
+// still open as ".fuse_hidden…" beside it, so such a folder would never empty) or when `stop`
+// says so. True when nothing is left.
+bool removeTree(const std::string& path, const TreeRemoval& removal = {}) noexcept;
 
 // Copies a tree of folders and regular files (nothing else) to `destination`, which must not
 // exist, keeping the permission bits, and syncs every file and folder written.

@@ -161,6 +161,18 @@ ApplicationMetadata applicationMetadata(const std::string& bundlePath) {
 }
 
 
+std::string bundleProgram(const std::string& bundlePath) {
+    std::string executable = "Sendrovi";
+    try {
+        const auto metadata = applicationMetadata(bundlePath);
+        if (!metadata.executable.empty() && metadata.executable.find('/') == std::string::npos &&
+            metadata.executable != "." && metadata.executable != "..")
+            executable = metadata.executable;
+    } catch (const BundleError&) {
+    }
+    return bundlePath + "/Contents/bin/" + executable;
+}
+
 std::optional<std::string> findApplication(const std::string& folder, const std::string& bundleIdentifier) {
     auto matches = [&](const std::string& path) {
         try {

@@ -28,6 +28,10 @@ std::string makeInfoPlist(const ApplicationMetadata& metadata);
 // read, invalidApplication "In der Info.plist fehlen erforderliche Angaben." otherwise.
 ApplicationMetadata applicationMetadata(const std::string& bundlePath);
 
+// The program a bundle starts: Contents/bin/ and its CFBundleExecutable when that is a plain
+// name, otherwise "Sendrovi".
+std::string bundleProgram(const std::string& bundlePath);
+
 // The application with the identifier inside an unpacked update: "Halvmark.app" at the top
 // first, then breadth-first in name order, skipping hidden entries and not entering bundles.
 std::optional<std::string> findApplication(const std::string& folder, const std::string& bundleIdentifier);

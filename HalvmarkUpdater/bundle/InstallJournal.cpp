@@ -83,7 +83,8 @@ InstallJournal InstallJournal::start(const std::string& target, const std::strin
     return journal;
 }
 
-void writeJournal(const std::string& folder, const InstallJournal& journal) {
+void writeJournal(const std::string& folder, const InstallJournal& journal,
+                  const ReplacementHooks& hooks) {
     nlohmann::ordered_json json;
     json["step"] = journal.step;
     json["target"] = journal.target;
@@ -96,7 +97,10 @@ void writeJournal(const std::string& folder, const InstallJournal& journal) {
     json["update"] = versionJSON(journal.update);
     json["committed"] = journal.committed;
     json["reported"] = journal.reported;
-    writeFileAtomically(folder + "/" + journalFileName, json.dump(), 0600);
+    json["failureReported"] = journal.failureReported;
+    writeFileAtomically(folder + "/" + journalFileName, json.dump(), 0600, [&] {
+        if (hooks.beforeStep) hooks.beforeStep("replaceJournal");
+    });
 }
 
 std::optional<InstallJournal> readJournal(const std::string& folder) {
@@ -130,6 +134,7 @@ std::optional<InstallJournal> readJournal(const std::string& folder) {
     text("unpack", journal.unpack);
     flag("committed", journal.committed);
     flag("reported", journal.reported);
+    if (valid && json.contains("failureReported")) flag("failureReported", journal.failureReported);
     if (valid) {
         const auto update = json.contains("update") ? versionFrom(json["update"]) : std::nullopt;
         const bool hasInstalled = json.contains("installed") && !json["installed"].is_null();
@@ -152,9 +157,10 @@ void removeJournal(const std::string& folder) noexcept {
     }
 }
 
-std::optional<InstallLock> InstallLock::tryTake(const std::string& folder, bool* busy) {
+std::optional<InstallLock> InstallLock::tryTake(const std::string& folder, bool* busy,
+                                                const char* name) {
     if (busy) *busy = false;
-    const std::string path = folder + "/install.lock";
+    const std::string path = folder + "/" + name;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return std::nullopt;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

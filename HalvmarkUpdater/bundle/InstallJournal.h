@@ -6,6 +6,8 @@
 // The installed bundle and the update are told apart by their Info.plist version and build,
 // which never agree because only a newer bundle is installed.
 
+#include "ReplacementHooks.h"
+
 #include <optional>
 #include <string>
 
@@ -28,7 +30,9 @@ struct InstallJournal {
     std::optional<BundleVersion> installed; // nothing when the target was empty
     BundleVersion update;
     bool committed = false; // the checked update is in place; from here on it is kept
-    bool reported = false;  // the outcome is in the status file
+    bool reported = false;  // the final outcome (kept or reversed) is in the status file
+    // A failure to reverse it was reported; a repeated failure is not reported again.
+    bool failureReported = false;
 
     // A journal for installing `update` at `target`, unpacking into `releaseFolder`; the names
     // beside the target share one new UUID.
@@ -38,8 +42,9 @@ struct InstallJournal {
 
 inline constexpr const char* journalFileName = "install-journal.json";
 
-// Written atomically and synced.
-void writeJournal(const std::string& folder, const InstallJournal& journal);
+// Written atomically and synced (step "replaceJournal" before the rename).
+void writeJournal(const std::string& folder, const InstallJournal& journal,
+                  const ReplacementHooks& hooks = {});
 
 // Nothing when there is none. A journal whose paths do not have the shapes `start` gives them
 // is not ours to act on: it is removed and nothing is returned.
@@ -47,13 +52,15 @@ std::optional<InstallJournal> readJournal(const std::string& folder);
 
 void removeJournal(const std::string& folder) noexcept;
 
-// An exclusive lock ("install.lock" in the status folder), held by the installer tool for its
-// whole run and taken briefly by the application's recovery; the system drops it when the
-// holder dies.
+// An exclusive lock on a file in a folder; the system drops it when the holder dies.
+// "install.lock" in the status folder is held by the installer tool until its report is
+// written and taken briefly by the application's recovery; "prepare.lock" in the update cache
+// folder is held while the application downloads and verifies an update.
 class InstallLock {
 public:
     // Nothing when another process holds it (`busy` set) or the file system cannot lock.
-    static std::optional<InstallLock> tryTake(const std::string& folder, bool* busy = nullptr);
+    static std::optional<InstallLock> tryTake(const std::string& folder, bool* busy = nullptr,
+                                              const char* name = "install.lock");
     InstallLock(InstallLock&& other) noexcept;
     InstallLock& operator=(InstallLock&& other) noexcept;
     InstallLock(const InstallLock&) = delete;

@@ -8,17 +8,21 @@ namespace halvmark::bundle {
 
 namespace {
 
-std::atomic<bool> requested{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
+std::atomic<unsigned> requests{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free);
 
 } // namespace
 
 void requestInterruption() noexcept {
-    requested.store(true, std::memory_order_relaxed);
+    requests.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool interruptionRequested() noexcept {
-    return requested.load(std::memory_order_relaxed);
+    return interruptionCount() != 0;
+}
+
+unsigned interruptionCount() noexcept {
+    return requests.load(std::memory_order_relaxed);
 }
 
 void throwIfInterrupted() {

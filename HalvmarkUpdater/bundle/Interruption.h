@@ -9,6 +9,9 @@ namespace halvmark::bundle {
 // Async-signal-safe.
 void requestInterruption() noexcept;
 bool interruptionRequested() noexcept;
+// How many stops were requested so far: work that starts after a stop (undoing, cleaning up)
+// ends early only on a further one.
+unsigned interruptionCount() noexcept;
 // Throws BundleError (io) "Die Installation wurde unterbrochen." when a stop was requested.
 void throwIfInterrupted();
 

@@ -38,9 +38,7 @@ bool isControl(char32_t c) {
            c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-} // namespace
-
-std::string shownText(std::string_view text, size_t maxCharacters) {
+std::string cleaned(std::string_view text, size_t maxCharacters, bool keepLineBreaks) {
     std::string shown;
     size_t characters = 0;
     for (size_t pos = 0; pos < text.size();) {
@@ -50,7 +48,13 @@ std::string shownText(std::string_view text, size_t maxCharacters) {
         }
         size_t length = 0;
         const char32_t c = decode(text, pos, length);
-        if (c == invalid || isControl(c))
+        if (keepLineBreaks && c == '\r' && text.substr(pos).starts_with("\r\n")) {
+            pos += 1; // the "\n" follows
+            continue;
+        }
+        if (keepLineBreaks && (c == '\n' || c == '\t'))
+            shown += static_cast<char>(c);
+        else if (c == invalid || isControl(c))
             shown += "\xEF\xBF\xBD";
         else
             shown.append(text.substr(pos, length));
@@ -58,6 +62,16 @@ std::string shownText(std::string_view text, size_t maxCharacters) {
         ++characters;
     }
     return shown;
+}
+
+} // namespace
+
+std::string shownText(std::string_view text, size_t maxCharacters) {
+    return cleaned(text, maxCharacters, false);
+}
+
+std::string shownBlockText(std::string_view text) {
+    return cleaned(text, std::string_view::npos, true);
 }
 
 bool isPrintableText(std::string_view text) {

@@ -14,11 +14,6 @@
 
 namespace halvmark::bundle {
 
-void throwSystemError(const std::string& what, const std::string& path, int error) {
-    throw BundleError(BundleError::Kind::io,
-                      what + " fehlgeschlagen (" + path + "): " + std::strerror(error));
-}
-
 namespace {
 
 struct DigestDeleter {

@@ -8,6 +8,7 @@
 #include "bundle/Keyring.h"
 #include "bundle/Sha256.h"
 #include "bundle/UpdateFolders.h"
+#include "bundle/Utf8Locale.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -127,6 +128,7 @@ const char* usage =
 
 void writeArchive(const std::string& bundlePath, const std::string& archivePath,
                   const std::string& rootName) {
+    const bundle::ScopedUtf8Locale utf8; // names go into the archive as UTF-8
     std::unique_ptr<archive, WriteDeleter> writer(archive_write_new());
     archive_write_add_filter_xz(writer.get());
     archive_write_set_format_pax_restricted(writer.get());

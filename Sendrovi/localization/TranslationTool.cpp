@@ -3,7 +3,8 @@
 //   halvmark-translations update|check --lupdate PATH --source DIR... TABLE.ts...
 //
 // Qt's lupdate finds the texts: the lookups localized() and localizedFormat(), Qt's own tr()
-// and QT_TR_NOOP()/QT_TRANSLATE_NOOP() marks, and the engine library's USER_TEXT() mark.
+// and QT_TR_NOOP()/QT_TRANSLATE_NOOP() marks, the engine library's USER_TEXT() mark and the
+// installer tool's REPORT_TEXT() mark.
 // "update" merges them into the tables; "check" lists every text without a finished
 // translation or with placeholders that differ, and fails when there is one.
 
@@ -39,7 +40,8 @@ std::optional<QStringList> extractSources(const QString& lupdate, const QStringL
         QStringLiteral("-extensions"),
         QStringLiteral("cpp,h"),
         QStringLiteral("-tr-function-alias"),
-        QStringLiteral("tr+=localized,tr+=localizedFormat,QT_TR_NOOP+=USER_TEXT")};
+        QStringLiteral(
+            "tr+=localized,tr+=localizedFormat,QT_TR_NOOP+=USER_TEXT,QT_TR_NOOP+=REPORT_TEXT")};
     arguments << directories << QStringLiteral("-ts") << output;
     QProcess process;
     // Its warnings about tr() outside classes are expected: the context is ours, not lupdate's.

@@ -91,6 +91,16 @@ void UpdateController::checkForUpdates(bool silent) {
 
 void UpdateController::handleLaunch(QObject* context) {
     if (const auto result = service_->consumeInstallStatus()) {
+        // Recovery set aside the bundle this Halvmark runs from: the restored one starts once
+        // this one has quit, and reports.
+        if (result->restartRequired &&
+            service_->relaunchInstalledApplication(*result, processID_())) {
+            QPointer<UpdateController> self(this);
+            schedule(0, this, [self] {
+                if (self) self->quit_();
+            });
+            return;
+        }
         assign(updateInstallMessage_, result->message);
         assign(updateInstallFailed_, !result->succeeded);
         if (!result->succeeded) assign(showSheet_, true);

@@ -30,6 +30,27 @@ std::optional<QString> optionalString(const nlohmann::json& object, const char* 
     return QString::fromStdString(object[key].get<std::string>());
 }
 
+// A report text of the installer tool ({"format", "parts"}): the German format is looked up,
+// a part that is a string is data and shown as it is. Nothing when the form is not the tool's.
+std::optional<QString> reportText(const nlohmann::json& value, int depth) {
+    if (value.is_string()) return QString::fromStdString(value.get<std::string>());
+    if (depth > 4 || !value.is_object() || !value.contains("format") ||
+        !value["format"].is_string())
+        return std::nullopt;
+    QList<QString> parts;
+    if (value.contains("parts")) {
+        const auto& list = value["parts"];
+        if (!list.is_array() || list.size() > 8) return std::nullopt;
+        for (const auto& part : list) {
+            auto text = reportText(part, depth + 1);
+            if (!text) return std::nullopt;
+            parts.push_back(*text);
+        }
+    }
+    return app::fillFormat(localized(QString::fromStdString(value["format"].get<std::string>())),
+                           parts);
+}
+
 } // namespace
 
 QString defaultUpdateHost() {
@@ -55,6 +76,10 @@ std::optional<UpdateInfo> UpdateInfo::decode(const QByteArray& json) {
     bool ok = true;
     info.build = optionalString(object, "build", ok);
     info.releaseNotes = optionalString(object, "release_notes", ok);
+    // Shown as a block of text: escape sequences and direction overrides must not reach it.
+    if (info.releaseNotes)
+        info.releaseNotes = QString::fromStdString(
+            halvmark::bundle::shownBlockText(info.releaseNotes->toStdString()));
     info.publishedAt = optionalString(object, "published_at", ok);
     info.sha256 = optionalString(object, "sha256", ok);
     info.minimumMacOS = optionalString(object, "minimum_macos", ok);
@@ -101,9 +126,15 @@ std::optional<UpdateInstallResult> UpdateInstallResult::decode(const QByteArray&
         !object.contains("message") || !object["message"].is_string() ||
         !object.contains("version") || !object["version"].is_string())
         return std::nullopt;
-    return UpdateInstallResult{object["succeeded"].get<bool>(),
-                               QString::fromStdString(object["message"].get<std::string>()),
-                               QString::fromStdString(object["version"].get<std::string>())};
+    // The report in the interface language when the tool wrote its parts apart; reports of
+    // older tools carry the German message only.
+    std::optional<QString> translated;
+    if (object.contains("text") && object["text"].is_object())
+        translated = reportText(object["text"], 0);
+    return UpdateInstallResult{
+        object["succeeded"].get<bool>(),
+        translated.value_or(QString::fromStdString(object["message"].get<std::string>())),
+        QString::fromStdString(object["version"].get<std::string>())};
 }
 
 QByteArray UpdateInstallPlan::encode() const {
@@ -131,7 +162,7 @@ QString NativeUpdateError::errorDescription() const {
     case Kind::platform:
         return detail;
     case Kind::incompatibleSystem:
-        return localizedFormat("Dieses Update benötigt macOS %@ oder neuer.", {detail});
+        return localizedFormat("Dieses Update benötigt Linux %@ oder neuer.", {detail});
     case Kind::sizeMismatch: {
         const QString address =
             url_ ? QStringLiteral(" (") + url_->toString() + QStringLiteral(")") : QString();
@@ -141,13 +172,12 @@ QString NativeUpdateError::errorDescription() const {
                 "erhalten %lld Bytes)%@.",
                 {QString::number(expected_), QString::number(actual_), address});
         return localizedFormat(
-            "Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld "
-            "Bytes%@. Bitte prüfen, ob das "
-            "DMG wirklich neben appcast.json liegt.",
+            "Der Download ist kein Update-Archiv: Der Server lieferte %lld statt %lld "
+            "Bytes%@. Bitte prüfen, ob das Archiv wirklich neben appcast.json liegt.",
             {QString::number(actual_), QString::number(expected_), address});
     }
     case Kind::invalidDiskImage:
-        return localizedFormat("Das heruntergeladene Disk-Image ist ungültig: %@", {detail});
+        return localizedFormat("Das heruntergeladene Update-Archiv ist ungültig: %@", {detail});
     case Kind::invalidApplication:
         return localizedFormat("Das heruntergeladene Programm ist ungültig: %@", {detail});
     case Kind::installerPreparationFailed:
@@ -163,13 +193,14 @@ QString NativeUpdateError::errorDescription() const {
     case Kind::checksumMismatch:
         return localized("Die SHA-256-Prüfung des heruntergeladenen Updates ist fehlgeschlagen.");
     case Kind::appRunningFromDiskImage:
-        return localized("Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den "
-                         "Programme-Ordner verschieben, dann "
-                         "funktionieren automatische Updates.");
+        // On Linux: the bundle lies on a file system mounted read-only.
+        return localized("Halvmark liegt an einem schreibgeschützten Ort. Bitte zuerst in "
+                         "einen beschreibbaren Ordner verschieben, dann funktionieren "
+                         "automatische Updates.");
     case Kind::missingDeveloperSignature:
         return localized("Automatische Updates setzen voraus, dass Halvmark und das Update mit "
-                         "derselben Developer ID "
-                         "signiert sind.");
+                         "einem Signaturschlüssel des Halvmark-Projekts signiert sind; diese "
+                         "Halvmark-Version ist es nicht.");
     case Kind::missingInstallerHelper:
         return localized("Der Update-Helfer fehlt im Programmpaket von Halvmark.");
     }

@@ -66,6 +66,9 @@ struct UpdateInstallResult {
     bool succeeded = false;
     QString message;
     QString version;
+    // Not in the file: recovery at launch set aside the bundle this Halvmark runs from, so the
+    // restored one must start in its place (UpdateServicing::relaunchInstalledApplication).
+    bool restartRequired = false;
     bool operator==(const UpdateInstallResult&) const = default;
 
     // The installer's status file; nothing unless all three keys have the right types.

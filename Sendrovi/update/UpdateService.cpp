@@ -9,8 +9,11 @@
 #include "bundle/FileTree.h"
 #include "bundle/InfoPlist.h"
 #include "bundle/InstallJournal.h"
+#include "bundle/InstallStatus.h"
+#include "bundle/OutsideText.h"
 #include "bundle/ProcessRunner.h"
 #include "bundle/Sha256.h"
+#include "bundle/SystemText.h"
 #include "bundle/UpdateFolders.h"
 #include "bundle/VersionOrder.h"
 
@@ -27,7 +30,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace sendrovi::update {
 
@@ -68,14 +73,28 @@ QString mimeTypeOf(QNetworkReply* reply) {
     return header.section(QLatin1Char(';'), 0, 0).trimmed();
 }
 
+// A version or build this long names no release; it would only make a folder name the file
+// system refuses.
+std::optional<NativeUpdateError> overlongVersion(const UpdateInfo& info) {
+    const auto limit = static_cast<qsizetype>(bundle::shownVersionCharacters);
+    if (info.version.size() <= limit && (!info.build || info.build->size() <= limit))
+        return std::nullopt;
+    return NativeUpdateError::make(
+        NativeUpdateError::Kind::invalidFeed,
+        localized("Die Versionsnummer oder der Build im Updatefeed ist länger als 40 Zeichen."));
+}
+
 NativeUpdateError invalidApplication(const QString& text) {
     return NativeUpdateError::make(NativeUpdateError::Kind::invalidApplication, text);
 }
 
 // The checks of the downloaded archive; runs on a worker thread with copies of what it needs.
+// The archive keeps its temporary name until every check has passed, so that a Halvmark
+// killed meanwhile leaves nothing that looks verified.
 PrepareOutcome verifyOnWorker(const UpdateInfo& info, const std::string& bundlePath,
                               const bundle::Keyring& keyring, const std::string& folder,
-                              const std::string& temporary, const std::string& image) {
+                              const std::string& temporary, const std::string& image,
+                              const bundle::ReplacementHooks& hooks) {
     using Kind = NativeUpdateError::Kind;
     std::string digest;
     try {
@@ -83,19 +102,12 @@ PrepareOutcome verifyOnWorker(const UpdateInfo& info, const std::string& bundleP
     } catch (const bundle::BundleError& error) {
         return NativeUpdateError::make(Kind::platform, QString::fromStdString(error.what()));
     }
-    if (QString::fromStdString(digest) != info.sha256->toLower()) {
-        ::unlink(temporary.c_str());
-        return NativeUpdateError::make(Kind::checksumMismatch);
-    }
-    ::unlink(image.c_str());
-    if (std::rename(temporary.c_str(), image.c_str()) != 0)
-        return NativeUpdateError::make(Kind::platform,
-                                       QString::fromLocal8Bit(std::strerror(errno)));
-
     auto fail = [&](NativeUpdateError error) -> PrepareOutcome {
-        ::unlink(image.c_str());
+        ::unlink(temporary.c_str());
         return error;
     };
+    if (QString::fromStdString(digest) != info.sha256->toLower())
+        return fail(NativeUpdateError::make(Kind::checksumMismatch));
     bundle::SignatureInfo own;
     try {
         own = bundle::signatureInfo(bundlePath, keyring);
@@ -111,8 +123,9 @@ PrepareOutcome verifyOnWorker(const UpdateInfo& info, const std::string& bundleP
     }
 
     std::optional<bundle::AttachedImage> attached;
+    if (hooks.beforeStep) hooks.beforeStep("unpackDownload");
     try {
-        attached.emplace(bundle::attachDiskImage(image, folder));
+        attached.emplace(bundle::attachDiskImage(temporary, folder));
     } catch (const bundle::BundleError& error) {
         return fail(
             NativeUpdateError::make(Kind::invalidDiskImage, QString::fromStdString(error.what())));
@@ -120,7 +133,7 @@ PrepareOutcome verifyOnWorker(const UpdateInfo& info, const std::string& bundleP
     const auto app = bundle::findApplication(attached->path(), identifier);
     if (!app)
         return fail(invalidApplication(
-            localizedFormat("Im Disk-Image wurde kein Programm mit der Kennung %@ gefunden.",
+            localizedFormat("Im Update-Archiv wurde kein Programm mit der Kennung %@ gefunden.",
                             {QString::fromStdString(identifier)})));
     bundle::ApplicationMetadata metadata;
     try {
@@ -141,8 +154,13 @@ PrepareOutcome verifyOnWorker(const UpdateInfo& info, const std::string& bundleP
         return fail(invalidApplication(QString::fromStdString(error.what())));
     }
     if (signature.identifier != identifier || signature.teamIdentifier != own.teamIdentifier)
-        return fail(invalidApplication(localized(
-            "Die Developer ID stimmt nicht mit der installierten Halvmark-App überein.")));
+        return fail(invalidApplication(localized("Das Update ist nicht für die installierte "
+                                                 "Halvmark-App oder nicht vom selben Team "
+                                                 "signiert.")));
+    attached.reset();
+    if (std::rename(temporary.c_str(), image.c_str()) != 0)
+        return fail(NativeUpdateError::make(
+            Kind::platform, QString::fromStdString(bundle::systemErrorText(errno))));
     return PreparedUpdate{info, fromLocal(image)};
 }
 
@@ -159,9 +177,16 @@ UpdateService::UpdateService(Configuration configuration, QObject* parent)
         configuration_.statusFolder = fromLocal(bundle::updatesStatusFolder());
     if (!configuration_.taskRunner)
         configuration_.taskRunner = std::make_shared<app::ThreadPoolTaskRunner>();
+    runningBundleFolder_ =
+        ::open(local(bundlePath_).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info {};
+    if (runningBundleFolder_ >= 0 && ::fstat(runningBundleFolder_, &info) == 0)
+        runningBundle_ = bundle::FolderIdentity{info.st_dev, info.st_ino};
 }
 
-UpdateService::~UpdateService() = default;
+UpdateService::~UpdateService() {
+    if (runningBundleFolder_ >= 0) ::close(runningBundleFolder_);
+}
 
 namespace {
 
@@ -292,8 +317,8 @@ UpdateService::decodeFeed(const QByteArray& body, int status, const QString& mim
         return NativeUpdateError::make(
             Kind::invalidFeed,
             localizedFormat("Der Update-Server liefert eine Webseite statt des "
-                            "Halvmark-Updatefeeds. appcast.json und die "
-                            "zugehörige DMG müssen unter %@ veröffentlicht werden.",
+                            "Halvmark-Updatefeeds. appcast.json und das zugehörige "
+                            "Update-Archiv müssen unter %@ veröffentlicht werden.",
                             {feedURL.adjusted(QUrl::RemoveFilename).toString()}));
     auto info = UpdateInfo::decode(body);
     if (!info)
@@ -303,6 +328,7 @@ UpdateService::decodeFeed(const QByteArray& body, int status, const QString& mim
     if (info->version.isEmpty())
         return NativeUpdateError::make(Kind::invalidFeed,
                                        localized("Im Updatefeed fehlt die Versionsnummer."));
+    if (auto error = overlongVersion(*info)) return *error;
     if (!isTrustedDownloadURL(info->downloadURL(), feedURL.toString()))
         return NativeUpdateError::make(Kind::invalidDownloadURL);
     return *info;
@@ -333,6 +359,12 @@ void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
     QNetworkReply* reply = network_.get(request(url, configuration_.checkTimeoutMs));
     auto body = std::make_shared<QByteArray>();
     auto tooLarge = std::make_shared<bool>(false);
+    // The idle limit alone lets a server that sends a byte now and then hold the check open.
+    auto tooLong = std::make_shared<bool>(false);
+    QTimer::singleShot(configuration_.checkTotalTimeoutMs, reply, [reply, tooLong] {
+        *tooLong = true;
+        reply->abort();
+    });
     connect(reply, &QNetworkReply::readyRead, this, [reply, body, tooLarge] {
         body->append(reply->readAll());
         if (body->size() > maxFeedBytes && !*tooLarge) {
@@ -341,8 +373,13 @@ void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
         }
     });
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, body, tooLarge, url, done = std::move(done)] {
+            [this, reply, body, tooLarge, tooLong, url, done = std::move(done)] {
                 reply->deleteLater();
+                if (*tooLong) {
+                    done(UpdateCheckResult::failed(
+                        app::networkErrorReason(QNetworkReply::TimeoutError, url.host())));
+                    return;
+                }
                 if (*tooLarge) {
                     done(UpdateCheckResult::failed(
                         localized("Der Updatefeed enthält kein gültiges Halvmark-JSON: ") +
@@ -401,6 +438,7 @@ void UpdateService::prepareForInstallation(const UpdateInfo& info,
     if (!info.supportsAutomaticInstallation() ||
         static_cast<quint64>(*info.size) > bundle::maxUpdateArchiveBytes)
         return failNow(NativeUpdateError::make(Kind::missingVerificationMetadata));
+    if (auto error = overlongVersion(info)) return failNow(*error);
     const QUrl downloadURL = info.downloadURL();
     if (!isTrustedDownloadURL(downloadURL, feedURLString()))
         return failNow(NativeUpdateError::make(Kind::invalidDownloadURL));
@@ -416,6 +454,12 @@ void UpdateService::prepareForInstallation(const UpdateInfo& info,
         return failNow(
             NativeUpdateError::make(Kind::platform, QString::fromStdString(error.what())));
     }
+    // Held through download and verification, so that a launching Halvmark leaves this
+    // preparation's files alone.
+    std::shared_ptr<bundle::InstallLock> preparing;
+    if (auto lock = bundle::InstallLock::tryTake(local(configuration_.cacheFolder), nullptr,
+                                                 "prepare.lock"))
+        preparing = std::make_shared<bundle::InstallLock>(std::move(*lock));
     const QString temporary = folder + QStringLiteral("/download.tmp");
     QFile::remove(temporary);
     auto file = std::make_shared<QFile>(temporary);
@@ -451,7 +495,7 @@ void UpdateService::prepareForInstallation(const UpdateInfo& info,
     });
     connect(
         reply, &QNetworkReply::finished, this,
-        [this, reply, file, progress, expected, info, folder, temporary, downloadURL,
+        [this, reply, file, progress, expected, info, folder, temporary, downloadURL, preparing,
          done = std::move(done)] {
             reply->deleteLater();
             if (!progress->tooLarge && progress->writeError.isEmpty()) {
@@ -496,28 +540,31 @@ void UpdateService::prepareForInstallation(const UpdateInfo& info,
             const qint64 actual = QFileInfo(temporary).size();
             if (actual != expected)
                 return fail(NativeUpdateError::sizeMismatch(expected, actual, finalURL));
-            verifyDownload(info, folder, temporary, done);
+            verifyDownload(info, folder, temporary, preparing, done);
         });
 }
 
 void UpdateService::verifyDownload(const UpdateInfo& info, const QString& folder,
                                    const QString& temporary,
+                                   std::shared_ptr<bundle::InstallLock> preparing,
                                    std::function<void(PrepareOutcome)> done) {
     const QString image =
         folder + QStringLiteral("/Halvmark-") + releaseIdentifier(info) + QStringLiteral(".dmg");
     QPointer<UpdateService> guard(this);
-    configuration_.taskRunner->start([guard, info, bundlePath = local(bundlePath_),
-                                      keyring = configuration_.keyring, folder = local(folder),
-                                      temporary = local(temporary), image = local(image), done] {
-        PrepareOutcome outcome =
-            verifyOnWorker(info, bundlePath, keyring, folder, temporary, image);
-        QMetaObject::invokeMethod(
-            guard.data(),
-            [guard, done, outcome] {
-                if (guard) done(outcome);
-            },
-            Qt::QueuedConnection);
-    });
+    configuration_.taskRunner->start(
+        [guard, info, bundlePath = local(bundlePath_), keyring = configuration_.keyring,
+         folder = local(folder), temporary = local(temporary), image = local(image),
+         hooks = configuration_.recoveryHooks, preparing, done]() mutable {
+            PrepareOutcome outcome =
+                verifyOnWorker(info, bundlePath, keyring, folder, temporary, image, hooks);
+            preparing.reset();
+            QMetaObject::invokeMethod(
+                guard.data(),
+                [guard, done, outcome] {
+                    if (guard) done(outcome);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 std::optional<NativeUpdateError>
@@ -607,59 +654,119 @@ QString UpdateService::statusFilePath() const {
 
 std::optional<UpdateInstallResult> UpdateService::consumeInstallStatus() {
     const QString path = statusFilePath();
-    if (auto recovered = recoverInterruptedInstallation()) {
+    bool runsFromLeftover = false;
+    auto result = recoverInterruptedInstallation(runsFromLeftover);
+    if (result) {
         QFile::remove(path); // an older report than the one recovered
-        return recovered;
+    } else {
+        std::string bytes;
+        try {
+            bytes = bundle::readSmallFile(local(path), 64 * 1024);
+        } catch (const bundle::BundleError&) {
+            return std::nullopt;
+        }
+        result = UpdateInstallResult::decode(QByteArray::fromStdString(bytes));
+        if (!result) return std::nullopt;
+        QFile::remove(path);
     }
-    std::string bytes;
-    try {
-        bytes = bundle::readSmallFile(local(path), 64 * 1024);
-    } catch (const bundle::BundleError&) {
-        return std::nullopt;
-    }
-    auto result = UpdateInstallResult::decode(QByteArray::fromStdString(bytes));
-    if (!result) return std::nullopt;
-    QFile::remove(path);
+    result->restartRequired = runsFromLeftover;
     return result;
 }
 
-std::optional<UpdateInstallResult> UpdateService::recoverInterruptedInstallation() {
+std::optional<UpdateInstallResult>
+UpdateService::recoverInterruptedInstallation(bool& runsFromLeftover) {
     const std::string folder = local(configuration_.statusFolder);
     // While the installer tool runs, it holds the lock and finishes its work itself.
     const auto lock = bundle::InstallLock::tryTake(folder);
     if (!lock) return std::nullopt;
-    auto journal = bundle::readJournal(folder);
-    if (!journal) return std::nullopt;
-    const QString version = QString::fromStdString(journal->update.version);
-    try {
-        const auto outcome =
-            bundle::settleInstallation(*journal, folder, configuration_.recoveryHooks);
-        if (outcome.reported) return std::nullopt;
-        if (outcome.committed)
-            return UpdateInstallResult{
-                true,
-                localizedFormat("Halvmark wurde erfolgreich auf Version %@ aktualisiert.",
-                                {version}),
-                version};
-        return UpdateInstallResult{
-            false,
-            localized("Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und "
-                      "rückgängig gemacht."),
-            version};
-    } catch (const std::exception& error) {
-        // The journal stays for the next attempt; the failure is told once.
-        if (journal->reported) return std::nullopt;
-        journal->reported = true;
+    char* resolved = ::realpath(local(bundlePath_).c_str(), nullptr);
+    std::string target = resolved ? std::string(resolved) : local(bundlePath_);
+    std::free(resolved);
+    std::optional<UpdateInstallResult> result;
+    std::vector<std::string> leftovers;
+    if (auto journal = bundle::readJournal(folder)) {
+        target = journal->target;
+        const QString version = QString::fromStdString(journal->update.version);
         try {
-            bundle::writeJournal(folder, *journal);
-        } catch (const bundle::BundleError&) {
+            auto outcome = bundle::settleInstallation(
+                *journal, folder, configuration_.recoveryHooks,
+                [&](const bundle::RecoveryOutcome& settled) {
+                    result =
+                        settled.committed
+                            ? UpdateInstallResult{true,
+                                                  localizedFormat("Halvmark wurde erfolgreich "
+                                                                  "auf Version %@ "
+                                                                  "aktualisiert.",
+                                                                  {version}),
+                                                  version}
+                            : UpdateInstallResult{false,
+                                                  localized("Das Update ist fehlgeschlagen: Die "
+                                                            "Installation wurde unterbrochen und "
+                                                            "rückgängig gemacht."),
+                                                  version};
+                },
+                runningBundle_);
+            leftovers = std::move(outcome.leftovers);
+            runsFromLeftover = outcome.inUseSetAside;
+        } catch (const std::exception& error) {
+            // The journal stays for the next attempt; the failure is told once.
+            if (!journal->failureReported) {
+                journal->failureReported = true;
+                try {
+                    bundle::writeJournal(folder, *journal, configuration_.recoveryHooks);
+                } catch (const bundle::BundleError&) {
+                }
+                result = UpdateInstallResult{
+                    false,
+                    localizedFormat("Das Update ist fehlgeschlagen: %@",
+                                    {shownText(QString::fromStdString(error.what()), 300)}),
+                    version};
+            }
         }
-        return UpdateInstallResult{
-            false,
-            localizedFormat("Das Update ist fehlgeschlagen: %@",
-                            {shownText(QString::fromStdString(error.what()), 300)}),
-            version};
     }
+    installedBundle_ = target;
+    removeNamedLeftovers(target, std::move(leftovers));
+    return result;
+}
+
+void UpdateService::removeNamedLeftovers(const std::string& target,
+                                         std::vector<std::string> leftovers) {
+    const std::string status = local(configuration_.statusFolder);
+    for (auto& path : bundle::namedLeftovers(target, status))
+        leftovers.push_back(std::move(path));
+    // A preparation that runs in another Halvmark keeps its files.
+    const std::string cache = local(configuration_.cacheFolder);
+    const auto preparing = bundle::InstallLock::tryTake(cache, nullptr, "prepare.lock");
+    if (preparing)
+        for (const auto& release : QDir(configuration_.cacheFolder)
+                                       .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+            for (auto& path : bundle::releaseFolderLeftovers(cache + "/" + local(release)))
+                leftovers.push_back(std::move(path));
+    bundle::removeLeftovers(leftovers, configuration_.recoveryHooks, runningBundle_);
+}
+
+bool UpdateService::relaunchInstalledApplication(const UpdateInstallResult& report,
+                                                 qint64 processID) {
+    const std::string status = local(statusFilePath());
+    try {
+        bundle::writeInstallStatus(status,
+                                   {report.succeeded, report.message.toStdString(),
+                                    report.version.toStdString(), std::nullopt},
+                                   configuration_.recoveryHooks);
+    } catch (const bundle::BundleError&) {
+        return false;
+    }
+    // Started once this process has ended: then its folder can go, even on FUSE. The id is our
+    // own number and the program goes in as $0, so nothing can be read as shell text.
+    const std::string script = "while kill -0 " + std::to_string(processID) +
+                               " 2>/dev/null; do sleep 0.2; done; exec \"$0\"";
+    try {
+        bundle::startDetached("/bin/sh", {"-c", script, bundle::bundleProgram(installedBundle_)});
+    } catch (const bundle::BundleError&) {
+        ::unlink(status.c_str());
+        return false;
+    }
+    return true;
 }
 
 } // namespace sendrovi::update

@@ -7,6 +7,7 @@
 #include "update/UpdateServicing.h"
 
 #include "bundle/BundleReplacement.h"
+#include "bundle/InstallJournal.h"
 #include "bundle/Keyring.h"
 #include "viewmodel/TaskRunner.h"
 
@@ -18,6 +19,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace sendrovi::update {
 
@@ -34,11 +36,12 @@ public:
         QString statusFolder;          // nothing: $XDG_DATA_HOME/local.ruvo.Sendrovi/Updates
         halvmark::bundle::Keyring keyring = halvmark::bundle::builtInKeyring();
         QList<QSslCertificate> extraCaCertificates;
-        int checkTimeoutMs = 15'000;
+        int checkTimeoutMs = 15'000;            // the feed request may stay idle this long
+        int checkTotalTimeoutMs = 60'000;       // and take this long in all
         int downloadTimeoutMs = 300'000;        // the download may stay idle this long
         int downloadTotalTimeoutMs = 1'800'000; // and take this long in all
-        // How an interrupted installation is finished or reversed at launch (tests switch off
-        // RENAME_EXCHANGE here).
+        // How an interrupted installation is finished or reversed at launch, and where tests
+        // reach into the file work (RENAME_EXCHANGE, named steps, each unlinked file).
         halvmark::bundle::ReplacementHooks recoveryHooks;
         // Where verification runs (nothing: a thread pool of its own).
         std::shared_ptr<app::TaskRunner> taskRunner;
@@ -74,7 +77,10 @@ public:
     void cancelScheduledInstallation() override;
     // Finishes or reverses an installation the installer tool did not end (killed, power
     // lost) before it reads the status file; such an outcome is returned in its place.
+    // Never removes the bundle the program was started from; when recovery sets it aside, the
+    // result asks for a restart.
     std::optional<UpdateInstallResult> consumeInstallStatus() override;
+    bool relaunchInstalledApplication(const UpdateInstallResult& report, qint64 processID) override;
 
     QString statusFilePath() const;
     QString releaseFolder(const UpdateInfo& info) const;
@@ -89,13 +95,22 @@ public:
                const QUrl& feedURL);
 
 private:
-    std::optional<UpdateInstallResult> recoverInterruptedInstallation();
+    std::optional<UpdateInstallResult> recoverInterruptedInstallation(bool& runsFromLeftover);
+    // Removes what killed runs left where only names tell (under the install lock).
+    void removeNamedLeftovers(const std::string& target, std::vector<std::string> leftovers);
     QNetworkRequest request(const QUrl& url, int timeoutMs) const;
     void verifyDownload(const UpdateInfo& info, const QString& folder, const QString& temporary,
+                        std::shared_ptr<halvmark::bundle::InstallLock> preparing,
                         std::function<void(PrepareOutcome)> done);
 
     Configuration configuration_;
     QString bundlePath_;
+    // The folder the program was started from, which nothing here may remove. It stays open,
+    // so that its inode number cannot pass to another folder while the program runs.
+    std::optional<halvmark::bundle::FolderIdentity> runningBundle_;
+    int runningBundleFolder_ = -1;
+    // The installed bundle as recovery last found it: where a restart goes.
+    std::string installedBundle_;
     QNetworkAccessManager network_;
     mutable std::mutex lock_; // guards only the two scheduled paths
     std::optional<QString> scheduledPlanPath_;

@@ -27,6 +27,10 @@ public:
     virtual std::optional<QString> launchScheduledInstaller(qint64 parentPID) = 0;
     virtual void cancelScheduledInstallation() = 0;
     virtual std::optional<UpdateInstallResult> consumeInstallStatus() = 0;
+    // Leaves `report` for the next start and starts the installed Halvmark once the process
+    // `processID` has ended; false when it cannot be started (the report is not left then).
+    virtual bool relaunchInstalledApplication(const UpdateInstallResult& report,
+                                              qint64 processID) = 0;
 };
 
 } // namespace sendrovi::update

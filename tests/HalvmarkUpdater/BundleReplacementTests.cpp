@@ -71,6 +71,18 @@ protected:
         return made;
     }
 
+    // Settles as the installer tool and the application do: reverse or keep, then remove what
+    // is left.
+    void settle(const bundle::InstallJournal& record) const {
+        const auto outcome = bundle::settleInstallation(record, status, hooks);
+        EXPECT_TRUE(bundle::removeLeftovers(outcome.leftovers, hooks));
+    }
+    void recover() const {
+        if (const auto outcome = bundle::recoverInstallation(status, hooks)) {
+            EXPECT_TRUE(bundle::removeLeftovers(outcome->leftovers, hooks));
+        }
+    }
+
     // The whole state after recovery: the target holds `tree`, and nothing else is left.
     void expectSettled(const std::string& tree, const std::string& label) const {
         EXPECT_EQ(treeListing(target), tree) << label;
@@ -93,8 +105,21 @@ TEST_P(BundleReplacement, SwapCommitsAndSettlingRemovesTheBackup) {
     const auto stored = bundle::readJournal(status);
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->committed);
-    const auto outcome = bundle::settleInstallation(record, status, hooks);
+    int reports = 0;
+    const auto outcome = bundle::settleInstallation(
+        record, status, hooks, [&](const bundle::RecoveryOutcome& settled) {
+            ++reports;
+            EXPECT_TRUE(settled.committed);
+            EXPECT_TRUE(bundle::readJournal(status)); // reported before the journal goes
+        });
+    EXPECT_EQ(reports, 1);
     EXPECT_TRUE(outcome.committed);
+    // The old bundle waits under a trash name that nothing takes for a bundle.
+    ASSERT_EQ(outcome.leftovers.size(), 2u);
+    EXPECT_TRUE(bundle::lastComponent(outcome.leftovers[0]).starts_with(".Halvmark-trash-"));
+    EXPECT_EQ(treeListing(outcome.leftovers[0]), oldTree);
+    EXPECT_EQ(outcome.leftovers[1], record.unpack);
+    EXPECT_TRUE(bundle::removeLeftovers(outcome.leftovers, hooks));
     expectSettled(newTree, "settled");
 }
 
@@ -114,6 +139,7 @@ TEST_P(BundleReplacement, AFailureAtAnyStepLeavesTheOldBundleAndNothingElse) {
             EXPECT_EQ(error.kind(), bundle::BundleError::Kind::installationFailed);
             EXPECT_EQ(std::string(error.what()), "EIO bei " + failing);
         }
+        settle(record);
         expectSettled(oldTree, failing);
     }
 }
@@ -133,10 +159,17 @@ TEST_P(BundleReplacement, WhenPuttingBackFailsTooTheJournalStaysAndRecoveryFinis
                              source, record, status, [](const std::string&) {}, failingHooks),
                          bundle::BundleError);
             const std::string label = failing + "/" + undo;
+            try {
+                const auto outcome = bundle::settleInstallation(record, status, failingHooks);
+                bundle::removeLeftovers(outcome.leftovers, hooks);
+            } catch (const std::exception&) {
+            }
             // Whatever was reached, a complete bundle is at the target or the journal says where.
             const bool complete = treeListing(target) == oldTree || treeListing(target) == newTree;
             EXPECT_TRUE(complete || bundle::readJournal(status)) << label;
-            bundle::recoverInstallation(status, hooks);
+            recover();
+            // A settling cut short leaves its copies under trash names; those go by name.
+            EXPECT_TRUE(bundle::removeLeftovers(bundle::namedLeftovers(target, status), hooks));
             expectSettled(oldTree, label);
         }
 }
@@ -189,9 +222,13 @@ TEST_P(BundleReplacement, StoppedAtAnyStepTheNextRecoveryFindsAWholeBundle) {
                     stopping.beforeStep = [stopRecoveryAt](const std::string& step) {
                         if (step == stopRecoveryAt) ::_exit(9);
                     };
-                    bundle::recoverInstallation(status, stopping);
+                    if (const auto outcome = bundle::recoverInstallation(status, stopping))
+                        bundle::removeLeftovers(outcome->leftovers, stopping);
                 });
-            bundle::recoverInstallation(status, hooks);
+            recover();
+            // The next launch: what a settling cut short left goes by its name.
+            EXPECT_TRUE(bundle::removeLeftovers(bundle::namedLeftovers(target, status), hooks));
+            EXPECT_TRUE(bundle::removeLeftovers(bundle::releaseFolderLeftovers(release), hooks));
             const bool committed = stopAt == "committed";
             expectSettled(committed ? newTree : oldTree, label);
         }
@@ -208,12 +245,13 @@ TEST_P(BundleReplacement, EmptyTargetGetsOnlyACheckedCopy) {
                      },
                      hooks),
                  bundle::BundleError);
+    settle(record);
     expectSettled("", "failed check");
 
     record = journal(false);
     bundle::replaceBundle(
         source, record, status, [](const std::string&) {}, hooks);
-    bundle::settleInstallation(record, status, hooks);
+    settle(record);
     expectSettled(newTree, "installed");
 }
 
@@ -258,11 +296,38 @@ TEST(StrayCopies, OnlyCopiesNamedLikeOursGo) {
           std::string("Halvmark.app"), std::string("Notizen")})
         makeFolders(dir / "Apps/" + name);
     makeFolders(dir / "release/.unpack-x1Y2z3");
+    writeFile(dir / "release/download.tmp", "ungeprüft");
+    writeFile(dir / "release/install-plan.json.tmp-a1b2c3d4e5f6", "{");
     writeFile(dir / "release/Halvmark-2.0-57.dmg", "archiv");
-    bundle::removeStrayCopies(dir / "Apps/Halvmark.app", dir / "release");
+    writeFile(dir / "release/install-plan.json", "{}");
+    auto leftovers = bundle::setAsideStrayCopies(dir / "Apps/Halvmark.app");
+    const auto inRelease = bundle::releaseFolderLeftovers(dir / "release");
+    leftovers.insert(leftovers.end(), inRelease.begin(), inRelease.end());
+    EXPECT_TRUE(bundle::removeLeftovers(leftovers, {}));
     EXPECT_EQ(names(dir / "Apps"),
               (std::vector<std::string>{"Halvmark-backup-alt.app", "Halvmark.app", "Notizen"}));
-    EXPECT_EQ(names(dir / "release"), std::vector<std::string>{"Halvmark-2.0-57.dmg"});
+    EXPECT_EQ(names(dir / "release"),
+              (std::vector<std::string>{"Halvmark-2.0-57.dmg", "install-plan.json"}));
+}
+
+// On a FUSE mount, unlinking a file that is still open leaves a ".fuse_hidden…" file in its
+// place, so a folder holding a running program never empties: the removal gives up at once.
+TEST(StrayCopies, ARemovalThatDoesNotShrinkAFolderGivesUp) {
+    TempDir dir;
+    makeBundle(dir / "Halvmark.app", testMetadata());
+    int renames = 0;
+    const bundle::TreeRemoval openProgram{
+        {}, [&](const std::string& path) {
+            const std::string leaf = bundle::lastComponent(path);
+            if (leaf == "Sendrovi" || leaf.starts_with(".fuse_hidden"))
+                writeFile(bundle::parentPath(path) + "/.fuse_hidden" + std::to_string(++renames),
+                          "");
+        }};
+    EXPECT_FALSE(bundle::removeTree(dir / "Halvmark.app", openProgram));
+    EXPECT_EQ(renames, 1);
+    EXPECT_TRUE(exists(dir / "Halvmark.app/Contents/bin/.fuse_hidden1"));
+    EXPECT_TRUE(bundle::removeTree(dir / "Halvmark.app")); // once the program has ended
+    EXPECT_FALSE(exists(dir / "Halvmark.app"));
 }
 
 } // namespace

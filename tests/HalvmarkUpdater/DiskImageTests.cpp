@@ -62,7 +62,7 @@ void writeTar(const std::string& path, const std::vector<Entry>& entries,
 }
 
 // A plain ustar archive of one header that announces `size` bytes but carries none.
-std::string ustarHeaderOnly(const std::string& name, unsigned long long size) {
+std::string ustarHeaderOnly(const std::string& name, unsigned long long size, char type = '0') {
     std::string header(512, '\0');
     std::memcpy(header.data(), name.data(), name.size());
     std::memcpy(header.data() + 100, "0000644", 7);
@@ -72,7 +72,7 @@ std::string ustarHeaderOnly(const std::string& name, unsigned long long size) {
     std::snprintf(sizeText, sizeof sizeText, "%011llo", size);
     std::memcpy(header.data() + 124, sizeText, 11);
     std::memcpy(header.data() + 136, "00000000000", 11);
-    header[156] = '0';
+    header[156] = type;
     std::memcpy(header.data() + 257, "ustar", 6);
     std::memcpy(header.data() + 263, "00", 2);
     std::memset(header.data() + 148, ' ', 8);
@@ -245,10 +245,37 @@ TEST(Archive, RefusalNamesTheEntryShortAndPrintable) {
         bundle::attachDiskImage(archivePath, dir.path());
         FAIL() << "accepted";
     } catch (const bundle::BundleError& error) {
-        const std::string text = error.what();
-        EXPECT_TRUE(text.starts_with("Unzulässiger Name im Archiv: Halvmark.app/xxx")) << text;
-        EXPECT_EQ(text.find('\n'), std::string::npos);
-        EXPECT_LT(text.size(), 250u);
+        // Names are cut to 60 characters.
+        EXPECT_EQ(std::string(error.what()),
+                  "Unzulässiger Name im Archiv: Halvmark.app/" + std::string(47, 'x') + "…");
+    }
+}
+
+TEST(Archive, EnglishLibraryAndSystemTextsBecomeGermanWithTheOriginalKept) {
+    TempDir dir;
+    writeTar(dir / "whole.tar.gz",
+             {{"Halvmark.app/data", AE_IFREG, 0644, std::string(20000, 'd')}});
+    const std::string whole = readFile(dir / "whole.tar.gz");
+    const std::string specialHeader = ustarHeaderOnly("PaxHeader", 2ull << 20, 'x');
+    struct Row {
+        std::string name, bytes, parent, text;
+    };
+    const Row rows[] = {
+        {"truncated", whole.substr(0, whole.size() / 2), dir.path(),
+         "Das Archiv ist unvollständig (truncated gzip input)."},
+        {"specialHeader", specialHeader, dir.path(),
+         "Ein Kopfeintrag des Archivs ist zu groß (Special header too large)."},
+        {"noParent", whole, dir / "fehlt",
+         "Kein Entpackordner: Nicht vorhanden (No such file or directory)"},
+    };
+    for (const auto& row : rows) {
+        writeFile(dir / "update.tar", row.bytes);
+        try {
+            bundle::attachDiskImage(dir / "update.tar", row.parent);
+            ADD_FAILURE() << row.name << " accepted";
+        } catch (const bundle::BundleError& error) {
+            EXPECT_EQ(std::string(error.what()), row.text) << row.name;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BundleFixtures.h"
 
 #include "bundle/FileTree.h"
+#include "bundle/InstallJournal.h"
 #include "bundle/ProcessRunner.h"
 #include "bundle/Sha256.h"
 #include "release/ReleaseTool.h"
@@ -10,8 +11,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,17 +46,21 @@ protected:
 
     void TearDown() override {
         for (const char* name :
-             {"HALVMARK_TEST_STOP_AT", "HALVMARK_TEST_STOP_SIGNAL", "HALVMARK_TEST_NO_EXCHANGE"})
+             {"HALVMARK_TEST_STOP_AT", "HALVMARK_TEST_STOP_SIGNAL", "HALVMARK_TEST_NO_EXCHANGE",
+              "HALVMARK_TEST_OPEN_FILE", "HALVMARK_TEST_LAUNCH_RECORD", "LC_ALL"})
             ::unsetenv(name);
     }
 
+    // `change` alters the bundle before it is signed.
     void makeImage(const TestKey& key, const std::string& identifier = "local.ruvo.Sendrovi",
-                   const std::string& version = "2.0", const std::string& build = "57") {
+                   const std::string& version = "2.0", const std::string& build = "57",
+                   const std::function<void(const std::string& app)>& change = {}) {
         TempDir buildFolder;
         const std::string app = buildFolder / "Halvmark.app";
         auto metadata = testMetadata(version, build);
         metadata.identifier = identifier;
         makeBundle(app, metadata, "neu");
+        if (change) change(app);
         sign(app, key, {}, identifier);
         newTree = treeListing(app);
         image = release + "/Halvmark-2.0-57.dmg";
@@ -123,14 +131,27 @@ TEST_F(InstallerTool, InstallsVerifiedBundleAndReopensIt) {
     // Arguments in the other order are fine.
     ASSERT_EQ(runTool({"--parent-pid", endedPID(), "--plan", writePlan()}), 0);
     EXPECT_EQ(treeListing(target), newTree);
+    // The German message for older readers, and the same sentence with its parts apart for the
+    // application to translate.
     EXPECT_EQ(
         readFile(status),
-        R"({"succeeded":true,"message":"Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.","version":"2.0"})");
+        R"({"succeeded":true,"message":"Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.","version":"2.0",)"
+        R"("text":{"format":"Halvmark wurde erfolgreich auf Version %@ aktualisiert.","parts":["2.0"]}})");
     waitForLaunch();
     EXPECT_TRUE(launchedOnce()) << launched();
     EXPECT_EQ(bundle::run("/bin/ls", {"-A", apps}).stdoutBytes, "Halvmark.app\n"); // backup deleted
     EXPECT_EQ(bundle::run("/bin/ls", {"-A", release}).stdoutBytes,
               "Halvmark-2.0-57.dmg\ninstall-plan.json\n");
+}
+
+TEST_F(InstallerTool, InstallsPrintableUtf8NamesWhateverTheLocale) {
+    makeImage(keyA(), "local.ruvo.Sendrovi", "2.0", "57", [](const std::string& app) {
+        writeFile(app + "/Contents/Resources/Übersicht.txt", "Züge");
+    });
+    ::setenv("LC_ALL", "C", 1);
+    ASSERT_EQ(install(), 0) << statusFile()["message"];
+    EXPECT_EQ(treeListing(target), newTree);
+    EXPECT_EQ(readFile(target + "/Contents/Resources/Übersicht.txt"), "Züge");
 }
 
 TEST_F(InstallerTool, InvalidArgumentsEndWithoutStatusOrLaunch) {
@@ -178,8 +199,8 @@ TEST_F(InstallerTool, ChangedImageFailsBeforeAnythingIsUnpacked) {
     writeFile(image, bytes);
     EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}), 1);
     EXPECT_EQ(statusFile()["message"],
-              "Das Update ist fehlgeschlagen: Das heruntergeladene DMG entspricht nicht "
-              "mehr seiner geprüften SHA-256-Prüfsumme.");
+              "Das Update ist fehlgeschlagen: Das heruntergeladene Update-Archiv entspricht "
+              "nicht mehr seiner geprüften SHA-256-Prüfsumme.");
     EXPECT_EQ(statusFile()["succeeded"], false);
     EXPECT_EQ(treeListing(target), oldTree);
     waitForLaunch();
@@ -190,11 +211,25 @@ TEST_F(InstallerTool, ImageOfAnotherTeamIsRefusedAndTheTargetStays) {
     makeImage(keyB());
     EXPECT_EQ(install(), 1);
     EXPECT_EQ(statusFile()["message"],
-              "Das Update ist fehlgeschlagen: Das Update-Programm ist ungültig: Das "
-              "Developer-ID-Team der Codesignatur stimmt nicht überein.");
+              "Das Update ist fehlgeschlagen: Das Update-Programm ist ungültig: Die Signatur "
+              "passt nicht zu Halvmark oder stammt von einem anderen Team.");
     EXPECT_EQ(treeListing(target), oldTree);
     EXPECT_EQ(bundle::run("/bin/ls", {"-A", release}).stdoutBytes,
               "Halvmark-2.0-57.dmg\ninstall-plan.json\n");
+}
+
+TEST_F(InstallerTool, ImageSignedForAnotherIdentifierIsRefused) {
+    TempDir buildFolder;
+    const std::string app = buildFolder / "Halvmark.app";
+    makeBundle(app, testMetadata("2.0", "57"), "neu");
+    sign(app, keyA(), {}, "org.example.other"); // the right team, another program
+    release::writeArchive(app, image);
+    plan = defaultPlan();
+    EXPECT_EQ(install(), 1);
+    EXPECT_EQ(statusFile()["message"],
+              "Das Update ist fehlgeschlagen: Das Update-Programm ist ungültig: Die Signatur "
+              "passt nicht zu Halvmark oder stammt von einem anderen Team.");
+    EXPECT_EQ(treeListing(target), oldTree);
 }
 
 TEST_F(InstallerTool, ImageSignedWithAnUnknownKeyIsRefused) {
@@ -209,6 +244,7 @@ TEST_F(InstallerTool, TargetThatIsNoHalvmarkBundleIsNeitherTouchedNorStarted) {
     makeFolders(dir / "home/user");
     writeFile(dir / "home/user/keep.txt", "bleibt");
     ::symlink(target.c_str(), (dir / "link.app").c_str());
+    ::symlink(apps.c_str(), (dir / "linkedApps").c_str());
     makeFolders(dir / "Other.app/Contents");
     writeFile(dir / "Other.app/Contents/Info.plist",
               bundle::makeInfoPlist({"org.example.other", "1", "1", "Sendrovi"}));
@@ -217,6 +253,7 @@ TEST_F(InstallerTool, TargetThatIsNoHalvmarkBundleIsNeitherTouchedNorStarted) {
         "/",
         dir / "home/user",
         dir / "link.app",
+        dir / "linkedApps/Halvmark.app", // the real bundle, reached through a linked folder
         "Apps/Halvmark.app",
         apps + "/../Apps/Halvmark.app",
         apps + "/./Halvmark.app",
@@ -273,8 +310,7 @@ TEST_F(InstallerTool, OnlyANewerBundleIsInstalled) {
         const char* build;
         bool installed;
     };
-    const Row rows[] = {
-        {"0.9", "5", false}, {"1.0", "1", false}, {"1.0.0", "0", false}, {"1.0", "2", true}};
+    const Row rows[] = {{"0.9", "5", false}, {"1.0.0", "0", false}, {"1.0", "2", true}};
     for (const auto& row : rows) {
         bundle::removeTree(target);
         makeBundle(target, testMetadata("1.0", "1"), "alt");
@@ -294,12 +330,27 @@ TEST_F(InstallerTool, OnlyANewerBundleIsInstalled) {
     }
 }
 
+// What the plan names is installed already (a first run was killed after its commit): nothing
+// is touched, and the success is reported.
+TEST_F(InstallerTool, APlanThatIsInstalledAlreadyReportsTheSuccess) {
+    makeImage(keyA(), "local.ruvo.Sendrovi", "1.0", "1");
+    EXPECT_EQ(install(), 0);
+    EXPECT_EQ(treeListing(target), oldTree);
+    EXPECT_EQ(statusFile()["message"], "Halvmark wurde erfolgreich auf Version 1.0 aktualisiert.");
+    // The same version signed by another team is no installed plan.
+    makeImage(keyB(), "local.ruvo.Sendrovi", "1.0", "1");
+    plan["expectedTeamIdentifier"] = "TEAMB";
+    EXPECT_EQ(install(), 1);
+    EXPECT_EQ(treeListing(target), oldTree);
+    EXPECT_EQ(statusFile()["succeeded"], false);
+}
+
 TEST_F(InstallerTool, RelativeImagePathIsRefusedInGerman) {
     plan["dmgPath"] = "Halvmark-2.0-57.dmg";
     EXPECT_EQ(install(), 1);
     EXPECT_EQ(statusFile()["message"],
-              "Das Update ist fehlgeschlagen: Das Update-DMG ist ungültig: Der Pfad des Archivs "
-              "ist nicht absolut: Halvmark-2.0-57.dmg");
+              "Das Update ist fehlgeschlagen: Das Update-Archiv ist ungültig: Der Pfad des "
+              "Archivs ist nicht absolut: Halvmark-2.0-57.dmg");
     EXPECT_EQ(treeListing(target), oldTree);
 }
 
@@ -309,7 +360,7 @@ TEST_F(InstallerTool, ArchiveBeyondTheSizeCapIsNotEvenHashed) {
     EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}), 1);
     EXPECT_EQ(
         statusFile()["message"],
-        "Das Update ist fehlgeschlagen: Das Update-DMG ist ungültig: Das Archiv ist zu groß.");
+        "Das Update ist fehlgeschlagen: Das Update-Archiv ist ungültig: Das Archiv ist zu groß.");
 }
 
 TEST_F(InstallerTool, AfterAFailureABundleWhoseSignatureBrokeIsNotStarted) {
@@ -371,6 +422,118 @@ TEST_F(InstallerTool, TheNextRunFinishesWhatAKilledRunLeft) {
               "Halvmark-2.0-57.dmg\ninstall-plan.json\n");
     EXPECT_FALSE(exists(statusFolder + "/install-journal.json"));
     EXPECT_EQ(statusFile()["succeeded"], true);
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The ".fuse_hiddenN" files the test variant made below `folder`: the largest N, so how often
+// one open file was unlinked again.
+int hiddenRenames(const std::string& folder) {
+    int most = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".fuse_hidden")) most = std::max(most, std::stoi(name.substr(12)));
+    }
+    return most;
+}
+
+// Killed (as by SIGKILL or a power cut) at a step, the tool leaves its work to the next run of
+// the same plan, which ends with the update in place, the success reported and nothing else.
+TEST_F(InstallerTool, ARerunAfterAKillFinishesReportsTheSuccessAndLeavesNothing) {
+    for (const bool exchange : {true, false})
+        for (const char* step : {"replaceJournal", "committed", "replaceStatus", "reported",
+                                 "removeCopies", "unlinked", "reopen"}) {
+            const std::string label = std::string(step) + (exchange ? "" : " ohne Tausch");
+            bundle::removeTree(target);
+            bundle::removeTree(statusFolder);
+            makeBundle(target, testMetadata("1.0", "1"), "alt");
+            sign(target, keyA());
+            ::setenv("HALVMARK_TEST_NO_EXCHANGE", exchange ? "0" : "1", 1);
+            ::setenv("HALVMARK_TEST_STOP_AT", step, 1);
+            EXPECT_EQ(install(), 128 + SIGKILL) << label;
+            ::unsetenv("HALVMARK_TEST_STOP_AT");
+            EXPECT_EQ(install(), 0) << label;
+            EXPECT_EQ(statusFile()["message"],
+                      "Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.")
+                << label;
+            EXPECT_EQ(treeListing(target), newTree) << label;
+            EXPECT_EQ(namesIn(apps), std::vector<std::string>{"Halvmark.app"}) << label;
+            EXPECT_EQ(namesIn(release),
+                      (std::vector<std::string>{"Halvmark-2.0-57.dmg", "install-plan.json"}))
+                << label;
+            EXPECT_EQ(namesIn(statusFolder),
+                      (std::vector<std::string>{"install.lock", "last-install.json"}))
+                << label;
+        }
+}
+
+// Another Halvmark still runs from the old bundle on a FUSE mount: each unlinking of its open
+// program leaves a new ".fuse_hidden…" file, so the backup's folder never empties.
+TEST_F(InstallerTool, CleanupThatCannotFinishIsLeftForTheNextRun) {
+    ::setenv("HALVMARK_TEST_NO_EXCHANGE", "1", 1);
+    ::setenv("HALVMARK_TEST_OPEN_FILE", "Sendrovi", 1);
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
+    EXPECT_EQ(install(), 0);
+    EXPECT_LE(hiddenRenames(apps), 2);
+    EXPECT_EQ(statusFile()["succeeded"], true);
+    EXPECT_TRUE(launchedOnce()) << launched();
+    EXPECT_EQ(treeListing(target), newTree);
+    // Nothing visible is left beside the target, and nothing holds the lock.
+    for (const auto& name : namesIn(apps))
+        EXPECT_TRUE(name == "Halvmark.app" || name.starts_with(".")) << name;
+    EXPECT_TRUE(bundle::InstallLock::tryTake(statusFolder));
+
+    // Once the other Halvmark has ended, the next run takes the rest away.
+    ::unsetenv("HALVMARK_TEST_OPEN_FILE");
+    EXPECT_EQ(install(), 0);
+    EXPECT_EQ(namesIn(apps), std::vector<std::string>{"Halvmark.app"});
+    EXPECT_EQ(statusFile()["succeeded"], true);
+}
+
+// SIGTERM (as at logout) from the commit on: the update stays and is reported, the rest of the
+// cleanup waits for the next run, and Halvmark is not reopened.
+TEST_F(InstallerTool, AStopSignalFromTheCommitOnKeepsTheUpdateAndReopensNothing) {
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
+    ::setenv("HALVMARK_TEST_STOP_SIGNAL", "15", 1);
+    for (const char* step : {"committed", "reported", "removeCopies", "unlinked"}) {
+        bundle::removeTree(target);
+        makeBundle(target, testMetadata("1.0", "1"), "alt");
+        sign(target, keyA());
+        ::setenv("HALVMARK_TEST_STOP_AT", step, 1);
+        EXPECT_EQ(install(), 0) << step;
+        EXPECT_EQ(statusFile()["succeeded"], true) << step;
+        EXPECT_EQ(treeListing(target), newTree) << step;
+        EXPECT_EQ(launched(), "") << step;
+        EXPECT_FALSE(exists(statusFolder + "/install-journal.json")) << step;
+    }
+}
+
+// A run that finds another one holding the lock leaves the report to that one, also when it is
+// stopped while it waits.
+TEST_F(InstallerTool, ARunThatCannotTakeTheLockWritesNoReport) {
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
+    makeFolders(statusFolder);
+    const auto held = bundle::InstallLock::tryTake(statusFolder);
+    ASSERT_TRUE(held);
+    const std::string earlier =
+        R"({"succeeded":true,"message":"Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.","version":"2.0"})";
+    for (const bool stopped : {false, true}) {
+        writeFile(status, earlier, 0600);
+        if (stopped) {
+            ::setenv("HALVMARK_TEST_STOP_AT", "waitForLock", 1);
+            ::setenv("HALVMARK_TEST_STOP_SIGNAL", "15", 1);
+        }
+        EXPECT_EQ(install(), 1) << stopped;
+        EXPECT_EQ(readFile(status), earlier) << stopped;
+        EXPECT_EQ(launched(), "") << stopped;
+        EXPECT_EQ(treeListing(target), oldTree) << stopped;
+    }
 }
 
 // Cases that need an unprivileged user: as root they run under setpriv as nobody.

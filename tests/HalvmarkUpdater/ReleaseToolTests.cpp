@@ -64,4 +64,28 @@ TEST(ReleaseTool, BundleWritesASignedArchiveAndItsAppcast) {
         exists(dir / "build/Halvmark.app/Contents/_CodeSignature")); // the build stays unsigned
 }
 
+// The tests run in the C locale, where libarchive on its own cannot convert such names.
+TEST(ReleaseTool, PrintableUtf8NamesTravelThroughBundleAndUnpack) {
+    TempDir dir;
+    const std::string app = dir / "build/Halvmark.app";
+    makeBundle(app, testMetadata("2.1", "60"));
+    const std::vector<std::string> names = {"Übersicht.txt", "日本語.txt", "naïve – Zug.txt"};
+    for (const auto& name : names)
+        writeFile(app + "/Contents/Resources/" + name, name);
+    writeFile(dir / "key.pem", keyA().privateKeyPem, 0600);
+    std::ostringstream out, err;
+    ASSERT_EQ(release::releaseMain({"bundle", "--app", app, "--key", dir / "key.pem", "--team",
+                                    "TEAMA", "--out", dir / "out"},
+                                   out, err),
+              0)
+        << err.str();
+    const auto image = bundle::attachDiskImage(dir / "out/Halvmark-2.1-60.tar.xz", dir.path());
+    for (const auto& name : names)
+        EXPECT_EQ(readFile(image.mountPath + "/Halvmark.app/Contents/Resources/" + name), name);
+    EXPECT_EQ(
+        bundle::signatureInfo(image.mountPath + "/Halvmark.app", testKeyring()).teamIdentifier,
+        std::string("TEAMA"));
+    bundle::detachDiskImage(image);
+}
+
 } // namespace

@@ -11,6 +11,6 @@ if(NOT HALVMARK_TEST_LABEL OR HALVMARK_TEST_LABEL STREQUAL "app")
     add_test(NAME translation_tables_complete
         COMMAND halvmark-translations check --lupdate ${HALVMARK_LUPDATE}
                 --source ${CMAKE_SOURCE_DIR}/Sendrovi --source ${CMAKE_SOURCE_DIR}/SendroviEngine
-                ${HALVMARK_TRANSLATION_TABLES})
+                --source ${CMAKE_SOURCE_DIR}/HalvmarkUpdater ${HALVMARK_TRANSLATION_TABLES})
     set_tests_properties(translation_tables_complete PROPERTIES LABELS app TIMEOUT 600)
 endif()

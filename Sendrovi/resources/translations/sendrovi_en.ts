@@ -48,6 +48,10 @@
         <translation>%@ (%@, default %@)</translation>
     </message>
     <message>
+        <source>%@ Die bisherige Version konnte nicht zurückgebracht werden: %@</source>
+        <translation>%@ The previous version could not be brought back: %@</translation>
+    </message>
+    <message>
         <source>%@ Halvmark übernimmt diesen Zug.</source>
         <translation>%@ Halvmark plays this move instead.</translation>
     </message>
@@ -504,8 +508,8 @@
         <translation>Choose …</translation>
     </message>
     <message>
-        <source>Automatische Updates setzen voraus, dass Halvmark und das Update mit derselben Developer ID signiert sind.</source>
-        <translation>Automatic updates require Halvmark and the update to be signed with the same Developer ID.</translation>
+        <source>Automatische Updates setzen voraus, dass Halvmark und das Update mit einem Signaturschlüssel des Halvmark-Projekts signiert sind; diese Halvmark-Version ist es nicht.</source>
+        <translation>Automatic updates require Halvmark and the update to be signed with a signing key of the Halvmark project; this version of Halvmark is not.</translation>
     </message>
     <message>
         <source>Autoplay anhalten</source>
@@ -668,6 +672,10 @@
         <translation>Queen mate in which the king’s own pieces block its escape</translation>
     </message>
     <message>
+        <source>Das Archiv ist zu groß.</source>
+        <translation>The archive is too large.</translation>
+    </message>
+    <message>
         <source>Das Ausgangsfeld %@ des Doppelschritts ist besetzt</source>
         <translation>The origin square %@ of the double step is occupied</translation>
     </message>
@@ -678,6 +686,10 @@
     <message>
         <source>Das Programm antwortet nicht als UCI-Engine (kein „uciok“).</source>
         <translation>The program does not answer as a UCI engine (no “uciok”).</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht ersetzt werden: %@</source>
+        <translation>The application could not be replaced: %@</translation>
     </message>
     <message>
         <source>Das Startfeld des stärksten Zuges ist orange hervorgehoben!</source>
@@ -692,8 +704,24 @@
         <translation>The update failed: the installation was interrupted and rolled back.</translation>
     </message>
     <message>
-        <source>Das heruntergeladene Disk-Image ist ungültig: %@</source>
-        <translation>The downloaded disk image is invalid: %@</translation>
+        <source>Das Update ist nicht für die installierte Halvmark-App oder nicht vom selben Team signiert.</source>
+        <translation>The update is not signed for the installed Halvmark app or not by the same team.</translation>
+    </message>
+    <message>
+        <source>Das Update ist nicht neuer als die installierte Version (installiert %@ (Build %@), Update %@ (Build %@)).</source>
+        <translation>The update is not newer than the installed version (installed %@ (build %@), update %@ (build %@)).</translation>
+    </message>
+    <message>
+        <source>Das Update-Archiv ist ungültig: %@</source>
+        <translation>The update archive is invalid: %@</translation>
+    </message>
+    <message>
+        <source>Das Update-Programm ist ungültig: %@</source>
+        <translation>The update’s application is invalid: %@</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist kein Halvmark-Programmpaket: %@</source>
+        <translation>The target is not a Halvmark application bundle: %@</translation>
     </message>
     <message>
         <source>Das heruntergeladene Programm ist ungültig: %@</source>
@@ -702,6 +730,14 @@
     <message>
         <source>Das heruntergeladene Update hat die falsche Größe (erwartet %lld, erhalten %lld Bytes)%@.</source>
         <translation>The downloaded update has the wrong size (expected %lld, received %lld bytes)%@.</translation>
+    </message>
+    <message>
+        <source>Das heruntergeladene Update-Archiv entspricht nicht mehr seiner geprüften SHA-256-Prüfsumme.</source>
+        <translation>The downloaded update archive no longer matches its verified SHA-256 checksum.</translation>
+    </message>
+    <message>
+        <source>Das heruntergeladene Update-Archiv ist ungültig: %@</source>
+        <translation>The downloaded update archive is invalid: %@</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -732,16 +768,24 @@
         <translation>The download stalled and was stopped.</translation>
     </message>
     <message>
-        <source>Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
-        <translation>The download is not a disk image: the server sent %lld instead of %lld bytes%@. Please check that the DMG really sits next to appcast.json.</translation>
+        <source>Der Download ist kein Update-Archiv: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das Archiv wirklich neben appcast.json liegt.</source>
+        <translation>The download is not an update archive: the server sent %lld instead of %lld bytes%@. Please check that the archive really sits next to appcast.json.</translation>
     </message>
     <message>
         <source>Der Halvmark-Updatefeed ist noch nicht veröffentlicht: </source>
         <translation>The Halvmark update feed has not been published yet: </translation>
     </message>
     <message>
+        <source>Der Installationsplan nennt eine Statusdatei außerhalb des Update-Ordners: %@</source>
+        <translation>The installation plan names a status file outside the update folder: %@</translation>
+    </message>
+    <message>
         <source>Der Ordner „%@“ konnte nicht angelegt werden.</source>
         <translation>The folder “%@” could not be created.</translation>
+    </message>
+    <message>
+        <source>Der Pfad des Archivs ist nicht absolut: %@</source>
+        <translation>The archive’s path is not absolute: %@</translation>
     </message>
     <message>
         <source>Der Proxy-Server ist nicht erreichbar.</source>
@@ -784,8 +828,8 @@
         <translation>The update server gave an unexpected answer.</translation>
     </message>
     <message>
-        <source>Der Update-Server liefert eine Webseite statt des Halvmark-Updatefeeds. appcast.json und die zugehörige DMG müssen unter %@ veröffentlicht werden.</source>
-        <translation>The update server delivers a web page instead of the Halvmark update feed. appcast.json and its DMG must be published at %@.</translation>
+        <source>Der Update-Server liefert eine Webseite statt des Halvmark-Updatefeeds. appcast.json und das zugehörige Update-Archiv müssen unter %@ veröffentlicht werden.</source>
+        <translation>The update server delivers a web page instead of the Halvmark update feed. appcast.json and its update archive must be published at %@.</translation>
     </message>
     <message>
         <source>Der Updatefeed enthält kein gültiges Halvmark-JSON: </source>
@@ -868,10 +912,6 @@
         <translation>The file “%@” could not be saved.</translation>
     </message>
     <message>
-        <source>Die Developer ID stimmt nicht mit der installierten Halvmark-App überein.</source>
-        <translation>The Developer ID does not match the installed Halvmark app.</translation>
-    </message>
-    <message>
         <source>Die Engine hat einen ungültigen Zug gesendet („%@“).</source>
         <translation>The engine sent an invalid move (“%@”).</translation>
     </message>
@@ -894,6 +934,14 @@
     <message>
         <source>Die Installation des Updates konnte nicht vorbereitet werden: %@</source>
         <translation>The installation of the update could not be prepared: %@</translation>
+    </message>
+    <message>
+        <source>Die Installation wurde unterbrochen und rückgängig gemacht.</source>
+        <translation>The installation was interrupted and undone.</translation>
+    </message>
+    <message>
+        <source>Die Installation wurde unterbrochen.</source>
+        <translation>The installation was interrupted.</translation>
     </message>
     <message>
         <source>Die Könige stehen direkt nebeneinander.</source>
@@ -920,6 +968,10 @@
         <translation>The SHA-256 check of the downloaded update failed.</translation>
     </message>
     <message>
+        <source>Die Signatur passt nicht zu Halvmark oder stammt von einem anderen Team.</source>
+        <translation>The signature does not belong to Halvmark or comes from another team.</translation>
+    </message>
+    <message>
         <source>Die UCI-Engine konnte nicht installiert werden: %@</source>
         <translation>The UCI engine could not be installed: %@</translation>
     </message>
@@ -938,6 +990,10 @@
     <message>
         <source>Die Update-Suche ist fehlgeschlagen: %@</source>
         <translation>The update check failed: %@</translation>
+    </message>
+    <message>
+        <source>Die Versionsnummer oder der Build im Updatefeed ist länger als 40 Zeichen.</source>
+        <translation>The version number or the build in the update feed is longer than 40 characters.</translation>
     </message>
     <message>
         <source>Die aktuelle Partie ist noch im Gange. Möchtest du sie wirklich verwerfen und eine neue Partie beginnen?</source>
@@ -976,8 +1032,8 @@
         <translation>This move differs from the reference solution.</translation>
     </message>
     <message>
-        <source>Dieses Update benötigt macOS %@ oder neuer.</source>
-        <translation>This update requires macOS %@ or later.</translation>
+        <source>Dieses Update benötigt Linux %@ oder neuer.</source>
+        <translation>This update requires Linux %@ or later.</translation>
     </message>
     <message>
         <source>Doppelläufermatt</source>
@@ -1246,6 +1302,18 @@
     <message>
         <source>FEN: %@</source>
         <translation>FEN: %@</translation>
+    </message>
+    <message>
+        <source>Falsche Programmkennung (erwartet %@, gefunden %@).</source>
+        <translation>Wrong application identifier (expected %@, found %@).</translation>
+    </message>
+    <message>
+        <source>Falsche Version (erwartet %@, gefunden %@).</source>
+        <translation>Wrong version (expected %@, found %@).</translation>
+    </message>
+    <message>
+        <source>Falscher Build (erwartet %@, gefunden %@).</source>
+        <translation>Wrong build (expected %@, found %@).</translation>
     </message>
     <message>
         <source>Farbe von Halvmark:</source>
@@ -1520,8 +1588,8 @@
         <translation>Halvmark knows the main lines of the common openings and plays from them, weighted by frequency, so that not every game starts the same way. Turn it off under Settings &gt; Play.</translation>
     </message>
     <message>
-        <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
-        <translation>Halvmark is running straight from the disk image. Move it to the Applications folder first; then automatic updates work.</translation>
+        <source>Halvmark liegt an einem schreibgeschützten Ort. Bitte zuerst in einen beschreibbaren Ordner verschieben, dann funktionieren automatische Updates.</source>
+        <translation>Halvmark is in a read-only location. Move it to a writable folder first; then automatic updates work.</translation>
     </message>
     <message>
         <source>Halvmark neu starten?</source>
@@ -1534,6 +1602,10 @@
     <message>
         <source>Halvmark wurde erfolgreich auf Version %@ aktualisiert.</source>
         <translation>Halvmark was updated to version %@.</translation>
+    </message>
+    <message>
+        <source>Halvmark wurde nicht rechtzeitig beendet.</source>
+        <translation>Halvmark did not quit in time.</translation>
     </message>
     <message>
         <source>Halvmark · Aufgabenblatt</source>
@@ -1592,8 +1664,8 @@
         <translation>ID…</translation>
     </message>
     <message>
-        <source>Im Disk-Image wurde kein Programm mit der Kennung %@ gefunden.</source>
-        <translation>No application with the identifier %@ was found in the disk image.</translation>
+        <source>Im Update-Archiv wurde kein Programm mit der Kennung %@ gefunden.</source>
+        <translation>No application with the identifier %@ was found in the update archive.</translation>
     </message>
     <message>
         <source>Im Updatefeed fehlt die Versionsnummer.</source>

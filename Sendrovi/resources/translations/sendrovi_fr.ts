@@ -48,6 +48,10 @@
         <translation>%@ (%@, par défaut %@)</translation>
     </message>
     <message>
+        <source>%@ Die bisherige Version konnte nicht zurückgebracht werden: %@</source>
+        <translation>%@ La version précédente n’a pas pu être rétablie : %@</translation>
+    </message>
+    <message>
         <source>%@ Halvmark übernimmt diesen Zug.</source>
         <translation>%@ Halvmark joue ce coup à sa place.</translation>
     </message>
@@ -504,8 +508,8 @@
         <translation>Choisir …</translation>
     </message>
     <message>
-        <source>Automatische Updates setzen voraus, dass Halvmark und das Update mit derselben Developer ID signiert sind.</source>
-        <translation>Les mises à jour automatiques exigent que Halvmark et la mise à jour soient signés avec le même Developer ID.</translation>
+        <source>Automatische Updates setzen voraus, dass Halvmark und das Update mit einem Signaturschlüssel des Halvmark-Projekts signiert sind; diese Halvmark-Version ist es nicht.</source>
+        <translation>Les mises à jour automatiques exigent que Halvmark et la mise à jour soient signés avec une clé de signature du projet Halvmark ; cette version de Halvmark ne l’est pas.</translation>
     </message>
     <message>
         <source>Autoplay anhalten</source>
@@ -668,6 +672,10 @@
         <translation>Mat à la dame où les propres pièces du roi bloquent sa fuite</translation>
     </message>
     <message>
+        <source>Das Archiv ist zu groß.</source>
+        <translation>L’archive est trop volumineuse.</translation>
+    </message>
+    <message>
         <source>Das Ausgangsfeld %@ des Doppelschritts ist besetzt</source>
         <translation>La case de départ %@ du double pas est occupée</translation>
     </message>
@@ -678,6 +686,10 @@
     <message>
         <source>Das Programm antwortet nicht als UCI-Engine (kein „uciok“).</source>
         <translation>Le programme ne répond pas comme un moteur UCI (pas de « uciok »).</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht ersetzt werden: %@</source>
+        <translation>L’application n’a pas pu être remplacée : %@</translation>
     </message>
     <message>
         <source>Das Startfeld des stärksten Zuges ist orange hervorgehoben!</source>
@@ -692,8 +704,24 @@
         <translation>La mise à jour a échoué : l’installation a été interrompue et annulée.</translation>
     </message>
     <message>
-        <source>Das heruntergeladene Disk-Image ist ungültig: %@</source>
-        <translation>L’image disque téléchargée n’est pas valide : %@</translation>
+        <source>Das Update ist nicht für die installierte Halvmark-App oder nicht vom selben Team signiert.</source>
+        <translation>La mise à jour n’est pas signée pour l’application Halvmark installée ou pas par la même équipe.</translation>
+    </message>
+    <message>
+        <source>Das Update ist nicht neuer als die installierte Version (installiert %@ (Build %@), Update %@ (Build %@)).</source>
+        <translation>La mise à jour n’est pas plus récente que la version installée (installée %@ (build %@), mise à jour %@ (build %@)).</translation>
+    </message>
+    <message>
+        <source>Das Update-Archiv ist ungültig: %@</source>
+        <translation>L’archive de mise à jour n’est pas valide : %@</translation>
+    </message>
+    <message>
+        <source>Das Update-Programm ist ungültig: %@</source>
+        <translation>L’application de la mise à jour n’est pas valide : %@</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist kein Halvmark-Programmpaket: %@</source>
+        <translation>La cible n’est pas un paquet d’application Halvmark : %@</translation>
     </message>
     <message>
         <source>Das heruntergeladene Programm ist ungültig: %@</source>
@@ -702,6 +730,14 @@
     <message>
         <source>Das heruntergeladene Update hat die falsche Größe (erwartet %lld, erhalten %lld Bytes)%@.</source>
         <translation>La mise à jour téléchargée n’a pas la bonne taille (attendu %lld, reçu %lld octets)%@.</translation>
+    </message>
+    <message>
+        <source>Das heruntergeladene Update-Archiv entspricht nicht mehr seiner geprüften SHA-256-Prüfsumme.</source>
+        <translation>L’archive de mise à jour téléchargée ne correspond plus à sa somme de contrôle SHA-256 vérifiée.</translation>
+    </message>
+    <message>
+        <source>Das heruntergeladene Update-Archiv ist ungültig: %@</source>
+        <translation>L’archive de mise à jour téléchargée n’est pas valide : %@</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -732,16 +768,24 @@
         <translation>Le téléchargement s’est bloqué et a été interrompu.</translation>
     </message>
     <message>
-        <source>Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
-        <translation>Le téléchargement n’est pas une image disque : le serveur a envoyé %lld au lieu de %lld octets%@. Vérifiez que le DMG se trouve bien à côté d’appcast.json.</translation>
+        <source>Der Download ist kein Update-Archiv: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das Archiv wirklich neben appcast.json liegt.</source>
+        <translation>Le téléchargement n’est pas une archive de mise à jour : le serveur a envoyé %lld octets au lieu de %lld%@. Vérifiez que l’archive se trouve bien à côté de appcast.json.</translation>
     </message>
     <message>
         <source>Der Halvmark-Updatefeed ist noch nicht veröffentlicht: </source>
         <translation>Le flux de mises à jour de Halvmark n’est pas encore publié : </translation>
     </message>
     <message>
+        <source>Der Installationsplan nennt eine Statusdatei außerhalb des Update-Ordners: %@</source>
+        <translation>Le plan d’installation désigne un fichier d’état hors du dossier de mise à jour : %@</translation>
+    </message>
+    <message>
         <source>Der Ordner „%@“ konnte nicht angelegt werden.</source>
         <translation>Le dossier « %@ » n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Der Pfad des Archivs ist nicht absolut: %@</source>
+        <translation>Le chemin de l’archive n’est pas absolu : %@</translation>
     </message>
     <message>
         <source>Der Proxy-Server ist nicht erreichbar.</source>
@@ -784,8 +828,8 @@
         <translation>Le serveur de mises à jour a répondu de manière inattendue.</translation>
     </message>
     <message>
-        <source>Der Update-Server liefert eine Webseite statt des Halvmark-Updatefeeds. appcast.json und die zugehörige DMG müssen unter %@ veröffentlicht werden.</source>
-        <translation>Le serveur de mises à jour renvoie une page web au lieu du flux de mises à jour de Halvmark. appcast.json et le DMG correspondant doivent être publiés sous %@.</translation>
+        <source>Der Update-Server liefert eine Webseite statt des Halvmark-Updatefeeds. appcast.json und das zugehörige Update-Archiv müssen unter %@ veröffentlicht werden.</source>
+        <translation>Le serveur de mises à jour fournit une page web au lieu du flux de mises à jour de Halvmark. appcast.json et son archive de mise à jour doivent être publiés à l’adresse %@.</translation>
     </message>
     <message>
         <source>Der Updatefeed enthält kein gültiges Halvmark-JSON: </source>
@@ -868,10 +912,6 @@
         <translation>Le fichier « %@ » n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <source>Die Developer ID stimmt nicht mit der installierten Halvmark-App überein.</source>
-        <translation>Le Developer ID ne correspond pas à l’application Halvmark installée.</translation>
-    </message>
-    <message>
         <source>Die Engine hat einen ungültigen Zug gesendet („%@“).</source>
         <translation>Le moteur a envoyé un coup invalide (« %@ »).</translation>
     </message>
@@ -894,6 +934,14 @@
     <message>
         <source>Die Installation des Updates konnte nicht vorbereitet werden: %@</source>
         <translation>L’installation de la mise à jour n’a pas pu être préparée : %@</translation>
+    </message>
+    <message>
+        <source>Die Installation wurde unterbrochen und rückgängig gemacht.</source>
+        <translation>L’installation a été interrompue et annulée.</translation>
+    </message>
+    <message>
+        <source>Die Installation wurde unterbrochen.</source>
+        <translation>L’installation a été interrompue.</translation>
     </message>
     <message>
         <source>Die Könige stehen direkt nebeneinander.</source>
@@ -920,6 +968,10 @@
         <translation>La vérification SHA-256 de la mise à jour téléchargée a échoué.</translation>
     </message>
     <message>
+        <source>Die Signatur passt nicht zu Halvmark oder stammt von einem anderen Team.</source>
+        <translation>La signature ne correspond pas à Halvmark ou provient d’une autre équipe.</translation>
+    </message>
+    <message>
         <source>Die UCI-Engine konnte nicht installiert werden: %@</source>
         <translation>Le moteur UCI n’a pas pu être installé : %@</translation>
     </message>
@@ -938,6 +990,10 @@
     <message>
         <source>Die Update-Suche ist fehlgeschlagen: %@</source>
         <translation>La recherche de mises à jour a échoué : %@</translation>
+    </message>
+    <message>
+        <source>Die Versionsnummer oder der Build im Updatefeed ist länger als 40 Zeichen.</source>
+        <translation>Le numéro de version ou le build du flux de mises à jour dépasse 40 caractères.</translation>
     </message>
     <message>
         <source>Die aktuelle Partie ist noch im Gange. Möchtest du sie wirklich verwerfen und eine neue Partie beginnen?</source>
@@ -976,8 +1032,8 @@
         <translation>Ce coup s’écarte de la solution de référence.</translation>
     </message>
     <message>
-        <source>Dieses Update benötigt macOS %@ oder neuer.</source>
-        <translation>Cette mise à jour nécessite macOS %@ ou ultérieur.</translation>
+        <source>Dieses Update benötigt Linux %@ oder neuer.</source>
+        <translation>Cette mise à jour nécessite Linux %@ ou plus récent.</translation>
     </message>
     <message>
         <source>Doppelläufermatt</source>
@@ -1246,6 +1302,18 @@
     <message>
         <source>FEN: %@</source>
         <translation>FEN : %@</translation>
+    </message>
+    <message>
+        <source>Falsche Programmkennung (erwartet %@, gefunden %@).</source>
+        <translation>Identifiant d’application incorrect (attendu %@, trouvé %@).</translation>
+    </message>
+    <message>
+        <source>Falsche Version (erwartet %@, gefunden %@).</source>
+        <translation>Version incorrecte (attendue %@, trouvée %@).</translation>
+    </message>
+    <message>
+        <source>Falscher Build (erwartet %@, gefunden %@).</source>
+        <translation>Build incorrect (attendu %@, trouvé %@).</translation>
     </message>
     <message>
         <source>Farbe von Halvmark:</source>
@@ -1520,8 +1588,8 @@
         <translation>Halvmark connaît les variantes principales des ouvertures courantes et y puise, pondérées par leur fréquence, pour que chaque partie ne commence pas de la même façon. Désactivation sous Réglages &gt; Jeu.</translation>
     </message>
     <message>
-        <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
-        <translation>Halvmark s’exécute directement depuis l’image disque. Déplacez-le d’abord dans le dossier Applications ; les mises à jour automatiques fonctionneront alors.</translation>
+        <source>Halvmark liegt an einem schreibgeschützten Ort. Bitte zuerst in einen beschreibbaren Ordner verschieben, dann funktionieren automatische Updates.</source>
+        <translation>Halvmark se trouve dans un emplacement en lecture seule. Déplacez-le d’abord dans un dossier accessible en écriture ; les mises à jour automatiques fonctionneront alors.</translation>
     </message>
     <message>
         <source>Halvmark neu starten?</source>
@@ -1534,6 +1602,10 @@
     <message>
         <source>Halvmark wurde erfolgreich auf Version %@ aktualisiert.</source>
         <translation>Halvmark a été mis à jour vers la version %@.</translation>
+    </message>
+    <message>
+        <source>Halvmark wurde nicht rechtzeitig beendet.</source>
+        <translation>Halvmark ne s’est pas fermé à temps.</translation>
     </message>
     <message>
         <source>Halvmark · Aufgabenblatt</source>
@@ -1592,8 +1664,8 @@
         <translation>ID…</translation>
     </message>
     <message>
-        <source>Im Disk-Image wurde kein Programm mit der Kennung %@ gefunden.</source>
-        <translation>Aucune application portant l’identifiant %@ n’a été trouvée dans l’image disque.</translation>
+        <source>Im Update-Archiv wurde kein Programm mit der Kennung %@ gefunden.</source>
+        <translation>Aucune application portant l’identifiant %@ n’a été trouvée dans l’archive de mise à jour.</translation>
     </message>
     <message>
         <source>Im Updatefeed fehlt die Versionsnummer.</source>

@@ -48,6 +48,10 @@
         <translation>%@ (%@, standaard %@)</translation>
     </message>
     <message>
+        <source>%@ Die bisherige Version konnte nicht zurückgebracht werden: %@</source>
+        <translation>%@ De vorige versie kon niet worden teruggezet: %@</translation>
+    </message>
+    <message>
         <source>%@ Halvmark übernimmt diesen Zug.</source>
         <translation>%@ Halvmark neemt deze zet over.</translation>
     </message>
@@ -504,8 +508,8 @@
         <translation>Kiezen …</translation>
     </message>
     <message>
-        <source>Automatische Updates setzen voraus, dass Halvmark und das Update mit derselben Developer ID signiert sind.</source>
-        <translation>Automatische updates vereisen dat Halvmark en de update met dezelfde Developer ID zijn ondertekend.</translation>
+        <source>Automatische Updates setzen voraus, dass Halvmark und das Update mit einem Signaturschlüssel des Halvmark-Projekts signiert sind; diese Halvmark-Version ist es nicht.</source>
+        <translation>Automatische updates vereisen dat Halvmark en de update zijn ondertekend met een ondertekeningssleutel van het Halvmark-project; deze versie van Halvmark is dat niet.</translation>
     </message>
     <message>
         <source>Autoplay anhalten</source>
@@ -668,6 +672,10 @@
         <translation>Damemat waarbij de eigen stukken de vluchtweg versperren</translation>
     </message>
     <message>
+        <source>Das Archiv ist zu groß.</source>
+        <translation>Het archief is te groot.</translation>
+    </message>
+    <message>
         <source>Das Ausgangsfeld %@ des Doppelschritts ist besetzt</source>
         <translation>Het beginveld %@ van de dubbele pionzet is bezet</translation>
     </message>
@@ -678,6 +686,10 @@
     <message>
         <source>Das Programm antwortet nicht als UCI-Engine (kein „uciok“).</source>
         <translation>Het programma antwoordt niet als UCI-engine (geen ‘uciok’).</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht ersetzt werden: %@</source>
+        <translation>Het programma kon niet worden vervangen: %@</translation>
     </message>
     <message>
         <source>Das Startfeld des stärksten Zuges ist orange hervorgehoben!</source>
@@ -692,8 +704,24 @@
         <translation>De update is mislukt: de installatie is onderbroken en teruggedraaid.</translation>
     </message>
     <message>
-        <source>Das heruntergeladene Disk-Image ist ungültig: %@</source>
-        <translation>De gedownloade schijfkopie is ongeldig: %@</translation>
+        <source>Das Update ist nicht für die installierte Halvmark-App oder nicht vom selben Team signiert.</source>
+        <translation>De update is niet ondertekend voor de geïnstalleerde Halvmark-app of niet door hetzelfde team.</translation>
+    </message>
+    <message>
+        <source>Das Update ist nicht neuer als die installierte Version (installiert %@ (Build %@), Update %@ (Build %@)).</source>
+        <translation>De update is niet nieuwer dan de geïnstalleerde versie (geïnstalleerd %@ (build %@), update %@ (build %@)).</translation>
+    </message>
+    <message>
+        <source>Das Update-Archiv ist ungültig: %@</source>
+        <translation>Het updatearchief is ongeldig: %@</translation>
+    </message>
+    <message>
+        <source>Das Update-Programm ist ungültig: %@</source>
+        <translation>Het programma in de update is ongeldig: %@</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist kein Halvmark-Programmpaket: %@</source>
+        <translation>Het doel is geen Halvmark-programmapakket: %@</translation>
     </message>
     <message>
         <source>Das heruntergeladene Programm ist ungültig: %@</source>
@@ -702,6 +730,14 @@
     <message>
         <source>Das heruntergeladene Update hat die falsche Größe (erwartet %lld, erhalten %lld Bytes)%@.</source>
         <translation>De gedownloade update heeft de verkeerde grootte (verwacht %lld, ontvangen %lld bytes)%@.</translation>
+    </message>
+    <message>
+        <source>Das heruntergeladene Update-Archiv entspricht nicht mehr seiner geprüften SHA-256-Prüfsumme.</source>
+        <translation>Het gedownloade updatearchief komt niet meer overeen met zijn gecontroleerde SHA-256-controlesom.</translation>
+    </message>
+    <message>
+        <source>Das heruntergeladene Update-Archiv ist ungültig: %@</source>
+        <translation>Het gedownloade updatearchief is ongeldig: %@</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -732,16 +768,24 @@
         <translation>De download liep vast en is afgebroken.</translation>
     </message>
     <message>
-        <source>Der Download ist kein Disk-Image: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das DMG wirklich neben appcast.json liegt.</source>
-        <translation>De download is geen schijfkopie: de server leverde %lld in plaats van %lld bytes%@. Controleer of de DMG echt naast appcast.json staat.</translation>
+        <source>Der Download ist kein Update-Archiv: Der Server lieferte %lld statt %lld Bytes%@. Bitte prüfen, ob das Archiv wirklich neben appcast.json liegt.</source>
+        <translation>De download is geen updatearchief: de server leverde %lld in plaats van %lld bytes%@. Controleer of het archief echt naast appcast.json staat.</translation>
     </message>
     <message>
         <source>Der Halvmark-Updatefeed ist noch nicht veröffentlicht: </source>
         <translation>De Halvmark-updatefeed is nog niet gepubliceerd: </translation>
     </message>
     <message>
+        <source>Der Installationsplan nennt eine Statusdatei außerhalb des Update-Ordners: %@</source>
+        <translation>Het installatieplan noemt een statusbestand buiten de updatemap: %@</translation>
+    </message>
+    <message>
         <source>Der Ordner „%@“ konnte nicht angelegt werden.</source>
         <translation>De map ‘%@’ kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>Der Pfad des Archivs ist nicht absolut: %@</source>
+        <translation>Het pad van het archief is niet absoluut: %@</translation>
     </message>
     <message>
         <source>Der Proxy-Server ist nicht erreichbar.</source>
@@ -784,8 +828,8 @@
         <translation>De updateserver gaf een onverwacht antwoord.</translation>
     </message>
     <message>
-        <source>Der Update-Server liefert eine Webseite statt des Halvmark-Updatefeeds. appcast.json und die zugehörige DMG müssen unter %@ veröffentlicht werden.</source>
-        <translation>De updateserver levert een webpagina in plaats van de Halvmark-updatefeed. appcast.json en de bijbehorende DMG moeten onder %@ gepubliceerd worden.</translation>
+        <source>Der Update-Server liefert eine Webseite statt des Halvmark-Updatefeeds. appcast.json und das zugehörige Update-Archiv müssen unter %@ veröffentlicht werden.</source>
+        <translation>De updateserver levert een webpagina in plaats van de Halvmark-updatefeed. appcast.json en het bijbehorende updatearchief moeten op %@ worden gepubliceerd.</translation>
     </message>
     <message>
         <source>Der Updatefeed enthält kein gültiges Halvmark-JSON: </source>
@@ -868,10 +912,6 @@
         <translation>Het bestand ‘%@’ kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <source>Die Developer ID stimmt nicht mit der installierten Halvmark-App überein.</source>
-        <translation>De Developer ID komt niet overeen met de geïnstalleerde Halvmark-app.</translation>
-    </message>
-    <message>
         <source>Die Engine hat einen ungültigen Zug gesendet („%@“).</source>
         <translation>De engine stuurde een ongeldige zet (‘%@’).</translation>
     </message>
@@ -894,6 +934,14 @@
     <message>
         <source>Die Installation des Updates konnte nicht vorbereitet werden: %@</source>
         <translation>De installatie van de update kon niet worden voorbereid: %@</translation>
+    </message>
+    <message>
+        <source>Die Installation wurde unterbrochen und rückgängig gemacht.</source>
+        <translation>De installatie is onderbroken en teruggedraaid.</translation>
+    </message>
+    <message>
+        <source>Die Installation wurde unterbrochen.</source>
+        <translation>De installatie is onderbroken.</translation>
     </message>
     <message>
         <source>Die Könige stehen direkt nebeneinander.</source>
@@ -920,6 +968,10 @@
         <translation>De SHA-256-controle van de gedownloade update is mislukt.</translation>
     </message>
     <message>
+        <source>Die Signatur passt nicht zu Halvmark oder stammt von einem anderen Team.</source>
+        <translation>De handtekening hoort niet bij Halvmark of komt van een ander team.</translation>
+    </message>
+    <message>
         <source>Die UCI-Engine konnte nicht installiert werden: %@</source>
         <translation>De UCI-engine kon niet worden geïnstalleerd: %@</translation>
     </message>
@@ -938,6 +990,10 @@
     <message>
         <source>Die Update-Suche ist fehlgeschlagen: %@</source>
         <translation>Zoeken naar updates is mislukt: %@</translation>
+    </message>
+    <message>
+        <source>Die Versionsnummer oder der Build im Updatefeed ist länger als 40 Zeichen.</source>
+        <translation>Het versienummer of de build in de updatefeed is langer dan 40 tekens.</translation>
     </message>
     <message>
         <source>Die aktuelle Partie ist noch im Gange. Möchtest du sie wirklich verwerfen und eine neue Partie beginnen?</source>
@@ -976,8 +1032,8 @@
         <translation>Deze zet wijkt af van de referentieoplossing.</translation>
     </message>
     <message>
-        <source>Dieses Update benötigt macOS %@ oder neuer.</source>
-        <translation>Deze update vereist macOS %@ of nieuwer.</translation>
+        <source>Dieses Update benötigt Linux %@ oder neuer.</source>
+        <translation>Deze update vereist Linux %@ of nieuwer.</translation>
     </message>
     <message>
         <source>Doppelläufermatt</source>
@@ -1246,6 +1302,18 @@
     <message>
         <source>FEN: %@</source>
         <translation>FEN: %@</translation>
+    </message>
+    <message>
+        <source>Falsche Programmkennung (erwartet %@, gefunden %@).</source>
+        <translation>Verkeerde programma-ID (verwacht %@, gevonden %@).</translation>
+    </message>
+    <message>
+        <source>Falsche Version (erwartet %@, gefunden %@).</source>
+        <translation>Verkeerde versie (verwacht %@, gevonden %@).</translation>
+    </message>
+    <message>
+        <source>Falscher Build (erwartet %@, gefunden %@).</source>
+        <translation>Verkeerde build (verwacht %@, gevonden %@).</translation>
     </message>
     <message>
         <source>Farbe von Halvmark:</source>
@@ -1520,8 +1588,8 @@
         <translation>Halvmark kent de hoofdvarianten van de gangbare openingen en speelt daaruit, gewogen naar hoe vaak ze voorkomen, zodat niet elke partij hetzelfde begint. Uitschakelen onder Instellingen &gt; Spel.</translation>
     </message>
     <message>
-        <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
-        <translation>Halvmark draait direct vanaf de schijfkopie. Verplaats het eerst naar de map Programma’s; dan werken automatische updates.</translation>
+        <source>Halvmark liegt an einem schreibgeschützten Ort. Bitte zuerst in einen beschreibbaren Ordner verschieben, dann funktionieren automatische Updates.</source>
+        <translation>Halvmark staat op een alleen-lezen locatie. Verplaats het eerst naar een beschrijfbare map; dan werken automatische updates.</translation>
     </message>
     <message>
         <source>Halvmark neu starten?</source>
@@ -1534,6 +1602,10 @@
     <message>
         <source>Halvmark wurde erfolgreich auf Version %@ aktualisiert.</source>
         <translation>Halvmark is bijgewerkt naar versie %@.</translation>
+    </message>
+    <message>
+        <source>Halvmark wurde nicht rechtzeitig beendet.</source>
+        <translation>Halvmark is niet op tijd afgesloten.</translation>
     </message>
     <message>
         <source>Halvmark · Aufgabenblatt</source>
@@ -1592,8 +1664,8 @@
         <translation>ID…</translation>
     </message>
     <message>
-        <source>Im Disk-Image wurde kein Programm mit der Kennung %@ gefunden.</source>
-        <translation>In de schijfkopie is geen programma met ID %@ gevonden.</translation>
+        <source>Im Update-Archiv wurde kein Programm mit der Kennung %@ gefunden.</source>
+        <translation>In het updatearchief is geen programma met de ID %@ gevonden.</translation>
     </message>
     <message>
         <source>Im Updatefeed fehlt die Versionsnummer.</source>

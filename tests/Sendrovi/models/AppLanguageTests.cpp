@@ -1,3 +1,5 @@
+#include "TableTranslator.h"
+
 #include "models/AppLanguage.h"
 #include "models/LichessTheme.h"
 #include "models/OnlinePuzzle.h"
@@ -57,31 +59,6 @@ TEST(AppLanguage, RawValuesAndNames) {
     EXPECT_EQ(appLanguage::displayName(AppLanguage::french), "Français");
     EXPECT_EQ(appLanguage::displayName(AppLanguage::system), "Wie das System");
 }
-
-namespace {
-
-// A translation table in memory, installed for one test: without a translator every lookup
-// gives its German key back, and a test could not tell which key was looked up.
-class TableTranslator : public QTranslator {
-public:
-    explicit TableTranslator(std::map<QString, QString> table) : table_(std::move(table)) {
-        QCoreApplication::installTranslator(this);
-    }
-    ~TableTranslator() override { QCoreApplication::removeTranslator(this); }
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr,
-                      int = -1) const override {
-        if (QByteArray(context) != "Sendrovi") return {};
-        const auto it = table_.find(QString::fromUtf8(sourceText));
-        return it == table_.end() ? QString() : it->second;
-    }
-
-private:
-    std::map<QString, QString> table_;
-};
-
-} // namespace
 
 TEST(PuzzleCategory, MateCategoriesShareOneKey) {
     EXPECT_EQ(puzzleCategory::displayName("Matt in 3"), "Matt in 3");

@@ -361,6 +361,11 @@ void shootAll(QSize windowSize) {
     updateService.finishPreparation(
         update::NativeUpdateError::sizeMismatch(48'213'504, 48'300'000, newer.feedDownloadURL));
     shoot(presenter.sheet(), "update-install-failed");
+    // What every build from the repository meets: its keyring holds no release key.
+    updates.downloadInstallAndRelaunchUpdate();
+    updateService.finishPreparation(update::NativeUpdateError::make(
+        update::NativeUpdateError::Kind::missingDeveloperSignature));
+    shoot(presenter.sheet(), "update-unsigned");
     shootTrainerPanels(outputDirectory, windowSize);
 }
 

@@ -40,6 +40,11 @@ public:
     std::optional<UpdateInstallResult> consumeInstallStatus() override {
         return std::exchange(status, std::nullopt);
     }
+    bool relaunchInstalledApplication(const UpdateInstallResult& report,
+                                      qint64 processID) override {
+        relaunched.push_back({report, processID});
+        return relaunchWorks;
+    }
 
     void finishCheck(const UpdateCheckResult& result) {
         auto done = std::move(pendingChecks.front());
@@ -53,6 +58,8 @@ public:
     }
 
     bool checkAtLaunch = true;
+    bool relaunchWorks = true;
+    std::vector<std::pair<UpdateInstallResult, qint64>> relaunched;
     std::optional<UpdateInstallResult> status;
     std::optional<NativeUpdateError> scheduleError;
     std::optional<QString> launchError;

@@ -33,6 +33,31 @@ protected:
     UpdateController controller;
 };
 
+// Recovery at launch set aside the bundle this Halvmark runs from: it hands the report to the
+// restored one and quits; only when that cannot start does it show the report itself.
+TEST_F(UpdateControllerTest, LaunchFromASetAsideBundleRestartsTheRestoredOne) {
+    for (const bool works : {true, false}) {
+        FakeUpdateService fresh;
+        FakeScheduler later;
+        int ended = 0;
+        UpdateController c(UpdateController::Dependencies{&fresh, &later, [&] { ++ended; },
+                                                          [] { return qint64(4711); }, 1000});
+        const UpdateInstallResult report{
+            false, QStringLiteral("Das Update ist fehlgeschlagen: rückgängig gemacht."),
+            QStringLiteral("2.0"), true};
+        fresh.status = report;
+        fresh.relaunchWorks = works;
+        c.handleLaunch();
+        ASSERT_EQ(fresh.relaunched.size(), 1u);
+        EXPECT_EQ(fresh.relaunched[0].first, report);
+        EXPECT_EQ(fresh.relaunched[0].second, 4711);
+        later.runAll();
+        EXPECT_EQ(ended, works ? 1 : 0);
+        EXPECT_EQ(c.updateInstallMessage().has_value(), !works);
+        EXPECT_EQ(c.showSheet(), !works);
+    }
+}
+
 TEST_F(UpdateControllerTest, CheckOutcomesSetTextsAndTheSheet) {
     struct Row {
         const char* name;

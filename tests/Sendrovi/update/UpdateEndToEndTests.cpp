@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,7 +69,9 @@ protected:
             ::unsetenv(name);
     }
 
-    void makeService(bool exchangeSupported) {
+    // `unlinked`: each file a removal of the service unlinks (Halvmark's own recovery at launch).
+    void makeService(bool exchangeSupported,
+                     std::function<void(const std::string&)> unlinked = {}) {
         UpdateService::Configuration configuration;
         configuration.defaultFeedURL =
             server->baseURL().toString() + QStringLiteral("/updates/Halvmark/appcast.json");
@@ -79,6 +82,7 @@ protected:
         configuration.keyring = testKeyring();
         configuration.extraCaCertificates = {certificate.certificate};
         configuration.recoveryHooks.exchangeSupported = exchangeSupported;
+        configuration.recoveryHooks.unlinked = std::move(unlinked);
         service = std::make_unique<UpdateService>(std::move(configuration));
     }
 
@@ -139,6 +143,17 @@ protected:
 
     std::string releaseFolder() const { return dir / "cache/Updates/2.0-57"; }
 
+    // Runs the scheduled tool with the id of a process that has ended.
+    int runTool() {
+        const pid_t ended = halvmark::bundle::startDetached("/bin/true", {});
+        for (int i = 0; i < 500 && ::kill(ended, 0) == 0; ++i)
+            ::usleep(2000);
+        return halvmark::bundle::run(releaseFolder() + "/HalvmarkUpdater",
+                                     {"--plan", releaseFolder() + "/install-plan.json",
+                                      "--parent-pid", std::to_string(ended)})
+            .status;
+    }
+
     TempDir dir;
     std::string target, launchLog, statusFolder, v1Tree, v2Tree;
     QByteArray archive;
@@ -194,6 +209,26 @@ TEST_F(UpdateEndToEnd, V2OfAnotherTeamIsNeverHandedOver) {
     EXPECT_EQ(treeListing(target), v1Tree);
 }
 
+// What a killed Halvmark (SIGTERM during verification, as at logout) or a killed tool leaves
+// is named so that the next launch knows it and takes it away.
+TEST_F(UpdateEndToEnd, TheNextLaunchRemovesWhatKilledRunsLeft) {
+    const std::string uuid = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9";
+    makeFolders(releaseFolder() + "/.unpack-Ab12Cd/Halvmark.app/Contents/bin");
+    writeFile(releaseFolder() + "/.unpack-Ab12Cd/Halvmark.app/Contents/bin/Sendrovi", "x");
+    writeFile(releaseFolder() + "/download.tmp", "unverified");
+    writeFile(releaseFolder() + "/Halvmark-2.0-57.dmg", "verified");
+    writeFile(releaseFolder() + "/install-plan.json", "{}");
+    makeFolders(dir / "Apps/.Halvmark-trash-" + uuid + ".app/Contents");
+    makeFolders(statusFolder);
+    writeFile(statusFolder + "/install-journal.json.tmp-a1b2c3d4e5f6", "{");
+    writeFile(statusFolder + "/last-install.json.tmp-a1b2c3d4e5f6", "{");
+    EXPECT_FALSE(service->consumeInstallStatus());
+    EXPECT_EQ(names(releaseFolder()),
+              (std::vector<std::string>{"Halvmark-2.0-57.dmg", "install-plan.json"}));
+    EXPECT_EQ(names(dir / "Apps"), std::vector<std::string>{"Halvmark.app"});
+    EXPECT_EQ(names(statusFolder), std::vector<std::string>{"install.lock"});
+}
+
 TEST_F(UpdateEndToEnd, ImageChangedAfterHandOverBringsV1BackWithAFailure) {
     serveV2(keyA());
     const auto outcome = checkAndPrepare();
@@ -207,10 +242,9 @@ TEST_F(UpdateEndToEnd, ImageChangedAfterHandOverBringsV1BackWithAFailure) {
     const auto report = awaitReport();
     ASSERT_TRUE(report);
     EXPECT_FALSE(report->succeeded);
-    EXPECT_EQ(
-        report->message,
-        QStringLiteral("Das Update ist fehlgeschlagen: Das heruntergeladene DMG entspricht nicht "
-                       "mehr seiner geprüften SHA-256-Prüfsumme."));
+    EXPECT_EQ(report->message,
+              QStringLiteral("Das Update ist fehlgeschlagen: Das heruntergeladene Update-Archiv "
+                             "entspricht nicht mehr seiner geprüften SHA-256-Prüfsumme."));
     EXPECT_EQ(treeListing(target), v1Tree);
     EXPECT_EQ(readFile(launchLog), target + "/Contents/bin/Sendrovi\n"); // v1 reopened
 }
@@ -282,6 +316,79 @@ TEST_P(UpdateEndToEndStopped, AtEveryStepTheNextLaunchFindsAWholeBundleAndARepor
         EXPECT_FALSE(service->consumeInstallStatus()) << step; // told once
     }
     EXPECT_FALSE(exists(launchLog)); // stopped before reopening every time
+}
+
+// Halvmark started after the tool was killed with the update in place but not yet checked
+// there runs from that update, which recovery sets aside: it must not remove the folder it runs
+// from (on a FUSE mount every unlinking of its open program leaves a ".fuse_hidden…" in its
+// place, so the removal would never end).
+TEST_P(UpdateEndToEndStopped, RecoveryNeverRemovesTheBundleTheApplicationRunsFrom) {
+    const bool exchange = GetParam();
+    serveV2(keyA());
+    const auto outcome = checkAndPrepare();
+    ASSERT_TRUE(std::holds_alternative<PreparedUpdate>(outcome));
+    ASSERT_FALSE(service->scheduleInstallation(std::get<PreparedUpdate>(outcome)));
+    ::setenv("HALVMARK_TEST_NO_EXCHANGE", exchange ? "0" : "1", 1);
+    ::setenv("HALVMARK_TEST_STOP_AT", "check", 1);
+    ASSERT_EQ(runTool(), 128 + SIGKILL);
+    ASSERT_EQ(treeListing(target), v2Tree);
+
+    int unlinkedOpenFiles = 0;
+    makeService(exchange, [&](const std::string& path) {
+        // Only the program of a bundle beside the target runs, not the unpacked copy's.
+        const std::string leaf = halvmark::bundle::lastComponent(path);
+        if ((leaf != "Sendrovi" && !leaf.starts_with(".fuse_hidden")) ||
+            !path.starts_with(dir / "Apps/") || unlinkedOpenFiles == 2000)
+            return;
+        writeFile(halvmark::bundle::parentPath(path) + "/.fuse_hidden" +
+                      std::to_string(++unlinkedOpenFiles),
+                  "");
+    }); // launched from the update at the target
+    const auto report = service->consumeInstallStatus();
+    ASSERT_TRUE(report);
+    EXPECT_FALSE(report->succeeded);
+    EXPECT_EQ(report->message, QStringLiteral("Das Update ist fehlgeschlagen: Die Installation "
+                                              "wurde unterbrochen und rückgängig gemacht."));
+    EXPECT_EQ(treeListing(target), v1Tree);
+    EXPECT_EQ(unlinkedOpenFiles, 0);
+    int keptUpdates = 0;
+    for (const auto& name : names(dir / "Apps"))
+        keptUpdates += treeListing(dir / "Apps/" + name) == v2Tree;
+    EXPECT_EQ(keptUpdates, 1);
+
+    // So v1 starts in its place, once this Halvmark has ended, and shows the report.
+    EXPECT_TRUE(report->restartRequired);
+    const pid_t ended = halvmark::bundle::startDetached("/bin/true", {});
+    while (::kill(ended, 0) == 0)
+        ::usleep(2000);
+    ASSERT_TRUE(service->relaunchInstalledApplication(*report, ended));
+    const std::string started = target + "/Contents/bin/Sendrovi\n";
+    EXPECT_TRUE(waitUntil([&] { return exists(launchLog) && readFile(launchLog) == started; }));
+
+    makeService(exchange); // the next launch, from the restored v1
+    const auto shown = service->consumeInstallStatus();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->message, report->message);
+    EXPECT_FALSE(shown->restartRequired);
+    EXPECT_EQ(names(dir / "Apps"), std::vector<std::string>{"Halvmark.app"});
+}
+
+// The outcome is written before the journal goes: a run killed between the two leaves the
+// journal, and the next launch reports.
+TEST_P(UpdateEndToEndStopped, AReportIsNeverLostBetweenTheJournalAndTheStatusFile) {
+    serveV2(keyA());
+    const auto outcome = checkAndPrepare();
+    ASSERT_TRUE(std::holds_alternative<PreparedUpdate>(outcome));
+    ASSERT_FALSE(service->scheduleInstallation(std::get<PreparedUpdate>(outcome)));
+    ::setenv("HALVMARK_TEST_NO_EXCHANGE", GetParam() ? "0" : "1", 1);
+    ::setenv("HALVMARK_TEST_STOP_AT", "committed", 1);
+    ASSERT_EQ(runTool(), 128 + SIGKILL);
+    ::setenv("HALVMARK_TEST_STOP_AT", "replaceStatus", 1); // the rerun's report of the first
+    ASSERT_EQ(runTool(), 128 + SIGKILL);
+    const auto report = service->consumeInstallStatus();
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->succeeded);
+    EXPECT_EQ(treeListing(target), v2Tree);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystem, UpdateEndToEndStopped, ::testing::Bool(), [](const auto& row) {

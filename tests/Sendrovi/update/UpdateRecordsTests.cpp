@@ -1,3 +1,5 @@
+#include "TableTranslator.h"
+
 #include "update/UpdateRecords.h"
 #include "update/UpdateService.h"
 
@@ -70,6 +72,15 @@ TEST(UpdateInfo, AutomaticInstallationNeedsBuildSizeAndAsciiHexChecksum) {
     }
 }
 
+TEST(UpdateInfo, ReleaseNotesKeepTheirLinesAndLoseControlCharacters) {
+    const auto info =
+        UpdateInfo::decode(R"({"version":"2.0","download_url":"https://h/x","release_notes":)"
+                           R"("Neu:\r\n\t- Züge\u001b[31m rot\u0007\n\u202eLIVE\u2066x\u2069"})");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->releaseNotes->toStdString(),
+              "Neu:\n\t- Züge\uFFFD[31m rot\uFFFD\n\uFFFDLIVE\uFFFDx\uFFFD");
+}
+
 TEST(UpdateInfo, DownloadURLRewritesOnlyTheLegacyPathOnTheUpdateHost) {
     const std::pair<const char*, const char*> rows[] = {
         {"https://halvmark.app/updates/sendrovi/Halvmark-1.2.dmg?x=1",
@@ -101,9 +112,9 @@ TEST(NativeUpdateError, TextsFollowTheCase) {
             "Das heruntergeladene Update hat die falsche Größe (erwartet 5000000, erhalten 64000 "
             "Bytes) (https://h/a.dmg)."));
     EXPECT_EQ(NativeUpdateError::sizeMismatch(5000000, 63999, std::nullopt).errorDescription(),
-              QStringLiteral("Der Download ist kein Disk-Image: Der Server lieferte 63999 statt "
-                             "5000000 Bytes. Bitte "
-                             "prüfen, ob das DMG wirklich neben appcast.json liegt."));
+              QStringLiteral("Der Download ist kein Update-Archiv: Der Server lieferte 63999 statt "
+                             "5000000 Bytes. Bitte prüfen, ob das Archiv wirklich neben "
+                             "appcast.json liegt."));
     EXPECT_EQ(
         NativeUpdateError::make(Kind::invalidFeed, QStringLiteral("%1 roh")).errorDescription(),
         QStringLiteral("%1 roh"));
@@ -112,6 +123,38 @@ TEST(NativeUpdateError, TextsFollowTheCase) {
         QStringLiteral("Das heruntergeladene Programm ist ungültig: x"));
     EXPECT_EQ(NativeUpdateError::make(Kind::missingInstallerHelper).errorDescription(),
               QStringLiteral("Der Update-Helfer fehlt im Programmpaket von Halvmark."));
+}
+
+// The installer tool writes its German sentence and, apart, its format and parts: the
+// application shows the report in its own language, and reads older reports as they are.
+TEST(UpdateInstallResult, ReportsAreShownInTheInterfaceLanguage) {
+    const QByteArray coded =
+        R"({"succeeded":false,"message":"Das Update ist fehlgeschlagen: Das Update-Programm ist )"
+        R"(ungültig: Falsche Version (erwartet 2.0, gefunden 1.9).","version":"2.0","text":)"
+        R"({"format":"Das Update ist fehlgeschlagen: %@","parts":[{"format":"Das Update-Programm )"
+        R"(ist ungültig: %@","parts":[{"format":"Falsche Version (erwartet %@, gefunden %@).",)"
+        R"("parts":["2.0","1.9"]}]}]}})";
+    const QByteArray old =
+        R"({"succeeded":true,"message":"Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.",)"
+        R"("version":"2.0"})";
+    const QByteArray broken =
+        R"({"succeeded":true,"message":"Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.",)"
+        R"("version":"2.0","text":{"format":7}})";
+    EXPECT_EQ(UpdateInstallResult::decode(coded)->message.toStdString(),
+              "Das Update ist fehlgeschlagen: Das Update-Programm ist ungültig: Falsche Version "
+              "(erwartet 2.0, gefunden 1.9).");
+    const TableTranslator english(
+        {{"Das Update ist fehlgeschlagen: %@", "The update failed: %@"},
+         {"Das Update-Programm ist ungültig: %@", "The update’s application is invalid: %@"},
+         {"Falsche Version (erwartet %@, gefunden %@).", "Wrong version (expected %@, found %@)."},
+         {"Halvmark wurde erfolgreich auf Version %@ aktualisiert.",
+          "Halvmark was updated to version %@."}});
+    EXPECT_EQ(UpdateInstallResult::decode(coded)->message.toStdString(),
+              "The update failed: The update’s application is invalid: Wrong version (expected "
+              "2.0, found 1.9).");
+    for (const auto& german : {old, broken})
+        EXPECT_EQ(UpdateInstallResult::decode(german)->message.toStdString(),
+                  "Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.");
 }
 
 TEST(UpdateInstallResult, NeedsAllThreeKeys) {

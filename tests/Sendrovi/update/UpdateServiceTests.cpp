@@ -56,8 +56,10 @@ protected:
     }
 
     std::unique_ptr<UpdateService> makeService(QList<QSslCertificate> trusted, int stallMs = 5000,
-                                               int totalMs = 60000) {
+                                               int totalMs = 60000, int checkTotalMs = 60000,
+                                               halvmark::bundle::ReplacementHooks hooks = {}) {
         UpdateService::Configuration configuration;
+        configuration.recoveryHooks = std::move(hooks);
         configuration.defaultFeedURL = base() + QStringLiteral("/updates/Halvmark/appcast.json");
         configuration.settings = settings.get();
         configuration.bundlePath = QString::fromStdString(app);
@@ -65,7 +67,8 @@ protected:
         configuration.statusFolder = QString::fromStdString(dir / "data/Updates");
         configuration.keyring = testKeyring();
         configuration.extraCaCertificates = std::move(trusted);
-        configuration.checkTimeoutMs = 5000;
+        configuration.checkTimeoutMs = stallMs;
+        configuration.checkTotalTimeoutMs = checkTotalMs;
         configuration.downloadTimeoutMs = stallMs;
         configuration.downloadTotalTimeoutMs = totalMs;
         return std::make_unique<UpdateService>(std::move(configuration));
@@ -200,8 +203,7 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
          LoopbackResponse{200, {{"Content-Type", "text/plain"}}, "  \n<!DOCTYPE html><html>"},
          UpdateCheckResult::Kind::failed,
          QStringLiteral("Der Update-Server liefert eine Webseite statt des Halvmark-Updatefeeds. "
-                        "appcast.json und die "
-                        "zugehörige DMG müssen unter ") +
+                        "appcast.json und das zugehörige Update-Archiv müssen unter ") +
              base() + QStringLiteral("/updates/Halvmark/ veröffentlicht werden.")},
         {"brokenJSON", LoopbackResponse{200, {}, "{\"version\":"}, UpdateCheckResult::Kind::failed,
          QStringLiteral("Der Updatefeed enthält kein gültiges Halvmark-JSON: ") + feedURL},
@@ -243,6 +245,19 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
                 << row.name;
         }
     }
+}
+
+TEST_F(UpdateServiceTest, AFeedThatNeverEndsIsAbandoned) {
+    // The headers and a first byte, then silence with the connection open: only the total
+    // limit can end the check.
+    feedResponse = LoopbackResponse{200, {}, "{"};
+    feedResponse->announcedLength = 4096;
+    feedResponse->holdOpen = true;
+    auto impatient = makeService({certificate().certificate}, 60000, 60000, 300);
+    const auto result = check(*impatient);
+    EXPECT_EQ(result.kind, UpdateCheckResult::Kind::failed);
+    EXPECT_EQ(result.failure.toStdString(),
+              "Der Server 127.0.0.1 hat nicht rechtzeitig geantwortet.");
 }
 
 TEST_F(UpdateServiceTest, UntrustedCertificateAndPlainHttpFail) {
@@ -295,6 +310,21 @@ TEST_F(UpdateServiceTest, DownloadsVerifiesAndHandsOver) {
     ::usleep(200000);
     EXPECT_EQ(readFile(log),
               "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4242\n" + second);
+}
+
+// A Halvmark killed while it verifies must not leave an unchecked archive under the name of a
+// verified one.
+TEST_F(UpdateServiceTest, TheArchiveGetsItsVerifiedNameOnlyOnceVerified) {
+    std::string duringUnpacking;
+    halvmark::bundle::ReplacementHooks hooks;
+    hooks.beforeStep = [&](const std::string& step) {
+        if (step == "unpackDownload") duringUnpacking = bundleListingOf(releaseFolder());
+    };
+    auto watched = makeService({certificate().certificate}, 5000, 60000, 60000, hooks);
+    const auto outcome = prepare(announced(), watched.get());
+    ASSERT_TRUE(std::holds_alternative<PreparedUpdate>(outcome));
+    EXPECT_EQ(duringUnpacking, "download.tmp\n");
+    EXPECT_EQ(bundleListingOf(releaseFolder()), "Halvmark-2.0-57.dmg\n");
 }
 
 TEST_F(UpdateServiceTest, DownloadFailuresLeaveNoTemporaryFile) {
@@ -406,9 +436,8 @@ TEST_F(UpdateServiceTest, ImagesOfAnotherTeamOrForAnUnsignedAppAreRefused) {
     ASSERT_TRUE(std::holds_alternative<NativeUpdateError>(outcome));
     EXPECT_EQ(
         std::get<NativeUpdateError>(outcome).errorDescription(),
-        QStringLiteral(
-            "Das heruntergeladene Programm ist ungültig: Die Developer ID stimmt nicht mit der "
-            "installierten Halvmark-App überein."));
+        QStringLiteral("Das heruntergeladene Programm ist ungültig: Das Update ist nicht für die "
+                       "installierte Halvmark-App oder nicht vom selben Team signiert."));
     EXPECT_EQ(bundleListingOf(releaseFolder()), "");
 
     makeArchive(keyA());
@@ -431,6 +460,27 @@ TEST_F(UpdateServiceTest, HostileFeedVersionStaysInsideTheCacheFolder) {
     EXPECT_FALSE(exists(dir / "escape-57"));
     EXPECT_FALSE(exists(dir / "../escape-57"));
     EXPECT_TRUE(exists(dir / "cache/Updates/_._.._.._escape-57"));
+}
+
+TEST_F(UpdateServiceTest, AnOverlongVersionIsRefusedBeforeAnythingIsMade) {
+    const QString refusal = QStringLiteral(
+        "Die Versionsnummer oder der Build im Updatefeed ist länger als 40 Zeichen.");
+    nlohmann::json entry = feed();
+    entry["version"] = "2." + std::string(300, '1');
+    feedResponse = LoopbackResponse{200, {}, QByteArray::fromStdString(entry.dump())};
+    const auto checked = check(*service);
+    EXPECT_EQ(checked.kind, UpdateCheckResult::Kind::failed);
+    EXPECT_EQ(checked.failure.toStdString(), refusal.toStdString());
+    for (const bool inBuild : {false, true}) {
+        UpdateInfo info = announced();
+        (inBuild ? *info.build : info.version) = QString(41, QLatin1Char('7'));
+        const auto outcome = prepare(info);
+        ASSERT_TRUE(std::holds_alternative<NativeUpdateError>(outcome));
+        EXPECT_EQ(std::get<NativeUpdateError>(outcome).errorDescription().toStdString(),
+                  refusal.toStdString());
+    }
+    EXPECT_EQ(server->requests().size(), 1); // only the feed
+    EXPECT_FALSE(exists(dir / "cache"));
 }
 
 TEST_F(UpdateServiceTest, InstallStatusIsConsumedOnceAndBrokenFilesStay) {

@@ -102,7 +102,7 @@ TEST_F(UpdateSheetTest, UpdateWithNotesShowsThemLiterallyAndInstallsOnReturn) {
                                                       QStringLiteral("<i>x</i>")));
     EXPECT_EQ(install->text(), QStringLiteral("Erneut versuchen"));
     EXPECT_EQ(find<QLabel>("installStatus")->text(),
-              QStringLiteral("Das heruntergeladene Disk-Image ist ungültig: <i>x</i>"));
+              QStringLiteral("Das heruntergeladene Update-Archiv ist ungültig: <i>x</i>"));
     EXPECT_EQ(find<QLabel>("installStatus")->textFormat(), Qt::PlainText);
     EXPECT_TRUE(install->isEnabled());
     QTest::keyClick(&sheet, Qt::Key_Escape); // "Später"
