@@ -20,6 +20,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SessionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerRulesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerVerdictTests.cpp
     LIBS SendroviTestSupport SendroviTestMainGui
     LABELS app)
 # Editor, PGN and export commands of the workspace.
