@@ -1,11 +1,82 @@
 #include "viewmodel/MatePuzzleJudge.h"
 
+#include "evaluation/EndgameTablebase.h"
 #include "rules/MoveList.h"
 #include "search/SearchEngine.h"
 
 #include <variant>
 
 namespace sendrovi::app {
+
+namespace {
+
+// Longer than any mate the built-in tables hold (KBNK: 33 moves).
+constexpr std::size_t kMaxTablePlies = 255;
+
+int movesOfPlies(int plies) {
+    return (plies + 1) / 2;
+}
+
+} // namespace
+
+std::optional<ProvenLine> MatePuzzleJudge::tableLine(const Position& position) {
+    const auto& tables = EndgameTablebase::shared();
+    const auto first = tables.probe(position);
+    if (!first || first->outcome != TablebaseResult::Outcome::win || !first->pliesToMate)
+        return std::nullopt;
+    ProvenLine line;
+    line.mateMoves = movesOfPlies(*first->pliesToMate);
+    Position walk = position;
+    for (auto probe = first; probe && probe->bestMove && line.moves.size() < kMaxTablePlies;
+         probe = tables.probe(walk)) {
+        line.moves.push_back(*probe->bestMove);
+        walk.makeMove(*probe->bestMove);
+    }
+    // The tables of every material on the way are built before the ones that lead into them;
+    // a line that stops short of the mate is no proof all the same.
+    const MoveGenerator generator;
+    if (generator.hasLegalMove(walk) || !generator.isInCheck(walk.sideToMove, walk))
+        return std::nullopt;
+    return line;
+}
+
+std::optional<MateMoveVerdict> MatePuzzleJudge::tableVerdict(const Position& before,
+                                                             const Move& move, int moves) {
+    Position after = before;
+    after.makeMove(move);
+    const auto answer = EndgameTablebase::shared().probe(after);
+    if (!answer) return std::nullopt;
+    MateMoveVerdict verdict;
+    verdict.fromTables = true;
+    verdict.kind = MateMoveVerdict::Kind::fails;
+    verdict.refutation = answer->bestMove;
+    switch (answer->outcome) {
+    case TablebaseResult::Outcome::loss: {
+        // The opponent is mated after that many plies: the user's moves still to come.
+        const int rest = movesOfPlies(answer->pliesToMate.value_or(0));
+        verdict.mateInMoves = -rest;
+        if (1 + rest > moves) break;
+        verdict.kind = MateMoveVerdict::Kind::holds;
+        verdict.refutation.reset();
+        verdict.reply = answer->bestMove;
+        if (verdict.reply) {
+            Position next = after;
+            next.makeMove(*verdict.reply);
+            verdict.line = {*verdict.reply};
+            if (const auto continuation = tableLine(next))
+                verdict.line.insert(verdict.line.end(), continuation->moves.begin(),
+                                    continuation->moves.end());
+        }
+        break;
+    }
+    case TablebaseResult::Outcome::win:
+        verdict.mateInMoves = movesOfPlies(answer->pliesToMate.value_or(1));
+        break;
+    case TablebaseResult::Outcome::draw:
+        break;
+    }
+    return verdict;
+}
 
 MatePuzzleJudge::MatePuzzleJudge(SearchEngine& engine, std::optional<Clock::time_point> deadline,
                                  std::stop_token stop)
@@ -22,16 +93,26 @@ bool MatePuzzleJudge::stopped() const {
     return left && *left <= 0;
 }
 
-std::optional<std::vector<Move>> MatePuzzleJudge::solutionLine(const Position& position,
-                                                               int moves) {
+std::optional<ProvenLine> MatePuzzleJudge::solutionLine(const Position& position, int moves) {
+    // Where the tables reach, they know the shortest mate exactly.
+    if (const auto answer = EndgameTablebase::shared().probe(position)) {
+        if (answer->outcome != TablebaseResult::Outcome::win || !answer->pliesToMate ||
+            movesOfPlies(*answer->pliesToMate) > moves)
+            return std::nullopt;
+        return tableLine(position);
+    }
     if (moves < 1 || stopped()) return std::nullopt;
     const MateSolveResult result = engine_.solveMateIn(position, moves, secondsLeft(), {}, stop_);
     // A key found before the time ran out is a proven mate too; only its duals are unchecked.
     if (!result.tree) return std::nullopt;
-    return result.tree->principalVariation();
+    ProvenLine line;
+    line.moves = result.tree->principalVariation();
+    line.mateMoves = movesOfPlies(static_cast<int>(line.moves.size()));
+    return line;
 }
 
 MateMoveVerdict MatePuzzleJudge::judge(const Position& before, const Move& move, int moves) {
+    if (auto answer = tableVerdict(before, move, moves)) return *answer;
     const MoveGenerator& generator = engine_.moveGenerator();
     MateMoveVerdict verdict;
     Position after = before;

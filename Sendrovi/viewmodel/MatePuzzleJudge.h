@@ -1,8 +1,10 @@
 #pragma once
 
-// Exact answers for mate-in-n trainer puzzles, from the engine's mate prover: the solution line
-// of a puzzle, and whether a move still forces mate in the moves left. An ordinary search of
-// fixed depth misses long quiet mates (a smothered mate in 4), so it never decides here.
+// Exact answers for mate-in-n trainer puzzles: the solution line of a puzzle, and whether a
+// move still forces mate in the moves left. The built-in endgame tables answer at once for the
+// positions they cover (distance to mate included); the engine's mate prover answers the rest,
+// as far as its time allows. An ordinary search of fixed depth misses long quiet mates (a
+// smothered mate in 4), so it never decides here.
 
 #include "rules/Move.h"
 #include "rules/Position.h"
@@ -31,6 +33,18 @@ struct MateMoveVerdict {
     std::vector<Move> line;
     // When it fails: a defence that escapes.
     std::optional<Move> refutation;
+    // Set when the endgame tables gave the verdict: the mate after the move as a search
+    // reports it, seen from the opponent (negative: the opponent is mated in that many moves
+    // of the user; positive: the opponent mates); none when nobody mates.
+    bool fromTables = false;
+    std::optional<int> mateInMoves;
+};
+
+// A forced mate of the side to move, played out: the mating side's moves and the longest
+// defence at every step, ending in mate.
+struct ProvenLine {
+    std::vector<Move> moves;
+    int mateMoves = 0; // moves of the mating side
 };
 
 // One judge per job; it uses `engine` for its proofs, one after another.
@@ -38,12 +52,20 @@ class MatePuzzleJudge {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // The endgame tables' verdict on `move` (as judge() below), without any search; none when
+    // no built table covers the position after the move.
+    static std::optional<MateMoveVerdict> tableVerdict(const Position& before, const Move& move,
+                                                       int moves);
+    // The tables' line of a forced mate of the side to move, whatever its length; none when
+    // they do not cover the position or see no mate for the side to move.
+    static std::optional<ProvenLine> tableLine(const Position& position);
+
     MatePuzzleJudge(SearchEngine& engine, std::optional<Clock::time_point> deadline,
                     std::stop_token stop = {});
 
-    // The proof's line of a mate in at most `moves` for the side to move (the longest defence
-    // at every step), or none when no such mate is proven in time.
-    std::optional<std::vector<Move>> solutionLine(const Position& position, int moves);
+    // The line of a mate in at most `moves` for the side to move (the longest defence at every
+    // step), or none when no such mate is proven in time.
+    std::optional<ProvenLine> solutionLine(const Position& position, int moves);
 
     // Whether `move` of the side to move in `before` keeps a forced mate within `moves` moves,
     // the move itself counted. A move that mates at once holds; one that stalemates fails.

@@ -56,6 +56,7 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
     if (!services_.randomUnit) services_.randomUnit = systemRandomUnit;
     if (!services_.settings) services_.settings = Services::standardSettings();
     if (!services_.solverBackend) services_.solverBackend = std::make_shared<EngineSolverBackend>();
+    if (!services_.trainerProofBudget) services_.trainerProofBudget = TrainerProofBudget{};
     processorCount_ = services_.processorCount > 0 ? services_.processorCount : activeProcessors();
     lichessService_ =
         services_.lichessService ? services_.lichessService : &LichessService::shared();

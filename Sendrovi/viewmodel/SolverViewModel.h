@@ -47,6 +47,7 @@
 #include "viewmodel/SolverWorkspace.h"
 #include "viewmodel/TaskRunner.h"
 #include "viewmodel/TrainerAttempt.h"
+#include "viewmodel/TrainerSearches.h"
 #include "viewmodel/WorkspaceEnums.h"
 
 #include <QDateTime>
@@ -77,7 +78,6 @@ namespace sendrovi::app {
 
 class EngineSlot;
 class LichessService;
-struct MateMoveVerdict;
 class PuzzleLibraryStore;
 class PuzzleStore;
 
@@ -121,6 +121,9 @@ struct ViewModelServices {
     std::optional<QString> storageDirectory;      // default: the stores' own folder
     LichessService* lichessService = nullptr;     // default: LichessService::shared()
     std::shared_ptr<Announcer> announcer;         // default: none (nothing is spoken)
+    // How long the trainer's mate proofs may take; tests set zero to reach the search's
+    // verdict at once (the endgame tables still answer).
+    std::optional<TrainerProofBudget> trainerProofBudget; // default: TrainerProofBudget{}
 
     // The application's settings file: ~/.config/Sendrovi/Sendrovi.conf.
     static std::shared_ptr<QSettings> standardSettings();
@@ -847,10 +850,18 @@ private:
     void startExternalMoveRequest(JobHandle job, std::shared_ptr<UCIEngine> engine,
                                   const QString& path);
     void fallBackToOwnEngine(const QString& description);
+    void placeTrainerMove(const Move& move);
+    void countTrainerMistake(const Move& move);
+    void verifyTrainerMove(const Move& move, qint64 n, bool isLineMove);
     void judgeTrainerVerification(const Move& move, const std::vector<Move>& replies,
-                                  Color userColor, qint64 n, const MateMoveVerdict& verdict,
-                                  const std::optional<SearchResult>& search);
+                                  Color userColor, qint64 n, const MateMoveCheck& check,
+                                  bool isLineMove);
+    void weighTrainerMove(const Move& move);
+    void judgeTrainerAlternative(const Move& move, Color userColor, const AlternativeCheck& check,
+                                 std::size_t pliesLeft);
     void scheduleTrainerReply(const Move& reply, bool alternative, Color userColor);
+    // The line of a mate puzzle ran out before the mate: a new one from the board on.
+    void extendTrainerLine();
     void startOnlineFetch(int kind, const QString& id);
     void resetTrainerProgress(std::vector<Move> solution);
     void finishTrainerAttempt(std::optional<TrainingOutcome> outcome = std::nullopt);
@@ -975,6 +986,8 @@ private:
     // The solver as the user left it for the trainer or a game.
     std::optional<SolverWorkspace> solverWorkspace_{};
     int trainerPlayerMovesMade_{0};
+    // A puzzle without a mate count whose line is a forced mate: that many moves.
+    std::optional<qint64> trainerLineMate_{};
     std::optional<Move> trainerWrongMove_{};
     std::optional<TrainerAttempt> trainerAttempt_{};
     bool finishedAttemptUsedHelp_{false};

@@ -6,9 +6,8 @@
 #include "models/LichessTheme.h"
 #include "models/PuzzleLibraryStore.h"
 #include "models/SpokenChess.h"
-#include "search/SearchEngine.h"
-#include "viewmodel/MatePuzzleJudge.h"
 #include "viewmodel/TrainerRules.h"
+#include "viewmodel/TrainerSearches.h"
 
 #include <algorithm>
 #include <set>
@@ -18,9 +17,6 @@ namespace sendrovi::app {
 namespace {
 
 constexpr double kReplyDelaySeconds = 0.4;
-// The mate prover answers the built-in puzzles in well under a second; a long puzzle of the
-// user's library that it cannot settle in this time falls back to the short search.
-constexpr auto kMateProofBudget = std::chrono::seconds(10);
 
 bool isLegalIn(const MoveGenerator& generator, const Move& move, const Position& position) {
     const auto legal = generator.generateLegalMoves(position);
@@ -56,6 +52,7 @@ void SolverViewModel::resetTrainerProgress(std::vector<Move> solution) {
     trainerWrongMove_.reset();
     setTrainerHintSquare(std::nullopt);
     setTrainerSolutionPv(std::move(solution));
+    trainerLineMate_.reset();
 }
 
 void SolverViewModel::startTrainer(const PuzzlePreset& preset) {
@@ -101,35 +98,27 @@ void SolverViewModel::startTrainer(const PuzzlePreset& preset) {
     abandonTrainerAttempt();
     trainerAttempt_ = std::move(attempt);
 
-    // The solution line of a mate puzzle comes from the mate prover, so it ends in mate; other
-    // puzzles, and mates the prover cannot settle in time, take a short search's line.
+    // A forced mate is the line wherever the endgame tables or the mate prover find one, so a
+    // mate puzzle's line ends in mate and a puzzle without a mate count that has one becomes a
+    // mate puzzle; everything else takes a short search's line.
     setIsSolving(true);
     const Position position = currentPosition_;
     const QUuid generation = positionGeneration_;
-    const std::optional<qint64> mateMoves = trainerRules::mateCountOfCategory(preset.category);
+    std::optional<int> mateMoves;
+    if (const auto count = trainerRules::mateCountOfCategory(preset.category))
+        mateMoves = static_cast<int>(*count);
     JobHandle job = registerJob();
     searchTask_ = job;
     QPointer<SolverViewModel> self(this);
     // The engine is built on the worker, never holding up the GUI thread.
     services_.taskRunner->start([self, job, backend = services_.solverBackend, position, generation,
-                                 mateMoves] {
-        const auto engine = backend->makeSearchEngine(1);
-        std::optional<std::vector<Move>> line;
-        if (mateMoves) {
-            MatePuzzleJudge judge(*engine, MatePuzzleJudge::Clock::now() + kMateProofBudget,
-                                  job->stopToken());
-            line = judge.solutionLine(position, static_cast<int>(*mateMoves));
-        }
-        if (!line && !job->isCancelled())
-            line = engine
-                       ->solve(position, 8, std::nullopt, std::nullopt, std::nullopt, 1, {},
-                               job->stopToken())
-                       .principalVariation;
-        publish(self, job, generation,
-                [line = line.value_or(std::vector<Move>{})](SolverViewModel& model) {
-                    model.setTrainerSolutionPv(line);
-                    model.setIsSolving(false);
-                });
+                                 mateMoves, budget = *services_.trainerProofBudget] {
+        TrainerLine line = findTrainerLine(*backend, position, mateMoves, budget, job->stopToken());
+        publish(self, job, generation, [line = std::move(line)](SolverViewModel& model) {
+            model.setTrainerSolutionPv(line.moves);
+            model.trainerLineMate_ = line.provenMate;
+            model.setIsSolving(false);
+        });
     });
 }
 
@@ -183,12 +172,26 @@ void SolverViewModel::cancelTrainerTasks() {
 std::optional<int> SolverViewModel::trainerMateMovesLeft() const {
     const auto left =
         trainerRules::mateMovesLeft(activeOnlinePuzzle_ ? &*activeOnlinePuzzle_ : nullptr,
-                                    currentPreset_.category, trainerPlayerMovesMade_);
+                                    currentPreset_.category, trainerPlayerMovesMade_,
+                                    trainerLineMate_);
     if (!left) return std::nullopt;
     return static_cast<int>(*left);
 }
 
 // ---- Checking the user's move
+
+void SolverViewModel::placeTrainerMove(const Move& move) {
+    Position position = displayedPosition_;
+    position.makeMove(move);
+    setDisplayedPosition(position);
+    setHighlightedMove(move);
+}
+
+// A wrong move stays on the board until it is taken back; the attempt counts it.
+void SolverViewModel::countTrainerMistake(const Move& move) {
+    trainerWrongMove_ = move;
+    if (trainerAttempt_) trainerAttempt_->mistakes += 1;
+}
 
 void SolverViewModel::executeTrainerUserMove(const Move& move) {
     setTrainerHintSquare(std::nullopt);
@@ -196,25 +199,21 @@ void SolverViewModel::executeTrainerUserMove(const Move& move) {
     if (!isLegalIn(moveGen_, move, displayedPosition_)) return;
 
     const auto placeCorrect = [this](const Move& played) {
-        Position position = displayedPosition_;
-        position.makeMove(played);
-        setDisplayedPosition(position);
-        setHighlightedMove(played);
+        placeTrainerMove(played);
         setArrowMove(std::nullopt);
     };
     const auto placeWrong = [this](const Move& played) {
-        Position position = displayedPosition_;
-        position.makeMove(played);
-        setDisplayedPosition(position);
-        setHighlightedMove(played);
-        trainerWrongMove_ = played;
-        if (trainerAttempt_) trainerAttempt_->mistakes += 1;
+        placeTrainerMove(played);
+        countTrainerMistake(played);
     };
 
     const auto mateLeft = trainerMateMovesLeft();
+    // A line of the trainer's own search is one answer among others: a move as good is an
+    // alternative. An online puzzle's line is the service's, and off it a move is wrong.
+    const bool weighsAlternatives = !activeOnlinePuzzle_;
     const auto kind = trainerRules::classifyMove(
         displayedPosition_, move, trainerSolutionPv_, trainerCurrentStep_,
-        mateLeft ? std::optional<qint64>(*mateLeft) : std::nullopt);
+        mateLeft ? std::optional<qint64>(*mateLeft) : std::nullopt, weighsAlternatives);
     using Kind = trainerRules::MoveKind;
     switch (kind) {
     case Kind::stalemates:
@@ -251,79 +250,93 @@ void SolverViewModel::executeTrainerUserMove(const Move& move) {
         setTrainerFeedbackMessage(localized(trainerRules::messages::notReference));
         setTrainerState(TrainerState::wrongMove);
         return;
-    case Kind::verify:
-        break;
+    case Kind::verify: {
+        const auto step = static_cast<std::size_t>(trainerCurrentStep_);
+        verifyTrainerMove(move, *mateLeft, step < trainerSolutionPv_.size() &&
+                                               trainerSolutionPv_[step] == move);
+        return;
     }
+    case Kind::weigh:
+        weighTrainerMove(move);
+        return;
+    }
+}
 
-    // A mate puzzle and a move off the line: the mate prover decides whether the mate still
-    // comes in time. A refused move gets a short search that names what went wrong; when the
-    // prover cannot settle the move in time, that search decides as well.
+// A mate puzzle and a move off the line (or the last move of a line that did not reach the
+// mate): the endgame tables or the mate prover decide whether the mate still comes in time. A
+// refused move gets a short search that names what went wrong; where neither could decide in
+// time, that search decides, and a move is never wrong for want of a proof.
+void SolverViewModel::verifyTrainerMove(const Move& move, qint64 n, bool isLineMove) {
     setIsSolving(true);
-    const qint64 n = *mateLeft;
     const QUuid generation = positionGeneration_;
     const Position before = displayedPosition_;
     Position after = before;
     after.makeMove(move);
     const std::vector<Move> replies = moveGen_.generateLegalMoves(after);
     const Color userColor = before.sideToMove;
-    const int depth = static_cast<int>(std::max<qint64>(2 * (n - 1), 2));
     JobHandle job = registerJob();
     trainerReplyTask_ = job;
     QPointer<SolverViewModel> self(this);
-    // The engine is built on the worker, never holding up the GUI thread.
     services_.taskRunner->start([self, job, generation, backend = services_.solverBackend, before,
-                                 after, depth, move, replies, userColor, n] {
-        auto engine = backend->makeSearchEngine(1);
-        MatePuzzleJudge judge(*engine, MatePuzzleJudge::Clock::now() + kMateProofBudget,
-                              job->stopToken());
-        const MateMoveVerdict verdict = judge.judge(before, move, static_cast<int>(n));
-        std::optional<SearchResult> search;
-        if (verdict.kind != MateMoveVerdict::Kind::holds && !job->isCancelled())
-            search = engine->solve(after, depth, 1.0, std::nullopt, std::nullopt, 1, {},
-                                   job->stopToken());
+                                 move, replies, userColor, n, isLineMove,
+                                 budget = *services_.trainerProofBudget] {
+        MateMoveCheck check = checkMateMove(*backend, before, move, static_cast<int>(n), budget,
+                                            job->stopToken());
         publish(self, job, generation,
-                [before, move, replies, userColor, n, verdict,
-                 search = std::move(search)](SolverViewModel& model) {
+                [before, move, replies, userColor, n, isLineMove,
+                 check = std::move(check)](SolverViewModel& model) {
                     model.setIsSolving(false);
                     // The verdict places the move on the board it was judged on, and on no other.
                     if (fenOf(model.displayedPosition_) != fenOf(before)) return;
-                    model.judgeTrainerVerification(move, replies, userColor, n, verdict, search);
+                    model.judgeTrainerVerification(move, replies, userColor, n, check,
+                                                   isLineMove);
                 });
     });
 }
 
 void SolverViewModel::judgeTrainerVerification(const Move& move, const std::vector<Move>& replies,
                                                Color userColor, qint64 n,
-                                               const MateMoveVerdict& verdict,
-                                               const std::optional<SearchResult>& search) {
+                                               const MateMoveCheck& check, bool isLineMove) {
+    using Kind = MateMoveVerdict::Kind;
+    const MateMoveVerdict& verdict = check.verdict;
+    const std::optional<SearchResult>& search = check.search;
     trainerRules::Verification judged{false, trainerRules::messages::noMate};
-    if (verdict.kind == MateMoveVerdict::Kind::holds) {
+    if (verdict.kind == Kind::holds) {
         judged = {true, trainerRules::messages::alternativeMate};
-    } else if (search) {
+    } else if (verdict.fromTables) {
+        judged = trainerRules::judgeVerification(verdict.mateInMoves.has_value(),
+                                                 verdict.mateInMoves, n);
+    } else if (search && verdict.kind == Kind::fails) {
         judged = trainerRules::judgeVerification(search->isMate, search->mateInMoves, n);
-        // The proof is exact: a refuted move stays refuted whatever the search believes.
-        if (verdict.kind == MateMoveVerdict::Kind::fails && judged.accepted)
-            judged = {false, trainerRules::messages::mateTooSlow};
+    } else if (search) {
+        judged = trainerRules::judgeUnprovenMove(search->isMate, search->mateInMoves,
+                                                 search->score, n);
     }
-    Position position = displayedPosition_;
-    position.makeMove(move);
-    setDisplayedPosition(position);
-    setHighlightedMove(move);
+    // A proof is exact: a refuted move stays refuted whatever the search believes.
+    if (verdict.kind == Kind::fails && judged.accepted)
+        judged = {false, trainerRules::messages::mateTooSlow};
+
+    placeTrainerMove(move);
     if (!judged.accepted) {
-        trainerWrongMove_ = move;
-        if (trainerAttempt_) trainerAttempt_->mistakes += 1;
+        countTrainerMistake(move);
         setTrainerState(TrainerState::wrongMove);
         setTrainerFeedbackMessage(localized(judged.message));
         return;
     }
     setArrowMove(std::nullopt);
     trainerPlayerMovesMade_ += 1;
-    setTrainerState(TrainerState::alternativeCorrectMove);
-    setTrainerFeedbackMessage(localized(judged.message));
-    // The reply and the line from it: the prover's longest defence, or the search's line.
+    // The line's own move is right, not an alternative; it only needed the proof that the mate
+    // goes on from there.
+    if (isLineMove && verdict.kind == Kind::holds) {
+        setTrainerState(TrainerState::correctMove);
+    } else {
+        setTrainerState(TrainerState::alternativeCorrectMove);
+        setTrainerFeedbackMessage(localized(judged.message));
+    }
+    // The reply and the line from it: the proof's longest defence, or the search's line.
     std::optional<Move> reply = verdict.reply;
     std::vector<Move> line = verdict.line;
-    if (verdict.kind != MateMoveVerdict::Kind::holds && search) {
+    if (verdict.kind != Kind::holds && search) {
         reply = search->bestMove;
         line = search->principalVariation;
     }
@@ -334,6 +347,61 @@ void SolverViewModel::judgeTrainerVerification(const Move& move, const std::vect
     } else {
         setTrainerState(TrainerState::ready);
     }
+}
+
+// A puzzle without a mate and a move off the trainer's own line: the move and the line's move
+// are weighed by equal searches, and a move about as good is an alternative, not a mistake.
+void SolverViewModel::weighTrainerMove(const Move& move) {
+    const auto step = static_cast<std::size_t>(trainerCurrentStep_);
+    setIsSolving(true);
+    const QUuid generation = positionGeneration_;
+    const Position before = displayedPosition_;
+    const Move lineMove = trainerSolutionPv_[step];
+    // The rest of the line after this move: the alternative's line is cut to the same length.
+    const std::size_t pliesLeft = trainerSolutionPv_.size() - step - 1;
+    const Color userColor = before.sideToMove;
+    JobHandle job = registerJob();
+    trainerReplyTask_ = job;
+    QPointer<SolverViewModel> self(this);
+    services_.taskRunner->start([self, job, generation, backend = services_.solverBackend, before,
+                                 move, lineMove, pliesLeft, userColor] {
+        AlternativeCheck check =
+            weighAlternative(*backend, before, move, lineMove, job->stopToken());
+        publish(self, job, generation,
+                [before, move, userColor, pliesLeft,
+                 check = std::move(check)](SolverViewModel& model) {
+                    model.setIsSolving(false);
+                    if (fenOf(model.displayedPosition_) != fenOf(before)) return;
+                    model.judgeTrainerAlternative(move, userColor, check, pliesLeft);
+                });
+    });
+}
+
+void SolverViewModel::judgeTrainerAlternative(const Move& move, Color userColor,
+                                              const AlternativeCheck& check,
+                                              std::size_t pliesLeft) {
+    placeTrainerMove(move);
+    if (!trainerRules::isAlternative(check.moveScore, check.lineMoveScore)) {
+        countTrainerMistake(move);
+        setTrainerFeedbackMessage(localized(trainerRules::messages::notReference));
+        setTrainerState(TrainerState::wrongMove);
+        return;
+    }
+    setArrowMove(std::nullopt);
+    trainerPlayerMovesMade_ += 1;
+    std::vector<Move> line = check.line;
+    if (line.size() > pliesLeft) line.resize(pliesLeft);
+    if (line.empty() || !isLegalIn(moveGen_, line.front(), displayedPosition_)) {
+        setTrainerFeedbackMessage(localized(trainerRules::messages::lineCompleted));
+        setTrainerState(TrainerState::solved);
+        return;
+    }
+    setTrainerState(TrainerState::alternativeCorrectMove);
+    setTrainerFeedbackMessage(localized(trainerRules::messages::alternativeMove));
+    const Move reply = line.front();
+    setTrainerSolutionPv(std::move(line));
+    setTrainerCurrentStep(0);
+    scheduleTrainerReply(reply, true, userColor);
 }
 
 void SolverViewModel::scheduleTrainerReply(const Move& reply, bool alternative, Color userColor) {
@@ -358,27 +426,53 @@ void SolverViewModel::scheduleTrainerReply(const Move& reply, bool alternative, 
         model->setDisplayedPosition(position);
         model->announceReply(san);
         model->setHighlightedMove(reply);
-        if (alternative) {
-            model->setTrainerCurrentStep(model->trainerCurrentStep_ + 1);
-            model->setTrainerState(position.sideToMove == userColor ? TrainerState::ready
-                                                                    : TrainerState::wrongMove);
+        if (alternative) model->setTrainerCurrentStep(model->trainerCurrentStep_ + 1);
+        if (!model->moveGen_.hasLegalMove(position)) {
+            if (model->moveGen_.isInCheck(position.sideToMove, position)) {
+                model->setTrainerFeedbackMessage(localized(trainerRules::messages::mate));
+                model->setTrainerState(TrainerState::solved);
+            } else {
+                model->setTrainerFeedbackMessage(
+                    localized(trainerRules::messages::stalemateByReply));
+                model->setTrainerState(TrainerState::stalemate);
+            }
             return;
         }
-        if (model->moveGen_.hasLegalMove(position)) {
-            if (static_cast<std::size_t>(model->trainerCurrentStep_) <
-                model->trainerSolutionPv_.size()) {
-                model->setTrainerState(TrainerState::ready);
-            } else {
-                model->setTrainerFeedbackMessage(localized(trainerRules::messages::lineCompleted));
-                model->setTrainerState(TrainerState::solved);
-            }
-        } else if (model->moveGen_.isInCheck(position.sideToMove, position)) {
-            model->setTrainerFeedbackMessage(localized(trainerRules::messages::mate));
-            model->setTrainerState(TrainerState::solved);
+        if (static_cast<std::size_t>(model->trainerCurrentStep_) <
+            model->trainerSolutionPv_.size()) {
+            model->setTrainerState(!alternative || position.sideToMove == userColor
+                                       ? TrainerState::ready
+                                       : TrainerState::wrongMove);
+        } else if (model->trainerMateMovesLeft()) {
+            // A mate puzzle is solved on a board that is mate, not where its line ends.
+            model->setTrainerState(TrainerState::ready);
+            model->extendTrainerLine();
         } else {
-            model->setTrainerFeedbackMessage(localized(trainerRules::messages::stalemateByReply));
-            model->setTrainerState(TrainerState::stalemate);
+            model->setTrainerFeedbackMessage(localized(trainerRules::messages::lineCompleted));
+            model->setTrainerState(TrainerState::solved);
         }
+    });
+}
+
+void SolverViewModel::extendTrainerLine() {
+    const auto mateLeft = trainerMateMovesLeft();
+    if (!mateLeft) return;
+    setIsSolving(true);
+    const Position position = displayedPosition_;
+    const QUuid generation = positionGeneration_;
+    JobHandle job = registerJob();
+    trainerReplyTask_ = job;
+    QPointer<SolverViewModel> self(this);
+    services_.taskRunner->start([self, job, backend = services_.solverBackend, position, generation,
+                                 mateMoves = static_cast<int>(*mateLeft),
+                                 budget = *services_.trainerProofBudget] {
+        TrainerLine line = findTrainerLine(*backend, position, mateMoves, budget, job->stopToken());
+        publish(self, job, generation, [position, line = std::move(line)](SolverViewModel& model) {
+            model.setIsSolving(false);
+            if (fenOf(model.displayedPosition_) != fenOf(position)) return;
+            model.setTrainerSolutionPv(line.moves);
+            model.setTrainerCurrentStep(0);
+        });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "models/AppLanguage.h"
 #include "models/JsonCoding.h"
 #include "rules/MoveGenerator.h"
+#include "search/GameEvaluation.h"
 
 #include <algorithm>
 #include <set>
@@ -37,7 +38,7 @@ std::optional<qint64> mateCountOfCategory(const QString& category) {
 }
 
 std::optional<qint64> mateMovesLeft(const OnlinePuzzle* onlinePuzzle, const QString& presetCategory,
-                                    qint64 playerMovesMade) {
+                                    qint64 playerMovesMade, std::optional<qint64> provenLineMate) {
     std::optional<qint64> n;
     if (onlinePuzzle) {
         if (!onlinePuzzle->isMatePuzzle()) return std::nullopt;
@@ -45,23 +46,29 @@ std::optional<qint64> mateMovesLeft(const OnlinePuzzle* onlinePuzzle, const QStr
         if (!n) n = (static_cast<qint64>(onlinePuzzle->solutionMoves.size()) + 1) / 2;
     } else {
         n = mateCountOfCategory(presetCategory);
+        if (!n) n = provenLineMate;
         if (!n) return std::nullopt;
     }
     return std::max<qint64>(*n - playerMovesMade, 1);
 }
 
 MoveKind classifyMove(const Position& before, const Move& move, const std::vector<Move>& line,
-                      int step, std::optional<qint64> mateMovesLeft) {
+                      int step, std::optional<qint64> mateMovesLeft, bool weighsAlternatives) {
     const MoveGenerator generator;
     Position after = before;
     after.makeMove(move);
     if (!generator.hasLegalMove(after))
         return generator.isInCheck(after.sideToMove, after) ? MoveKind::mates
                                                             : MoveKind::stalemates;
-    if (step >= 0 && static_cast<std::size_t>(step) < line.size() && line[step] == move)
-        return static_cast<std::size_t>(step) + 1 >= line.size() ? MoveKind::lastLineMove
-                                                                 : MoveKind::lineMove;
-    return mateMovesLeft ? MoveKind::verify : MoveKind::offLine;
+    if (step >= 0 && static_cast<std::size_t>(step) < line.size() && line[step] == move) {
+        if (static_cast<std::size_t>(step) + 1 < line.size()) return MoveKind::lineMove;
+        // A mate puzzle is solved on a board that is mate, not where a line that did not
+        // reach the mate runs out.
+        return mateMovesLeft ? MoveKind::verify : MoveKind::lastLineMove;
+    }
+    if (mateMovesLeft) return MoveKind::verify;
+    const bool hasLineMove = step >= 0 && static_cast<std::size_t>(step) < line.size();
+    return weighsAlternatives && hasLineMove ? MoveKind::weigh : MoveKind::offLine;
 }
 
 Verification judgeVerification(bool isMate, std::optional<int> mateInMoves, qint64 n) {
@@ -71,6 +78,23 @@ Verification judgeVerification(bool isMate, std::optional<int> mateInMoves, qint
     if (m < 0 && 1 - m <= n) return {true, messages::alternativeMate};
     if (m < 1) return {false, messages::mateTooSlow};
     return {false, messages::opponentMates(m)};
+}
+
+Verification judgeUnprovenMove(bool isMate, std::optional<int> mateInMoves, int score, qint64 n) {
+    const Verification searched = judgeVerification(isMate, mateInMoves, n);
+    // The search's mate may be longer than the shortest one; only a proof could say it is
+    // too slow.
+    if (searched.accepted || (isMate && mateInMoves && *mateInMoves < 0))
+        return {true, messages::engineSeesMate};
+    if (!isMate && -score >= kDecisiveAdvantage) return {true, messages::engineSeesWin};
+    return searched;
+}
+
+bool isAlternative(int moveScore, int lineMoveScore) {
+    const GameEvaluation move{moveScore};
+    const GameEvaluation lineMove{lineMoveScore};
+    if (lineMove.isMate() && lineMoveScore > 0) return move.isMate() && moveScore > 0;
+    return move.winningChances() >= lineMove.winningChances() - kAlternativeMargin;
 }
 
 std::vector<TrainingRecord> recordAttempt(std::vector<TrainingRecord> records,

@@ -40,7 +40,26 @@ inline const QString noMate =
 inline const QString mateTooSlow = QStringLiteral(
     QT_TR_NOOP("Matt ist noch möglich, aber nicht innerhalb der geforderten Zügezahl."));
 QString opponentMates(qint64 moves); // "Vorsicht: … ein Matt in m."
+// Moves accepted on the search's word where neither the endgame tables nor the mate prover
+// could decide in time.
+inline const QString engineSeesMate = QStringLiteral(
+    QT_TR_NOOP("Starker Zug! Laut Engine bleibt das Matt erzwungen (Einschätzung der Engine, "
+               "nicht bewiesen)."));
+inline const QString engineSeesWin = QStringLiteral(
+    QT_TR_NOOP("Starker Zug! Laut Engine bleibt der Gewinn entscheidend (Einschätzung der "
+               "Engine, nicht bewiesen)."));
+inline const QString alternativeMove = QStringLiteral(
+    QT_TR_NOOP("Auch gut! Laut Engine ist dieser Zug fast so stark wie der Zug der "
+               "Lösungsreferenz."));
 } // namespace messages
+
+// A move off the line of a puzzle without a mate is an alternative, not a mistake, while its
+// winning chances (the scale of the game analysis) stay within this margin of the line move's:
+// less than the analysis would call an inaccuracy.
+inline constexpr double kAlternativeMargin = 0.1;
+// From here on (centipawns for the user) the search sees a decisive win: the usual threshold
+// of a decisive advantage (+−), three pawns.
+inline constexpr int kDecisiveAdvantage = 300;
 
 QString presetKey(const QString& fen);
 QString libraryKey(const QUuid& id); // upper-case UUID text without braces
@@ -50,30 +69,42 @@ QString onlineKey(const QString& id);
 std::optional<qint64> mateCountOfCategory(const QString& category);
 
 // Mate moves the user still has to find: from the online puzzle when one is on the board, else
-// from the preset's category; never below 1; none for puzzles that are not mate puzzles.
+// from the preset's category, else from the mate its line was proven to be (a puzzle without a
+// mate count whose line is a forced mate); never below 1; none for puzzles without a mate.
 std::optional<qint64> mateMovesLeft(const OnlinePuzzle* onlinePuzzle, const QString& presetCategory,
-                                    qint64 playerMovesMade);
+                                    qint64 playerMovesMade,
+                                    std::optional<qint64> provenLineMate = std::nullopt);
 
 // How the user's legal move in `before` is judged, before any search.
 enum class MoveKind {
     stalemates,   // wrong: the opponent has no move and is not in check
     mates,        // solved, whatever the line says
     lineMove,     // correct, a reply follows
-    lastLineMove, // correct, and the line is finished
-    offLine,      // wrong: not a mate puzzle
-    verify,       // a mate puzzle: the mate prover decides
+    lastLineMove, // correct, and the line is finished (not in a mate puzzle: that ends in mate)
+    offLine,      // wrong: not a mate puzzle, and the line is the only answer (online puzzles)
+    verify,       // a mate puzzle: tables, the mate prover or the search decide
+    weigh,        // another puzzle: weighed against the line's move by the search
 };
 MoveKind classifyMove(const Position& before, const Move& move, const std::vector<Move>& line,
-                      int step, std::optional<qint64> mateMovesLeft);
+                      int step, std::optional<qint64> mateMovesLeft,
+                      bool weighsAlternatives = false);
 
-// The verdict of a short search on a move off the line with `n` mate moves left: it names what
-// is wrong with a move the mate prover refused, and decides when the prover ran out of time.
-// `mateInMoves` is seen from the opponent, who moves next (negative: the opponent is mated).
+// The verdict on a move off the line with `n` mate moves left, from a mate as a search reports
+// it: it names what is wrong with a move the tables or the prover refused. `mateInMoves` is
+// seen from the opponent, who moves next (negative: the opponent is mated).
 struct Verification {
     bool accepted = false;
     QString message;
 };
 Verification judgeVerification(bool isMate, std::optional<int> mateInMoves, qint64 n);
+// The verdict when neither the tables nor the prover decided in time: never wrong for want of
+// a proof. Accepted, as the engine's judgement, while the search still sees a forced mate of
+// the user (of any length) or a decisive win; `score` is seen from the opponent.
+Verification judgeUnprovenMove(bool isMate, std::optional<int> mateInMoves, int score, qint64 n);
+// Whether a move off the line is as good as the line's move, both scores seen from the user:
+// a mate of the line must be answered by a mate; otherwise the winning chances may fall short
+// by kAlternativeMargin.
+bool isAlternative(int moveScore, int lineMoveScore);
 
 // Folds a closed attempt into the records: the record moves to the front, once. Without an
 // outcome it is clean when the attempt had no mistakes and no hints, else with help.

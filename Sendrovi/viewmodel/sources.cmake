@@ -23,5 +23,6 @@ target_sources(SendroviCore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelTrainer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskRunner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainerRules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainerSearches.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorkspaceEnums.cpp
 )

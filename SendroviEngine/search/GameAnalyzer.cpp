@@ -8,12 +8,50 @@
 #include "search/SearchEngine.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace sendrovi {
 
 namespace {
 
 constexpr int kMateScore = 30000;
+
+// What the evaluation of one position said at each depth, from its side to move's view.
+struct Horizon {
+    std::vector<int> scores; // depth 1 first; empty when the evaluator did not tell
+    // The same at every depth: no legal move, or a mate the search has seen through.
+    bool settled = false;
+
+    int at(int depth) const {
+        if (settled) return scores.back();
+        return scores[static_cast<std::size_t>(std::clamp(depth, 1, size()) - 1)];
+    }
+    int size() const { return static_cast<int>(scores.size()); }
+};
+
+Horizon horizonOf(const GameAnalyzer::Verdict& verdict) {
+    const bool mate = GameEvaluation{verdict.score}.isMate(); // the sign does not matter here
+    if (verdict.scoresByDepth.empty())
+        return mate ? Horizon{{verdict.score}, true} : Horizon{};
+    return Horizon{verdict.scoresByDepth, mate};
+}
+
+// The scores of the positions before and after a move (each from its own side to move's view)
+// at one horizon: the position after is taken one ply shallower than the position before, at
+// the depth the shallower of the two searches allows. None when either search gave no depths.
+std::optional<std::pair<int, int>> atOneHorizon(const Horizon& before, const Horizon& after) {
+    if (before.scores.empty() || after.scores.empty()) return std::nullopt;
+    constexpr int open = std::numeric_limits<int>::max() - 1;
+    const int beforeLimit = before.settled ? open : before.size();
+    const int afterLimit = after.settled ? open : after.size() + 1;
+    const int depth = std::min(beforeLimit, afterLimit);
+    return std::pair{before.at(depth), after.at(depth - 1)};
+}
+
+int whiteView(int score, const Position& position) {
+    return position.sideToMove == Color::white ? score : -score;
+}
 
 } // namespace
 
@@ -36,8 +74,10 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
     const int total = static_cast<int>(positions.size());
     std::vector<GameEvaluation> evaluations;
     std::vector<std::optional<Move>> bestMoves;
+    std::vector<Horizon> horizons;
     evaluations.reserve(positions.size());
     bestMoves.reserve(positions.size());
+    horizons.reserve(positions.size());
     for (int k = 0; k < total; ++k) {
         if (stopToken.stop_requested()) return std::nullopt;
         const Position& position = positions[static_cast<std::size_t>(k)];
@@ -48,10 +88,12 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
                 score = whiteToMove ? -kMateScore : kMateScore;
             evaluations.push_back(GameEvaluation{score});
             bestMoves.push_back(std::nullopt);
+            horizons.push_back(Horizon{{whiteToMove ? score : -score}, true});
         } else {
             const Verdict verdict = evaluator(position);
             if (stopToken.stop_requested()) return std::nullopt;
             evaluations.push_back(GameEvaluation{whiteToMove ? verdict.score : -verdict.score});
+            horizons.push_back(horizonOf(verdict));
             // An outside engine may name a move that is not legal here; it is treated as none
             // rather than written as SAN (which would play it on the board).
             std::optional<Move> best = verdict.bestMove;
@@ -84,11 +126,18 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
         assessment.after = evaluations[i + 1];
         assessment.bestMove = bestMoves[i];
         if (!(bestMoves[i] && *bestMoves[i] == move)) {
+            // Shown are the full evaluations; the loss is measured at one horizon when the
+            // evaluator told its depths.
+            GameEvaluation from = assessment.before;
+            GameEvaluation to = assessment.after;
+            if (const auto scores = atOneHorizon(horizons[i], horizons[i + 1])) {
+                from = GameEvaluation{whiteView(scores->first, before)};
+                to = GameEvaluation{whiteView(scores->second, positions[i + 1])};
+            }
             const int sign = before.sideToMove == Color::white ? 1 : -1;
-            assessment.centipawnLoss = std::max(0, sign * (assessment.before.clampedCentipawns() -
-                                                           assessment.after.clampedCentipawns()));
-            const double drop =
-                sign * (assessment.before.winningChances() - assessment.after.winningChances());
+            assessment.centipawnLoss =
+                std::max(0, sign * (from.clampedCentipawns() - to.clampedCentipawns()));
+            const double drop = sign * (from.winningChances() - to.winningChances());
             assessment.judgement = moveJudgementForDrop(drop);
             if (bestMoves[i]) assessment.bestSAN = notation.moveToSAN(*bestMoves[i], before);
         }
@@ -106,9 +155,15 @@ std::optional<GameAnalysisReport> GameAnalyzer::analyze(const Position& initialP
         // A fresh engine per position: nothing learnt on one position carries over.
         SearchEngine engine(true, std::max(threads, 1), EvalWeights::standard(),
                             NNUENetwork::embedded(), nullptr, TimeTuning::standard);
+        std::vector<int> scores;
+        const auto onIteration = [&scores](const SearchProgress& iteration) {
+            scores.resize(static_cast<std::size_t>(iteration.depth));
+            scores.back() = iteration.score;
+        };
         const SearchResult result = engine.solve(position, maxDepth, secondsPerPosition,
-                                                 std::nullopt, std::nullopt, 1, {}, stopToken);
-        return Verdict{result.score, result.bestMove};
+                                                 std::nullopt, std::nullopt, 1, onIteration,
+                                                 stopToken);
+        return Verdict{result.score, result.bestMove, std::move(scores)};
     };
     try {
         return analyze(initialPosition, moves, "Halvmark", builtIn, progress, stopToken);

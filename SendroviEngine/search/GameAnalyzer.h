@@ -16,11 +16,21 @@ namespace sendrovi {
 // winning chances. The built-in entry point searches each position with a fresh SearchEngine;
 // the general one takes any evaluator (the application plugs in an external UCI engine).
 // Both are blocking calls for a worker thread and answer nothing once stopToken is triggered.
+//
+// A move's loss is measured at one horizon when the evaluator tells the score of every depth
+// it completed: the search before the move reached depth d, so the position after the move is
+// taken at depth d - 1, the depth at which that search looked at it (or both are taken lower,
+// when the second search got less far). Compared at whatever depths two timed searches reach,
+// a simple reply position, searched much deeper in the same time, looked worse or better than
+// the first search could see, and the verdict followed how far each search got, not the move.
 struct GameAnalyzer {
     // What an evaluator says of one position, from the side to move's point of view.
     struct Verdict {
         int score = 0;
         std::optional<Move> bestMove;
+        // The score of every completed iteration, depth 1 first, the last one equal to
+        // `score`; empty when the evaluator cannot tell (an outside engine, a table answer).
+        std::vector<int> scoresByDepth;
     };
     // Called for the game's positions in order, one at a time, never for a position without a
     // legal move. It may throw; the exception ends the analysis and reaches the caller.

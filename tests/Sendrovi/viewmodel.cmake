@@ -21,6 +21,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerRulesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/NotificationTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerVerdictTests.cpp
     LIBS SendroviTestSupport SendroviTestMainGui
     LABELS app)
 set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)

@@ -200,6 +200,60 @@ TEST(GameAnalyzer, JudgesByWinningChancesAndLosesByClampedCentipawns) {
     }
 }
 
+// A move is weighed at one horizon: the position after it at the depth below the one the
+// search before it reached (or both lower, when the search after it got less far). Two timed
+// searches compared as they ended judged how deep each got: a simple reply position, searched
+// much deeper in the same time, showed what the first search could not see yet.
+TEST(GameAnalyzer, LossesAreMeasuredAtOneHorizon) {
+    struct Case {
+        const char* name;
+        std::vector<int> before; // White to move: White's view, depth 1 first
+        std::vector<int> after;  // Black to move: Black's view
+        int loss;
+        std::optional<MoveJudgement> judgement;
+    };
+    const std::vector<int> shallow(8, 30);
+    std::vector<int> deeperAfter(7, -25);
+    deeperAfter.insert(deeperAfter.end(), 7, 500); // depths 8 to 14 see more than depth 7 did
+    const Case cases[] = {
+        // Before: depth 8; after: depth 14, taken at depth 7, where it was no worse.
+        {"after searched deeper", shallow, deeperAfter, 5, std::nullopt},
+        // Before: depth 10 found +3; after: only depth 5, so before is taken at depth 6.
+        {"after searched less deep", {30, 30, 30, 30, 30, 30, 30, 30, 30, 300}, {-20, -20, -20, -20,
+                                                                                  -10},
+         20, std::nullopt},
+        // At one horizon the move still loses three pawns.
+        {"a real loss", shallow, {-30, -30, -30, -30, -30, -30, 300}, 330, MoveJudgement::blunder},
+        // A mate the search after the move has seen through counts whatever its depth.
+        {"a mate seen early", {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}, {100, 200, 29997},
+         1050, MoveJudgement::blunder},
+    };
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameAnalyzer analyzer;
+        const auto report = analyzer.analyze(
+            start, moves, "Test",
+            [&](const Position& position) {
+                GameAnalyzer::Verdict verdict;
+                verdict.scoresByDepth = position.sideToMove == Color::white ? c.before : c.after;
+                verdict.score = verdict.scoresByDepth.back();
+                if (position.sideToMove == Color::white)
+                    verdict.bestMove = Move::fromUCI("a2a3", position);
+                return verdict;
+            },
+            nullptr);
+        ASSERT_TRUE(report.has_value());
+        const MoveAssessment& a = report->assessments[0];
+        EXPECT_EQ(a.centipawnLoss, c.loss);
+        EXPECT_EQ(a.judgement, c.judgement);
+        // What is shown stays the full evaluation of each position.
+        EXPECT_EQ(a.before, GameEvaluation{c.before.back()});
+        EXPECT_EQ(a.after, GameEvaluation{-c.after.back()});
+    }
+}
+
 TEST(GameAnalyzer, MateAtTheEndIsScoredWithoutAskingTheEvaluator) {
     // Fool's mate: Black mates, so the final position is -30000 and never evaluated.
     const Position start;
@@ -290,7 +344,7 @@ TEST(GameAnalyzer, IllegalBestMoveFromAnOutsideEngineCountsAsNone) {
             // e2e5 is no legal move anywhere in this game; a8a1 starts on a black rook.
             const Move bogus = position.sideToMove == Color::white ? Move(Square(12), Square(36))
                                                                    : Move(Square(56), Square(0));
-            return GameAnalyzer::Verdict{position.sideToMove == Color::white ? 0 : 500, bogus};
+            return GameAnalyzer::Verdict{position.sideToMove == Color::white ? 0 : 500, bogus, {}};
         },
         nullptr);
     ASSERT_TRUE(report.has_value());

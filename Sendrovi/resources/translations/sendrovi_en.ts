@@ -388,6 +388,10 @@
         <translation>Arabian mate</translation>
     </message>
     <message>
+        <source>Auch gut! Laut Engine ist dieser Zug fast so stark wie der Zug der Lösungsreferenz.</source>
+        <translation>Good too! According to the engine this move is almost as strong as the move of the reference solution.</translation>
+    </message>
+    <message>
         <source>Aufgabe aus dem Mittelspiel</source>
         <translation>Puzzle from the middlegame</translation>
     </message>
@@ -2722,6 +2726,14 @@
     <message>
         <source>Starker Zug! Der Computer antwortet...</source>
         <translation>Strong move! The computer is replying...</translation>
+    </message>
+    <message>
+        <source>Starker Zug! Laut Engine bleibt das Matt erzwungen (Einschätzung der Engine, nicht bewiesen).</source>
+        <translation>Strong move! According to the engine the mate is still forced (the engine’s assessment, not proven).</translation>
+    </message>
+    <message>
+        <source>Starker Zug! Laut Engine bleibt der Gewinn entscheidend (Einschätzung der Engine, nicht bewiesen).</source>
+        <translation>Strong move! According to the engine the win is still decisive (the engine’s assessment, not proven).</translation>
     </message>
     <message>
         <source>Startaufstellung</source>

@@ -388,6 +388,10 @@
         <translation>Mat arabe</translation>
     </message>
     <message>
+        <source>Auch gut! Laut Engine ist dieser Zug fast so stark wie der Zug der Lösungsreferenz.</source>
+        <translation>Bien joué aussi ! Selon le moteur, ce coup est presque aussi fort que celui de la solution de référence.</translation>
+    </message>
+    <message>
         <source>Aufgabe aus dem Mittelspiel</source>
         <translation>Problème tiré du milieu de partie</translation>
     </message>
@@ -2722,6 +2726,14 @@
     <message>
         <source>Starker Zug! Der Computer antwortet...</source>
         <translation>Beau coup ! L’ordinateur répond...</translation>
+    </message>
+    <message>
+        <source>Starker Zug! Laut Engine bleibt das Matt erzwungen (Einschätzung der Engine, nicht bewiesen).</source>
+        <translation>Beau coup ! Selon le moteur, le mat reste forcé (estimation du moteur, non démontrée).</translation>
+    </message>
+    <message>
+        <source>Starker Zug! Laut Engine bleibt der Gewinn entscheidend (Einschätzung der Engine, nicht bewiesen).</source>
+        <translation>Beau coup ! Selon le moteur, le gain reste décisif (estimation du moteur, non démontrée).</translation>
     </message>
     <message>
         <source>Startaufstellung</source>

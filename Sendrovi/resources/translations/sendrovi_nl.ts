@@ -388,6 +388,10 @@
         <translation>Arabisch mat</translation>
     </message>
     <message>
+        <source>Auch gut! Laut Engine ist dieser Zug fast so stark wie der Zug der Lösungsreferenz.</source>
+        <translation>Ook goed! Volgens de engine is deze zet bijna even sterk als de zet van de referentieoplossing.</translation>
+    </message>
+    <message>
         <source>Aufgabe aus dem Mittelspiel</source>
         <translation>Opgave uit het middenspel</translation>
     </message>
@@ -2722,6 +2726,14 @@
     <message>
         <source>Starker Zug! Der Computer antwortet...</source>
         <translation>Sterke zet! De computer antwoordt...</translation>
+    </message>
+    <message>
+        <source>Starker Zug! Laut Engine bleibt das Matt erzwungen (Einschätzung der Engine, nicht bewiesen).</source>
+        <translation>Sterke zet! Volgens de engine blijft het mat afgedwongen (inschatting van de engine, niet bewezen).</translation>
+    </message>
+    <message>
+        <source>Starker Zug! Laut Engine bleibt der Gewinn entscheidend (Einschätzung der Engine, nicht bewiesen).</source>
+        <translation>Sterke zet! Volgens de engine blijft de winst beslissend (inschatting van de engine, niet bewezen).</translation>
     </message>
     <message>
         <source>Startaufstellung</source>

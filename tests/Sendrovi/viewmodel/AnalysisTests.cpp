@@ -196,3 +196,75 @@ TEST(Analysis, ProgressOfASupersededAnalysisIsDropped) {
     EXPECT_EQ(vm.analysisProgress(), (AnalysisProgress{5, 5}));
     EXPECT_TRUE(vm.gameAnalysis());
 }
+
+namespace {
+
+const char* kOperaGame =
+    "[White \"Paul Morphy\"]\n[Black \"Herzog Karl / Graf Isouard\"]\n[Site \"Paris\"]\n"
+    "[Date \"1858.??.??\"]\n\n"
+    "1. e4 e5 2. Nf3 d6 3. d4 Bg4 4. dxe5 Bxf3 5. Qxf3 dxe5 6. Bc4 Nf6 7. Qb3 Qe7 8. Nc3 c6\n"
+    "9. Bg5 b5 10. Nxb5 cxb5 11. Bxb5+ Nbd7 12. O-O-O Rd8 13. Rxd7 Rxd7 14. Rd1 Qe6\n"
+    "15. Bxd7+ Nxd7 16. Qb8+ Nxb8 17. Rd8# 1-0\n";
+
+// Stand-in verdicts for the Opera game: the engine agrees with every move but 11…Nbd7, where
+// its search got to depth 12 and preferred Kd8 at −1.50 for Black. The search after Nbd7, a
+// simpler position, went on to `afterDepth`; from depth 12 on it finds ever more for White.
+GameAnalyzer::Evaluator operaEvaluator(const PGNGame& game, int afterDepth) {
+    return [game, afterDepth](const Position& position) {
+        Position replay = game.initialPosition;
+        std::size_t ply = 0;
+        while (ply < game.moves.size() && replay.fen() != position.fen())
+            replay.makeMove(game.moves[ply++]);
+        GameAnalyzer::Verdict verdict;
+        if (ply < game.moves.size()) verdict.bestMove = game.moves[ply];
+        if (ply == 21) { // 11… to move
+            verdict.bestMove = Move::fromUCI("e8d8", position);
+            verdict.scoresByDepth.assign(12, -150);
+        } else if (ply == 22) { // after 11… Nbd7, White to move
+            for (int depth = 1; depth <= afterDepth; ++depth)
+                verdict.scoresByDepth.push_back(depth < 12 ? 200 : 200 + 100 * (depth - 11));
+        } else {
+            verdict.scoresByDepth.assign(10, 0);
+        }
+        verdict.score = verdict.scoresByDepth.back();
+        return verdict;
+    };
+}
+
+} // namespace
+
+// 11…Nbd7 was a blunder in one run and a mistake in the next, as far as the search after it
+// happened to get. Weighed at the depth the search before it reached, it is the same move
+// every time; the sheet still shows each position's full evaluation.
+TEST(Analysis, AMovesVerdictDoesNotDependOnHowFarTheNextSearchGot) {
+    const auto game = PGN::parse(kOperaGame);
+    ASSERT_TRUE(game);
+    std::vector<std::optional<MoveJudgement>> verdicts;
+    for (const int afterDepth : {20, 12}) {
+        SCOPED_TRACE(afterDepth);
+        PlayFixture f;
+        f.harness.backend->analysisEvaluator = operaEvaluator(*game, afterDepth);
+        auto& vm = f.make();
+        vm.setAnalysisEngine(AnalysisEngineChoice::halvmark);
+        vm.setImportedGame(*game);
+        vm.openGameAnalysis();
+        f.settle();
+        ASSERT_TRUE(vm.gameAnalysis());
+        const auto& assessments = vm.gameAnalysis()->assessments;
+        ASSERT_EQ(assessments.size(), 33u);
+        const MoveAssessment& nbd7 = assessments[21];
+        EXPECT_EQ(nbd7.san, "Nbd7");
+        EXPECT_EQ(nbd7.bestSAN, "Kd8");
+        EXPECT_EQ(nbd7.before, GameEvaluation{150});
+        EXPECT_EQ(nbd7.after, GameEvaluation{200 + 100 * (afterDepth - 11)});
+        EXPECT_EQ(nbd7.centipawnLoss, 50);
+        verdicts.push_back(nbd7.judgement);
+        // The moves the engine itself chose are never judged, whatever the scores do.
+        for (const MoveAssessment& a : assessments) {
+            if (a.ply == 21) continue;
+            EXPECT_EQ(a.judgement, std::nullopt) << a.san;
+        }
+    }
+    EXPECT_EQ(verdicts[0], verdicts[1]);
+    EXPECT_EQ(verdicts[0], std::nullopt);
+}

@@ -56,6 +56,11 @@ TEST(TrainerRules, MateMovesLeft) {
     online.themes = {QStringLiteral("fork")};
     EXPECT_EQ(mateMovesLeft(&online, QStringLiteral("Matt in 2"), 0), std::nullopt)
         << "the online puzzle decides, not the category";
+    EXPECT_EQ(mateMovesLeft(&online, QStringLiteral("Lichess"), 0, 3), std::nullopt);
+
+    // A puzzle without a mate count whose line was proven a mate counts as one.
+    EXPECT_EQ(mateMovesLeft(nullptr, QStringLiteral("Taktik"), 1, 4), 3);
+    EXPECT_EQ(mateMovesLeft(nullptr, QStringLiteral("Matt in 5"), 1, 4), 4) << "the count wins";
 }
 
 TEST(TrainerRules, MoveOutcomes) {
@@ -76,6 +81,7 @@ TEST(TrainerRules, MoveOutcomes) {
         int step;
         std::optional<qint64> mateLeft;
         MoveKind expected;
+        bool weighs = false; // the line is the trainer's own
     };
     const Case cases[] = {
         {mate, line, 0, 2, MoveKind::mates}, // any mate solves
@@ -87,9 +93,15 @@ TEST(TrainerRules, MoveOutcomes) {
         {other, line, 0, std::nullopt, MoveKind::offLine},
         {quiet, line, 2, std::nullopt, MoveKind::offLine}, // the line is used up
         {quiet, {}, 0, 1, MoveKind::verify},
+        // A mate puzzle is not solved where a line that stops short of the mate runs out.
+        {quiet, {quiet}, 0, 2, MoveKind::verify},
+        {other, line, 0, std::nullopt, MoveKind::weigh, true},
+        {other, line, 0, 2, MoveKind::verify, true},
+        {quiet, {quiet}, 0, std::nullopt, MoveKind::lastLineMove, true},
+        {quiet, line, 2, std::nullopt, MoveKind::offLine, true}, // nothing to weigh it against
     };
     for (const Case& c : cases)
-        EXPECT_EQ(classifyMove(position, c.move, c.line, c.step, c.mateLeft), c.expected)
+        EXPECT_EQ(classifyMove(position, c.move, c.line, c.step, c.mateLeft, c.weighs), c.expected)
             << c.move.uci();
 }
 
@@ -116,6 +128,49 @@ TEST(TrainerRules, VerificationVerdicts) {
         EXPECT_EQ(verdict.accepted, c.accepted) << c.m.value_or(99) << " " << c.n;
         EXPECT_EQ(verdict.message, c.message) << c.m.value_or(99) << " " << c.n;
     }
+}
+
+// Without a proof the search decides, and never against a move for want of one.
+TEST(TrainerRules, UnprovenVerdicts) {
+    struct Case {
+        bool isMate;
+        std::optional<int> m;
+        int score; // the opponent's view
+        qint64 n;
+        bool accepted;
+        QString message;
+    };
+    const Case cases[] = {
+        {true, -1, -29997, 2, true, messages::engineSeesMate},
+        {true, -6, -29989, 2, true, messages::engineSeesMate}, // longer than asked, unproven
+        {false, std::nullopt, -300, 3, true, messages::engineSeesWin},
+        {false, std::nullopt, -299, 3, false, messages::noMate},
+        {false, std::nullopt, 400, 3, false, messages::noMate},
+        {true, 2, 29997, 3, false,
+         QStringLiteral("Vorsicht: Dieser Zug erlaubt dem Gegner ein Matt in 2.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        const Verification verdict = judgeUnprovenMove(c.isMate, c.m, c.score, c.n);
+        EXPECT_EQ(verdict.accepted, c.accepted);
+        EXPECT_EQ(verdict.message, c.message);
+    }
+}
+
+TEST(TrainerRules, AlternativesWithinTheMargin) {
+    struct Case {
+        int move;
+        int lineMove;
+        bool alternative;
+    };
+    const Case cases[] = {
+        {43, 42, true},       {42, 43, true},     {-20, 40, false}, // 0.11 below near equality
+        {750, 1000, true},    {650, 1000, false}, // a margin that grows as the position is won
+        {29990, 29995, true}, {900, 29995, false}, // the line mates: only a mate will do
+        {-400, -29990, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isAlternative(c.move, c.lineMove), c.alternative) << c.move << " " << c.lineMove;
 }
 
 TEST(TrainerRules, AttemptsFoldIntoRecords) {

@@ -68,6 +68,9 @@ RecordingSolverBackend::analyzeGame(const GameAnalyzer& analyzer, const Position
         const std::lock_guard guard(mutex_);
         ++others_.gameAnalyses;
     }
+    if (analysisEvaluator)
+        return analyzer.analyze(initialPosition, moves, "Halvmark", analysisEvaluator, progress,
+                                std::move(stop));
     return SolverBackend::analyzeGame(analyzer, initialPosition, moves, progress, std::move(stop));
 }
 

@@ -43,6 +43,8 @@ public:
     ProblemSolution problemAnswer;
     // Progress reports the search hands to its handler before it returns.
     std::vector<SearchProgress> progressReports;
+    // When set, game analyses take their verdicts from here instead of the built-in search.
+    GameAnalyzer::Evaluator analysisEvaluator;
 
     std::vector<Call> calls() const {
         const std::lock_guard guard(mutex_);

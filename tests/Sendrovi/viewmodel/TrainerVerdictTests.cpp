@@ -1,0 +1,266 @@
+// The trainer's verdicts where a proof is long or missing: mates of the built-in endgame
+// tables, moves the mate prover cannot settle in time, and puzzles without a mate count.
+#include "PlayFixture.h"
+
+#include "evaluation/EndgameTablebase.h"
+#include "rules/MoveGenerator.h"
+#include "viewmodel/TrainerRules.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace sendrovi;
+using namespace sendrovi::app;
+using namespace sendrovi::app::testing;
+
+namespace {
+
+bool isAccepted(TrainerState state) {
+    return state == TrainerState::correctMove || state == TrainerState::alternativeCorrectMove ||
+           state == TrainerState::solved;
+}
+
+bool isMate(const Position& position) {
+    const MoveGenerator generator;
+    return !generator.hasLegalMove(position) && generator.isInCheck(position.sideToMove, position);
+}
+
+// Puts a position into the library with a goal and trains it: "Matt in n", or "Taktik" without.
+void trainFromLibrary(PlayFixture& f, const char* fen, std::optional<qint64> mateIn) {
+    auto& vm = f.vm();
+    vm.setActiveMode(AppMode::solver);
+    vm.loadFEN(QString::fromUtf8(fen));
+    const auto entry = vm.saveCurrentPositionToLibrary(QStringLiteral("Aufgabe"), {}, {}, {},
+                                                       mateIn, {});
+    ASSERT_TRUE(entry);
+    vm.trainLibraryPuzzle(*entry);
+    f.settle();
+    ASSERT_FALSE(vm.isSolving());
+}
+
+// A view model whose mate proofs get no time at all: what the search says decides.
+SolverViewModel& makeWithoutProofTime(PlayFixture& f) {
+    auto services = f.services();
+    services.trainerProofBudget = TrainerProofBudget{0, 0, 0};
+    f.model = std::make_unique<SolverViewModel>(services);
+    return f.vm();
+}
+
+// Plays the shown solution with "Lösung" and lets each reply come, at most `moves` times.
+void playSolution(PlayFixture& f, int moves) {
+    for (int i = 0; i < moves && f.vm().trainerState() != TrainerState::solved; ++i) {
+        f.vm().showTrainerSolution();
+        f.settle();
+        f.advance(0.4);
+        f.settle();
+    }
+}
+
+} // namespace
+
+// A library mate of KQK or KRK: 7 of 8 right moves were refused after 11 s each, once the
+// prover's 10 s ran out and a search found no mate; "Lösung" then ended on a board that was not
+// mate. The tables know every distance: each first move is judged as they say, without an
+// engine, and the line they give ends in mate.
+TEST(TrainerVerdicts, TableMatesAreJudgedByTheTablesDistance) {
+    auto& tables = EndgameTablebase::shared();
+    tables.prepare();
+    QDeadlineTimer deadline(180'000);
+    while (!(tables.isReady(TablebaseMaterial::kqk) && tables.isReady(TablebaseMaterial::krk)) &&
+           !deadline.hasExpired())
+        QThread::msleep(20);
+    ASSERT_TRUE(tables.isReady(TablebaseMaterial::kqk) && tables.isReady(TablebaseMaterial::krk));
+
+    struct Case {
+        const char* fen;
+        int mateIn;
+    };
+    const Case cases[] = {
+        {"8/8/8/4k3/8/8/8/KQ6 w - - 0 1", 10},
+        {"8/8/8/3k4/8/8/8/R3K3 w - - 0 1", 17},
+        {"8/8/8/3k4/8/8/8/R3K3 w - - 0 1", 20},
+    };
+    PlayFixture f;
+    f.make();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fen) + " Matt in " + std::to_string(c.mateIn));
+        const Position start = *Position::fromFEN(c.fen);
+        const std::size_t enginesBefore = f.harness.backend->otherEngines().searchEngineThreads.size();
+        trainFromLibrary(f, c.fen, c.mateIn);
+        auto& vm = f.vm();
+        const auto truth = tables.probe(start);
+        ASSERT_TRUE(truth && truth->pliesToMate);
+        EXPECT_EQ(vm.trainerSolutionPv().size(), static_cast<std::size_t>(*truth->pliesToMate));
+
+        int right = 0;
+        for (const Move& move : MoveGenerator().generateLegalMoves(start)) {
+            SCOPED_TRACE(move.uci());
+            Position after = start;
+            after.makeMove(move);
+            const auto answer = tables.probe(after);
+            ASSERT_TRUE(answer);
+            const bool keepsMate = answer->outcome == TablebaseResult::Outcome::loss &&
+                                   1 + (answer->pliesToMate.value_or(0) + 1) / 2 <= c.mateIn;
+            f.tap(move.uci().c_str());
+            f.settle();
+            if (keepsMate) {
+                ++right;
+                EXPECT_TRUE(isAccepted(vm.trainerState()))
+                    << vm.trainerFeedbackMessage().value_or(QString()).toStdString();
+                vm.resetCurrentTrainerPuzzle();
+                f.settle();
+            } else {
+                EXPECT_EQ(vm.trainerState(), TrainerState::wrongMove);
+                vm.undoTrainerWrongMove();
+            }
+        }
+        EXPECT_GE(right, 8);
+        EXPECT_EQ(f.harness.backend->otherEngines().searchEngineThreads.size(), enginesBefore)
+            << "the tables answer without a search";
+
+        // "Lösung" all the way: the last move mates.
+        vm.resetCurrentTrainerPuzzle();
+        f.settle();
+        playSolution(f, c.mateIn);
+        EXPECT_EQ(vm.trainerState(), TrainerState::solved);
+        EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::mate);
+        EXPECT_TRUE(isMate(vm.displayedPosition())) << f.fen();
+    }
+}
+
+// Where neither the tables nor the prover decide in time, the search does, and it never calls a
+// move wrong for want of a proof: a forced mate it sees, or a decisive win, is accepted as the
+// engine's judgement; a move that gives the advantage away is still refused.
+TEST(TrainerVerdicts, UnprovenMovesAreJudgedByTheSearch) {
+    PlayFixture f;
+    auto& vm = makeWithoutProofTime(f);
+    struct Case {
+        const char* fen;
+        int mateIn;
+        const char* move;
+        bool accepted;
+        QString message;
+    };
+    // KR+P v K and KR v K+P are no built-in tables.
+    const char* krp = "k7/8/2K5/8/8/8/6P1/7R w - - 0 1"; // mate in 2: Kb6 or Kc7
+    const char* scholar = "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4";
+    const Case cases[] = {
+        {krp, 2, "c6c7", true, trainerRules::messages::engineSeesMate},
+        {krp, 2, "c6b6", true, trainerRules::messages::engineSeesMate},
+        {krp, 2, "h1h2", true, trainerRules::messages::engineSeesWin},
+        {scholar, 2, "h5h4", false, trainerRules::messages::noMate},
+        // The long mate of the report, without its table: right, on the search's word.
+        {"8/7p/8/3k4/8/8/8/R3K3 w - - 0 1", 20, "e1d2", true, trainerRules::messages::engineSeesWin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.move);
+        trainFromLibrary(f, c.fen, c.mateIn);
+        if (!vm.trainerSolutionPv().empty() && vm.trainerSolutionPv().front().uci() == c.move)
+            continue; // the line's own move needs no verdict
+        f.tap(c.move);
+        f.settle();
+        EXPECT_EQ(isAccepted(vm.trainerState()), c.accepted);
+        EXPECT_EQ(vm.trainerFeedbackMessage(), c.message);
+    }
+}
+
+// A line that runs out before the mate does not solve a mate puzzle: the board is not mate, so
+// the user goes on from there with a new line, and only a mate ends the puzzle.
+TEST(TrainerVerdicts, AMatePuzzleIsSolvedOnlyOnABoardThatIsMate) {
+    PlayFixture f;
+    auto& vm = makeWithoutProofTime(f);
+    // K+R against K+P, no built-in table: the short search's line ends long before the mate.
+    trainFromLibrary(f, "8/7p/8/3k4/8/8/8/R3K3 w - - 0 1", 20);
+    const std::size_t plies = vm.trainerSolutionPv().size();
+    ASSERT_GE(plies, 2u);
+    ASSERT_FALSE(isMate([&] {
+        Position end = vm.displayedPosition();
+        for (const Move& move : vm.trainerSolutionPv()) end.makeMove(move);
+        return end;
+    }()));
+    playSolution(f, static_cast<int>((plies + 1) / 2));
+    EXPECT_NE(vm.trainerState(), TrainerState::solved);
+    EXPECT_EQ(vm.trainerState(), TrainerState::ready);
+    EXPECT_FALSE(isMate(vm.displayedPosition()));
+    // A new line goes on from the board, and help with it.
+    ASSERT_LT(static_cast<std::size_t>(vm.trainerCurrentStep()), vm.trainerSolutionPv().size());
+    const std::string before = f.fen();
+    vm.showTrainerSolution();
+    f.settle();
+    EXPECT_NE(f.fen(), before);
+}
+
+// The smothered mate saved as "Taktik" got the search's h4 as its line and refused Nf7+. The
+// prover looks for a mate first, so the puzzle gets the mate and counts as a mate in 4.
+TEST(TrainerVerdicts, ATacticsPuzzleWithAMateGetsTheMate) {
+    PlayFixture f;
+    auto& vm = f.make();
+    trainFromLibrary(f, "r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1", std::nullopt);
+    ASSERT_FALSE(vm.trainerSolutionPv().empty());
+    EXPECT_EQ(vm.trainerSolutionPv().front().uci(), "g5f7");
+    EXPECT_EQ(vm.trainerMateMovesLeft(), 4);
+    f.tap("g5f7");
+    EXPECT_EQ(vm.trainerState(), TrainerState::correctMove);
+    f.advance(0.4);
+    EXPECT_EQ(vm.trainerMateMovesLeft(), 3);
+}
+
+// Without a mate, a move about as good as the line's is an alternative: after Rxd5 Kf7 every
+// move of K+R+N against K keeps the win, and 1.e4 is as good a start as the line's 1.d4. A move
+// that gives much away is still a mistake.
+TEST(TrainerVerdicts, AMoveAsGoodAsTheLinesIsAnAlternative) {
+    PlayFixture f;
+    auto& vm = f.make();
+    trainFromLibrary(f, "4k3/8/8/3q4/8/2N5/3R4/3K4 w - - 0 1", std::nullopt);
+    EXPECT_EQ(vm.trainerMateMovesLeft(), std::nullopt);
+    ASSERT_GE(vm.trainerSolutionPv().size(), 3u);
+    f.tap("d2d5");
+    f.advance(0.4);
+    const Position afterReply = vm.displayedPosition();
+    const Move lineMove = vm.trainerSolutionPv()[2];
+    int alternatives = 0;
+    for (const Move& move : MoveGenerator().generateLegalMoves(afterReply)) {
+        if (move == lineMove) continue;
+        SCOPED_TRACE(move.uci());
+        f.tap(move.uci().c_str());
+        f.settle();
+        EXPECT_EQ(vm.trainerState(), TrainerState::alternativeCorrectMove);
+        EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::alternativeMove);
+        f.advance(0.4);
+        EXPECT_EQ(vm.trainerState(), TrainerState::ready) << "the line goes on from the move";
+        ++alternatives;
+        vm.resetCurrentTrainerPuzzle();
+        f.settle();
+        f.tap("d2d5");
+        f.advance(0.4);
+        ASSERT_EQ(f.fen(), afterReply.fen());
+    }
+    EXPECT_GE(alternatives, 20);
+
+    // The start position: 1.e4 as well as 1.d4, but not 1.g4.
+    const auto& presets = SolverViewModel::samplePresets();
+    const auto start = std::find_if(presets.begin(), presets.end(), [](const PuzzlePreset& p) {
+        return p.fen.startsWith("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w");
+    });
+    ASSERT_NE(start, presets.end());
+    vm.startTrainer(*start);
+    f.settle();
+    for (const char* move : {"e2e4", "d2d4"}) {
+        SCOPED_TRACE(move);
+        f.tap(move);
+        f.settle();
+        EXPECT_TRUE(isAccepted(vm.trainerState()));
+        vm.resetCurrentTrainerPuzzle();
+        f.settle();
+    }
+    f.tap("g2g4");
+    f.settle();
+    EXPECT_EQ(vm.trainerState(), TrainerState::wrongMove);
+    EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::notReference);
+    ASSERT_TRUE(vm.trainerAttempt());
+    EXPECT_EQ(vm.trainerAttempt()->mistakes, 1);
+}
