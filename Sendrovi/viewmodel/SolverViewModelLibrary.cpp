@@ -16,7 +16,7 @@ SolverViewModel::saveCurrentPositionToLibrary(const QString& title, const QStrin
                                               std::optional<int> mateIn, const QString& notes) {
     const Position& position =
         activeMode_ == AppMode::editor ? displayedPosition_ : currentPosition_;
-    if (!Position::validatePosition(position)) return std::nullopt;
+    if (!FENValidator::validateReachable(position)) return std::nullopt;
 
     const QDateTime now = services_.now();
     LibraryPuzzle puzzle;

@@ -2536,6 +2536,10 @@
         <translation>Black king not on e8 or rook not on a8</translation>
     </message>
     <message>
+        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Black has more promoted pieces (%lld) than missing pawns (%lld).</translation>
+    </message>
+    <message>
         <source>Schwarzer König nicht auf e8 oder Turm nicht auf h8</source>
         <translation>Black king not on e8 or rook not on h8</translation>
     </message>
@@ -2556,8 +2560,16 @@
         <translation>Difficulty</translation>
     </message>
     <message>
+        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>The black king is checked by %lld pieces at once; no move gives more than a double check.</translation>
+    </message>
+    <message>
         <source>Schäfermatt</source>
         <translation>Scholar’s mate</translation>
+    </message>
+    <message>
+        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>The black king is in a check that no last move can have given.</translation>
     </message>
     <message>
         <source>Sehr lange Aufgabe</source>
@@ -3068,6 +3080,10 @@
         <translation>White king not on e1 or rook not on a1</translation>
     </message>
     <message>
+        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>White has more promoted pieces (%lld) than missing pawns (%lld).</translation>
+    </message>
+    <message>
         <source>Weißer König nicht auf e1 oder Turm nicht auf h1</source>
         <translation>White king not on e1 or rook not on h1</translation>
     </message>
@@ -3088,8 +3104,16 @@
         <translation>Rating: %lld</translation>
     </message>
     <message>
+        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>The white king is checked by %lld pieces at once; no move gives more than a double check.</translation>
+    </message>
+    <message>
         <source>Widerlegt: %@</source>
         <translation>Refuted: %@</translation>
+    </message>
+    <message>
+        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>The white king is in a check that no last move can have given.</translation>
     </message>
     <message>
         <source>Widerrufen</source>
@@ -3168,8 +3192,24 @@
         <translation>Take back the move and try again</translation>
     </message>
     <message>
+        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
+        <translation>Too many black pawns (%lld, at most 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Too many black pieces and pawns (%lld, at most 16).</translation>
+    </message>
+    <message>
         <source>Zug-Pfeil ein-/ausblenden</source>
         <translation>Show/hide move arrow</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
+        <translation>Too many white pawns (%lld, at most 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Too many white pieces and pawns (%lld, at most 16).</translation>
     </message>
     <message>
         <source>Zugfolge kopieren</source>

@@ -2536,6 +2536,10 @@
         <translation>Roi noir pas en e8 ou tour pas en a8</translation>
     </message>
     <message>
+        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Les Noirs ont plus de pièces promues (%lld) que de pions manquants (%lld).</translation>
+    </message>
+    <message>
         <source>Schwarzer König nicht auf e8 oder Turm nicht auf h8</source>
         <translation>Roi noir pas en e8 ou tour pas en h8</translation>
     </message>
@@ -2556,8 +2560,16 @@
         <translation>Difficulté</translation>
     </message>
     <message>
+        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>Le roi noir est mis en échec par %lld pièces à la fois ; aucun coup ne donne plus qu’un échec double.</translation>
+    </message>
+    <message>
         <source>Schäfermatt</source>
         <translation>Coup du berger</translation>
+    </message>
+    <message>
+        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>Le roi noir est dans un échec qu’aucun dernier coup n’a pu donner.</translation>
     </message>
     <message>
         <source>Sehr lange Aufgabe</source>
@@ -3068,6 +3080,10 @@
         <translation>Roi blanc pas en e1 ou tour pas en a1</translation>
     </message>
     <message>
+        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Les Blancs ont plus de pièces promues (%lld) que de pions manquants (%lld).</translation>
+    </message>
+    <message>
         <source>Weißer König nicht auf e1 oder Turm nicht auf h1</source>
         <translation>Roi blanc pas en e1 ou tour pas en h1</translation>
     </message>
@@ -3088,8 +3104,16 @@
         <translation>Classement : %lld</translation>
     </message>
     <message>
+        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>Le roi blanc est mis en échec par %lld pièces à la fois ; aucun coup ne donne plus qu’un échec double.</translation>
+    </message>
+    <message>
         <source>Widerlegt: %@</source>
         <translation>Réfuté : %@</translation>
+    </message>
+    <message>
+        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>Le roi blanc est dans un échec qu’aucun dernier coup n’a pu donner.</translation>
     </message>
     <message>
         <source>Widerrufen</source>
@@ -3168,8 +3192,24 @@
         <translation>Reprendre le coup et réessayer</translation>
     </message>
     <message>
+        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
+        <translation>Trop de pions noirs (%lld, 8 au maximum).</translation>
+    </message>
+    <message>
+        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Trop de pièces et pions noirs (%lld, 16 au maximum).</translation>
+    </message>
+    <message>
         <source>Zug-Pfeil ein-/ausblenden</source>
         <translation>Afficher/masquer la flèche</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
+        <translation>Trop de pions blancs (%lld, 8 au maximum).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Trop de pièces et pions blancs (%lld, 16 au maximum).</translation>
     </message>
     <message>
         <source>Zugfolge kopieren</source>

@@ -2536,6 +2536,10 @@
         <translation>Zwarte koning niet op e8 of toren niet op a8</translation>
     </message>
     <message>
+        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Zwart heeft meer gepromoveerde stukken (%lld) dan ontbrekende pionnen (%lld).</translation>
+    </message>
+    <message>
         <source>Schwarzer König nicht auf e8 oder Turm nicht auf h8</source>
         <translation>Zwarte koning niet op e8 of toren niet op h8</translation>
     </message>
@@ -2556,8 +2560,16 @@
         <translation>Moeilijkheid</translation>
     </message>
     <message>
+        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>De zwarte koning staat door %lld stukken tegelijk schaak; geen zet geeft meer dan een dubbelschaak.</translation>
+    </message>
+    <message>
         <source>Schäfermatt</source>
         <translation>Herdersmat</translation>
+    </message>
+    <message>
+        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>De zwarte koning staat in een schaak dat geen laatste zet kan hebben gegeven.</translation>
     </message>
     <message>
         <source>Sehr lange Aufgabe</source>
@@ -3068,6 +3080,10 @@
         <translation>Witte koning niet op e1 of toren niet op a1</translation>
     </message>
     <message>
+        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Wit heeft meer gepromoveerde stukken (%lld) dan ontbrekende pionnen (%lld).</translation>
+    </message>
+    <message>
         <source>Weißer König nicht auf e1 oder Turm nicht auf h1</source>
         <translation>Witte koning niet op e1 of toren niet op h1</translation>
     </message>
@@ -3088,8 +3104,16 @@
         <translation>Rating: %lld</translation>
     </message>
     <message>
+        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>De witte koning staat door %lld stukken tegelijk schaak; geen zet geeft meer dan een dubbelschaak.</translation>
+    </message>
+    <message>
         <source>Widerlegt: %@</source>
         <translation>Weerlegd: %@</translation>
+    </message>
+    <message>
+        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>De witte koning staat in een schaak dat geen laatste zet kan hebben gegeven.</translation>
     </message>
     <message>
         <source>Widerrufen</source>
@@ -3168,8 +3192,24 @@
         <translation>Zet terugnemen en opnieuw proberen</translation>
     </message>
     <message>
+        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
+        <translation>Te veel zwarte pionnen (%lld, maximaal 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Te veel zwarte stukken en pionnen (%lld, maximaal 16).</translation>
+    </message>
+    <message>
         <source>Zug-Pfeil ein-/ausblenden</source>
         <translation>Zetpijl tonen/verbergen</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
+        <translation>Te veel witte pionnen (%lld, maximaal 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Te veel witte stukken en pionnen (%lld, maximaal 16).</translation>
     </message>
     <message>
         <source>Zugfolge kopieren</source>
