@@ -71,12 +71,11 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
                                          .filePath(QString::fromLatin1(PuzzleStore::kFileName)))
             : std::nullopt);
     setLibraryPuzzles(libraryStore_->loadLibrary());
-    storeProblemMessage_ = libraryStore_->lastLoadProblem();
+    if (const auto problem = libraryStore_->lastLoadProblem())
+        storeProblemMessage_ = joinedProblems(storeProblemMessage_, *problem);
     setTrainingRecords(libraryStore_->loadTraining());
     if (const auto problem = libraryStore_->lastLoadProblem())
-        storeProblemMessage_ = storeProblemMessage_
-                                   ? *storeProblemMessage_ + QStringLiteral("\n\n") + *problem
-                                   : *problem;
+        storeProblemMessage_ = joinedProblems(storeProblemMessage_, *problem);
 
     // Reads all twenty settings, engine strength and time control last.
     loadSettings();
@@ -87,6 +86,8 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
     loadFEN(start.fen);
 
     setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
+    if (const auto problem = puzzleStore_->lastLoadProblem())
+        storeProblemMessage_ = joinedProblems(storeProblemMessage_, *problem);
 }
 
 SolverViewModel::~SolverViewModel() {
@@ -211,6 +212,11 @@ void SolverViewModel::modeSwitched(AppMode previous) {
 void SolverViewModel::didSetTrainerState(const TrainerState& oldValue) {
     if (trainerState_ == TrainerState::solved && oldValue != TrainerState::solved)
         finishTrainerAttempt();
+}
+
+QString SolverViewModel::joinedProblems(const std::optional<QString>& told,
+                                       const QString& problem) {
+    return told ? *told + QStringLiteral("\n\n") + problem : problem;
 }
 
 QString SolverViewModel::fenOf(const Position& position) {

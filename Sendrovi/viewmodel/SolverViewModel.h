@@ -229,8 +229,8 @@ public:
     void setShowPGNGamePicker(bool value);
     const std::vector<PGNGameSummary>& pgnFileSummaries() const { return pgnFileSummaries_; }
     const std::optional<QString>& pgnFileName() const { return pgnFileName_; }
-    // What went wrong reading the library or the training records at start-up, in German,
-    // naming where the damaged file was kept; shown once, then set to none.
+    // What went wrong reading the library, the training records or the saved puzzles, in
+    // German, naming where a damaged file was kept; shown once, then set to none.
     const std::optional<QString>& storeProblemMessage() const { return storeProblemMessage_; }
     void setStoreProblemMessage(std::optional<QString> value);
     const std::optional<QString>& pgnImportError() const { return pgnImportError_; }
@@ -706,6 +706,8 @@ private:
     void didSetExternalEloLimit(const std::optional<int>& oldValue);
 
     static QString fenOf(const Position& position);
+    // Problems with the stored data, one paragraph each.
+    static QString joinedProblems(const std::optional<QString>& told, const QString& problem);
 
     // ---- Construction and settings (one table in SolverViewModelSettings.cpp)
     friend class SettingsTable;
@@ -795,6 +797,8 @@ private:
                                   const std::optional<SearchResult>& search);
     void scheduleTrainerReply(const Move& reply, bool alternative, Color userColor);
     void startOnlineFetch(int kind, const QString& id);
+    // Saves the library through the store and shows what the file then holds.
+    void writeLibrary(std::vector<LibraryPuzzle> puzzles);
     void resetTrainerProgress(std::vector<Move> solution);
     void finishTrainerAttempt(std::optional<TrainingOutcome> outcome = std::nullopt);
     void abandonTrainerAttempt();

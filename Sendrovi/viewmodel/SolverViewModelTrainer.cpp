@@ -457,8 +457,8 @@ void SolverViewModel::finishTrainerAttempt(std::optional<TrainingOutcome> outcom
     const TrainerAttempt attempt = std::move(*trainerAttempt_);
     trainerAttempt_.reset();
     auto records = trainerRules::recordAttempt(trainingRecords_, attempt, outcome, services_.now());
-    setTrainingRecords(records);
-    libraryStore_->saveTraining(records); // a failed write keeps the records in memory
+    // With what another process recorded meanwhile; a failed write keeps the records in memory.
+    setTrainingRecords(libraryStore_->saveTraining(records).items);
 }
 
 void SolverViewModel::abandonTrainerAttempt() {

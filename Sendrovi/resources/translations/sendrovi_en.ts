@@ -932,6 +932,10 @@
         <translation>The UCI engine is now at %@. Choose this file as the UCI engine in your chess program.</translation>
     </message>
     <message>
+        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
+        <translation>The lock file for “%@” could not be created.</translation>
+    </message>
+    <message>
         <source>Die Uhr steht. Mit „Fortsetzen“ geht es weiter.</source>
         <translation>The clock is stopped. “Resume” carries on.</translation>
     </message>
@@ -3430,6 +3434,10 @@
     <message>
         <source>„%@“ löschen?</source>
         <translation>Delete “%@”?</translation>
+    </message>
+    <message>
+        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
+        <translation>“%@” is locked by another program.</translation>
     </message>
     <message>
         <source>„game.id“ fehlt oder ist kein Text.</source>

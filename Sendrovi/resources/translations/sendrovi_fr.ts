@@ -932,6 +932,10 @@
         <translation>Le moteur UCI se trouve maintenant sous %@. Choisissez ce fichier comme moteur UCI dans votre logiciel d’échecs.</translation>
     </message>
     <message>
+        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
+        <translation>Le fichier de verrou de « %@ » n’a pas pu être créé.</translation>
+    </message>
+    <message>
         <source>Die Uhr steht. Mit „Fortsetzen“ geht es weiter.</source>
         <translation>La pendule est arrêtée. « Reprendre » pour continuer.</translation>
     </message>
@@ -3430,6 +3434,10 @@
     <message>
         <source>„%@“ löschen?</source>
         <translation>Supprimer « %@ » ?</translation>
+    </message>
+    <message>
+        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
+        <translation>« %@ » est verrouillé par un autre programme.</translation>
     </message>
     <message>
         <source>„game.id“ fehlt oder ist kein Text.</source>

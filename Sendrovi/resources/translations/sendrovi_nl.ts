@@ -932,6 +932,10 @@
         <translation>De UCI-engine staat nu in %@. Kies dit bestand als UCI-engine in je schaakprogramma.</translation>
     </message>
     <message>
+        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
+        <translation>Het vergrendelingsbestand voor ‘%@’ kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
         <source>Die Uhr steht. Mit „Fortsetzen“ geht es weiter.</source>
         <translation>De klok staat stil. Met ‘Hervatten’ gaat het verder.</translation>
     </message>
@@ -3430,6 +3434,10 @@
     <message>
         <source>„%@“ löschen?</source>
         <translation>‘%@’ verwijderen?</translation>
+    </message>
+    <message>
+        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
+        <translation>‘%@’ is vergrendeld door een ander programma.</translation>
     </message>
     <message>
         <source>„game.id“ fehlt oder ist kein Text.</source>
