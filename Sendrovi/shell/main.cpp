@@ -1,8 +1,11 @@
-// The desktop application's entry: translations, the legacy-bundle move, the endgame-table
-// build in the background, the icon, then the workspace and its main window.
+// The desktop application's entry: translations, the legacy-bundle move, the hand-over to a
+// running launch, the endgame-table build in the background, the icon, then the workspace and
+// its main window.
 
 #include "evaluation/EndgameTablebase.h"
+#include "localization/LocalizedText.h"
 #include "models/AppLanguage.h"
+#include "models/JsonArrayFile.h"
 #include "models/UCIInstaller.h"
 #include "panels/PlayPanels.h"
 #include "panels/SolverPanels.h"
@@ -12,6 +15,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ShellExportSink.h"
 #include "shell/ShellHooks.h"
+#include "shell/SingleInstance.h"
 #include "shell/SpeechAnnouncer.h"
 #include "shell/Translations.h"
 #include "update/UpdateController.h"
@@ -21,6 +25,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
 
@@ -45,6 +50,18 @@ int main(int argc, char** argv) {
     shell::installTranslation(application, language, shell::bundleTranslationsDirectory());
 
     if (shell::bundleRename::migrateAndRelaunchIfNeeded()) return 0;
+
+    // One process owns the stores: a second launch brings the first one forward and ends.
+    shell::SingleInstance instance(app::defaultStorageDirectory(),
+                                   shell::SingleInstance::defaultSocketFolder());
+    if (instance.role() == shell::SingleInstance::Role::handedOver) return 0;
+    if (instance.role() == shell::SingleInstance::Role::unreachable) {
+        QMessageBox::warning(nullptr, QStringLiteral("Halvmark"),
+                             app::localized("Halvmark läuft bereits, antwortet aber nicht. "
+                                            "Beenden Sie das laufende Halvmark und starten Sie "
+                                            "es dann neu."));
+        return 1;
+    }
 
     EndgameTablebase::shared().prepare();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(shell::appBranding::icon())));
@@ -77,6 +94,9 @@ int main(int argc, char** argv) {
                              shell::engineInstaller(app::UCIInstaller::defaultSourcePath()));
     new shell::UpdateSheetPresenter(updates, &window);
     exportSink->setDialogParent(&window);
+    QObject::connect(&instance, &shell::SingleInstance::activationRequested, &window,
+                     [&window] { shell::bringForward(window); });
+
     window.show();
     return QApplication::exec();
 }

@@ -1532,6 +1532,10 @@
         <translation>Restart Halvmark?</translation>
     </message>
     <message>
+        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
+        <translation>Halvmark is already running but does not answer. Quit the running Halvmark, then start it again.</translation>
+    </message>
+    <message>
         <source>Halvmark spielt die ersten Züge aus einem Buch mit gängigen Eröffnungen, damit die Partien abwechslungsreicher werden. Anfänger verlässt das Buch früh.</source>
         <translation>Halvmark plays its first moves from a book of common openings, so that games are more varied. Beginner leaves the book early.</translation>
     </message>

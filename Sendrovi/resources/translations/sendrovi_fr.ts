@@ -1532,6 +1532,10 @@
         <translation>Redémarrer Halvmark ?</translation>
     </message>
     <message>
+        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
+        <translation>Halvmark est déjà lancé mais ne répond pas. Quittez le Halvmark en cours, puis relancez-le.</translation>
+    </message>
+    <message>
         <source>Halvmark spielt die ersten Züge aus einem Buch mit gängigen Eröffnungen, damit die Partien abwechslungsreicher werden. Anfänger verlässt das Buch früh.</source>
         <translation>Halvmark joue ses premiers coups à partir d’un livre d’ouvertures courantes, pour varier les parties. Le niveau Débutant quitte le livre tôt.</translation>
     </message>

@@ -1532,6 +1532,10 @@
         <translation>Halvmark opnieuw starten?</translation>
     </message>
     <message>
+        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
+        <translation>Halvmark draait al, maar reageert niet. Sluit de draaiende Halvmark af en start hem daarna opnieuw.</translation>
+    </message>
+    <message>
         <source>Halvmark spielt die ersten Züge aus einem Buch mit gängigen Eröffnungen, damit die Partien abwechslungsreicher werden. Anfänger verlässt das Buch früh.</source>
         <translation>Halvmark speelt de eerste zetten uit een boek met gangbare openingen, zodat de partijen afwisselender worden. Beginner verlaat het boek vroeg.</translation>
     </message>
