@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
     // The settings and stores keep the old name; every window shows the product's.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Halvmark"));
 
-    const auto settings = app::ViewModelServices::standardSettings();
+    // Checked before it is opened: a FIFO in its place would block the start.
+    app::OpenedSettings openedSettings = app::ViewModelServices::openStandardSettings();
+    const auto settings = openedSettings.settings;
     const app::AppLanguage language = app::appLanguage::current(*settings);
     shell::installQtTranslation(application, language);
     shell::installTranslation(application, language, shell::bundleTranslationsDirectory());
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     auto exportSink = std::make_shared<shell::ShellExportSink>();
     app::ViewModelServices services;
     services.settings = settings;
+    services.settingsProblem = std::move(openedSettings.problem);
     services.exportSink = exportSink;
     services.announcer = std::make_shared<shell::SpeechAnnouncer>(
         QLocale(shell::qtTranslationCode(language, QLocale::system())));

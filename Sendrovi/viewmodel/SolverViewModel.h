@@ -42,6 +42,7 @@
 #include "viewmodel/PuzzlePreset.h"
 #include "viewmodel/SavedGameSession.h"
 #include "viewmodel/Scheduler.h"
+#include "viewmodel/SettingsFile.h"
 #include "viewmodel/SolverBackend.h"
 #include "viewmodel/TaskRunner.h"
 #include "viewmodel/TrainerAttempt.h"
@@ -116,11 +117,14 @@ struct ViewModelServices {
     int processorCount = 0;                       // default: the active processors
     std::shared_ptr<SolverBackend> solverBackend; // default: Halvmark's own engines
     std::optional<QString> storageDirectory;      // default: the stores' own folder
+    // What was wrong with the settings file (openStandardSettings); told with the stores'.
+    std::optional<QString> settingsProblem;
     LichessService* lichessService = nullptr;     // default: LichessService::shared()
     std::shared_ptr<Announcer> announcer;         // default: none (nothing is spoken)
 
-    // The application's settings file: ~/.config/Sendrovi/Sendrovi.conf.
-    static std::shared_ptr<QSettings> standardSettings();
+    // The application's settings file: ~/.config/Sendrovi/Sendrovi.conf, checked before it
+    // is opened (see SettingsFile.h).
+    static OpenedSettings openStandardSettings();
 };
 
 class SolverViewModel final : public QObject {
@@ -229,8 +233,8 @@ public:
     void setShowPGNGamePicker(bool value);
     const std::vector<PGNGameSummary>& pgnFileSummaries() const { return pgnFileSummaries_; }
     const std::optional<QString>& pgnFileName() const { return pgnFileName_; }
-    // What went wrong reading the library, the training records or the saved puzzles, in
-    // German, naming where a damaged file was kept; shown once, then set to none.
+    // What went wrong reading the settings, the library, the training records or the saved
+    // puzzles, in German, naming where a damaged file was kept; shown once, then set to none.
     const std::optional<QString>& storeProblemMessage() const { return storeProblemMessage_; }
     void setStoreProblemMessage(std::optional<QString> value);
     const std::optional<QString>& pgnImportError() const { return pgnImportError_; }

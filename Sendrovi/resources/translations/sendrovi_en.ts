@@ -352,6 +352,14 @@
         <translation>To move:</translation>
     </message>
     <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ stand keine reguläre Datei. Sie wurde als „%@“ beiseitegelegt; die Einstellungen beginnen mit ihren Standardwerten.</source>
+        <translation>Something other than a regular file stood where the settings file “%@” belongs. It was moved aside as “%@”; the settings start from their defaults.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ steht keine reguläre Datei, und sie ließ sich nicht beiseitelegen. Die Einstellungen beginnen mit ihren Standardwerten und werden nicht gespeichert.</source>
+        <translation>Something other than a regular file stands where the settings file “%@” belongs, and it could not be moved aside. The settings start from their defaults and are not saved.</translation>
+    </message>
+    <message>
         <source>Analyse</source>
         <translation>Analysis</translation>
     </message>

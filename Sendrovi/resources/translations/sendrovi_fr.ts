@@ -352,6 +352,14 @@
         <translation>Trait :</translation>
     </message>
     <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ stand keine reguläre Datei. Sie wurde als „%@“ beiseitegelegt; die Einstellungen beginnen mit ihren Standardwerten.</source>
+        <translation>À l’emplacement du fichier de réglages « %@ » se trouvait autre chose qu’un fichier ordinaire. Il a été mis de côté sous « %@ » ; les réglages repartent de leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ steht keine reguläre Datei, und sie ließ sich nicht beiseitelegen. Die Einstellungen beginnen mit ihren Standardwerten und werden nicht gespeichert.</source>
+        <translation>À l’emplacement du fichier de réglages « %@ » se trouve autre chose qu’un fichier ordinaire, qui n’a pas pu être mis de côté. Les réglages repartent de leurs valeurs par défaut et ne sont pas enregistrés.</translation>
+    </message>
+    <message>
         <source>Analyse</source>
         <translation>Analyse</translation>
     </message>

@@ -352,6 +352,14 @@
         <translation>Aan zet:</translation>
     </message>
     <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ stand keine reguläre Datei. Sie wurde als „%@“ beiseitegelegt; die Einstellungen beginnen mit ihren Standardwerten.</source>
+        <translation>Op de plaats van het instellingenbestand ‘%@’ stond geen gewoon bestand. Het is opzijgezet als ‘%@’; de instellingen beginnen met hun standaardwaarden.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ steht keine reguläre Datei, und sie ließ sich nicht beiseitelegen. Die Einstellungen beginnen mit ihren Standardwerten und werden nicht gespeichert.</source>
+        <translation>Op de plaats van het instellingenbestand ‘%@’ staat geen gewoon bestand, en het kon niet opzij worden gezet. De instellingen beginnen met hun standaardwaarden en worden niet opgeslagen.</translation>
+    </message>
+    <message>
         <source>Analyse</source>
         <translation>Analyse</translation>
     </message>

@@ -1,5 +1,6 @@
-// What the view model makes of its stored data: the library, training and saved-puzzle files
-// when they are damaged or written by another process at the same time.
+// What the view model makes of its stored data: the settings file and its numbers, the
+// library, training and saved-puzzle files when they are damaged or written by another
+// process at the same time.
 #include "OnlinePuzzleFixture.h"
 #include "ViewModelHarness.h"
 #include "models/JsonArrayFile.h"
@@ -68,6 +69,92 @@ TEST(StoredData, TwoViewModelsOnOneFolderKeepEachOthersLibraryEntries) {
     EXPECT_EQ(titles(a.libraryPuzzles()), QStringList({"Von B"})) << "A now shows B's entry";
     PuzzleLibraryStore reader(storage(harnessA));
     EXPECT_EQ(titles(reader.loadLibrary()), QStringList({"Von B"}));
+}
+
+// ---- The settings file
+
+TEST(StoredData, SomethingElseAtTheSettingsPathIsMovedAsideAndToldOnce) {
+    for (const Intruder& intruder : kIntruders) {
+        SCOPED_TRACE(intruder.name);
+        ViewModelHarness harness;
+        const QString path = harness.folder.filePath(QStringLiteral("config/Sendrovi.conf"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        intruder.make(path);
+
+        OpenedSettings opened = openSettingsFile(path);
+        ASSERT_TRUE(opened.problem);
+        auto services = harness.services();
+        services.settings = opened.settings;
+        services.settingsProblem = opened.problem;
+        auto model = std::make_unique<SolverViewModel>(services);
+        ASSERT_TRUE(model->storeProblemMessage());
+        EXPECT_TRUE(model->storeProblemMessage()->contains(path))
+            << model->storeProblemMessage()->toStdString();
+        EXPECT_TRUE(model->storeProblemMessage()->contains("Standardwerten"));
+        EXPECT_EQ(model->maxDepth(), 8);
+
+        // The settings are kept again, in a regular file; the next start says nothing.
+        model->setMaxDepth(12);
+        model.reset();
+        EXPECT_TRUE(QFileInfo(path).isFile());
+        const OpenedSettings again = openSettingsFile(path);
+        EXPECT_FALSE(again.problem);
+        EXPECT_EQ(again.settings->value("Halvmark_MaxDepth").toInt(), 12);
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
+                      .entryList({"Sendrovi.conf.defekt-*"}, QDir::AllEntries | QDir::System)
+                      .size(),
+                  1);
+    }
+}
+
+TEST(StoredData, SettingsThatCannotBeMovedAsideLiveForThisRunOnly) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root moves anything";
+    ViewModelHarness harness;
+    const QString folder = harness.folder.filePath(QStringLiteral("config"));
+    const QString path = folder + QStringLiteral("/Sendrovi.conf");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::mkfifo(qPrintable(path), 0600), 0);
+    ASSERT_EQ(::chmod(qPrintable(folder), 0500), 0);
+
+    OpenedSettings opened = openSettingsFile(path);
+    ASSERT_TRUE(opened.problem);
+    EXPECT_TRUE(opened.problem->contains("nicht gespeichert")) << opened.problem->toStdString();
+    opened.settings->setValue("Halvmark_MaxDepth", 12);
+    opened.settings->sync();
+    EXPECT_EQ(opened.settings->value("Halvmark_MaxDepth").toInt(), 12);
+    ::chmod(qPrintable(folder), 0700);
+}
+
+// "nan" read as a number ran a time-limited search for ever; "inf" clamped to the limit's top.
+TEST(StoredData, NumbersThatAreNoneTakeTheInitialValue) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<bool(const SolverViewModel&)> property;
+        const char* storedAfter;
+    };
+    const Case cases[] = {
+        {"Halvmark_SearchTimeLimit", "nan",
+         [](const SolverViewModel& m) { return m.searchTimeLimit() == 2.0; }, "2"},
+        {"Halvmark_SearchTimeLimit", "inf",
+         [](const SolverViewModel& m) { return m.searchTimeLimit() == 2.0; }, "2"},
+        {"Halvmark_SearchTimeLimit", "-inf",
+         [](const SolverViewModel& m) { return m.searchTimeLimit() == 2.0; }, "2"},
+        {"Halvmark_MaxDepth", "inf", [](const SolverViewModel& m) { return m.maxDepth() == 8; },
+         "8"},
+        {"Halvmark_AnalysisSecondsPerMove", "nan",
+         [](const SolverViewModel& m) { return m.analysisSecondsPerMove() == 0.5; }, "0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        ViewModelHarness harness;
+        harness.store().setValue(QString::fromLatin1(c.key), QString::fromLatin1(c.stored));
+        harness.store().sync();
+        const SolverViewModel& model = harness.make();
+        EXPECT_TRUE(c.property(model));
+        harness.store().sync();
+        EXPECT_EQ(harness.store().value(QString::fromLatin1(c.key)).toString(), c.storedAfter);
+    }
 }
 
 // ---- Damaged stores
