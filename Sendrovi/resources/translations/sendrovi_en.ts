@@ -932,16 +932,16 @@
         <translation>The SHA-256 check of the downloaded update failed.</translation>
     </message>
     <message>
+        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
+        <translation>The lock file for “%@” could not be created.</translation>
+    </message>
+    <message>
         <source>Die UCI-Engine konnte nicht installiert werden: %@</source>
         <translation>The UCI engine could not be installed: %@</translation>
     </message>
     <message>
         <source>Die UCI-Engine liegt jetzt unter %@. Wähle diese Datei in deinem Schachprogramm als UCI-Engine aus.</source>
         <translation>The UCI engine is now at %@. Choose this file as the UCI engine in your chess program.</translation>
-    </message>
-    <message>
-        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
-        <translation>The lock file for “%@” could not be created.</translation>
     </message>
     <message>
         <source>Die Uhr steht. Mit „Fortsetzen“ geht es weiter.</source>
@@ -1532,16 +1532,16 @@
         <translation>Halvmark knows the main lines of the common openings and plays from them, weighted by frequency, so that not every game starts the same way. Turn it off under Settings &gt; Play.</translation>
     </message>
     <message>
+        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
+        <translation>Halvmark is already running but does not answer. Quit the running Halvmark, then start it again.</translation>
+    </message>
+    <message>
         <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
         <translation>Halvmark is running straight from the disk image. Move it to the Applications folder first; then automatic updates work.</translation>
     </message>
     <message>
         <source>Halvmark neu starten?</source>
         <translation>Restart Halvmark?</translation>
-    </message>
-    <message>
-        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
-        <translation>Halvmark is already running but does not answer. Quit the running Halvmark, then start it again.</translation>
     </message>
     <message>
         <source>Halvmark spielt die ersten Züge aus einem Buch mit gängigen Eröffnungen, damit die Partien abwechslungsreicher werden. Anfänger verlässt das Buch früh.</source>
@@ -2536,6 +2536,10 @@
         <translation>Black to move</translation>
     </message>
     <message>
+        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Black has more promoted pieces (%lld) than missing pawns (%lld).</translation>
+    </message>
+    <message>
         <source>Schwarz: %@</source>
         <translation>Black: %@</translation>
     </message>
@@ -2552,16 +2556,20 @@
         <translation>Black king not on e8 or rook not on a8</translation>
     </message>
     <message>
-        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
-        <translation>Black has more promoted pieces (%lld) than missing pawns (%lld).</translation>
-    </message>
-    <message>
         <source>Schwarzer König nicht auf e8 oder Turm nicht auf h8</source>
         <translation>Black king not on e8 or rook not on h8</translation>
     </message>
     <message>
+        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>The black king is checked by %lld pieces at once; no move gives more than a double check.</translation>
+    </message>
+    <message>
         <source>Schwarzer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>The black king is in check but it is not Black’s move.</translation>
+    </message>
+    <message>
+        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>The black king is in a check that no last move can have given.</translation>
     </message>
     <message>
         <source>Schwer (+300)</source>
@@ -2576,16 +2584,8 @@
         <translation>Difficulty</translation>
     </message>
     <message>
-        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
-        <translation>The black king is checked by %lld pieces at once; no move gives more than a double check.</translation>
-    </message>
-    <message>
         <source>Schäfermatt</source>
         <translation>Scholar’s mate</translation>
-    </message>
-    <message>
-        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
-        <translation>The black king is in a check that no last move can have given.</translation>
     </message>
     <message>
         <source>Sehr lange Aufgabe</source>
@@ -3080,6 +3080,10 @@
         <translation>White to move</translation>
     </message>
     <message>
+        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>White has more promoted pieces (%lld) than missing pawns (%lld).</translation>
+    </message>
+    <message>
         <source>Weiß: %@</source>
         <translation>White: %@</translation>
     </message>
@@ -3096,16 +3100,20 @@
         <translation>White king not on e1 or rook not on a1</translation>
     </message>
     <message>
-        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
-        <translation>White has more promoted pieces (%lld) than missing pawns (%lld).</translation>
-    </message>
-    <message>
         <source>Weißer König nicht auf e1 oder Turm nicht auf h1</source>
         <translation>White king not on e1 or rook not on h1</translation>
     </message>
     <message>
+        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>The white king is checked by %lld pieces at once; no move gives more than a double check.</translation>
+    </message>
+    <message>
         <source>Weißer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>The white king is in check but it is not White’s move.</translation>
+    </message>
+    <message>
+        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>The white king is in a check that no last move can have given.</translation>
     </message>
     <message>
         <source>Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen</source>
@@ -3120,16 +3128,8 @@
         <translation>Rating: %lld</translation>
     </message>
     <message>
-        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
-        <translation>The white king is checked by %lld pieces at once; no move gives more than a double check.</translation>
-    </message>
-    <message>
         <source>Widerlegt: %@</source>
         <translation>Refuted: %@</translation>
-    </message>
-    <message>
-        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
-        <translation>The white king is in a check that no last move can have given.</translation>
     </message>
     <message>
         <source>Widerrufen</source>
@@ -3192,8 +3192,24 @@
         <translation>Target square is occupied</translation>
     </message>
     <message>
+        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
+        <translation>Too many black pawns (%lld, at most 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Too many black pieces and pawns (%lld, at most 16).</translation>
+    </message>
+    <message>
         <source>Zu viele schwarze Könige vorhanden (%lld, maximal 1 erlaubt).</source>
         <translation>Too many black kings (%lld, at most 1 allowed).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
+        <translation>Too many white pawns (%lld, at most 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Too many white pieces and pawns (%lld, at most 16).</translation>
     </message>
     <message>
         <source>Zu viele weiße Könige vorhanden (%lld, maximal 1 erlaubt).</source>
@@ -3208,24 +3224,8 @@
         <translation>Take back the move and try again</translation>
     </message>
     <message>
-        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
-        <translation>Too many black pawns (%lld, at most 8).</translation>
-    </message>
-    <message>
-        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
-        <translation>Too many black pieces and pawns (%lld, at most 16).</translation>
-    </message>
-    <message>
         <source>Zug-Pfeil ein-/ausblenden</source>
         <translation>Show/hide move arrow</translation>
-    </message>
-    <message>
-        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
-        <translation>Too many white pawns (%lld, at most 8).</translation>
-    </message>
-    <message>
-        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
-        <translation>Too many white pieces and pawns (%lld, at most 16).</translation>
     </message>
     <message>
         <source>Zugfolge kopieren</source>
@@ -3436,6 +3436,10 @@
         <translation>“%@” is nested deeper than %lld levels and was not loaded.</translation>
     </message>
     <message>
+        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
+        <translation>“%@” is locked by another program.</translation>
+    </message>
+    <message>
         <source>„%@“ konnte nicht gelesen werden: %@</source>
         <translation>“%@” could not be read: %@</translation>
     </message>
@@ -3446,10 +3450,6 @@
     <message>
         <source>„%@“ löschen?</source>
         <translation>Delete “%@”?</translation>
-    </message>
-    <message>
-        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
-        <translation>“%@” is locked by another program.</translation>
     </message>
     <message>
         <source>„game.id“ fehlt oder ist kein Text.</source>

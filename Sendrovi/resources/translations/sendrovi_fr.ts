@@ -932,16 +932,16 @@
         <translation>La vérification SHA-256 de la mise à jour téléchargée a échoué.</translation>
     </message>
     <message>
+        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
+        <translation>Le fichier de verrou de « %@ » n’a pas pu être créé.</translation>
+    </message>
+    <message>
         <source>Die UCI-Engine konnte nicht installiert werden: %@</source>
         <translation>Le moteur UCI n’a pas pu être installé : %@</translation>
     </message>
     <message>
         <source>Die UCI-Engine liegt jetzt unter %@. Wähle diese Datei in deinem Schachprogramm als UCI-Engine aus.</source>
         <translation>Le moteur UCI se trouve maintenant sous %@. Choisissez ce fichier comme moteur UCI dans votre logiciel d’échecs.</translation>
-    </message>
-    <message>
-        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
-        <translation>Le fichier de verrou de « %@ » n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>Die Uhr steht. Mit „Fortsetzen“ geht es weiter.</source>
@@ -1532,16 +1532,16 @@
         <translation>Halvmark connaît les variantes principales des ouvertures courantes et y puise, pondérées par leur fréquence, pour que chaque partie ne commence pas de la même façon. Désactivation sous Réglages &gt; Jeu.</translation>
     </message>
     <message>
+        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
+        <translation>Halvmark est déjà lancé mais ne répond pas. Quittez le Halvmark en cours, puis relancez-le.</translation>
+    </message>
+    <message>
         <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
         <translation>Halvmark s’exécute directement depuis l’image disque. Déplacez-le d’abord dans le dossier Applications ; les mises à jour automatiques fonctionneront alors.</translation>
     </message>
     <message>
         <source>Halvmark neu starten?</source>
         <translation>Redémarrer Halvmark ?</translation>
-    </message>
-    <message>
-        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
-        <translation>Halvmark est déjà lancé mais ne répond pas. Quittez le Halvmark en cours, puis relancez-le.</translation>
     </message>
     <message>
         <source>Halvmark spielt die ersten Züge aus einem Buch mit gängigen Eröffnungen, damit die Partien abwechslungsreicher werden. Anfänger verlässt das Buch früh.</source>
@@ -2536,6 +2536,10 @@
         <translation>Trait aux Noirs</translation>
     </message>
     <message>
+        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Les Noirs ont plus de pièces promues (%lld) que de pions manquants (%lld).</translation>
+    </message>
+    <message>
         <source>Schwarz: %@</source>
         <translation>Noirs : %@</translation>
     </message>
@@ -2552,16 +2556,20 @@
         <translation>Roi noir pas en e8 ou tour pas en a8</translation>
     </message>
     <message>
-        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
-        <translation>Les Noirs ont plus de pièces promues (%lld) que de pions manquants (%lld).</translation>
-    </message>
-    <message>
         <source>Schwarzer König nicht auf e8 oder Turm nicht auf h8</source>
         <translation>Roi noir pas en e8 ou tour pas en h8</translation>
     </message>
     <message>
+        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>Le roi noir est mis en échec par %lld pièces à la fois ; aucun coup ne donne plus qu’un échec double.</translation>
+    </message>
+    <message>
         <source>Schwarzer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>Le roi noir est en échec alors que ce n’est pas aux Noirs de jouer.</translation>
+    </message>
+    <message>
+        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>Le roi noir est dans un échec qu’aucun dernier coup n’a pu donner.</translation>
     </message>
     <message>
         <source>Schwer (+300)</source>
@@ -2576,16 +2584,8 @@
         <translation>Difficulté</translation>
     </message>
     <message>
-        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
-        <translation>Le roi noir est mis en échec par %lld pièces à la fois ; aucun coup ne donne plus qu’un échec double.</translation>
-    </message>
-    <message>
         <source>Schäfermatt</source>
         <translation>Coup du berger</translation>
-    </message>
-    <message>
-        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
-        <translation>Le roi noir est dans un échec qu’aucun dernier coup n’a pu donner.</translation>
     </message>
     <message>
         <source>Sehr lange Aufgabe</source>
@@ -3080,6 +3080,10 @@
         <translation>Trait aux Blancs</translation>
     </message>
     <message>
+        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Les Blancs ont plus de pièces promues (%lld) que de pions manquants (%lld).</translation>
+    </message>
+    <message>
         <source>Weiß: %@</source>
         <translation>Blancs : %@</translation>
     </message>
@@ -3096,16 +3100,20 @@
         <translation>Roi blanc pas en e1 ou tour pas en a1</translation>
     </message>
     <message>
-        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
-        <translation>Les Blancs ont plus de pièces promues (%lld) que de pions manquants (%lld).</translation>
-    </message>
-    <message>
         <source>Weißer König nicht auf e1 oder Turm nicht auf h1</source>
         <translation>Roi blanc pas en e1 ou tour pas en h1</translation>
     </message>
     <message>
+        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>Le roi blanc est mis en échec par %lld pièces à la fois ; aucun coup ne donne plus qu’un échec double.</translation>
+    </message>
+    <message>
         <source>Weißer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>Le roi blanc est en échec alors que ce n’est pas aux Blancs de jouer.</translation>
+    </message>
+    <message>
+        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>Le roi blanc est dans un échec qu’aucun dernier coup n’a pu donner.</translation>
     </message>
     <message>
         <source>Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen</source>
@@ -3120,16 +3128,8 @@
         <translation>Classement : %lld</translation>
     </message>
     <message>
-        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
-        <translation>Le roi blanc est mis en échec par %lld pièces à la fois ; aucun coup ne donne plus qu’un échec double.</translation>
-    </message>
-    <message>
         <source>Widerlegt: %@</source>
         <translation>Réfuté : %@</translation>
-    </message>
-    <message>
-        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
-        <translation>Le roi blanc est dans un échec qu’aucun dernier coup n’a pu donner.</translation>
     </message>
     <message>
         <source>Widerrufen</source>
@@ -3192,8 +3192,24 @@
         <translation>La case d’arrivée est occupée</translation>
     </message>
     <message>
+        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
+        <translation>Trop de pions noirs (%lld, 8 au maximum).</translation>
+    </message>
+    <message>
+        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Trop de pièces et pions noirs (%lld, 16 au maximum).</translation>
+    </message>
+    <message>
         <source>Zu viele schwarze Könige vorhanden (%lld, maximal 1 erlaubt).</source>
         <translation>Trop de rois noirs (%lld, 1 au maximum).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
+        <translation>Trop de pions blancs (%lld, 8 au maximum).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Trop de pièces et pions blancs (%lld, 16 au maximum).</translation>
     </message>
     <message>
         <source>Zu viele weiße Könige vorhanden (%lld, maximal 1 erlaubt).</source>
@@ -3208,24 +3224,8 @@
         <translation>Reprendre le coup et réessayer</translation>
     </message>
     <message>
-        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
-        <translation>Trop de pions noirs (%lld, 8 au maximum).</translation>
-    </message>
-    <message>
-        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
-        <translation>Trop de pièces et pions noirs (%lld, 16 au maximum).</translation>
-    </message>
-    <message>
         <source>Zug-Pfeil ein-/ausblenden</source>
         <translation>Afficher/masquer la flèche</translation>
-    </message>
-    <message>
-        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
-        <translation>Trop de pions blancs (%lld, 8 au maximum).</translation>
-    </message>
-    <message>
-        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
-        <translation>Trop de pièces et pions blancs (%lld, 16 au maximum).</translation>
     </message>
     <message>
         <source>Zugfolge kopieren</source>
@@ -3436,6 +3436,10 @@
         <translation>« %@ » est imbriqué sur plus de %lld niveaux et n’a pas été chargé.</translation>
     </message>
     <message>
+        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
+        <translation>« %@ » est verrouillé par un autre programme.</translation>
+    </message>
+    <message>
         <source>„%@“ konnte nicht gelesen werden: %@</source>
         <translation>« %@ » n’a pas pu être lu : %@</translation>
     </message>
@@ -3446,10 +3450,6 @@
     <message>
         <source>„%@“ löschen?</source>
         <translation>Supprimer « %@ » ?</translation>
-    </message>
-    <message>
-        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
-        <translation>« %@ » est verrouillé par un autre programme.</translation>
     </message>
     <message>
         <source>„game.id“ fehlt oder ist kein Text.</source>

@@ -932,16 +932,16 @@
         <translation>De SHA-256-controle van de gedownloade update is mislukt.</translation>
     </message>
     <message>
+        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
+        <translation>Het vergrendelingsbestand voor ‘%@’ kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
         <source>Die UCI-Engine konnte nicht installiert werden: %@</source>
         <translation>De UCI-engine kon niet worden geïnstalleerd: %@</translation>
     </message>
     <message>
         <source>Die UCI-Engine liegt jetzt unter %@. Wähle diese Datei in deinem Schachprogramm als UCI-Engine aus.</source>
         <translation>De UCI-engine staat nu in %@. Kies dit bestand als UCI-engine in je schaakprogramma.</translation>
-    </message>
-    <message>
-        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
-        <translation>Het vergrendelingsbestand voor ‘%@’ kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <source>Die Uhr steht. Mit „Fortsetzen“ geht es weiter.</source>
@@ -1532,16 +1532,16 @@
         <translation>Halvmark kent de hoofdvarianten van de gangbare openingen en speelt daaruit, gewogen naar hoe vaak ze voorkomen, zodat niet elke partij hetzelfde begint. Uitschakelen onder Instellingen &gt; Spel.</translation>
     </message>
     <message>
+        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
+        <translation>Halvmark draait al, maar reageert niet. Sluit de draaiende Halvmark af en start hem daarna opnieuw.</translation>
+    </message>
+    <message>
         <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
         <translation>Halvmark draait direct vanaf de schijfkopie. Verplaats het eerst naar de map Programma’s; dan werken automatische updates.</translation>
     </message>
     <message>
         <source>Halvmark neu starten?</source>
         <translation>Halvmark opnieuw starten?</translation>
-    </message>
-    <message>
-        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
-        <translation>Halvmark draait al, maar reageert niet. Sluit de draaiende Halvmark af en start hem daarna opnieuw.</translation>
     </message>
     <message>
         <source>Halvmark spielt die ersten Züge aus einem Buch mit gängigen Eröffnungen, damit die Partien abwechslungsreicher werden. Anfänger verlässt das Buch früh.</source>
@@ -2536,6 +2536,10 @@
         <translation>Zwart aan zet</translation>
     </message>
     <message>
+        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Zwart heeft meer gepromoveerde stukken (%lld) dan ontbrekende pionnen (%lld).</translation>
+    </message>
+    <message>
         <source>Schwarz: %@</source>
         <translation>Zwart: %@</translation>
     </message>
@@ -2552,16 +2556,20 @@
         <translation>Zwarte koning niet op e8 of toren niet op a8</translation>
     </message>
     <message>
-        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
-        <translation>Zwart heeft meer gepromoveerde stukken (%lld) dan ontbrekende pionnen (%lld).</translation>
-    </message>
-    <message>
         <source>Schwarzer König nicht auf e8 oder Turm nicht auf h8</source>
         <translation>Zwarte koning niet op e8 of toren niet op h8</translation>
     </message>
     <message>
+        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>De zwarte koning staat door %lld stukken tegelijk schaak; geen zet geeft meer dan een dubbelschaak.</translation>
+    </message>
+    <message>
         <source>Schwarzer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>De zwarte koning staat schaak, maar zwart is niet aan zet.</translation>
+    </message>
+    <message>
+        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>De zwarte koning staat in een schaak dat geen laatste zet kan hebben gegeven.</translation>
     </message>
     <message>
         <source>Schwer (+300)</source>
@@ -2576,16 +2584,8 @@
         <translation>Moeilijkheid</translation>
     </message>
     <message>
-        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
-        <translation>De zwarte koning staat door %lld stukken tegelijk schaak; geen zet geeft meer dan een dubbelschaak.</translation>
-    </message>
-    <message>
         <source>Schäfermatt</source>
         <translation>Herdersmat</translation>
-    </message>
-    <message>
-        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
-        <translation>De zwarte koning staat in een schaak dat geen laatste zet kan hebben gegeven.</translation>
     </message>
     <message>
         <source>Sehr lange Aufgabe</source>
@@ -3080,6 +3080,10 @@
         <translation>Wit aan zet</translation>
     </message>
     <message>
+        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Wit heeft meer gepromoveerde stukken (%lld) dan ontbrekende pionnen (%lld).</translation>
+    </message>
+    <message>
         <source>Weiß: %@</source>
         <translation>Wit: %@</translation>
     </message>
@@ -3096,16 +3100,20 @@
         <translation>Witte koning niet op e1 of toren niet op a1</translation>
     </message>
     <message>
-        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
-        <translation>Wit heeft meer gepromoveerde stukken (%lld) dan ontbrekende pionnen (%lld).</translation>
-    </message>
-    <message>
         <source>Weißer König nicht auf e1 oder Turm nicht auf h1</source>
         <translation>Witte koning niet op e1 of toren niet op h1</translation>
     </message>
     <message>
+        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>De witte koning staat door %lld stukken tegelijk schaak; geen zet geeft meer dan een dubbelschaak.</translation>
+    </message>
+    <message>
         <source>Weißer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>De witte koning staat schaak, maar wit is niet aan zet.</translation>
+    </message>
+    <message>
+        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>De witte koning staat in een schaak dat geen laatste zet kan hebben gegeven.</translation>
     </message>
     <message>
         <source>Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen</source>
@@ -3120,16 +3128,8 @@
         <translation>Rating: %lld</translation>
     </message>
     <message>
-        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
-        <translation>De witte koning staat door %lld stukken tegelijk schaak; geen zet geeft meer dan een dubbelschaak.</translation>
-    </message>
-    <message>
         <source>Widerlegt: %@</source>
         <translation>Weerlegd: %@</translation>
-    </message>
-    <message>
-        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
-        <translation>De witte koning staat in een schaak dat geen laatste zet kan hebben gegeven.</translation>
     </message>
     <message>
         <source>Widerrufen</source>
@@ -3192,8 +3192,24 @@
         <translation>Doelveld is bezet</translation>
     </message>
     <message>
+        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
+        <translation>Te veel zwarte pionnen (%lld, maximaal 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Te veel zwarte stukken en pionnen (%lld, maximaal 16).</translation>
+    </message>
+    <message>
         <source>Zu viele schwarze Könige vorhanden (%lld, maximal 1 erlaubt).</source>
         <translation>Te veel zwarte koningen (%lld, maximaal 1 toegestaan).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
+        <translation>Te veel witte pionnen (%lld, maximaal 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Te veel witte stukken en pionnen (%lld, maximaal 16).</translation>
     </message>
     <message>
         <source>Zu viele weiße Könige vorhanden (%lld, maximal 1 erlaubt).</source>
@@ -3208,24 +3224,8 @@
         <translation>Zet terugnemen en opnieuw proberen</translation>
     </message>
     <message>
-        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
-        <translation>Te veel zwarte pionnen (%lld, maximaal 8).</translation>
-    </message>
-    <message>
-        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
-        <translation>Te veel zwarte stukken en pionnen (%lld, maximaal 16).</translation>
-    </message>
-    <message>
         <source>Zug-Pfeil ein-/ausblenden</source>
         <translation>Zetpijl tonen/verbergen</translation>
-    </message>
-    <message>
-        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
-        <translation>Te veel witte pionnen (%lld, maximaal 8).</translation>
-    </message>
-    <message>
-        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
-        <translation>Te veel witte stukken en pionnen (%lld, maximaal 16).</translation>
     </message>
     <message>
         <source>Zugfolge kopieren</source>
@@ -3436,6 +3436,10 @@
         <translation>‘%@’ is dieper dan %lld niveaus genest en is niet geladen.</translation>
     </message>
     <message>
+        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
+        <translation>‘%@’ is vergrendeld door een ander programma.</translation>
+    </message>
+    <message>
         <source>„%@“ konnte nicht gelesen werden: %@</source>
         <translation>‘%@’ kon niet worden gelezen: %@</translation>
     </message>
@@ -3446,10 +3450,6 @@
     <message>
         <source>„%@“ löschen?</source>
         <translation>‘%@’ verwijderen?</translation>
-    </message>
-    <message>
-        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
-        <translation>‘%@’ is vergrendeld door een ander programma.</translation>
     </message>
     <message>
         <source>„game.id“ fehlt oder ist kein Text.</source>
