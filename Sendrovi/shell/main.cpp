@@ -17,6 +17,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/SingleInstance.h"
 #include "shell/SpeechAnnouncer.h"
+#include "shell/TerminationSignals.h"
 #include "shell/Translations.h"
 #include "update/UpdateController.h"
 #include "update/UpdateService.h"
@@ -38,6 +39,13 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     QApplication application(argc, argv);
+    // At once: a session ending while the program starts up is answered when the event loop
+    // runs, by quitting the way Beenden does.
+    shell::TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &shell::TerminationSignals::received, &application, [] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
     QCoreApplication::setOrganizationName(QStringLiteral("Sendrovi"));
     QCoreApplication::setApplicationName(QStringLiteral("Sendrovi"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
@@ -99,6 +107,10 @@ int main(int argc, char** argv) {
     exportSink->setDialogParent(&window);
     QObject::connect(&instance, &shell::SingleInstance::activationRequested, &window,
                      [&window] { shell::bringForward(window); });
+    // Logging out, Strg+Q and closing the window all end here; the game's running clock is
+    // saved on the way out.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &viewModel,
+                     &app::SolverViewModel::saveRunningGame);
 
     window.show();
     return QApplication::exec();

@@ -482,6 +482,9 @@ public:
     bool canResign() const;
     bool hasSavedGameSession() const;
     bool resumeSavedGameSession();
+    // Writes the game with its running clock charged up to now; the application calls it when
+    // it quits, so the time used since the last move is not given back at the next start.
+    void saveRunningGame();
     QString opponentName() const;
     QString participantName(Color color) const;
     // The sides of the game on the board: while it runs, from the current opponent choice and

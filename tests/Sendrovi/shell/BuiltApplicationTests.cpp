@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 // The built bundle opens its main window on a virtual display and keeps running; a second
-// launch hands over to it and ends at once.
+// launch hands over to it and ends at once; SIGTERM ends it the way Beenden does.
 TEST(BuiltApplication, StaysUpFiveSecondsUnderXvfb) {
     const QString program =
         QStringLiteral(HALVMARK_BINARY_DIR "/Halvmark.app/Contents/bin/Sendrovi");
@@ -32,5 +32,5 @@ TEST(BuiltApplication, StaysUpFiveSecondsUnderXvfb) {
     EXPECT_EQ(run.exitCode(), 0);
     const QByteArray output = run.readAllStandardOutput();
     EXPECT_TRUE(output.contains("second=0")) << output.toStdString();
-    EXPECT_TRUE(output.contains("alive=")) << output.toStdString();
+    EXPECT_TRUE(output.contains("alive=0")) << output.toStdString();
 }

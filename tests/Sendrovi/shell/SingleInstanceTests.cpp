@@ -1,10 +1,13 @@
 #include "shell/SingleInstance.h"
+#include "shell/TerminationSignals.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -16,6 +19,7 @@
 #include <cstring>
 
 using sendrovi::shell::SingleInstance;
+using sendrovi::shell::TerminationSignals;
 
 namespace {
 
@@ -91,4 +95,14 @@ TEST(SingleInstance, AStaleSocketFileDoesNotStopTheFirstLaunchListening) {
 
     SingleInstance first(storage.path(), sockets.path());
     expectHandOver(first, storage.path(), sockets.path());
+}
+
+// A session that logs out sends SIGTERM: it must end the application the way Beenden does,
+// which saves the running game, instead of killing it on the spot.
+TEST(TerminationSignals, ATermSignalArrivesAsAQtSignal) {
+    TerminationSignals termination;
+    QSignalSpy received(&termination, &TerminationSignals::received);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(received.count() == 1 || received.wait(5000));
+    EXPECT_EQ(received.front().front().toInt(), SIGTERM);
 }
