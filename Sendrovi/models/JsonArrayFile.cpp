@@ -28,7 +28,8 @@ bool isJsonSpace(char c) {
 // whole text does not parse, so that one element it cannot read costs only that element.
 std::optional<std::vector<QByteArray>> arrayElementTexts(const QByteArray& bytes) {
     const auto skipSpace = [&bytes](qsizetype i) {
-        while (i < bytes.size() && isJsonSpace(bytes[i])) ++i;
+        while (i < bytes.size() && isJsonSpace(bytes[i]))
+            ++i;
         return i;
     };
     const qsizetype open = skipSpace(0);
@@ -155,16 +156,16 @@ std::optional<QString> writeJsonArray(const QString& path, const Json& array) {
     return std::nullopt;
 }
 
-StoreFileLock::StoreFileLock(const QString& path)
-    : lock_(path + QStringLiteral(".lock")) {
+StoreFileLock::StoreFileLock(const QString& path) : lock_(path + QStringLiteral(".lock")) {
     // A save rewrites a file of at most a few megabytes: a lock held longer than this belongs to
     // a process that hangs.
     constexpr int kWaitMilliseconds = 5000;
     if (lock_.tryLock(kWaitMilliseconds)) return;
-    error_ = lock_.error() == QLockFile::LockFailedError
-                 ? localizedFormat("„%@“ ist von einem anderen Programm gesperrt.", {fileName(path)})
-                 : localizedFormat("Die Sperrdatei für „%@“ konnte nicht angelegt werden.",
-                                   {fileName(path)});
+    error_ =
+        lock_.error() == QLockFile::LockFailedError
+            ? localizedFormat("„%@“ ist von einem anderen Programm gesperrt.", {fileName(path)})
+            : localizedFormat("Die Sperrdatei für „%@“ konnte nicht angelegt werden.",
+                              {fileName(path)});
 }
 
 } // namespace sendrovi::app

@@ -124,7 +124,8 @@ JsonArrayLoad<T> loadStoreFile(const QString& path,
     }
     tell(localizedFormat("Die Datei wurde unverändert als „%@“ aufbewahrt.", {*backup.backupPath}));
     Json array = Json::array();
-    for (const T& item : loaded.items) array.push_back(encode(item));
+    for (const T& item : loaded.items)
+        array.push_back(encode(item));
     if (const auto error = writeJsonArray(path, array)) tell(*error);
     return loaded;
 }

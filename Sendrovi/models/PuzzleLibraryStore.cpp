@@ -86,10 +86,12 @@ PuzzleLibraryStore::Saved<T> PuzzleLibraryStore::save(const char* fileName,
     }
     std::vector<T> merged = items;
     if (base && !sameStoredList(*base, current.items))
-        merged = mergeStoreChanges(*base, items, current.items,
-                                   [](const T& item) { return storeKey(item); }, sameStored<T>);
+        merged = mergeStoreChanges(
+            *base, items, current.items, [](const T& item) { return storeKey(item); },
+            sameStored<T>);
     Json array = Json::array();
-    for (const T& item : merged) array.push_back(encodeStored(item));
+    for (const T& item : merged)
+        array.push_back(encodeStored(item));
     if ((saved.error = writeJsonArray(file, array))) return saved;
     base = merged;
     saved.items = std::move(merged);

@@ -60,7 +60,8 @@ bool PuzzleStore::isSaved(const QString& id, const QString& provider) {
 
 std::optional<QString> PuzzleStore::write(const std::vector<OnlinePuzzle>& puzzles) {
     Json array = Json::array();
-    for (const auto& puzzle : puzzles) array.push_back(encodePuzzle(puzzle));
+    for (const auto& puzzle : puzzles)
+        array.push_back(encodePuzzle(puzzle));
     return writeJsonArray(filePath_, array);
 }
 

@@ -25,9 +25,12 @@ std::vector<T> mergeStoreChanges(const std::vector<T>& base, const std::vector<T
     std::map<QString, const T*> baseByKey;
     std::map<QString, const T*> theirsByKey;
     std::set<QString> ourKeys;
-    for (const T& entry : base) baseByKey.emplace(key(entry), &entry);
-    for (const T& entry : theirs) theirsByKey.emplace(key(entry), &entry);
-    for (const T& entry : ours) ourKeys.insert(key(entry));
+    for (const T& entry : base)
+        baseByKey.emplace(key(entry), &entry);
+    for (const T& entry : theirs)
+        theirsByKey.emplace(key(entry), &entry);
+    for (const T& entry : ours)
+        ourKeys.insert(key(entry));
 
     std::vector<T> merged;
     auto entry = ours.begin();

@@ -24,9 +24,10 @@ SingleInstance::SingleInstance(const QString& storageFolder, const QString& sock
     const QString folder = QDir(storageFolder).absolutePath();
     const QByteArray hash =
         QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    socketPath_ = QDir(socketFolder).filePath(QStringLiteral("Sendrovi-%1-%2.socket")
-                                                  .arg(::getuid())
-                                                  .arg(QString::fromLatin1(hash)));
+    socketPath_ = QDir(socketFolder)
+                      .filePath(QStringLiteral("Sendrovi-%1-%2.socket")
+                                    .arg(::getuid())
+                                    .arg(QString::fromLatin1(hash)));
 
     QDir().mkpath(folder);
     // A lock whose process has died is stale and taken over at once.

@@ -34,12 +34,14 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &action, &previous_[i]);
+    for (int i = 0; i < 3; ++i)
+        ::sigaction(kSignals[i], &action, &previous_[i]);
 }
 
 TerminationSignals::~TerminationSignals() {
     if (writeEnd == -1 || writeEnd != fds_[0]) return;
-    for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &previous_[i], nullptr);
+    for (int i = 0; i < 3; ++i)
+        ::sigaction(kSignals[i], &previous_[i], nullptr);
     writeEnd = -1;
     ::close(fds_[0]);
     ::close(fds_[1]);
@@ -47,7 +49,8 @@ TerminationSignals::~TerminationSignals() {
 
 void TerminationSignals::onReadable() {
     unsigned char byte = 0;
-    while (::read(fds_[1], &byte, 1) == 1) emit received(byte);
+    while (::read(fds_[1], &byte, 1) == 1)
+        emit received(byte);
 }
 
 } // namespace sendrovi::shell

@@ -33,11 +33,10 @@ OpenedSettings openSettingsFile(const QString& path) {
 
     // The settings still work for this run; the temporary folder goes with the last owner.
     auto folder = std::make_shared<QTemporaryDir>();
-    auto* settings = new QSettings(folder->filePath(QStringLiteral("Sendrovi.conf")),
-                                   QSettings::IniFormat);
+    auto* settings =
+        new QSettings(folder->filePath(QStringLiteral("Sendrovi.conf")), QSettings::IniFormat);
     settings->setFallbacksEnabled(false);
-    return {std::shared_ptr<QSettings>(settings,
-                                       [folder](QSettings* owned) { delete owned; }),
+    return {std::shared_ptr<QSettings>(settings, [folder](QSettings* owned) { delete owned; }),
             localizedFormat("An der Stelle der Einstellungsdatei „%@“ steht keine reguläre Datei, "
                             "und sie ließ sich nicht beiseitelegen. Die Einstellungen beginnen "
                             "mit ihren Standardwerten und werden nicht gespeichert.",

@@ -215,7 +215,7 @@ void SolverViewModel::didSetTrainerState(const TrainerState& oldValue) {
 }
 
 QString SolverViewModel::joinedProblems(const std::optional<QString>& told,
-                                       const QString& problem) {
+                                        const QString& problem) {
     return told ? *told + QStringLiteral("\n\n") + problem : problem;
 }
 

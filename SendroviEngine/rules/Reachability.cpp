@@ -60,8 +60,8 @@ Bitboard moveTargets(PieceType type, Square from, Bitboard occupied) {
 class Retraction {
 public:
     explicit Retraction(const Position& position)
-        : side_(position.sideToMove), mover_(opposite(side_)),
-          king_(position.kingSquare(side_)), empty_(~position.occupied) {
+        : side_(position.sideToMove), mover_(opposite(side_)), king_(position.kingSquare(side_)),
+          empty_(~position.occupied) {
         for (PieceType type : allPieceTypes)
             now_.pieces[index(type)] = position.bitboard(mover_, type);
         now_.occupied = position.occupied;
@@ -108,12 +108,12 @@ private:
         if (relativeRank(to) == 1) return false;
         const int file = to.file();
         const auto behind = Square::fromFileRank(file, back(to.rank()));
-        if (isEmpty(behind) &&
-            leavesNoCheck(PieceType::pawn, to, PieceType::pawn, *behind, false))
+        if (isEmpty(behind) && leavesNoCheck(PieceType::pawn, to, PieceType::pawn, *behind, false))
             return true;
         if (relativeRank(to) == 3 && isEmpty(behind)) {
             const auto start = Square::fromFileRank(file, back(to.rank(), 2));
-            if (isEmpty(start) && leavesNoCheck(PieceType::pawn, to, PieceType::pawn, *start, false))
+            if (isEmpty(start) &&
+                leavesNoCheck(PieceType::pawn, to, PieceType::pawn, *start, false))
                 return true;
         }
         for (int side : {-1, 1}) {
@@ -169,8 +169,8 @@ private:
             board.pieces[index(PieceType::king)] ^= at(s.kingTo).bitboard() | at(4).bitboard();
             board.pieces[index(PieceType::rook)] ^=
                 at(s.rookTo).bitboard() | at(s.rookFrom).bitboard();
-            board.occupied ^= at(s.kingTo).bitboard() | at(4).bitboard() |
-                              at(s.rookTo).bitboard() | at(s.rookFrom).bitboard();
+            board.occupied ^= at(s.kingTo).bitboard() | at(4).bitboard() | at(s.rookTo).bitboard() |
+                              at(s.rookFrom).bitboard();
             if (!checkers(board, king_, side_)) return true;
         }
         return false;
@@ -190,7 +190,8 @@ std::optional<FENValidationError> materialError(const Position& position) {
         const auto count = [&](PieceType type) { return bitCount(position.bitboard(color, type)); };
         const int pawns = count(PieceType::pawn);
         if (pawns > 8) return FENValidationError::tooManyPawns(color, pawns);
-        const int men = bitCount(position.colorBitboards[static_cast<std::size_t>(rawValue(color))]);
+        const int men =
+            bitCount(position.colorBitboards[static_cast<std::size_t>(rawValue(color))]);
         if (men > 16) return FENValidationError::tooManyMen(color, men);
         // Beyond one queen, two rooks, two knights and one bishop of each square colour, every
         // piece is a promoted pawn.

@@ -221,11 +221,9 @@ TEST(FENReachability, RefusesMaterialAndChecksNoGameReaches) {
         {"qqqqkqqq/qqqqqqqq/8/8/8/8/8/4K3 w - - 0 1", E::tooManyPromotedPieces(Color::black, 14, 8),
          "Schwarz hat mehr umgewandelte Figuren (14) als fehlende Bauern (8)."},
         // A second queen beside eight pawns; two bishops on dark squares beside eight pawns.
-        {"4k3/8/8/8/8/Q7/PPPPPPPP/R1BQKBNR w - - 0 1",
-         E::tooManyPromotedPieces(Color::white, 1, 0),
+        {"4k3/8/8/8/8/Q7/PPPPPPPP/R1BQKBNR w - - 0 1", E::tooManyPromotedPieces(Color::white, 1, 0),
          "Weiß hat mehr umgewandelte Figuren (1) als fehlende Bauern (0)."},
-        {"4k3/8/8/8/8/B7/PPPPPPPP/R1BQKBNR w - - 0 1",
-         E::tooManyPromotedPieces(Color::white, 1, 0),
+        {"4k3/8/8/8/8/B7/PPPPPPPP/R1BQKBNR w - - 0 1", E::tooManyPromotedPieces(Color::white, 1, 0),
          "Weiß hat mehr umgewandelte Figuren (1) als fehlende Bauern (0)."},
         // Rook, knight and bishop at once.
         {"4k3/8/3N4/1B6/8/8/8/4R1K1 b - - 0 1", E::tooManyCheckers(Color::black, 3),

@@ -1,7 +1,7 @@
+#include "OnlinePuzzleFixture.h"
 #include "models/JsonArrayFile.h"
 #include "models/JsonCoding.h"
 #include "models/PuzzleStore.h"
-#include "OnlinePuzzleFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,9 +157,9 @@ TEST(PuzzleStore, ElementsAreCutApartOnlyAtTheirOwnCommas) {
         {"[1e400, {\"a\": [1, 2], \"b\": \"x,]}\\\"\"}, 3]", 2, 1, true},
         {" [ ] ", 0, 0, false},
         {"[1e400,]", 0, 2, true},
-        {"[1e400, {\"a\": 1}", 0, 0, true},   // does not close: the whole file is damaged
-        {"[1e400, 2] x", 0, 0, true},           // text after the array
-        {"{\"a\": 1e400}", 0, 0, true},       // no array at all
+        {"[1e400, {\"a\": 1}", 0, 0, true}, // does not close: the whole file is damaged
+        {"[1e400, 2] x", 0, 0, true},       // text after the array
+        {"{\"a\": 1e400}", 0, 0, true},     // no array at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

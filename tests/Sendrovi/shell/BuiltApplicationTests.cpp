@@ -23,11 +23,10 @@ TEST(BuiltApplication, StaysUpFiveSecondsUnderXvfb) {
     QProcess run;
     run.setProcessEnvironment(environment);
     // The program path travels as $0; the script only starts, waits and ends it.
-    run.start("xvfb-run",
-              {"-a", "sh", "-c",
-               "\"$0\" & pid=$!; sleep 3; timeout 20 \"$0\"; echo second=$?; sleep 2; "
-               "if kill -0 $pid; then kill $pid; wait $pid; echo alive=$?; fi",
-               program});
+    run.start("xvfb-run", {"-a", "sh", "-c",
+                           "\"$0\" & pid=$!; sleep 3; timeout 20 \"$0\"; echo second=$?; sleep 2; "
+                           "if kill -0 $pid; then kill $pid; wait $pid; echo alive=$?; fi",
+                           program});
     ASSERT_TRUE(run.waitForFinished(60000));
     EXPECT_EQ(run.exitCode(), 0);
     const QByteArray output = run.readAllStandardOutput();

@@ -10,9 +10,8 @@
 
 namespace fixtures {
 
-inline sendrovi::app::OnlinePuzzle onlinePuzzle(const QString& id,
-                                                const QString& provider = "Lichess",
-                                                int second = 0) {
+inline sendrovi::app::OnlinePuzzle
+onlinePuzzle(const QString& id, const QString& provider = "Lichess", int second = 0) {
     using namespace sendrovi;
     app::OnlinePuzzle p;
     p.id = id;

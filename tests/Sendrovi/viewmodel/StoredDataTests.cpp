@@ -29,7 +29,8 @@ QString storage(ViewModelHarness& harness) {
 
 QStringList titles(const std::vector<LibraryPuzzle>& puzzles) {
     QStringList list;
-    for (const auto& puzzle : puzzles) list << puzzle.title;
+    for (const auto& puzzle : puzzles)
+        list << puzzle.title;
     return list;
 }
 
@@ -193,7 +194,8 @@ TEST(StoredData, DamagedSavedPuzzlesAreReportedLikeTheOtherStores) {
         ViewModelHarness harness;
         Json array = Json::array();
         for (const char* id : {"AAAAA", "BBBBB", "CCCCC"}) {
-            Json puzzle = fixtures::onlinePuzzle(QString::fromLatin1(id)).toJson(DateCoding::secondsSince2001);
+            Json puzzle = fixtures::onlinePuzzle(QString::fromLatin1(id))
+                              .toJson(DateCoding::secondsSince2001);
             if (std::string(id) == "BBBBB") puzzle.erase("rating");
             array.push_back(puzzle);
         }
