@@ -19,6 +19,45 @@ QString fileName(const QString& path) {
     return path.section(QLatin1Char('/'), -1);
 }
 
+bool isJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The element texts of a top-level JSON array, cut apart at its commas without reading them;
+// none when the text is no array or does not close. The reader falls back on it when the
+// whole text does not parse, so that one element it cannot read costs only that element.
+std::optional<std::vector<QByteArray>> arrayElementTexts(const QByteArray& bytes) {
+    const auto skipSpace = [&bytes](qsizetype i) {
+        while (i < bytes.size() && isJsonSpace(bytes[i]))
+            ++i;
+        return i;
+    };
+    const qsizetype open = skipSpace(0);
+    if (open == bytes.size() || bytes[open] != '[') return std::nullopt;
+    std::vector<QByteArray> elements;
+    qsizetype start = open + 1;
+    int depth = 0;
+    bool closed = false;
+    bool stray = false;
+    const qsizetype close = scanOutsideStrings(bytes, start, [&](qsizetype at, char c) {
+        if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        } else if (c == '}') {
+            stray = true;
+        } else if (depth == 0 && (c == ',' || c == ']')) {
+            const QByteArray element = bytes.mid(start, at - start).trimmed();
+            closed = c == ']';
+            if (!(closed && element.isEmpty() && elements.empty())) elements.push_back(element);
+            start = at + 1;
+        }
+        return !closed && !stray;
+    });
+    if (!closed || skipSpace(close + 1) != bytes.size()) return std::nullopt;
+    return elements;
+}
+
 } // namespace
 
 QString defaultStorageDirectory() {
@@ -51,6 +90,18 @@ RawJsonArray readJsonArray(const QString& path) {
         return result;
     }
     auto json = parseJson(bytes);
+    if (!json) {
+        if (const auto texts = arrayElementTexts(bytes)) {
+            for (const QByteArray& text : *texts) {
+                if (auto element = parseJson(text))
+                    result.elements.push_back(std::move(*element));
+                else
+                    ++result.unreadable;
+            }
+            result.isDamaged = result.unreadable > 0;
+            return result;
+        }
+    }
     if (!json || !json->is_array()) {
         result.isDamaged = true;
         result.problem =
@@ -85,10 +136,15 @@ BackupResult backUpDamagedFile(const QString& path, BackupKind kind) {
     return {backup, std::nullopt};
 }
 
-std::optional<QString> writeJsonArray(const QString& path, const Json& array) {
+std::optional<QString> createFolderOf(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return localizedFormat("Der Ordner „%@“ konnte nicht angelegt werden.", {folder});
+    return std::nullopt;
+}
+
+std::optional<QString> writeJsonArray(const QString& path, const Json& array) {
+    if (auto error = createFolderOf(path)) return error;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return localizedFormat("„%@“ konnte nicht gespeichert werden: %@",
@@ -98,6 +154,18 @@ std::optional<QString> writeJsonArray(const QString& path, const Json& array) {
         return localizedFormat("„%@“ konnte nicht gespeichert werden: %@",
                                {fileName(path), file.errorString()});
     return std::nullopt;
+}
+
+StoreFileLock::StoreFileLock(const QString& path) : lock_(path + QStringLiteral(".lock")) {
+    // A save rewrites a file of at most a few megabytes: a lock held longer than this belongs to
+    // a process that hangs.
+    constexpr int kWaitMilliseconds = 5000;
+    if (lock_.tryLock(kWaitMilliseconds)) return;
+    error_ =
+        lock_.error() == QLockFile::LockFailedError
+            ? localizedFormat("„%@“ ist von einem anderen Programm gesperrt.", {fileName(path)})
+            : localizedFormat("Die Sperrdatei für „%@“ konnte nicht angelegt werden.",
+                              {fileName(path)});
 }
 
 } // namespace sendrovi::app

@@ -149,25 +149,15 @@ QByteArray prettyJson(const Json& value) {
 
 bool exceedsJsonNesting(const QByteArray& bytes, int maxDepth) {
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : bytes) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return true;
-        } else if (c == ']' || c == '}') {
+    bool deeper = false;
+    scanOutsideStrings(bytes, 0, [&](qsizetype, char c) {
+        if (c == '[' || c == '{')
+            deeper = ++depth > maxDepth;
+        else if (c == ']' || c == '}')
             --depth;
-        }
-    }
-    return false;
+        return !deeper;
+    });
+    return deeper;
 }
 
 std::optional<Json> parseJson(const QByteArray& bytes) {

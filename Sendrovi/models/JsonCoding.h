@@ -55,6 +55,31 @@ QByteArray prettyJson(const Json& value);
 // per level and overflows the stack. parseJson refuses such text.
 inline constexpr int kMaxJsonNesting = 64;
 bool exceedsJsonNesting(const QByteArray& bytes, int maxDepth);
+
+// Walks JSON text from `from` without reading it: `visit(index, character)` sees every byte
+// outside the strings (their quotes included) and returns false to stop there. The result is
+// the index it stopped at, or the size of the text.
+template <typename Visit>
+qsizetype scanOutsideStrings(const QByteArray& bytes, qsizetype from, Visit visit) {
+    bool inString = false;
+    bool escaped = false;
+    for (qsizetype i = from; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (!visit(i, c)) {
+            return i;
+        }
+    }
+    return bytes.size();
+}
 std::optional<Json> parseJson(const QByteArray& bytes);
 
 } // namespace sendrovi::app

@@ -1,10 +1,40 @@
 #include "models/PuzzleLibraryStore.h"
 
 #include "models/JsonArrayFile.h"
+#include "models/StoreMerge.h"
 
 #include <QDir>
 
 namespace sendrovi::app {
+
+namespace {
+
+QString storeKey(const LibraryPuzzle& puzzle) {
+    return uuidText(puzzle.id);
+}
+
+QString storeKey(const TrainingRecord& record) {
+    return record.key;
+}
+
+// Two versions compare as the file holds them: a date read back has lost its milliseconds.
+template <typename T> bool sameStored(const T& a, const T& b) {
+    return a.toJson(DateCoding::iso8601) == b.toJson(DateCoding::iso8601);
+}
+
+template <typename T> bool sameStoredList(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameStored<T>);
+}
+
+template <typename T> std::optional<T> decodeStored(const Json& element) {
+    return T::fromJson(element, DateCoding::iso8601);
+}
+
+template <typename T> Json encodeStored(const T& item) {
+    return item.toJson(DateCoding::iso8601);
+}
+
+} // namespace
 
 PuzzleLibraryStore::PuzzleLibraryStore(std::optional<QString> directory)
     : directory_(directory ? *directory : defaultStorageDirectory()) {
@@ -16,42 +46,20 @@ QString PuzzleLibraryStore::path(const char* fileName) const {
 }
 
 template <typename T>
-std::vector<T> PuzzleLibraryStore::load(const char* fileName) {
+std::vector<T> PuzzleLibraryStore::load(const char* fileName, std::optional<std::vector<T>>& base) {
     std::lock_guard lock(mutex_);
-    const QString file = path(fileName);
-    auto loaded = loadJsonArray<T>(file, [](const Json& element) {
-        return T::fromJson(element, DateCoding::iso8601);
-    });
+    auto loaded = loadStoreFile<T>(path(fileName), decodeStored<T>, encodeStored<T>);
     lastLoadProblem_ = loaded.problem;
-    damagedFiles_.erase(file);
-    if (!loaded.isDamaged) return std::move(loaded.items);
-
-    // The damaged file is kept aside at once and replaced by what could be read, so the user
-    // hears of it once and learns where the copy lies. When no copy can be made, the file stays
-    // and no save may replace it.
-    const auto tell = [this](const QString& text) {
-        lastLoadProblem_ = lastLoadProblem_ ? *lastLoadProblem_ + ' ' + text : text;
-    };
-    const BackupResult backup = backUpDamagedFile(file, BackupKind::move);
-    if (!backup.backupPath) {
-        damagedFiles_.insert(file);
-        if (backup.error) tell(*backup.error);
-        return std::move(loaded.items);
-    }
-    tell(localizedFormat("Die Datei wurde unverändert als „%@“ aufbewahrt.", {*backup.backupPath}));
-    Json array = Json::array();
-    for (const T& item : loaded.items)
-        array.push_back(item.toJson(DateCoding::iso8601));
-    if (const auto error = writeJsonArray(file, array)) tell(*error);
+    base = loaded.items;
     return std::move(loaded.items);
 }
 
 std::vector<LibraryPuzzle> PuzzleLibraryStore::loadLibrary() {
-    return load<LibraryPuzzle>(kLibraryFileName);
+    return load(kLibraryFileName, libraryBase_);
 }
 
 std::vector<TrainingRecord> PuzzleLibraryStore::loadTraining() {
-    return load<TrainingRecord>(kTrainingFileName);
+    return load(kTrainingFileName, trainingBase_);
 }
 
 std::optional<QString> PuzzleLibraryStore::lastLoadProblem() const {
@@ -59,27 +67,45 @@ std::optional<QString> PuzzleLibraryStore::lastLoadProblem() const {
     return lastLoadProblem_;
 }
 
-std::optional<QString> PuzzleLibraryStore::save(const char* fileName, const Json& array) {
+template <typename T>
+PuzzleLibraryStore::Saved<T> PuzzleLibraryStore::save(const char* fileName,
+                                                      const std::vector<T>& items,
+                                                      std::optional<std::vector<T>>& base) {
     std::lock_guard lock(mutex_);
     const QString file = path(fileName);
-    if (damagedFiles_.contains(file)) {
+    Saved<T> saved{items, std::nullopt};
+    if ((saved.error = createFolderOf(file))) return saved;
+    const StoreFileLock fileLock(file);
+    if ((saved.error = fileLock.error())) return saved;
+
+    // What the file holds now, which another process may have written.
+    auto current = loadJsonArray<T>(file, decodeStored<T>);
+    if (current.isDamaged) {
         // What could not be read must not vanish with this save.
-        if (const auto backup = backUpDamagedFile(file); backup.error) return backup.error;
-        damagedFiles_.erase(file);
+        if ((saved.error = backUpDamagedFile(file).error)) return saved;
     }
-    return writeJsonArray(file, array);
+    std::vector<T> merged = items;
+    if (base && !sameStoredList(*base, current.items))
+        merged = mergeStoreChanges(
+            *base, items, current.items, [](const T& item) { return storeKey(item); },
+            sameStored<T>);
+    Json array = Json::array();
+    for (const T& item : merged)
+        array.push_back(encodeStored(item));
+    if ((saved.error = writeJsonArray(file, array))) return saved;
+    base = merged;
+    saved.items = std::move(merged);
+    return saved;
 }
 
-std::optional<QString> PuzzleLibraryStore::saveLibrary(const std::vector<LibraryPuzzle>& puzzles) {
-    Json array = Json::array();
-    for (const auto& puzzle : puzzles) array.push_back(puzzle.toJson(DateCoding::iso8601));
-    return save(kLibraryFileName, array);
+PuzzleLibraryStore::Saved<LibraryPuzzle>
+PuzzleLibraryStore::saveLibrary(const std::vector<LibraryPuzzle>& puzzles) {
+    return save(kLibraryFileName, puzzles, libraryBase_);
 }
 
-std::optional<QString> PuzzleLibraryStore::saveTraining(const std::vector<TrainingRecord>& records) {
-    Json array = Json::array();
-    for (const auto& record : records) array.push_back(record.toJson(DateCoding::iso8601));
-    return save(kTrainingFileName, array);
+PuzzleLibraryStore::Saved<TrainingRecord>
+PuzzleLibraryStore::saveTraining(const std::vector<TrainingRecord>& records) {
+    return save(kTrainingFileName, records, trainingBase_);
 }
 
 } // namespace sendrovi::app

@@ -1,7 +1,8 @@
 #pragma once
 
 // Keeps the puzzle library ("library.json") and the training records ("training.json") in
-// one folder. The caller owns the lists and passes the whole list to every save.
+// one folder. The caller owns the lists and passes the whole list to every save; a save keeps
+// what another process wrote to the file since this store last read or wrote it.
 
 #include "models/LibraryPuzzle.h"
 #include "models/TrainingRecord.h"
@@ -10,13 +11,20 @@
 
 #include <mutex>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace sendrovi::app {
 
 class PuzzleLibraryStore final {
 public:
+    template <typename T> struct Saved {
+        // What the file holds now: the caller's list merged with what another writer added or
+        // changed since; the caller's list unchanged when the save failed.
+        std::vector<T> items;
+        // German; the old file then stays whole.
+        std::optional<QString> error;
+    };
+
     // No folder: $XDG_DATA_HOME/Sendrovi. The folder is created at once when missing.
     explicit PuzzleLibraryStore(std::optional<QString> directory = std::nullopt);
 
@@ -29,9 +37,8 @@ public:
     std::vector<TrainingRecord> loadTraining();
     std::optional<QString> lastLoadProblem() const;
 
-    // Return a German error text when the file could not be written (the old file stays).
-    std::optional<QString> saveLibrary(const std::vector<LibraryPuzzle>& puzzles);
-    std::optional<QString> saveTraining(const std::vector<TrainingRecord>& records);
+    Saved<LibraryPuzzle> saveLibrary(const std::vector<LibraryPuzzle>& puzzles);
+    Saved<TrainingRecord> saveTraining(const std::vector<TrainingRecord>& records);
 
     static constexpr const char* kLibraryFileName = "library.json";
     static constexpr const char* kTrainingFileName = "training.json";
@@ -39,13 +46,18 @@ public:
 private:
     QString path(const char* fileName) const;
     template <typename T>
-    std::vector<T> load(const char* fileName);
-    std::optional<QString> save(const char* fileName, const Json& array);
+    std::vector<T> load(const char* fileName, std::optional<std::vector<T>>& base);
+    template <typename T>
+    Saved<T> save(const char* fileName, const std::vector<T>& items,
+                  std::optional<std::vector<T>>& base);
 
     QString directory_;
     mutable std::mutex mutex_;
     std::optional<QString> lastLoadProblem_;
-    std::set<QString> damagedFiles_; // read with problems, not yet backed up
+    // Each file's list as this store last read or wrote it; the other writer's changes are
+    // what the file holds beyond it.
+    std::optional<std::vector<LibraryPuzzle>> libraryBase_;
+    std::optional<std::vector<TrainingRecord>> trainingBase_;
 };
 
 } // namespace sendrovi::app

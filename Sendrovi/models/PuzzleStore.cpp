@@ -11,10 +11,16 @@ namespace sendrovi::app {
 
 namespace {
 
+std::optional<OnlinePuzzle> decodePuzzle(const Json& element) {
+    return OnlinePuzzle::fromJson(element, DateCoding::secondsSince2001);
+}
+
+Json encodePuzzle(const OnlinePuzzle& puzzle) {
+    return puzzle.toJson(DateCoding::secondsSince2001);
+}
+
 JsonArrayLoad<OnlinePuzzle> readPuzzles(const QString& path) {
-    return loadJsonArray<OnlinePuzzle>(path, [](const Json& element) {
-        return OnlinePuzzle::fromJson(element, DateCoding::secondsSince2001);
-    });
+    return loadJsonArray<OnlinePuzzle>(path, decodePuzzle);
 }
 
 bool sameIdentity(const OnlinePuzzle& puzzle, const QString& id, const QString& provider) {
@@ -35,7 +41,14 @@ PuzzleStore::PuzzleStore(std::optional<QString> filePath) {
 
 std::vector<OnlinePuzzle> PuzzleStore::loadSavedPuzzles() {
     std::lock_guard lock(mutex_);
-    return readPuzzles(filePath_).items;
+    auto loaded = loadStoreFile<OnlinePuzzle>(filePath_, decodePuzzle, encodePuzzle);
+    lastLoadProblem_ = loaded.problem;
+    return std::move(loaded.items);
+}
+
+std::optional<QString> PuzzleStore::lastLoadProblem() const {
+    std::lock_guard lock(mutex_);
+    return lastLoadProblem_;
 }
 
 bool PuzzleStore::isSaved(const QString& id, const QString& provider) {
@@ -47,12 +60,16 @@ bool PuzzleStore::isSaved(const QString& id, const QString& provider) {
 
 std::optional<QString> PuzzleStore::write(const std::vector<OnlinePuzzle>& puzzles) {
     Json array = Json::array();
-    for (const auto& puzzle : puzzles) array.push_back(puzzle.toJson(DateCoding::secondsSince2001));
+    for (const auto& puzzle : puzzles)
+        array.push_back(encodePuzzle(puzzle));
     return writeJsonArray(filePath_, array);
 }
 
 std::optional<QString> PuzzleStore::savePuzzle(const OnlinePuzzle& puzzle) {
     std::lock_guard lock(mutex_);
+    if (auto error = createFolderOf(filePath_)) return error;
+    const StoreFileLock fileLock(filePath_);
+    if (fileLock.error()) return fileLock.error();
     auto loaded = readPuzzles(filePath_);
     if (loaded.isDamaged) {
         if (const auto backup = backUpDamagedFile(filePath_); backup.error) return backup.error;
@@ -71,6 +88,8 @@ std::optional<QString> PuzzleStore::savePuzzle(const OnlinePuzzle& puzzle) {
 std::optional<QString> PuzzleStore::deletePuzzle(const QString& id, const QString& provider) {
     std::lock_guard lock(mutex_);
     if (!QFileInfo::exists(filePath_)) return std::nullopt;
+    const StoreFileLock fileLock(filePath_);
+    if (fileLock.error()) return fileLock.error();
     auto loaded = readPuzzles(filePath_);
     // A file that could not be read at all is left alone.
     if (loaded.isDamaged && loaded.items.empty()) return std::nullopt;

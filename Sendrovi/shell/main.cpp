@@ -1,8 +1,11 @@
-// The desktop application's entry: translations, the legacy-bundle move, the endgame-table
-// build in the background, the icon, then the workspace and its main window.
+// The desktop application's entry: translations, the legacy-bundle move, the hand-over to a
+// running launch, the endgame-table build in the background, the icon, then the workspace and
+// its main window.
 
 #include "evaluation/EndgameTablebase.h"
+#include "localization/LocalizedText.h"
 #include "models/AppLanguage.h"
+#include "models/JsonArrayFile.h"
 #include "models/UCIInstaller.h"
 #include "panels/PlayPanels.h"
 #include "panels/SolverPanels.h"
@@ -12,7 +15,9 @@
 #include "shell/MainWindow.h"
 #include "shell/ShellExportSink.h"
 #include "shell/ShellHooks.h"
+#include "shell/SingleInstance.h"
 #include "shell/SpeechAnnouncer.h"
+#include "shell/TerminationSignals.h"
 #include "shell/Translations.h"
 #include "update/UpdateController.h"
 #include "update/UpdateService.h"
@@ -21,6 +26,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
 
@@ -34,18 +40,39 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     QApplication application(argc, argv);
+    // At once: a session ending while the program starts up is answered when the event loop
+    // runs, by quitting the way Beenden does.
+    shell::TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &shell::TerminationSignals::received, &application, [] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
     QCoreApplication::setOrganizationName(QStringLiteral("Sendrovi"));
     QCoreApplication::setApplicationName(QStringLiteral("Sendrovi"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVMARK_VERSION));
     // The settings and stores keep the old name; every window shows the product's.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Halvmark"));
 
-    const auto settings = app::ViewModelServices::standardSettings();
+    // Checked before it is opened: a FIFO in its place would block the start.
+    app::OpenedSettings openedSettings = app::ViewModelServices::openStandardSettings();
+    const auto settings = openedSettings.settings;
     const app::AppLanguage language = app::appLanguage::current(*settings);
     shell::installQtTranslation(application, language);
     shell::installTranslation(application, language, shell::bundleTranslationsDirectory());
 
     if (shell::bundleRename::migrateAndRelaunchIfNeeded()) return 0;
+
+    // One process owns the stores: a second launch brings the first one forward and ends.
+    shell::SingleInstance instance(app::defaultStorageDirectory(),
+                                   shell::SingleInstance::defaultSocketFolder());
+    if (instance.role() == shell::SingleInstance::Role::handedOver) return 0;
+    if (instance.role() == shell::SingleInstance::Role::unreachable) {
+        QMessageBox::warning(nullptr, QStringLiteral("Halvmark"),
+                             app::localized("Halvmark läuft bereits, antwortet aber nicht. "
+                                            "Beenden Sie das laufende Halvmark und starten Sie "
+                                            "es dann neu."));
+        return 1;
+    }
 
     EndgameTablebase::shared().prepare();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(shell::appBranding::icon())));
@@ -53,6 +80,7 @@ int main(int argc, char** argv) {
     auto exportSink = std::make_shared<shell::ShellExportSink>();
     app::ViewModelServices services;
     services.settings = settings;
+    services.settingsProblem = std::move(openedSettings.problem);
     services.exportSink = exportSink;
     auto announcer = std::make_shared<shell::SpeechAnnouncer>(
         QLocale(shell::qtTranslationCode(language, QLocale::system())));
@@ -90,6 +118,13 @@ int main(int argc, char** argv) {
                              shell::engineInstaller(app::UCIInstaller::defaultSourcePath()));
     new shell::UpdateSheetPresenter(updates, &window);
     exportSink->setDialogParent(&window);
+    QObject::connect(&instance, &shell::SingleInstance::activationRequested, &window,
+                     [&window] { shell::bringForward(window); });
+    // Logging out, Strg+Q and closing the window all end here; the game's running clock is
+    // saved on the way out.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &viewModel,
+                     &app::SolverViewModel::saveRunningGame);
+
     window.show();
     return QApplication::exec();
 }

@@ -39,13 +39,8 @@ double systemRandomUnit() {
 
 } // namespace
 
-std::shared_ptr<QSettings> ViewModelServices::standardSettings() {
-    // Qt's native format on Linux is an INI text in ~/.config/Sendrovi/Sendrovi.conf.
-    auto settings =
-        std::make_shared<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                    QStringLiteral("Sendrovi"), QStringLiteral("Sendrovi"));
-    settings->setFallbacksEnabled(false);
-    return settings;
+OpenedSettings ViewModelServices::openStandardSettings() {
+    return openSettingsFile(standardSettingsPath());
 }
 
 SolverViewModel::SolverViewModel(Services services, QObject* parent)
@@ -54,7 +49,11 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
     if (!services_.scheduler) services_.scheduler = std::make_shared<QtScheduler>();
     if (!services_.now) services_.now = [] { return QDateTime::currentDateTime(); };
     if (!services_.randomUnit) services_.randomUnit = systemRandomUnit;
-    if (!services_.settings) services_.settings = Services::standardSettings();
+    if (!services_.settings) {
+        OpenedSettings opened = Services::openStandardSettings();
+        services_.settings = std::move(opened.settings);
+        if (!services_.settingsProblem) services_.settingsProblem = std::move(opened.problem);
+    }
     if (!services_.solverBackend) services_.solverBackend = std::make_shared<EngineSolverBackend>();
     if (!services_.trainerProofBudget) services_.trainerProofBudget = TrainerProofBudget{};
     processorCount_ = services_.processorCount > 0 ? services_.processorCount : activeProcessors();
@@ -71,13 +70,13 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
             ? std::optional<QString>(QDir(*services_.storageDirectory)
                                          .filePath(QString::fromLatin1(PuzzleStore::kFileName)))
             : std::nullopt);
+    storeProblemMessage_ = services_.settingsProblem;
     setLibraryPuzzles(libraryStore_->loadLibrary());
-    storeProblemMessage_ = libraryStore_->lastLoadProblem();
+    if (const auto problem = libraryStore_->lastLoadProblem())
+        storeProblemMessage_ = joinedProblems(storeProblemMessage_, *problem);
     setTrainingRecords(libraryStore_->loadTraining());
     if (const auto problem = libraryStore_->lastLoadProblem())
-        storeProblemMessage_ = storeProblemMessage_
-                                   ? *storeProblemMessage_ + QStringLiteral("\n\n") + *problem
-                                   : *problem;
+        storeProblemMessage_ = joinedProblems(storeProblemMessage_, *problem);
 
     // Reads all twenty settings, engine strength and time control last.
     loadSettings();
@@ -88,6 +87,8 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
     loadFEN(start.fen);
 
     setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
+    if (const auto problem = puzzleStore_->lastLoadProblem())
+        storeProblemMessage_ = joinedProblems(storeProblemMessage_, *problem);
 }
 
 SolverViewModel::~SolverViewModel() {
@@ -261,6 +262,11 @@ void SolverViewModel::restoreSolverWorkspace(const SolverWorkspace& workspace) {
 void SolverViewModel::didSetTrainerState(const TrainerState& oldValue) {
     if (trainerState_ == TrainerState::solved && oldValue != TrainerState::solved)
         finishTrainerAttempt();
+}
+
+QString SolverViewModel::joinedProblems(const std::optional<QString>& told,
+                                        const QString& problem) {
+    return told ? *told + QStringLiteral("\n\n") + problem : problem;
 }
 
 QString SolverViewModel::fenOf(const Position& position) {

@@ -43,6 +43,7 @@
 #include "viewmodel/SavedGameSession.h"
 #include "viewmodel/Scheduler.h"
 #include "viewmodel/SettingBounds.h"
+#include "viewmodel/SettingsFile.h"
 #include "viewmodel/SolverBackend.h"
 #include "viewmodel/SolverWorkspace.h"
 #include "viewmodel/TaskRunner.h"
@@ -119,14 +120,17 @@ struct ViewModelServices {
     int processorCount = 0;                       // default: the active processors
     std::shared_ptr<SolverBackend> solverBackend; // default: Halvmark's own engines
     std::optional<QString> storageDirectory;      // default: the stores' own folder
+    // What was wrong with the settings file (openStandardSettings); told with the stores'.
+    std::optional<QString> settingsProblem;
     LichessService* lichessService = nullptr;     // default: LichessService::shared()
     std::shared_ptr<Announcer> announcer;         // default: none (nothing is spoken)
     // How long the trainer's mate proofs may take; tests set zero to reach the search's
     // verdict at once (the endgame tables still answer).
     std::optional<TrainerProofBudget> trainerProofBudget; // default: TrainerProofBudget{}
 
-    // The application's settings file: ~/.config/Sendrovi/Sendrovi.conf.
-    static std::shared_ptr<QSettings> standardSettings();
+    // The application's settings file: ~/.config/Sendrovi/Sendrovi.conf, checked before it
+    // is opened (see SettingsFile.h).
+    static OpenedSettings openStandardSettings();
 };
 
 class SolverViewModel final : public QObject {
@@ -238,8 +242,8 @@ public:
     void setShowPGNGamePicker(bool value);
     const std::vector<PGNGameSummary>& pgnFileSummaries() const { return pgnFileSummaries_; }
     const std::optional<QString>& pgnFileName() const { return pgnFileName_; }
-    // What went wrong reading the library or the training records at start-up, in German,
-    // naming where the damaged file was kept; shown once, then set to none.
+    // What went wrong reading the settings, the library, the training records or the saved
+    // puzzles, in German, naming where a damaged file was kept; shown once, then set to none.
     const std::optional<QString>& storeProblemMessage() const { return storeProblemMessage_; }
     void setStoreProblemMessage(std::optional<QString> value);
     const std::optional<QString>& pgnImportError() const { return pgnImportError_; }
@@ -509,6 +513,9 @@ public:
     bool canResign() const;
     bool hasSavedGameSession() const;
     bool resumeSavedGameSession();
+    // Writes the game with its running clock charged up to now; the application calls it when
+    // it quits, so the time used since the last move is not given back at the next start.
+    void saveRunningGame();
     QString opponentName() const;
     QString participantName(Color color) const;
     // The sides of the game on the board: while it runs, from the current opponent choice and
@@ -764,6 +771,8 @@ private:
     void didSetExternalEloLimit(const std::optional<int>& oldValue);
 
     static QString fenOf(const Position& position);
+    // Problems with the stored data, one paragraph each.
+    static QString joinedProblems(const std::optional<QString>& told, const QString& problem);
 
     // ---- Construction and settings (one table in SolverViewModelSettings.cpp)
     friend class SettingsTable;
@@ -863,6 +872,8 @@ private:
     // The line of a mate puzzle ran out before the mate: a new one from the board on.
     void extendTrainerLine();
     void startOnlineFetch(int kind, const QString& id);
+    // Saves the library through the store and shows what the file then holds.
+    void writeLibrary(std::vector<LibraryPuzzle> puzzles);
     void resetTrainerProgress(std::vector<Move> solution);
     void finishTrainerAttempt(std::optional<TrainingOutcome> outcome = std::nullopt);
     void abandonTrainerAttempt();

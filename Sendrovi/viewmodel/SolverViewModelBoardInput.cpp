@@ -207,7 +207,7 @@ void SolverViewModel::clearBoardSelection() {
 // ---- Loading positions
 
 void SolverViewModel::validateCurrentPosition(const Position& position) {
-    const auto verdict = FENValidator::validate(position);
+    const auto verdict = FENValidator::validateReachable(position);
     if (verdict) {
         setIsFENValid(true);
         setFenErrorMessage(std::nullopt);
@@ -227,7 +227,8 @@ void SolverViewModel::loadFEN(const QString& text) {
     setProblemSolution(std::nullopt);
     setSolutionTree(nullptr);
 
-    const auto result = FENValidator::validate(text.toStdString());
+    // What the user types or loads must be a position some game reaches.
+    const auto result = FENValidator::validateReachable(text.toStdString());
     if (!result) {
         setIsFENValid(false);
         setFenErrorMessage(localized(result.error().userText()));

@@ -134,7 +134,7 @@ void SolverViewModel::resetEditorToInitial() {
 }
 
 EditorValidation SolverViewModel::validateEditorPosition() const {
-    const auto verdict = FENValidator::validate(displayedPosition_);
+    const auto verdict = FENValidator::validateReachable(displayedPosition_);
     if (verdict) return {true, localized("Gültige Stellung")};
     return {false, localized(verdict.error().userText())};
 }

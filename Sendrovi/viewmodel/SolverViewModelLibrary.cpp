@@ -20,7 +20,7 @@ std::optional<QString> SolverViewModel::librarySaveRefusal() const {
     // saving would store a position the user no longer sees in the field.
     if (activeMode_ == AppMode::solver && !isFENValid_)
         return fenErrorMessage_.value_or(localized("Ungültige FEN"));
-    const auto verdict = FENValidator::validate(currentPosition_);
+    const auto verdict = FENValidator::validateReachable(currentPosition_);
     if (!verdict) return localized(verdict.error().userText());
     return std::nullopt;
 }
@@ -49,8 +49,7 @@ SolverViewModel::saveCurrentPositionToLibrary(const QString& title, const QStrin
 
     auto puzzles = libraryPuzzles_;
     puzzles.insert(puzzles.begin(), puzzle);
-    setLibraryPuzzles(puzzles);
-    libraryWriteError_ = libraryStore_->saveLibrary(puzzles); // the list stays in memory
+    writeLibrary(std::move(puzzles));
     return puzzle;
 }
 
@@ -60,8 +59,7 @@ void SolverViewModel::updateLibraryPuzzle(const LibraryPuzzle& puzzle) {
                                     [&](const LibraryPuzzle& p) { return p.id == puzzle.id; });
     if (entry == puzzles.end()) return;
     *entry = puzzle;
-    setLibraryPuzzles(puzzles);
-    libraryWriteError_ = libraryStore_->saveLibrary(puzzles);
+    writeLibrary(std::move(puzzles));
 }
 
 void SolverViewModel::toggleFavorite(const LibraryPuzzle& puzzle) {
@@ -73,8 +71,15 @@ void SolverViewModel::toggleFavorite(const LibraryPuzzle& puzzle) {
 void SolverViewModel::deleteLibraryPuzzle(const LibraryPuzzle& puzzle) {
     auto puzzles = libraryPuzzles_;
     std::erase_if(puzzles, [&](const LibraryPuzzle& p) { return p.id == puzzle.id; });
-    setLibraryPuzzles(puzzles);
-    libraryWriteError_ = libraryStore_->saveLibrary(puzzles);
+    writeLibrary(std::move(puzzles));
+}
+
+void SolverViewModel::writeLibrary(std::vector<LibraryPuzzle> puzzles) {
+    // The list shown is what the file holds, with what another process saved meanwhile; a
+    // failed write keeps the list in memory.
+    auto saved = libraryStore_->saveLibrary(puzzles);
+    libraryWriteError_ = std::move(saved.error);
+    setLibraryPuzzles(std::move(saved.items));
 }
 
 std::vector<QString> SolverViewModel::libraryMotifs() const {

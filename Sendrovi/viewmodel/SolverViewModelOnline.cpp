@@ -98,16 +98,18 @@ bool SolverViewModel::isCurrentPuzzleSaved() const {
 
 void SolverViewModel::toggleSaveCurrentPuzzle() {
     if (!activeOnlinePuzzle_) return;
-    if (isCurrentPuzzleSaved())
-        puzzleStore_->deletePuzzle(activeOnlinePuzzle_->id, activeOnlinePuzzle_->provider);
-    else
-        puzzleStore_->savePuzzle(*activeOnlinePuzzle_);
-    setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
+    const auto error =
+        isCurrentPuzzleSaved()
+            ? puzzleStore_->deletePuzzle(activeOnlinePuzzle_->id, activeOnlinePuzzle_->provider)
+            : puzzleStore_->savePuzzle(*activeOnlinePuzzle_);
+    if (error) setOnlineErrorMessage(error);
+    refreshSavedPuzzles();
 }
 
 void SolverViewModel::deleteSavedPuzzle(const OnlinePuzzle& puzzle) {
-    puzzleStore_->deletePuzzle(puzzle.id, puzzle.provider);
-    setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
+    if (const auto error = puzzleStore_->deletePuzzle(puzzle.id, puzzle.provider))
+        setOnlineErrorMessage(error);
+    refreshSavedPuzzles();
 }
 
 QString SolverViewModel::puzzleServiceHost() const {
@@ -116,6 +118,9 @@ QString SolverViewModel::puzzleServiceHost() const {
 
 void SolverViewModel::refreshSavedPuzzles() {
     setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
+    // A file damaged while the application runs is reported like one found at the start.
+    if (const auto problem = puzzleStore_->lastLoadProblem())
+        setStoreProblemMessage(joinedProblems(storeProblemMessage_, *problem));
 }
 
 } // namespace sendrovi::app

@@ -594,6 +594,13 @@ void SolverViewModel::undoGameMove() {
 
 // ---- The saved session
 
+void SolverViewModel::saveRunningGame() {
+    // Every change of the game is saved as it happens; only a running clock moves on between.
+    if (!clock_ || !clock_->runningSide || gameResult_ != GameResult::inProgress()) return;
+    checkClock(); // a flag that fell since the last tick ends the game, which saves it
+    if (gameResult_ == GameResult::inProgress()) savePlaySession();
+}
+
 bool SolverViewModel::hasSavedGameSession() const {
     return settings().contains(QString::fromLatin1(SavedGameSession::kSettingsKey));
 }

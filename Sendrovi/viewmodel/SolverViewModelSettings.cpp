@@ -8,8 +8,10 @@
 #include "models/JsonCoding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 
 namespace sendrovi::app {
 
@@ -40,6 +42,13 @@ bool boolValue(const QVariant& value) {
         return ok && number != 0;
     }
     return value.toBool();
+}
+
+// "nan" and "inf" read as numbers but are none: a time limit of NaN never ends a search.
+bool isNonFiniteNumber(const QVariant& value) {
+    bool ok = false;
+    const double real = value.toDouble(&ok);
+    return ok && !std::isfinite(real);
 }
 
 std::optional<QString> textValue(const QVariant& value) {
@@ -290,6 +299,15 @@ void SolverViewModel::loadSettings() {
                 const QString key = QString::fromUtf8(setting.key);
                 const Stored stored{store.contains(key) ? std::optional(store.value(key))
                                                         : std::nullopt};
+                using T = std::decay_t<decltype(setting.initial)>;
+                if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double>) {
+                    // No bound makes sense of a number that is none: the initial value stands
+                    // and is written back.
+                    if (stored.value && isNonFiniteNumber(*stored.value)) {
+                        (this->*setting.assign)(setting.initial);
+                        return;
+                    }
+                }
                 if (auto value = setting.accept(stored)) (this->*setting.assign)(std::move(*value));
             };
             (load(row), ...);

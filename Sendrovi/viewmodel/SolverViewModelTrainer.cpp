@@ -562,8 +562,8 @@ void SolverViewModel::finishTrainerAttempt(std::optional<TrainingOutcome> outcom
     trainerAttempt_.reset();
     finishedAttemptUsedHelp_ = attempt.mistakes > 0 || attempt.hints > 0;
     auto records = trainerRules::recordAttempt(trainingRecords_, attempt, outcome, services_.now());
-    setTrainingRecords(records);
-    libraryStore_->saveTraining(records); // a failed write keeps the records in memory
+    // With what another process recorded meanwhile; a failed write keeps the records in memory.
+    setTrainingRecords(libraryStore_->saveTraining(records).items);
 }
 
 bool SolverViewModel::trainerUsedHelp() const {

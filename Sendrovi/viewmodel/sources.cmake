@@ -6,6 +6,7 @@ target_sources(SendroviCore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PuzzlePreset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SavedGameSession.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Scheduler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SolverBackend.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SolverViewModel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SolverViewModelAnalysis.cpp

@@ -1,6 +1,7 @@
 #include "rules/FEN.h"
 
 #include "rules/MoveGenerator.h"
+#include "rules/Reachability.h"
 #include "rules/TextTrim.h"
 #include "rules/Zobrist.h"
 
@@ -122,6 +123,37 @@ FENValidationError FENValidationError::fullmoveNumberTooLarge(std::string field)
 FENValidationError FENValidationError::kingsAdjacent() {
     return make(K::kingsAdjacent);
 }
+FENValidationError FENValidationError::tooManyPawns(Color color, int count) {
+    auto e = make(K::tooManyPawns);
+    e.color = color;
+    e.count = count;
+    return e;
+}
+FENValidationError FENValidationError::tooManyMen(Color color, int count) {
+    auto e = make(K::tooManyMen);
+    e.color = color;
+    e.count = count;
+    return e;
+}
+FENValidationError FENValidationError::tooManyPromotedPieces(Color color, int promoted,
+                                                             int missingPawns) {
+    auto e = make(K::tooManyPromotedPieces);
+    e.color = color;
+    e.count = promoted;
+    e.secondCount = missingPawns;
+    return e;
+}
+FENValidationError FENValidationError::tooManyCheckers(Color king, int count) {
+    auto e = make(K::tooManyCheckers);
+    e.color = king;
+    e.count = count;
+    return e;
+}
+FENValidationError FENValidationError::unreachableCheck(Color king) {
+    auto e = make(K::unreachableCheck);
+    e.color = king;
+    return e;
+}
 
 UserText FENValidationError::userText() const {
     const bool white = color == Color::white;
@@ -175,6 +207,31 @@ UserText FENValidationError::userText() const {
         return {USER_TEXT("Vollzugnummer '%@' ist keine gültige Zahl >= 1."), {field}};
     case K::kingsAdjacent:
         return USER_TEXT("Die Könige stehen direkt nebeneinander.");
+    case K::tooManyPawns:
+        return {white ? USER_TEXT("Zu viele weiße Bauern (%lld, höchstens 8).")
+                      : USER_TEXT("Zu viele schwarze Bauern (%lld, höchstens 8)."),
+                {number}};
+    case K::tooManyMen:
+        return {white ? USER_TEXT("Zu viele weiße Figuren und Bauern (%lld, höchstens 16).")
+                      : USER_TEXT("Zu viele schwarze Figuren und Bauern (%lld, höchstens 16)."),
+                {number}};
+    case K::tooManyPromotedPieces:
+        return {white ? USER_TEXT("Weiß hat mehr umgewandelte Figuren (%lld) als fehlende "
+                                  "Bauern (%lld).")
+                      : USER_TEXT("Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende "
+                                  "Bauern (%lld)."),
+                {number, UserText::number(secondCount)}};
+    case K::tooManyCheckers:
+        return {white ? USER_TEXT("Weißer König steht %lld-fach im Schach; mehr als ein "
+                                  "Doppelschach kann kein Zug geben.")
+                      : USER_TEXT("Schwarzer König steht %lld-fach im Schach; mehr als ein "
+                                  "Doppelschach kann kein Zug geben."),
+                {number}};
+    case K::unreachableCheck:
+        return white ? USER_TEXT("Weißer König steht in einem Schach, das kein letzter Zug "
+                                 "geben konnte.")
+                     : USER_TEXT("Schwarzer König steht in einem Schach, das kein letzter Zug "
+                                 "geben konnte.");
     }
     return {};
 }
@@ -502,6 +559,28 @@ Result<void, FENValidationError> FENValidator::validate(const Position& position
             USER_TEXT("Kein passender Bauer hat gerade einen Doppelschritt gemacht"))};
     if (inactiveKingAttacked(position))
         return Failure{E::inactiveKingInCheck(opposite(position.sideToMove))};
+    return {};
+}
+
+namespace {
+
+std::optional<FENValidationError> unreachable(const Position& position) {
+    if (auto error = reachability::materialError(position)) return error;
+    return reachability::checkError(position);
+}
+
+} // namespace
+
+Result<Position, FENValidationError> FENValidator::validateReachable(std::string_view fen) {
+    auto result = validate(fen);
+    if (!result) return result;
+    if (auto error = unreachable(result.value())) return Failure{*error};
+    return result;
+}
+
+Result<void, FENValidationError> FENValidator::validateReachable(const Position& position) {
+    if (auto result = validate(position); !result) return result;
+    if (auto error = unreachable(position)) return Failure{*error};
     return {};
 }
 

@@ -35,11 +35,18 @@ public:
         invalidHalfmoveClock,         // text
         invalidFullmoveNumber,        // text
         kingsAdjacent,
+        // Beyond the letters of the board: what no game can reach.
+        tooManyPawns,          // color, count
+        tooManyMen,            // color, count (pieces and pawns)
+        tooManyPromotedPieces, // color, count (promoted), secondCount (missing pawns)
+        tooManyCheckers,       // color (of the king), count
+        unreachableCheck,      // color (of the king)
     };
 
     Kind kind = Kind::invalidFieldCount;
     int count = 0;
     int rank = 0; // chess rank number 1..8
+    int secondCount = 0;
     Color color = Color::white;
     std::string text;   // the offending character or field exactly as written
     UserText reason;    // why castlingRightImpossible / enPassantSquareInvalidTarget; "zu groß"
@@ -63,6 +70,11 @@ public:
     static FENValidationError halfmoveClockTooLarge(std::string field);
     static FENValidationError fullmoveNumberTooLarge(std::string field);
     static FENValidationError kingsAdjacent();
+    static FENValidationError tooManyPawns(Color color, int count);
+    static FENValidationError tooManyMen(Color color, int count);
+    static FENValidationError tooManyPromotedPieces(Color color, int promoted, int missingPawns);
+    static FENValidationError tooManyCheckers(Color king, int count);
+    static FENValidationError unreachableCheck(Color king);
 
     // The German message shown to the user.
     UserText userText() const;
@@ -77,6 +89,10 @@ struct FENValidator {
     static Result<Position, FENValidationError> validate(std::string_view fen);
     // Legality of an editor position: kings, pawns on end ranks, rights, en passant, check.
     static Result<void, FENValidationError> validate(const Position& position);
+    // The same, and what no game reaches is refused too (Reachability.h): for positions a user
+    // sets up. Engines, tables and test suites take any position that play can go on from.
+    static Result<Position, FENValidationError> validateReachable(std::string_view fen);
+    static Result<void, FENValidationError> validateReachable(const Position& position);
 };
 
 } // namespace sendrovi

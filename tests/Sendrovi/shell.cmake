@@ -12,6 +12,7 @@ halvmark_add_test(app_shell_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/shell/MoveArrowTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/PromotionPickerTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/ShellHooksTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/shell/SingleInstanceTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/TranslationsTests.cpp
         # The widget kit: icons, help topics and the view model's observer.
         ${CMAKE_CURRENT_LIST_DIR}/kit/HelpTopicsTests.cpp

@@ -18,6 +18,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/PlayTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SavedGameSessionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SessionTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/StoredDataTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerRulesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/NotificationTests.cpp

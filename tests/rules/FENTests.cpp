@@ -208,3 +208,107 @@ TEST(FENPositionCheck, EditorPositions) {
     p.setPiece(std::nullopt, "e8"_sq);
     EXPECT_EQ(Position::validatePosition(p).error(), E::kingsAdjacent());
 }
+
+// Boards whose letters are fine but that no game reaches: the strict reader and the strict
+// editor check refuse them alike, with the first problem found; the plain ones, which engines
+// and tables use, take them.
+TEST(FENReachability, RefusesMaterialAndChecksNoGameReaches) {
+    const BadFEN cases[] = {
+        {"4k3/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1", E::tooManyPawns(Color::white, 9),
+         "Zu viele weiße Bauern (9, höchstens 8)."},
+        {"4k3/8/8/8/8/N7/PPPPPPPP/RNBQKBNR w - - 0 1", E::tooManyMen(Color::white, 17),
+         "Zu viele weiße Figuren und Bauern (17, höchstens 16)."},
+        {"qqqqkqqq/qqqqqqqq/8/8/8/8/8/4K3 w - - 0 1", E::tooManyPromotedPieces(Color::black, 14, 8),
+         "Schwarz hat mehr umgewandelte Figuren (14) als fehlende Bauern (8)."},
+        // A second queen beside eight pawns; two bishops on dark squares beside eight pawns.
+        {"4k3/8/8/8/8/Q7/PPPPPPPP/R1BQKBNR w - - 0 1", E::tooManyPromotedPieces(Color::white, 1, 0),
+         "Weiß hat mehr umgewandelte Figuren (1) als fehlende Bauern (0)."},
+        {"4k3/8/8/8/8/B7/PPPPPPPP/R1BQKBNR w - - 0 1", E::tooManyPromotedPieces(Color::white, 1, 0),
+         "Weiß hat mehr umgewandelte Figuren (1) als fehlende Bauern (0)."},
+        // Rook, knight and bishop at once.
+        {"4k3/8/3N4/1B6/8/8/8/4R1K1 b - - 0 1", E::tooManyCheckers(Color::black, 3),
+         "Schwarzer König steht 3-fach im Schach; mehr als ein Doppelschach kann kein Zug "
+         "geben."},
+        // Two pawns; pawn and knight; two bishops: no move checks with both.
+        {"8/8/8/4k3/3P1P2/8/8/6K1 b - - 0 1", E::unreachableCheck(Color::black),
+         "Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte."},
+        {"8/8/2N5/4k3/3P4/8/8/6K1 b - - 0 1", E::unreachableCheck(Color::black), nullptr},
+        {"7B/8/8/4k3/8/2B5/8/6K1 b - - 0 1", E::unreachableCheck(Color::black), nullptr},
+        // Bishop and queen on the two diagonals of the king.
+        {"6k1/7Q/4B3/8/8/8/8/6K1 b - - 0 1", E::unreachableCheck(Color::black), nullptr},
+        // A pawn on its own second rank never moved; a bishop with every square it could have
+        // come from taken.
+        {"8/8/8/8/8/3k4/4P3/6K1 b - - 0 1", E::unreachableCheck(Color::black), nullptr},
+        {"k1N5/1B6/N1N5/8/8/8/8/6K1 b - - 0 1", E::unreachableCheck(Color::black), nullptr},
+        {"8/3p4/4K3/8/8/8/8/6k1 w - - 0 1", E::unreachableCheck(Color::white),
+         "Weißer König steht in einem Schach, das kein letzter Zug geben konnte."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(FENValidator::validate(c.fen)) << c.fen;
+        const auto result = FENValidator::validateReachable(c.fen);
+        ASSERT_FALSE(result) << c.fen;
+        EXPECT_EQ(result.error(), c.error) << c.fen << ": " << result.error().errorDescription();
+        if (c.message) {
+            EXPECT_EQ(result.error().errorDescription(), c.message) << c.fen;
+        }
+
+        // The editor's check of the same board says the same.
+        Position board;
+        board.clearBoard();
+        const std::string fen(c.fen);
+        const std::string placement = fen.substr(0, fen.find(' '));
+        int rank = 7, file = 0;
+        for (char ch : placement) {
+            if (ch == '/') {
+                --rank;
+                file = 0;
+            } else if (ch >= '1' && ch <= '8') {
+                file += ch - '0';
+            } else {
+                const Color color = ch >= 'a' ? Color::black : Color::white;
+                const std::string letters = "pnbrqk";
+                const auto type = letters.find(static_cast<char>(ch | 0x20));
+                ASSERT_NE(type, std::string::npos) << ch;
+                board.setPiece(Piece(color, allPieceTypes[type]), Square(rank * 8 + file++));
+            }
+        }
+        board.setSideToMove(fen.find(" b ") != std::string::npos ? Color::black : Color::white);
+        EXPECT_TRUE(FENValidator::validate(board)) << c.fen;
+        const auto check = FENValidator::validateReachable(board);
+        ASSERT_FALSE(check) << c.fen;
+        EXPECT_EQ(check.error(), c.error) << c.fen;
+    }
+}
+
+// Tricky positions that games do reach: none may be refused.
+TEST(FENReachability, AcceptsReachableTrickyPositions) {
+    const char* const cases[] = {
+        // Double check: the knight leaves the e-file and checks as well.
+        "4k3/8/3N4/8/8/8/8/4R1K1 b - - 0 1",
+        // exd6 en passant opens the e-file and the diagonal b3-e6 at once.
+        "8/8/3Pk3/8/8/1B6/8/4R2K b - - 0 1",
+        // dxe8=R: the promoted rook checks along the rank, the d1 rook up the opened file.
+        "3kR3/8/8/8/8/8/8/3R2K1 b - - 0 1",
+        // e8=N: the knight checks and uncovers the bishop on d8.
+        "3BN3/8/5k2/8/8/8/8/6K1 b - - 0 1",
+        // The same for Black: ...d1=N with the bishop on e1.
+        "6k1/8/8/8/8/2K5/8/3nb3 w - - 0 1",
+        // O-O is the only way the f1 rook can have come to check along the first rank.
+        "8/8/8/8/8/8/5P2/1k3RK1 b - - 0 1",
+        // A pawn checks.
+        "8/8/8/3p4/4K3/8/8/7k w - - 0 1",
+        // Nine queens, two rooks, two bishops and two knights: every promotion accounted for.
+        "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1",
+        // Three knights with seven pawns; bishops on both colours.
+        "4k3/8/8/8/8/N7/1PPPPPPP/RNBQKBNR w KQ - 0 1",
+        // The side to move in an ordinary check.
+        "4k3/8/8/8/8/8/8/r3K3 w - - 0 1",
+    };
+    for (const char* fen : cases) {
+        const auto result = FENValidator::validateReachable(fen);
+        EXPECT_TRUE(result) << fen << ": " << result.error().errorDescription();
+        if (result) {
+            EXPECT_TRUE(FENValidator::validateReachable(*result)) << fen;
+        }
+    }
+}

@@ -356,6 +356,14 @@
         <translation>To move:</translation>
     </message>
     <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ stand keine reguläre Datei. Sie wurde als „%@“ beiseitegelegt; die Einstellungen beginnen mit ihren Standardwerten.</source>
+        <translation>Something other than a regular file stood where the settings file “%@” belongs. It was moved aside as “%@”; the settings start from their defaults.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ steht keine reguläre Datei, und sie ließ sich nicht beiseitelegen. Die Einstellungen beginnen mit ihren Standardwerten und werden nicht gespeichert.</source>
+        <translation>Something other than a regular file stands where the settings file “%@” belongs, and it could not be moved aside. The settings start from their defaults and are not saved.</translation>
+    </message>
+    <message>
         <source>Analyse</source>
         <translation>Analysis</translation>
     </message>
@@ -976,6 +984,10 @@
         <translation>The signature does not belong to Halvmark or comes from another team.</translation>
     </message>
     <message>
+        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
+        <translation>The lock file for “%@” could not be created.</translation>
+    </message>
+    <message>
         <source>Die UCI-Engine konnte nicht installiert werden: %@</source>
         <translation>The UCI engine could not be installed: %@</translation>
     </message>
@@ -1594,6 +1606,14 @@
     <message>
         <source>Halvmark liegt an einem schreibgeschützten Ort. Bitte zuerst in einen beschreibbaren Ordner verschieben, dann funktionieren automatische Updates.</source>
         <translation>Halvmark is in a read-only location. Move it to a writable folder first; then automatic updates work.</translation>
+    </message>
+    <message>
+        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
+        <translation>Halvmark is already running but does not answer. Quit the running Halvmark, then start it again.</translation>
+    </message>
+    <message>
+        <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
+        <translation>Halvmark is running straight from the disk image. Move it to the Applications folder first; then automatic updates work.</translation>
     </message>
     <message>
         <source>Halvmark neu starten?</source>
@@ -2592,6 +2612,10 @@
         <translation>Black to move</translation>
     </message>
     <message>
+        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Black has more promoted pieces (%lld) than missing pawns (%lld).</translation>
+    </message>
+    <message>
         <source>Schwarz: %@</source>
         <translation>Black: %@</translation>
     </message>
@@ -2612,8 +2636,16 @@
         <translation>Black king not on e8 or rook not on h8</translation>
     </message>
     <message>
+        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>The black king is checked by %lld pieces at once; no move gives more than a double check.</translation>
+    </message>
+    <message>
         <source>Schwarzer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>The black king is in check but it is not Black’s move.</translation>
+    </message>
+    <message>
+        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>The black king is in a check that no last move can have given.</translation>
     </message>
     <message>
         <source>Schwer (+300)</source>
@@ -3136,6 +3168,10 @@
         <translation>White to move</translation>
     </message>
     <message>
+        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>White has more promoted pieces (%lld) than missing pawns (%lld).</translation>
+    </message>
+    <message>
         <source>Weiß: %@</source>
         <translation>White: %@</translation>
     </message>
@@ -3156,8 +3192,16 @@
         <translation>White king not on e1 or rook not on h1</translation>
     </message>
     <message>
+        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>The white king is checked by %lld pieces at once; no move gives more than a double check.</translation>
+    </message>
+    <message>
         <source>Weißer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>The white king is in check but it is not White’s move.</translation>
+    </message>
+    <message>
+        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>The white king is in a check that no last move can have given.</translation>
     </message>
     <message>
         <source>Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen</source>
@@ -3236,8 +3280,24 @@
         <translation>Target square is occupied</translation>
     </message>
     <message>
+        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
+        <translation>Too many black pawns (%lld, at most 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Too many black pieces and pawns (%lld, at most 16).</translation>
+    </message>
+    <message>
         <source>Zu viele schwarze Könige vorhanden (%lld, maximal 1 erlaubt).</source>
         <translation>Too many black kings (%lld, at most 1 allowed).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
+        <translation>Too many white pawns (%lld, at most 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Too many white pieces and pawns (%lld, at most 16).</translation>
     </message>
     <message>
         <source>Zu viele weiße Könige vorhanden (%lld, maximal 1 erlaubt).</source>
@@ -3478,6 +3538,10 @@
     <message>
         <source>„%@“ ist tiefer als %lld Ebenen verschachtelt und wurde nicht geladen.</source>
         <translation>“%@” is nested deeper than %lld levels and was not loaded.</translation>
+    </message>
+    <message>
+        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
+        <translation>“%@” is locked by another program.</translation>
     </message>
     <message>
         <source>„%@“ konnte nicht gelesen werden: %@</source>

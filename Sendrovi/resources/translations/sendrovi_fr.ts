@@ -356,6 +356,14 @@
         <translation>Trait :</translation>
     </message>
     <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ stand keine reguläre Datei. Sie wurde als „%@“ beiseitegelegt; die Einstellungen beginnen mit ihren Standardwerten.</source>
+        <translation>À l’emplacement du fichier de réglages « %@ » se trouvait autre chose qu’un fichier ordinaire. Il a été mis de côté sous « %@ » ; les réglages repartent de leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ steht keine reguläre Datei, und sie ließ sich nicht beiseitelegen. Die Einstellungen beginnen mit ihren Standardwerten und werden nicht gespeichert.</source>
+        <translation>À l’emplacement du fichier de réglages « %@ » se trouve autre chose qu’un fichier ordinaire, qui n’a pas pu être mis de côté. Les réglages repartent de leurs valeurs par défaut et ne sont pas enregistrés.</translation>
+    </message>
+    <message>
         <source>Analyse</source>
         <translation>Analyse</translation>
     </message>
@@ -976,6 +984,10 @@
         <translation>La signature ne correspond pas à Halvmark ou provient d’une autre équipe.</translation>
     </message>
     <message>
+        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
+        <translation>Le fichier de verrou de « %@ » n’a pas pu être créé.</translation>
+    </message>
+    <message>
         <source>Die UCI-Engine konnte nicht installiert werden: %@</source>
         <translation>Le moteur UCI n’a pas pu être installé : %@</translation>
     </message>
@@ -1594,6 +1606,14 @@
     <message>
         <source>Halvmark liegt an einem schreibgeschützten Ort. Bitte zuerst in einen beschreibbaren Ordner verschieben, dann funktionieren automatische Updates.</source>
         <translation>Halvmark se trouve dans un emplacement en lecture seule. Déplacez-le d’abord dans un dossier accessible en écriture ; les mises à jour automatiques fonctionneront alors.</translation>
+    </message>
+    <message>
+        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
+        <translation>Halvmark est déjà lancé mais ne répond pas. Quittez le Halvmark en cours, puis relancez-le.</translation>
+    </message>
+    <message>
+        <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
+        <translation>Halvmark s’exécute directement depuis l’image disque. Déplacez-le d’abord dans le dossier Applications ; les mises à jour automatiques fonctionneront alors.</translation>
     </message>
     <message>
         <source>Halvmark neu starten?</source>
@@ -2592,6 +2612,10 @@
         <translation>Trait aux Noirs</translation>
     </message>
     <message>
+        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Les Noirs ont plus de pièces promues (%lld) que de pions manquants (%lld).</translation>
+    </message>
+    <message>
         <source>Schwarz: %@</source>
         <translation>Noirs : %@</translation>
     </message>
@@ -2612,8 +2636,16 @@
         <translation>Roi noir pas en e8 ou tour pas en h8</translation>
     </message>
     <message>
+        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>Le roi noir est mis en échec par %lld pièces à la fois ; aucun coup ne donne plus qu’un échec double.</translation>
+    </message>
+    <message>
         <source>Schwarzer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>Le roi noir est en échec alors que ce n’est pas aux Noirs de jouer.</translation>
+    </message>
+    <message>
+        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>Le roi noir est dans un échec qu’aucun dernier coup n’a pu donner.</translation>
     </message>
     <message>
         <source>Schwer (+300)</source>
@@ -3136,6 +3168,10 @@
         <translation>Trait aux Blancs</translation>
     </message>
     <message>
+        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Les Blancs ont plus de pièces promues (%lld) que de pions manquants (%lld).</translation>
+    </message>
+    <message>
         <source>Weiß: %@</source>
         <translation>Blancs : %@</translation>
     </message>
@@ -3156,8 +3192,16 @@
         <translation>Roi blanc pas en e1 ou tour pas en h1</translation>
     </message>
     <message>
+        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>Le roi blanc est mis en échec par %lld pièces à la fois ; aucun coup ne donne plus qu’un échec double.</translation>
+    </message>
+    <message>
         <source>Weißer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>Le roi blanc est en échec alors que ce n’est pas aux Blancs de jouer.</translation>
+    </message>
+    <message>
+        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>Le roi blanc est dans un échec qu’aucun dernier coup n’a pu donner.</translation>
     </message>
     <message>
         <source>Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen</source>
@@ -3236,8 +3280,24 @@
         <translation>La case d’arrivée est occupée</translation>
     </message>
     <message>
+        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
+        <translation>Trop de pions noirs (%lld, 8 au maximum).</translation>
+    </message>
+    <message>
+        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Trop de pièces et pions noirs (%lld, 16 au maximum).</translation>
+    </message>
+    <message>
         <source>Zu viele schwarze Könige vorhanden (%lld, maximal 1 erlaubt).</source>
         <translation>Trop de rois noirs (%lld, 1 au maximum).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
+        <translation>Trop de pions blancs (%lld, 8 au maximum).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Trop de pièces et pions blancs (%lld, 16 au maximum).</translation>
     </message>
     <message>
         <source>Zu viele weiße Könige vorhanden (%lld, maximal 1 erlaubt).</source>
@@ -3478,6 +3538,10 @@
     <message>
         <source>„%@“ ist tiefer als %lld Ebenen verschachtelt und wurde nicht geladen.</source>
         <translation>« %@ » est imbriqué sur plus de %lld niveaux et n’a pas été chargé.</translation>
+    </message>
+    <message>
+        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
+        <translation>« %@ » est verrouillé par un autre programme.</translation>
     </message>
     <message>
         <source>„%@“ konnte nicht gelesen werden: %@</source>

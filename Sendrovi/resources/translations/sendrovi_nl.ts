@@ -356,6 +356,14 @@
         <translation>Aan zet:</translation>
     </message>
     <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ stand keine reguläre Datei. Sie wurde als „%@“ beiseitegelegt; die Einstellungen beginnen mit ihren Standardwerten.</source>
+        <translation>Op de plaats van het instellingenbestand ‘%@’ stond geen gewoon bestand. Het is opzijgezet als ‘%@’; de instellingen beginnen met hun standaardwaarden.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Einstellungsdatei „%@“ steht keine reguläre Datei, und sie ließ sich nicht beiseitelegen. Die Einstellungen beginnen mit ihren Standardwerten und werden nicht gespeichert.</source>
+        <translation>Op de plaats van het instellingenbestand ‘%@’ staat geen gewoon bestand, en het kon niet opzij worden gezet. De instellingen beginnen met hun standaardwaarden en worden niet opgeslagen.</translation>
+    </message>
+    <message>
         <source>Analyse</source>
         <translation>Analyse</translation>
     </message>
@@ -976,6 +984,10 @@
         <translation>De handtekening hoort niet bij Halvmark of komt van een ander team.</translation>
     </message>
     <message>
+        <source>Die Sperrdatei für „%@“ konnte nicht angelegt werden.</source>
+        <translation>Het vergrendelingsbestand voor ‘%@’ kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
         <source>Die UCI-Engine konnte nicht installiert werden: %@</source>
         <translation>De UCI-engine kon niet worden geïnstalleerd: %@</translation>
     </message>
@@ -1594,6 +1606,14 @@
     <message>
         <source>Halvmark liegt an einem schreibgeschützten Ort. Bitte zuerst in einen beschreibbaren Ordner verschieben, dann funktionieren automatische Updates.</source>
         <translation>Halvmark staat op een alleen-lezen locatie. Verplaats het eerst naar een beschrijfbare map; dan werken automatische updates.</translation>
+    </message>
+    <message>
+        <source>Halvmark läuft bereits, antwortet aber nicht. Beenden Sie das laufende Halvmark und starten Sie es dann neu.</source>
+        <translation>Halvmark draait al, maar reageert niet. Sluit de draaiende Halvmark af en start hem daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
+        <translation>Halvmark draait direct vanaf de schijfkopie. Verplaats het eerst naar de map Programma’s; dan werken automatische updates.</translation>
     </message>
     <message>
         <source>Halvmark neu starten?</source>
@@ -2592,6 +2612,10 @@
         <translation>Zwart aan zet</translation>
     </message>
     <message>
+        <source>Schwarz hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Zwart heeft meer gepromoveerde stukken (%lld) dan ontbrekende pionnen (%lld).</translation>
+    </message>
+    <message>
         <source>Schwarz: %@</source>
         <translation>Zwart: %@</translation>
     </message>
@@ -2612,8 +2636,16 @@
         <translation>Zwarte koning niet op e8 of toren niet op h8</translation>
     </message>
     <message>
+        <source>Schwarzer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>De zwarte koning staat door %lld stukken tegelijk schaak; geen zet geeft meer dan een dubbelschaak.</translation>
+    </message>
+    <message>
         <source>Schwarzer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>De zwarte koning staat schaak, maar zwart is niet aan zet.</translation>
+    </message>
+    <message>
+        <source>Schwarzer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>De zwarte koning staat in een schaak dat geen laatste zet kan hebben gegeven.</translation>
     </message>
     <message>
         <source>Schwer (+300)</source>
@@ -3136,6 +3168,10 @@
         <translation>Wit aan zet</translation>
     </message>
     <message>
+        <source>Weiß hat mehr umgewandelte Figuren (%lld) als fehlende Bauern (%lld).</source>
+        <translation>Wit heeft meer gepromoveerde stukken (%lld) dan ontbrekende pionnen (%lld).</translation>
+    </message>
+    <message>
         <source>Weiß: %@</source>
         <translation>Wit: %@</translation>
     </message>
@@ -3156,8 +3192,16 @@
         <translation>Witte koning niet op e1 of toren niet op h1</translation>
     </message>
     <message>
+        <source>Weißer König steht %lld-fach im Schach; mehr als ein Doppelschach kann kein Zug geben.</source>
+        <translation>De witte koning staat door %lld stukken tegelijk schaak; geen zet geeft meer dan een dubbelschaak.</translation>
+    </message>
+    <message>
         <source>Weißer König steht im Schach, ist aber nicht am Zug.</source>
         <translation>De witte koning staat schaak, maar wit is niet aan zet.</translation>
+    </message>
+    <message>
+        <source>Weißer König steht in einem Schach, das kein letzter Zug geben konnte.</source>
+        <translation>De witte koning staat in een schaak dat geen laatste zet kan hebben gegeven.</translation>
     </message>
     <message>
         <source>Wenn Schwarz am Zug ist, muss En passant auf Reihe 3 liegen</source>
@@ -3236,8 +3280,24 @@
         <translation>Doelveld is bezet</translation>
     </message>
     <message>
+        <source>Zu viele schwarze Bauern (%lld, höchstens 8).</source>
+        <translation>Te veel zwarte pionnen (%lld, maximaal 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele schwarze Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Te veel zwarte stukken en pionnen (%lld, maximaal 16).</translation>
+    </message>
+    <message>
         <source>Zu viele schwarze Könige vorhanden (%lld, maximal 1 erlaubt).</source>
         <translation>Te veel zwarte koningen (%lld, maximaal 1 toegestaan).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Bauern (%lld, höchstens 8).</source>
+        <translation>Te veel witte pionnen (%lld, maximaal 8).</translation>
+    </message>
+    <message>
+        <source>Zu viele weiße Figuren und Bauern (%lld, höchstens 16).</source>
+        <translation>Te veel witte stukken en pionnen (%lld, maximaal 16).</translation>
     </message>
     <message>
         <source>Zu viele weiße Könige vorhanden (%lld, maximal 1 erlaubt).</source>
@@ -3478,6 +3538,10 @@
     <message>
         <source>„%@“ ist tiefer als %lld Ebenen verschachtelt und wurde nicht geladen.</source>
         <translation>‘%@’ is dieper dan %lld niveaus genest en is niet geladen.</translation>
+    </message>
+    <message>
+        <source>„%@“ ist von einem anderen Programm gesperrt.</source>
+        <translation>‘%@’ is vergrendeld door een ander programma.</translation>
     </message>
     <message>
         <source>„%@“ konnte nicht gelesen werden: %@</source>

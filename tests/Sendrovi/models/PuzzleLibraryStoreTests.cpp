@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -71,16 +72,16 @@ TEST(PuzzleLibraryStore, FirstStartCreatesTheFolderAndTheFirstSaveTheFile) {
     EXPECT_FALSE(store.lastLoadProblem());
 
     const std::vector<LibraryPuzzle> list{libraryPuzzle("Zwei"), libraryPuzzle("Eins")};
-    EXPECT_FALSE(store.saveLibrary(list));
+    EXPECT_FALSE(store.saveLibrary(list).error);
     EXPECT_EQ(store.loadLibrary(), list);
-    EXPECT_FALSE(store.saveLibrary({}));
+    EXPECT_FALSE(store.saveLibrary({}).error);
     EXPECT_TRUE(store.loadLibrary().empty());
 }
 
 TEST(PuzzleLibraryStore, WritesSortedKeysAndIsoDates) {
     QTemporaryDir temp;
     PuzzleLibraryStore store(temp.path());
-    ASSERT_FALSE(store.saveLibrary({libraryPuzzle("Eins")}));
+    ASSERT_FALSE(store.saveLibrary({libraryPuzzle("Eins")}).error);
     QFile file(temp.path() + "/library.json");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
@@ -108,7 +109,7 @@ TEST(PuzzleLibraryStore, DamagedFileIsKeptAsideAtOnceAndTheProblemNamesTheCopy) 
     // The file now holds what could be read: the next start loads it without a word.
     EXPECT_TRUE(store.loadLibrary().empty());
     EXPECT_FALSE(store.lastLoadProblem());
-    ASSERT_FALSE(store.saveLibrary({libraryPuzzle("Neu")}));
+    ASSERT_FALSE(store.saveLibrary({libraryPuzzle("Neu")}).error);
     EXPECT_EQ(store.loadLibrary().size(), 1u);
     EXPECT_EQ(backups(temp.path()).size(), 1) << "no further copy";
 }
@@ -124,7 +125,7 @@ TEST(PuzzleLibraryStore, OneBadEntryDoesNotWipeTheOthers) {
     const auto loaded = store.loadLibrary();
     EXPECT_EQ(loaded, std::vector<LibraryPuzzle>{good});
     EXPECT_TRUE(store.lastLoadProblem());
-    ASSERT_FALSE(store.saveLibrary(loaded));
+    ASSERT_FALSE(store.saveLibrary(loaded).error);
     EXPECT_EQ(backups(temp.path()).size(), 1);
 }
 
@@ -133,13 +134,13 @@ TEST(PuzzleLibraryStore, DeletedFolderIsCreatedAgainAndWriteFailuresAreReported)
     const QString folder = temp.path() + "/Sendrovi";
     PuzzleLibraryStore store(folder);
     QDir(folder).removeRecursively();
-    EXPECT_FALSE(store.saveLibrary({libraryPuzzle("Eins")}));
+    EXPECT_FALSE(store.saveLibrary({libraryPuzzle("Eins")}).error);
     EXPECT_EQ(store.loadLibrary().size(), 1u);
 
     // A plain file where the folder should be: the save must fail and say so.
     writeFile(temp.path() + "/datei", "x");
     PuzzleLibraryStore blocked(temp.path() + "/datei/Sendrovi");
-    const auto error = blocked.saveTraining({});
+    const auto error = blocked.saveTraining({}).error;
     ASSERT_TRUE(error);
     EXPECT_FALSE(error->isEmpty());
 }
@@ -152,7 +153,7 @@ TEST(PuzzleLibraryStore, TrainingRecordWithUnknownOutcomeIsSkipped) {
     record.title = "A";
     record.reference = TrainingReference::preset("A");
     record.lastPlayed = QDateTime(QDate(2025, 1, 1), QTime(0, 0), QTimeZone::utc());
-    ASSERT_FALSE(store.saveTraining({record}));
+    ASSERT_FALSE(store.saveTraining({record}).error);
     EXPECT_EQ(store.loadTraining(), std::vector<TrainingRecord>{record});
 
     Json json = record.toJson();
@@ -223,7 +224,7 @@ TEST(PuzzleLibraryStore, HostileFilesLoadEmptyAndAreKeptAsideOnSave) {
         EXPECT_TRUE(problem->contains(QString::fromUtf8(c.reason))) << problem->toStdString();
 
         const std::vector<LibraryPuzzle> list{libraryPuzzle("Neu")};
-        ASSERT_FALSE(store.saveLibrary(list));
+        ASSERT_FALSE(store.saveLibrary(list).error);
         EXPECT_EQ(store.loadLibrary(), list);
         EXPECT_FALSE(store.lastLoadProblem());
         const QStringList kept = QDir(temp.path())
@@ -256,4 +257,82 @@ TEST(PuzzleLibraryStore, NestingUpToTheCapStillReads) {
     EXPECT_TRUE(exceedsJsonNesting("[" + nested + "]", kMaxJsonNesting));
     // Brackets inside strings do not count.
     EXPECT_FALSE(exceedsJsonNesting("[\"" + QByteArray(100, '[') + "\\\"\"]", 2));
+}
+
+// Another process saved the file between this store's load and its save: the save used to
+// write the caller's list over it, dropping what the other one added.
+TEST(PuzzleLibraryStore, ASaveKeepsWhatAnotherWriterChangedSinceItWasRead) {
+    using List = std::vector<LibraryPuzzle>;
+    const auto find = [](List& list, const char* title) -> LibraryPuzzle& {
+        return *std::find_if(list.begin(), list.end(),
+                             [&](const LibraryPuzzle& p) { return p.title == title; });
+    };
+    const auto erase = [](List& list, const char* title) {
+        std::erase_if(list, [&](const LibraryPuzzle& p) { return p.title == title; });
+    };
+    struct Case {
+        const char* name;
+        std::function<void(List&)> other; // saved first, by another store
+        std::function<void(List&)> ours;  // saved next, from the list read before
+        const char* written;
+    };
+    const Case cases[] = {
+        {"both add", [](List& l) { l.insert(l.begin(), libraryPuzzle("Z")); },
+         [](List& l) { l.insert(l.begin(), libraryPuzzle("W")); }, "W,Z,X,Y"},
+        {"the other deletes, we add", [&](List& l) { erase(l, "X"); },
+         [](List& l) { l.insert(l.begin(), libraryPuzzle("W")); }, "W,Y"},
+        {"each changes another entry", [&](List& l) { find(l, "X").notes = "B"; },
+         [&](List& l) { find(l, "Y").notes = "A"; }, "X:B,Y:A"},
+        {"both change one entry: ours wins", [&](List& l) { find(l, "X").notes = "B"; },
+         [&](List& l) { find(l, "X").notes = "A"; }, "X:A,Y"},
+        {"we delete, the other changes another", [&](List& l) { find(l, "Y").notes = "B"; },
+         [&](List& l) { erase(l, "X"); }, "Y:B"},
+        {"nobody else wrote", [](List&) {}, [&](List& l) { erase(l, "Y"); }, "X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir temp;
+        ASSERT_FALSE(PuzzleLibraryStore(temp.path())
+                         .saveLibrary({libraryPuzzle("X"), libraryPuzzle("Y")})
+                         .error);
+        PuzzleLibraryStore ours(temp.path());
+        PuzzleLibraryStore other(temp.path());
+        List mine = ours.loadLibrary();
+        List theirs = other.loadLibrary();
+        c.other(theirs);
+        ASSERT_FALSE(other.saveLibrary(theirs).error);
+        c.ours(mine);
+        const auto saved = ours.saveLibrary(mine);
+        ASSERT_FALSE(saved.error);
+
+        QStringList written;
+        for (const LibraryPuzzle& p : PuzzleLibraryStore(temp.path()).loadLibrary())
+            written << (p.notes.isEmpty() ? p.title : p.title + ":" + p.notes);
+        EXPECT_EQ(written.join(','), c.written);
+        EXPECT_EQ(saved.items, PuzzleLibraryStore(temp.path()).loadLibrary())
+            << "the caller learns what the file holds";
+    }
+}
+
+TEST(PuzzleLibraryStore, TrainingRecordsOfTwoWritersAreBothKept) {
+    QTemporaryDir temp;
+    const auto record = [](const char* title) {
+        TrainingRecord r;
+        r.key = QStringLiteral("preset:") + title;
+        r.title = title;
+        r.reference = TrainingReference::preset(title);
+        r.attempts = 1;
+        r.lastPlayed = QDateTime(QDate(2025, 1, 1), QTime(0, 0), QTimeZone::utc());
+        return r;
+    };
+    PuzzleLibraryStore a(temp.path());
+    PuzzleLibraryStore b(temp.path());
+    EXPECT_TRUE(a.loadTraining().empty());
+    EXPECT_TRUE(b.loadTraining().empty());
+    ASSERT_FALSE(a.saveTraining({record("A")}).error);
+    const auto saved = b.saveTraining({record("B")});
+    ASSERT_FALSE(saved.error);
+    ASSERT_EQ(saved.items.size(), 2u);
+    EXPECT_EQ(saved.items[0].key, "preset:B") << "the newest first";
+    EXPECT_EQ(saved.items[1].key, "preset:A");
 }

@@ -1,3 +1,5 @@
+#include "OnlinePuzzleFixture.h"
+#include "models/JsonArrayFile.h"
 #include "models/JsonCoding.h"
 #include "models/PuzzleStore.h"
 
@@ -7,23 +9,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace sendrovi;
 using namespace sendrovi::app;
 
 namespace {
 
-OnlinePuzzle onlinePuzzle(const QString& id, const QString& provider = "Lichess", int second = 0) {
-    OnlinePuzzle p;
-    p.id = id;
-    p.provider = provider;
-    p.initialFEN = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
-    p.solutionUCI = {"a1a8"};
-    p.solutionMoves = {Move(Square(0), Square(56))};
-    p.rating = 1500;
-    p.themes = {"backRankMate"};
-    p.sourceURL = QUrl("https://lichess.org/training/" + id);
-    p.fetchedAt = QDateTime::fromMSecsSinceEpoch(1'700'000'000'250 + second * 1000, QTimeZone::utc());
-    return p;
+using fixtures::onlinePuzzle;
+
+// Rewrites the file with what `edit` makes of its text.
+void editFile(const QString& path, const std::function<void(QByteArray&)>& edit) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    edit(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
 }
 
 QStringList ids(const std::vector<OnlinePuzzle>& puzzles) {
@@ -76,7 +79,8 @@ TEST(PuzzleStore, DatesAreSecondsSince2001WithFractions) {
     EXPECT_EQ(store.loadSavedPuzzles().front(), onlinePuzzle("A"));
 }
 
-TEST(PuzzleStore, DamagedFileIsBackedUpBeforeASaveReplacesIt) {
+// A damaged file used to show as an empty or shorter list without a word.
+TEST(PuzzleStore, DamagedFileIsKeptAsideAtOnceAndReported) {
     QTemporaryDir temp;
     PuzzleStore store(temp.path() + "/saved_puzzles.json");
     {
@@ -84,7 +88,36 @@ TEST(PuzzleStore, DamagedFileIsBackedUpBeforeASaveReplacesIt) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[{\"id\":\"kaputt\"}");
     }
+    EXPECT_FALSE(store.isSaved("kaputt", "Lichess"));
+    EXPECT_FALSE(store.lastLoadProblem()) << "the saved test only reads";
     EXPECT_TRUE(store.loadSavedPuzzles().empty());
+    const QStringList backups = QDir(temp.path()).entryList({"*.defekt-*"}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    ASSERT_TRUE(store.lastLoadProblem());
+    EXPECT_TRUE(store.lastLoadProblem()->contains(temp.path() + "/" + backups.front()))
+        << store.lastLoadProblem()->toStdString();
+    QFile backup(temp.path() + "/" + backups.front());
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), "[{\"id\":\"kaputt\"}");
+
+    EXPECT_TRUE(store.loadSavedPuzzles().empty());
+    EXPECT_FALSE(store.lastLoadProblem()) << "told once";
+    ASSERT_FALSE(store.savePuzzle(onlinePuzzle("A")));
+    EXPECT_EQ(store.loadSavedPuzzles().size(), 1u);
+    EXPECT_EQ(QDir(temp.path()).entryList({"*.defekt-*"}, QDir::Files).size(), 1);
+}
+
+// A save finds the file damaged since it was last loaded: the file is copied before it is
+// replaced.
+TEST(PuzzleStore, FileDamagedSinceTheLoadIsBackedUpBeforeASaveReplacesIt) {
+    QTemporaryDir temp;
+    PuzzleStore store(temp.path() + "/saved_puzzles.json");
+    EXPECT_TRUE(store.loadSavedPuzzles().empty());
+    {
+        QFile file(store.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[{\"id\":\"kaputt\"}");
+    }
     EXPECT_FALSE(store.deletePuzzle("x", "Lichess")); // left alone
     ASSERT_FALSE(store.savePuzzle(onlinePuzzle("A")));
     const QStringList backups = QDir(temp.path()).entryList({"*.defekt-*"}, QDir::Files);
@@ -95,18 +128,63 @@ TEST(PuzzleStore, DamagedFileIsBackedUpBeforeASaveReplacesIt) {
     EXPECT_EQ(store.loadSavedPuzzles().size(), 1u);
 }
 
+// A number beyond a double's range is a JSON parse error: it made the whole file unreadable.
+TEST(PuzzleStore, AnElementWithAnUnreadableNumberIsSkippedAlone) {
+    QTemporaryDir temp;
+    PuzzleStore store(temp.path() + "/saved_puzzles.json");
+    ASSERT_FALSE(store.savePuzzle(onlinePuzzle("A")));
+    ASSERT_FALSE(store.savePuzzle(onlinePuzzle("B")));
+    editFile(store.filePath(), [](QByteArray& text) {
+        const QByteArray rating = "\"rating\": 1500";
+        text.replace(text.indexOf(rating), rating.size(), "\"rating\": 1e400");
+    });
+    EXPECT_EQ(ids(store.loadSavedPuzzles()).join(','), "Lichess:A");
+    ASSERT_TRUE(store.lastLoadProblem());
+    EXPECT_TRUE(store.lastLoadProblem()->startsWith(
+        QString::fromUtf8("1 unlesbare Einträge in „saved_puzzles.json“ wurden übersprungen.")))
+        << store.lastLoadProblem()->toStdString();
+}
+
+// Element texts are cut apart at the commas of the top level only.
+TEST(PuzzleStore, ElementsAreCutApartOnlyAtTheirOwnCommas) {
+    struct Case {
+        const char* text;
+        std::size_t read;
+        std::size_t unreadable;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"[1e400, {\"a\": [1, 2], \"b\": \"x,]}\\\"\"}, 3]", 2, 1, true},
+        {" [ ] ", 0, 0, false},
+        {"[1e400,]", 0, 2, true},
+        {"[1e400, {\"a\": 1}", 0, 0, true}, // does not close: the whole file is damaged
+        {"[1e400, 2] x", 0, 0, true},       // text after the array
+        {"{\"a\": 1e400}", 0, 0, true},     // no array at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QTemporaryDir temp;
+        const QString path = temp.path() + "/list.json";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        const RawJsonArray raw = readJsonArray(path);
+        EXPECT_EQ(raw.elements.size(), c.read);
+        EXPECT_EQ(raw.unreadable, c.unreadable);
+        EXPECT_EQ(raw.isDamaged, c.damaged);
+    }
+}
+
 TEST(PuzzleStore, OneBadElementKeepsTheOthers) {
     QTemporaryDir temp;
     PuzzleStore store(temp.path() + "/saved_puzzles.json");
     ASSERT_FALSE(store.savePuzzle(onlinePuzzle("A")));
     ASSERT_FALSE(store.savePuzzle(onlinePuzzle("B")));
-    QFile file(store.filePath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    Json json = Json::parse(file.readAll().toStdString());
-    file.close();
-    json[0].erase("rating");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QByteArray::fromStdString(json.dump()));
-    file.close();
+    editFile(store.filePath(), [](QByteArray& text) {
+        Json json = Json::parse(text.toStdString());
+        json[0].erase("rating");
+        text = QByteArray::fromStdString(json.dump());
+    });
     EXPECT_EQ(ids(store.loadSavedPuzzles()).join(','), "Lichess:A");
 }

@@ -258,10 +258,11 @@ TEST_F(PuzzleSheets, SaveFormDefaultsTheTitleAndKeepsValuesOnAnInvalidPosition) 
 TEST_F(PuzzleSheets, AFailedLibraryWriteIsShownAndTheEntryStays) {
     QDialog* dialog = openLibrary();
     ASSERT_TRUE(dialog);
-    // A folder where the file should be: every save fails, also for root.
-    const QString file = QDir(storageFolder()).filePath(QStringLiteral("library.json"));
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkpath(file));
+    // A file where the stores' folder should be: every save fails, also for root.
+    ASSERT_TRUE(QDir(storageFolder()).removeRecursively());
+    QFile blocker(storageFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     child<QPushButton>(dialog, "formButton")->click();
     child<QLineEdit>(dialog, "title")->setText(QStringLiteral("Neu"));
     child<QPushButton>(dialog, "save")->click();

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-// The built bundle opens its main window on a virtual display and keeps running.
+// The built bundle opens its main window on a virtual display and keeps running; a second
+// launch hands over to it and ends at once; SIGTERM ends it the way Beenden does.
 TEST(BuiltApplication, StaysUpFiveSecondsUnderXvfb) {
     const QString program =
         QStringLiteral(HALVMARK_BINARY_DIR "/Halvmark.app/Contents/bin/Sendrovi");
@@ -21,13 +22,14 @@ TEST(BuiltApplication, StaysUpFiveSecondsUnderXvfb) {
     environment.insert("XDG_CACHE_HOME", home.filePath(".cache"));
     QProcess run;
     run.setProcessEnvironment(environment);
-    // The program path travels as $0; the script only waits and ends it.
-    run.start("xvfb-run",
-              {"-a", "sh", "-c",
-               "\"$0\" & pid=$!; sleep 5; if kill -0 $pid; then kill $pid; wait $pid; echo alive; "
-               "fi",
-               program});
+    // The program path travels as $0; the script only starts, waits and ends it.
+    run.start("xvfb-run", {"-a", "sh", "-c",
+                           "\"$0\" & pid=$!; sleep 3; timeout 20 \"$0\"; echo second=$?; sleep 2; "
+                           "if kill -0 $pid; then kill $pid; wait $pid; echo alive=$?; fi",
+                           program});
     ASSERT_TRUE(run.waitForFinished(60000));
     EXPECT_EQ(run.exitCode(), 0);
-    EXPECT_TRUE(run.readAllStandardOutput().contains("alive"));
+    const QByteArray output = run.readAllStandardOutput();
+    EXPECT_TRUE(output.contains("second=0")) << output.toStdString();
+    EXPECT_TRUE(output.contains("alive=0")) << output.toStdString();
 }

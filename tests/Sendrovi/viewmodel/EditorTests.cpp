@@ -234,5 +234,58 @@ TEST(Editor, ApplyAndSolveNeedsAValidPosition) {
     EXPECT_EQ(harness.backend->calls()[0].fen, edited);
 }
 
+// Nine white pawns, fifteen queens and a king checked by three pieces were called "Gültige
+// Stellung" by the editor and taken by the FEN field.
+TEST(Editor, PositionsNoGameReachesAreRefusedInTheEditorAndTheFenField) {
+    struct Case {
+        const char* name;
+        const char* start;
+        std::function<void(SolverViewModel&)> edit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a ninth white pawn", "4k3/8/8/8/8/8/PPPPPPPP/4K3 w - - 0 1",
+         [](SolverViewModel& m) {
+             m.setEditorSelectedPiece(Piece(Color::white, PieceType::pawn));
+             m.onSquareTapped(sq("d4"));
+         },
+         "Zu viele weiße Bauern (9, höchstens 8)."},
+        {"a tenth black queen", "qqqqkqqq/qq6/8/8/8/8/8/4K3 w - - 0 1",
+         [](SolverViewModel& m) {
+             m.setEditorSelectedPiece(Piece(Color::black, PieceType::queen));
+             m.onSquareTapped(sq("h7"));
+         },
+         "Schwarz hat mehr umgewandelte Figuren (9) als fehlende Bauern (8)."},
+        {"a third checking piece", "4k3/8/3N4/8/8/8/8/4R1K1 b - - 0 1",
+         [](SolverViewModel& m) {
+             m.setEditorSelectedPiece(Piece(Color::white, PieceType::bishop));
+             m.onSquareTapped(sq("b5"));
+         },
+         "Schwarzer König steht 3-fach im Schach; mehr als ein Doppelschach kann kein Zug "
+         "geben."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewModelHarness harness;
+        SolverViewModel& model = editorOn(harness, c.start);
+        ASSERT_TRUE(model.validateEditorPosition().isValid);
+        c.edit(model);
+        const EditorValidation verdict = model.validateEditorPosition();
+        EXPECT_FALSE(verdict.isValid);
+        EXPECT_EQ(verdict.message, QString::fromUtf8(c.message));
+        model.applyEditorAndSolve();
+        EXPECT_EQ(model.activeMode(), AppMode::editor);
+
+        // The same board typed into the FEN field.
+        const QString fen = QString::fromStdString(fenOf(model));
+        model.setActiveMode(AppMode::solver);
+        model.loadFEN(QString::fromLatin1(kKings));
+        model.setFenText(fen);
+        model.onFENChanged();
+        EXPECT_FALSE(model.isFENValid());
+        EXPECT_EQ(model.fenErrorMessage(), QString::fromUtf8(c.message));
+    }
+}
+
 } // namespace
 } // namespace sendrovi::app::testing

@@ -174,3 +174,36 @@ TEST(Session, UnreadableRecordsStartANewGame) {
         EXPECT_TRUE(saved) << "the new game replaced the bad record";
     }
 }
+
+// Quitting while the user thinks used to give the thinking time back: the record still held
+// the clock of the last move.
+TEST(Session, QuittingChargesTheRunningClock) {
+    PlayFixture f;
+    auto& vm = f.make();
+    vm.setTimeControl(TimeControl{5, 0});
+    vm.setActiveMode(AppMode::play);
+    ASSERT_TRUE(vm.clock());
+    ASSERT_EQ(vm.clock()->runningSide, Color::white);
+    f.advance(40);
+    vm.saveRunningGame();
+
+    auto& again = f.make();
+    again.setActiveMode(AppMode::play);
+    ASSERT_TRUE(again.clock());
+    EXPECT_TRUE(again.isGamePaused());
+    EXPECT_EQ(again.clock()->remaining(Color::white, f.now), 260.0);
+    EXPECT_EQ(again.clock()->remaining(Color::black, f.now), 300.0);
+}
+
+TEST(Session, QuittingAfterTheFlagFellRecordsTheLoss) {
+    PlayFixture f;
+    auto& vm = f.make();
+    vm.setTimeControl(TimeControl{1, 0});
+    vm.setActiveMode(AppMode::play);
+    f.now = f.now.addSecs(61); // the clock's timer has not ticked since
+    vm.saveRunningGame();
+    EXPECT_EQ(vm.gameResult(), GameResult::timeForfeit(Color::black));
+    const auto saved = SavedGameSession::fromBytes(f.storedSession());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->gameResult, GameResult::timeForfeit(Color::black));
+}
