@@ -1612,10 +1612,6 @@
         <translation>Halvmark is already running but does not answer. Quit the running Halvmark, then start it again.</translation>
     </message>
     <message>
-        <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
-        <translation>Halvmark is running straight from the disk image. Move it to the Applications folder first; then automatic updates work.</translation>
-    </message>
-    <message>
         <source>Halvmark neu starten?</source>
         <translation>Restart Halvmark?</translation>
     </message>

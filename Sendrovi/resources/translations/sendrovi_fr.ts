@@ -1612,10 +1612,6 @@
         <translation>Halvmark est déjà lancé mais ne répond pas. Quittez le Halvmark en cours, puis relancez-le.</translation>
     </message>
     <message>
-        <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
-        <translation>Halvmark s’exécute directement depuis l’image disque. Déplacez-le d’abord dans le dossier Applications ; les mises à jour automatiques fonctionneront alors.</translation>
-    </message>
-    <message>
         <source>Halvmark neu starten?</source>
         <translation>Redémarrer Halvmark ?</translation>
     </message>

@@ -1612,10 +1612,6 @@
         <translation>Halvmark draait al, maar reageert niet. Sluit de draaiende Halvmark af en start hem daarna opnieuw.</translation>
     </message>
     <message>
-        <source>Halvmark läuft direkt vom Disk-Image. Bitte zuerst in den Programme-Ordner verschieben, dann funktionieren automatische Updates.</source>
-        <translation>Halvmark draait direct vanaf de schijfkopie. Verplaats het eerst naar de map Programma’s; dan werken automatische updates.</translation>
-    </message>
-    <message>
         <source>Halvmark neu starten?</source>
         <translation>Halvmark opnieuw starten?</translation>
     </message>
