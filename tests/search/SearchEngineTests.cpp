@@ -217,9 +217,9 @@ TEST(SearchEngineTest, MultiPVLinesComeBestFirstAfterEveryIteration) {
 
 TEST(SearchEngineTest, RootMovesRestrictTheSearch) {
     const Position start = positionFromFEN("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-    // After 1.e4 e5 2.Bc4 Nc6 3.Qf3 Nf6 White mates with Qxf7; only a3 is allowed.
+    // After 1.e4 e5 2.Bc4 Nc6 3.Qh5 Nf6 White mates with Qxf7; only a3 is allowed.
     const Position scholar =
-        positionFromFEN("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5Q2/PPPP1PPP/RNB1K1NR w KQkq - 4 4");
+        positionFromFEN("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4");
     struct Case {
         const Position* position;
         std::vector<std::string> allowed;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "LineCollector.h"
 #include "UCILineFormat.h"
+#include "evaluation/EndgameTablebase.h"
 #include "evaluation/Evaluation.h"
 #include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
@@ -156,7 +158,9 @@ TEST_F(UCIServerTest, EchoedInputCarriesNoControlCharacters) {
 TEST_F(UCIServerTest, UnknownCommands) {
     EXPECT_EQ(run({"UCI"}), std::vector<std::string>{"info string unknown command: UCI"});
     EXPECT_EQ(run({"foo bar"}), std::vector<std::string>{"info string unknown command: foo"});
-    EXPECT_EQ(run({"isready"}), std::vector<std::string>{"readyok"});
+    send({"isready"});
+    ASSERT_TRUE(collector.waitFor("readyok"));
+    EXPECT_EQ(collector.take(), std::vector<std::string>{"readyok"});
 }
 
 TEST_F(UCIServerTest, OptionValuesBoundsAndDefaults) {
@@ -658,26 +662,38 @@ TEST_F(UCIServerTest, SettingsChangesDuringASearchWaitForTheNextGo) {
         EXPECT_EQ(line.find("multipv"), std::string::npos) << line;
 }
 
-// A machine of a chosen size: the tables it is asked for are noted and made small, after a
-// chosen delay; sizes above `largestTable` cannot be had.
+// A machine of a chosen size: the tables it is asked for are noted and made small; sizes above
+// `largestTable` cannot be had. While the gate is closed every table waits for it (at most
+// ten seconds, so that a server that waits for its table fails a test instead of hanging it).
 class FakeMachine {
 public:
     std::optional<std::uint64_t> available;
-    std::chrono::milliseconds delay{0};
     int largestTable = 1 << 20;
 
     UCIServer::Environment environment() {
         return {[this] { return available; },
                 [this](int megabytes) -> std::shared_ptr<TranspositionTable> {
                     {
-                        const std::lock_guard guard(lock_);
+                        std::unique_lock guard(lock_);
                         made_.push_back(megabytes);
+                        opened_.wait_for(guard, std::chrono::seconds(10), [&] { return open_; });
                     }
-                    std::this_thread::sleep_for(delay);
                     finished_.fetch_add(1, std::memory_order_acq_rel);
                     if (megabytes > largestTable) return nullptr;
                     return std::make_shared<TranspositionTable>(TranspositionTable::Megabytes{1});
-                }};
+                },
+                {}};
+    }
+    void closeGate() {
+        const std::lock_guard guard(lock_);
+        open_ = false;
+    }
+    void openGate() {
+        {
+            const std::lock_guard guard(lock_);
+            open_ = true;
+        }
+        opened_.notify_all();
     }
     std::vector<int> made() const {
         const std::lock_guard guard(lock_);
@@ -688,6 +704,8 @@ public:
 
 private:
     mutable std::mutex lock_;
+    std::condition_variable opened_;
+    bool open_ = true;
     std::vector<int> made_;
     std::atomic<int> finished_{0};
 };
@@ -723,6 +741,7 @@ TEST(UCIServerMemory, HashBeyondTheMemoryLeftIsRefusedBeforeAllocating) {
     for (const std::string value : {"4096", "16384", "99999"}) {
         server.handle("setoption name Hash value " + value);
         server.handle("isready");
+        ASSERT_TRUE(collector.waitFor("readyok"));
         const std::string size = value == "4096" ? "4096" : "16384";
         EXPECT_EQ(collector.take(),
                   (std::vector<std::string>{"info string Hash: " + size +
@@ -732,6 +751,7 @@ TEST(UCIServerMemory, HashBeyondTheMemoryLeftIsRefusedBeforeAllocating) {
     }
     server.handle("setoption name Hash value 512");
     server.handle("isready");
+    ASSERT_TRUE(collector.waitFor("readyok"));
     EXPECT_EQ(collector.take(), std::vector<std::string>{"readyok"});
     EXPECT_EQ(server.settings().hashMegabytes, 512);
     EXPECT_EQ(machine.made(), (std::vector<int>{16, 512}));
@@ -740,6 +760,7 @@ TEST(UCIServerMemory, HashBeyondTheMemoryLeftIsRefusedBeforeAllocating) {
     machine.largestTable = 600;
     server.handle("setoption name Hash value 700");
     server.handle("isready");
+    ASSERT_TRUE(collector.waitFor("readyok"));
     EXPECT_EQ(collector.take(),
               (std::vector<std::string>{"info string Hash: 700 MB können nicht reserviert werden, es bleiben 512 MB",
                                         "readyok"}));
@@ -758,17 +779,20 @@ long long firstReportedMilliseconds(const std::vector<std::string>& lines) {
     return -1;
 }
 
-// A client that sends "go" without "isready" first, while a table is still being made: the
-// wait counts against the move, a timed move waits at most half its time and then searches
-// without the new table, which a later "isready" takes over. Depth 1 always finishes.
+// A client that sends "go" without waiting for "readyok", while a table is still being made:
+// the wait counts against the move, a timed move waits at most half its time and then searches
+// without the new table, which the next search takes over. Depth 1 always finishes.
 TEST(UCIServerClock, AMoveWaitsForATableBeingMadeOnItsOwnClock) {
     FakeMachine machine;
-    machine.delay = std::chrono::milliseconds(2000);
+    machine.closeGate();
     LineCollector collector;
     UCIServer server(collector.output(), 1, machine.environment());
     for (const std::string first : {"", "setoption name Hash value 2"}) {
         SCOPED_TRACE(first.empty() ? "the table made at start" : first);
-        if (!first.empty()) server.handle(first);
+        if (!first.empty()) {
+            machine.closeGate();
+            server.handle(first);
+        }
         const int tablesBefore = machine.finished(); // the earlier ones are in place
         server.handle("go movetime 100");
         ASSERT_TRUE(collector.waitFor("bestmove"));
@@ -778,12 +802,275 @@ TEST(UCIServerClock, AMoveWaitsForATableBeingMadeOnItsOwnClock) {
         // Half of the move's 70 ms (100 less the overhead) went to waiting, on its clock.
         EXPECT_GE(firstReportedMilliseconds(lines), 35) << ::testing::PrintToString(lines);
         EXPECT_TRUE(testing::isWellFormedSearchLine(lines.back())) << lines.back();
+        // "readyok" waits for the table, the input does not.
         EXPECT_TRUE(server.handle("isready"));
+        EXPECT_EQ(collector.count("readyok"), 0u);
+        machine.openGate();
+        ASSERT_TRUE(collector.waitFor("readyok"));
         EXPECT_EQ(collector.take(), std::vector<std::string>{"readyok"});
         EXPECT_EQ(machine.finished(), tablesBefore + 1);
     }
     EXPECT_EQ(server.settings().hashMegabytes, 2);
     EXPECT_TRUE(server.hasTable());
+}
+
+// The input is never held up by a table being made: "stop" ends a search at once, "quit" ends
+// the program, and a Hash change returns, all while the table is still unfinished.
+TEST(UCIServerClock, StopQuitAndOptionsNeverWaitForATable) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> before; // after the gate is closed
+        std::string go;
+    };
+    const std::vector<Case> cases = {
+        {"go infinite at start", {}, "go infinite"},
+        {"go depth 30 at start", {}, "go depth 30"},
+        {"go nodes after a Hash change", {"setoption name Hash value 4"}, "go nodes 100000000"},
+        {"go ponder after a Hash change", {"setoption name Hash value 4"}, "go ponder wtime 1000 btime 1000"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string ending : {"stop", "quit"}) {
+            SCOPED_TRACE(c.name + ", " + ending);
+            FakeMachine machine;
+            if (c.before.empty()) machine.closeGate();
+            LineCollector collector;
+            UCIServer server(collector.output(), 1, machine.environment());
+            if (!c.before.empty()) {
+                ASSERT_TRUE(server.hasTable());
+                machine.closeGate();
+            }
+            for (const std::string& line : c.before) EXPECT_TRUE(server.handle(line));
+            const int tables = machine.finished();
+            EXPECT_TRUE(server.handle(c.go));
+            EXPECT_TRUE(server.handle("isready"));
+            EXPECT_EQ(server.handle(ending), ending != "quit");
+            ASSERT_TRUE(collector.waitFor("bestmove"));
+            // Answered with a searched move while the table was still being made.
+            EXPECT_EQ(machine.finished(), tables);
+            EXPECT_EQ(collector.count("info depth 1 "), 1u);
+            machine.openGate();
+            ASSERT_TRUE(collector.waitFor("readyok"));
+        }
+    }
+}
+
+// A Hash value is rounded down to a power of two; a refusal names the table really kept, or
+// says that there is none.
+TEST(UCIServerMemory, ARefusalNamesTheTableReallyKept) {
+    struct Case {
+        int start;
+        std::string reply;
+    };
+    const std::vector<Case> cases = {
+        {1000, "info string Hash: 4096 MB können nicht reserviert werden, es bleiben 512 MB"},
+        {700, "info string Hash: 4096 MB können nicht reserviert werden, es bleiben 512 MB"},
+        // The table of the start did not fit either: the search makes do with a small one.
+        {2048, "info string Hash: 4096 MB können nicht reserviert werden, die Suche nutzt eine kleine Tabelle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        FakeMachine machine;
+        machine.available = 1024 * MiB;
+        LineCollector collector;
+        UCIServer server(collector.output(), c.start, machine.environment());
+        server.handle("setoption name Hash value 4096");
+        server.handle("isready");
+        ASSERT_TRUE(collector.waitFor("readyok"));
+        EXPECT_EQ(collector.take(), (std::vector<std::string>{c.reply, "readyok"}));
+        EXPECT_EQ(server.settings().hashMegabytes, c.start);
+    }
+}
+
+
+// The nodes of "info" lines, in order.
+std::vector<std::uint64_t> reportedNodes(const std::vector<std::string>& lines) {
+    std::vector<std::uint64_t> nodes;
+    for (const std::string& line : lines) {
+        const auto tokens = splitUCITokens(line);
+        const auto at = std::find(tokens.begin(), tokens.end(), "nodes");
+        if (tokens.front() == "info" && at != tokens.end() && at + 1 != tokens.end())
+            nodes.push_back(std::stoull(*(at + 1)));
+    }
+    return nodes;
+}
+
+// "go nodes" answers once about so many nodes of all threads are searched; with a clock, at
+// whichever comes first.
+TEST_F(UCIServerTest, GoNodesAnswersOnceTheNodesAreSearched) {
+    struct Case {
+        int threads;
+        std::string go;
+        std::uint64_t nodes;
+    };
+    const std::vector<Case> cases = {
+        {1, "go nodes 1", 1},          {1, "go nodes 1000", 1000},
+        {1, "go nodes 5000", 5000},    {2, "go nodes 50000", 50000},
+        {1, "go nodes 5000 movetime 600000", 5000},
+        {1, "go nodes 5000 wtime 600000 btime 600000", 5000},
+        // The clock comes first.
+        {1, "go nodes 100000000000 movetime 50", 100000000000},
+    };
+    run({"setoption name Hash value 1"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.go + ", threads " + std::to_string(c.threads));
+        send({"setoption name Threads value " + std::to_string(c.threads), "position startpos", c.go});
+        ASSERT_TRUE(collector.waitFor("bestmove", 1, std::chrono::seconds(60)));
+        server.waitForSearch();
+        const auto lines = collector.take();
+        const auto nodes = reportedNodes(lines);
+        ASSERT_FALSE(nodes.empty());
+        // Reports come after whole iterations, which the limit cuts: they stay about below it
+        // (the threads pass their counts on every so many nodes; depth 1 is always finished).
+        for (std::size_t i = 1; i < nodes.size(); ++i)
+            EXPECT_LT(nodes[i], c.nodes + c.nodes / 16 + 64) << lines[i];
+    }
+}
+
+TEST_F(UCIServerTest, SearchMovesRestrictTheRoot) {
+    struct Case {
+        std::string position;
+        std::string go;
+        std::vector<std::string> allowed; // every line starts with one of them
+        std::vector<std::string> replies; // the "info string" lines
+    };
+    // Scholar's mate: Qxf7 mates.
+    const std::string scholar = "position startpos moves e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
+    const std::vector<Case> cases = {
+        {"position startpos", "go depth 8 searchmoves a2a3 h2h3", {"a2a3", "h2h3"}, {}},
+        {scholar, "go depth 5 searchmoves a2a3", {"a2a3"}, {}},
+        {scholar, "go depth 3 searchmoves e2e5 a2a3 xyz",
+         {"a2a3"},
+         {"info string searchmoves: e2e5 ist in dieser Stellung kein legaler Zug",
+          "info string searchmoves: xyz ist in dieser Stellung kein legaler Zug"}},
+        // None legal: every move is searched, and the mate is found.
+        {scholar, "go depth 3 searchmoves e2e5",
+         {"h5f7"},
+         {"info string searchmoves: e2e5 ist in dieser Stellung kein legaler Zug",
+          "info string searchmoves: kein legaler Zug genannt, alle Züge werden durchsucht"}},
+    };
+    for (const int threads : {1, 3}) {
+        run({"setoption name Hash value 1", "setoption name Threads value " + std::to_string(threads)});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.go + ", threads " + std::to_string(threads));
+            send({c.position, c.go});
+            ASSERT_TRUE(collector.waitFor("bestmove"));
+            server.waitForSearch();
+            std::vector<std::string> replies;
+            for (const std::string& line : collector.take()) {
+                const auto tokens = splitUCITokens(line);
+                if (line.rfind("info string", 0) == 0) {
+                    replies.push_back(line);
+                    continue;
+                }
+                const auto pv = std::find(tokens.begin(), tokens.end(), "pv");
+                const std::string first = tokens.front() == "bestmove" ? tokens[1] : *(pv + 1);
+                EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), first), c.allowed.end()) << line;
+            }
+            EXPECT_EQ(replies, c.replies);
+        }
+    }
+}
+
+// Lines come out best first after every iteration, and "bestmove" is the first line's move:
+// here the mate in two that a later line finds.
+TEST_F(UCIServerTest, MultiPVLinesComeBestFirstAndBestmoveIsTheFirst) {
+    send({"setoption name MultiPV value 3",
+          "position fen 2rr3k/pp3pp1/1nnqbN1p/3pN3/2pP4/2P3Q1/PPB4P/R4RK1 w - - 0 1", "go depth 7"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    const auto lines = collector.take();
+    ASSERT_EQ(lines.size(), 22u);
+    for (std::size_t depth = 1; depth <= 7; ++depth) {
+        std::vector<int> scores;
+        for (std::size_t rank = 1; rank <= 3; ++rank) {
+            const auto tokens = splitUCITokens(lines[(depth - 1) * 3 + rank - 1]);
+            ASSERT_EQ(tokens[4], std::to_string(rank));
+            const int value = std::stoi(tokens[7]);
+            scores.push_back(tokens[6] == "mate" ? (value > 0 ? 30000 - value : -30000 - value) : value);
+        }
+        EXPECT_TRUE(std::is_sorted(scores.rbegin(), scores.rend())) << "depth " << depth;
+    }
+    EXPECT_EQ(lines[18].find("info depth 7 multipv 1 score mate 2 "), 0u) << lines[18];
+    EXPECT_EQ(lines.back(), "bestmove g3g6");
+}
+
+// Positions the built-in tables answer get one "info" line with the line played out.
+TEST_F(UCIServerTest, TableAnswersGetAnInfoLine) {
+    auto& tables = EndgameTablebase::shared();
+    tables.prepare();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+    while (!tables.isReady(TablebaseMaterial::kqk) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(tables.isReady(TablebaseMaterial::kqk));
+
+    send({"position fen 8/8/8/4k3/8/8/8/KQ6 w - - 0 1", "go depth 5"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    const auto lines = collector.take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(isWellFormedSearchLine(lines[0])) << lines[0];
+    const auto tokens = splitUCITokens(lines[0]);
+    ASSERT_GE(tokens.size(), 12u);
+    EXPECT_EQ(tokens[4], "mate");
+    const auto pv = std::find(tokens.begin(), tokens.end(), "pv");
+    const auto plies = static_cast<int>(tokens.end() - pv - 1);
+    EXPECT_EQ(tokens[2], std::to_string(plies));
+    EXPECT_EQ(std::stoi(tokens[5]), (plies + 1) / 2);
+    EXPECT_EQ(lines[1], "bestmove " + *(pv + 1));
+}
+
+// The helper threads are started when Threads changes and serve every "go" after it.
+TEST(UCIServerThreads, HelperThreadsAreKeptBetweenSearches) {
+    std::atomic<int> started{0};
+    UCIServer::Environment environment;
+    environment.startHelperThread = [&](std::function<void()> body) {
+        ++started;
+        return std::jthread(std::move(body));
+    };
+    LineCollector collector;
+    UCIServer server(collector.output(), 1, environment);
+    server.handle("setoption name Threads value 4");
+    EXPECT_EQ(started.load(), 3);
+    EXPECT_EQ(server.helperThreads(), 3u);
+    for (const std::string go : {"go depth 6", "go movetime 20", "go nodes 20000", "go depth 5"}) {
+        server.handle(go);
+        ASSERT_TRUE(collector.waitFor("bestmove"));
+        server.waitForSearch();
+        collector.take();
+    }
+    EXPECT_EQ(started.load(), 3);
+    server.handle("setoption name Threads value 2");
+    EXPECT_EQ(server.helperThreads(), 1u);
+    EXPECT_EQ(server.settings().threads, 2);
+}
+
+// Threads take memory as a table does, judged in the same way: what does not fit is refused
+// and the old count stays.
+TEST(UCIServerMemory, ThreadsBeyondTheMemoryLeftAreRefused) {
+    FakeMachine machine;
+    machine.available = 256 * MiB;
+    LineCollector collector;
+    UCIServer server(collector.output(), 1, machine.environment());
+    server.handle("setoption name Threads value 64");
+    EXPECT_EQ(collector.take(),
+              std::vector<std::string>{
+                  "info string Threads: 64 können nicht gestartet werden (zu wenig Speicher), es bleiben 1"});
+    EXPECT_EQ(server.settings().threads, 1);
+    EXPECT_EQ(server.helperThreads(), 0u);
+    server.handle("setoption name Threads value 4");
+    EXPECT_TRUE(collector.take().empty());
+    EXPECT_EQ(server.settings().threads, 4);
+    EXPECT_EQ(server.helperThreads(), 3u);
+    // Less room: no more, but fewer are always given.
+    machine.available = 64 * MiB;
+    server.handle("setoption name Threads value 5");
+    EXPECT_EQ(collector.take(),
+              std::vector<std::string>{
+                  "info string Threads: 5 können nicht gestartet werden (zu wenig Speicher), es bleiben 4"});
+    server.handle("setoption name Threads value 2");
+    EXPECT_TRUE(collector.take().empty());
+    EXPECT_EQ(server.settings().threads, 2);
+    EXPECT_EQ(server.helperThreads(), 1u);
 }
 
 } // namespace
