@@ -36,7 +36,7 @@ SearchEngine::SearchEngine(bool selectiveSearch, int threads, const EvalWeights&
     if (threads_ >= 2 && selectiveSearch_) {
         helperPool_ = std::make_shared<SearchHelperPool>();
         // No more threads to be had: search with the helpers already running.
-        helperPool_->reserve(static_cast<std::size_t>(threads_ - 1));
+        helperPool_->reserve(static_cast<std::size_t>(threads_ - 1), evaluation_);
     }
 }
 
@@ -54,16 +54,21 @@ SearchEngine::SearchEngine(bool selectiveSearch, int threads, const EvalWeights&
     if (network) accumulators_ = std::make_unique<NNUEAccumulatorStack>(network);
 }
 
-SearchEngine::SearchEngine(HelperTag)
-    : pawnTable_(std::make_unique<PawnHashTable>(PawnHashTable::standardSizePowerOfTwo)),
+SearchEngine::SearchEngine(HelperTag, const Evaluation& evaluation)
+    : evaluation_(evaluation),
+      pawnTable_(std::make_unique<PawnHashTable>(PawnHashTable::standardSizePowerOfTwo)),
       threads_(1), isHelper_(true), selectiveSearch_(true), timeTuning_(TimeTuning::standard),
       ordering_(std::make_unique<MoveOrdering>()),
-      buffers_(std::make_unique_for_overwrite<SearchBuffers>()) {}
+      buffers_(std::make_unique_for_overwrite<SearchBuffers>()) {
+    if (evaluation_.network()) {
+        accumulators_ = std::make_unique<NNUEAccumulatorStack>(evaluation_.network());
+    }
+}
 
 SearchEngine::~SearchEngine() = default;
 
-std::unique_ptr<SearchEngine> SearchEngine::makeHelper() {
-    auto helper = std::unique_ptr<SearchEngine>(new SearchEngine(HelperTag{}));
+std::unique_ptr<SearchEngine> SearchEngine::makeHelper(const Evaluation& evaluation) {
+    auto helper = std::unique_ptr<SearchEngine>(new SearchEngine(HelperTag{}, evaluation));
     helper->touchMemory();
     return helper;
 }
@@ -76,25 +81,27 @@ void SearchEngine::touchMemory() {
 
 void SearchEngine::bindHelper(SearchEngine& main, int skew, RootShare rootShare) {
     tt_ = main.tt_;
-    const bool sameWeights = evaluation_.weights() == main.evaluation_.weights();
-    const bool sameNetwork = evaluation_.network() == main.evaluation_.network();
-    if (!sameWeights || !sameNetwork) {
-        evaluation_ = main.evaluation_;
-        // Cached pawn scores belong to the weights they were computed with.
-        if (!sameWeights) {
-            pawnTable_ = std::make_unique<PawnHashTable>(PawnHashTable::standardSizePowerOfTwo);
-        }
-        if (!sameNetwork) {
-            accumulators_.reset();
-            if (evaluation_.network()) {
-                accumulators_ = std::make_unique<NNUEAccumulatorStack>(evaluation_.network());
-                accumulators_->touchMemory();
-            }
-        }
-    }
+    // Cached pawn scores belong to the weights they were computed with.
+    if (!(evaluation_.weights() == main.evaluation_.weights())) pawnTableStale_ = true;
+    evaluation_ = main.evaluation_;
     depthSkew_ = skew;
     rootShare_ = rootShare;
-    nodeSink_ = &main.helperNodeTotal_;
+    nodeSink_ = main.helperNodeTotal_;
+}
+
+void SearchEngine::renewCaches() {
+    if (pawnTableStale_) {
+        pawnTable_ = std::make_unique<PawnHashTable>(PawnHashTable::standardSizePowerOfTwo);
+        pawnTableStale_ = false;
+    }
+    const auto& network = evaluation_.network();
+    if (network != (accumulators_ ? accumulators_->sharedNetwork() : nullptr)) {
+        accumulators_.reset();
+        if (network) {
+            accumulators_ = std::make_unique<NNUEAccumulatorStack>(network);
+            accumulators_->touchMemory();
+        }
+    }
 }
 
 std::uint64_t SearchEngine::threadMemoryBytes(const NNUENetwork* network) {
@@ -208,8 +215,9 @@ SearchResult SearchEngine::solve(const Position& rootPosition, const SearchLimit
     const std::optional<double> timeLimit = limits.timeLimit;
     const int multiPV = limits.multiPV;
     stopToken_ = std::move(stopToken);
+    if (isHelper_) renewCaches();
     helperNodes_ = 0;
-    helperNodeTotal_.store(0, std::memory_order_relaxed);
+    helperNodeTotal_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     beginSearch(softNodeLimit, timeLimit);
     if (nodeLimit) {
         // Poll about a thousand times within the limit (every node for the smallest), so that
@@ -258,22 +266,21 @@ SearchResult SearchEngine::solve(const Position& rootPosition, const SearchLimit
         rootExclusions.insert(rootExclusions.end(), worse.begin(), worse.end());
     }
 
-    // The helpers stop when the main search leaves solve(), however it leaves: a helper never
-    // searches past the answer, and the engine may be destroyed right after.
+    // The helpers are stopped when the main search leaves solve(), however it leaves; they hold
+    // nothing of this engine but shared parts, so it may be destroyed right after.
     SearchHelperPool::Crew crew;
     if (helperPool_ && !isHelper_ && threads_ >= 2 && selectiveSearch_ && multiPV <= 1) {
         crew = helperPool_->borrow(static_cast<std::size_t>(threads_ - 1));
         const int count = static_cast<int>(crew.size()) + 1;
-        for (std::size_t i = 0; i < crew.size(); ++i) {
-            const int index = static_cast<int>(i) + 1;
-            crew.engine(i).bindHelper(*this, index % 2, RootShare{index, count});
-        }
         SearchLimits helperLimits;
         helperLimits.maxDepth = limits.maxDepth;
         helperLimits.timeLimit = timeLimit;
         helperLimits.nodeLimit = nodeLimit;
         helperLimits.rootMoves = limits.rootMoves;
-        crew.start({rootPosition, std::move(helperLimits)});
+        crew.start({rootPosition, std::move(helperLimits)}, [&](SearchEngine& helper, std::size_t i) {
+            const int index = static_cast<int>(i) + 1;
+            helper.bindHelper(*this, index % 2, RootShare{index, count});
+        });
     }
 
     std::vector<SearchLine> lines;
@@ -371,7 +378,10 @@ SearchResult SearchEngine::solve(const Position& rootPosition, const SearchLimit
         answer = SearchResult(std::nullopt, {}, checkmated ? -infinity : 0, false, std::nullopt,
                               lastCompleted, nodes_, durationSince(start), {}, {}, {});
     }
-    helperNodes_ = crew.stopAndWait();
+    // The helpers are stopped, not waited for: the answer does not wait for threads that may
+    // first have to be scheduled to see their flag.
+    crew.stop();
+    helperNodes_ = helperNodeTotal_->load(std::memory_order_relaxed);
     return answer;
 }
 

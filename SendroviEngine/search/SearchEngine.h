@@ -94,9 +94,13 @@ public:
     bool selectiveSearch() const { return selectiveSearch_; }
     const TimeTuning& timeTuning() const { return timeTuning_; }
 
-    // Nodes the helper searches of the last solve() visited (the result counts only this
-    // engine's own nodes; the progress reports count both).
+    // Nodes the helper searches of the last solve() had visited when it answered (the result
+    // counts only this engine's own nodes; the progress reports count both).
     std::uint64_t helperNodesSearched() const { return helperNodes_; }
+
+    // Nodes of the running search so far, those its helpers have passed on included (what the
+    // progress reports give). For the searching thread itself, such as a progress callback.
+    std::uint64_t searchedNodes() const { return totalNodes(); }
 
     // The memory one search thread takes once it has searched (its buffers, pawn table, move
     // ordering, accumulators for the network, and its stack), for judging a thread count
@@ -148,11 +152,14 @@ private:
         int count = 1;
     };
     // A helper of a pool, bound to a search by bindHelper() before each job.
-    explicit SearchEngine(HelperTag);
-    static std::unique_ptr<SearchEngine> makeHelper();
-    // Makes this helper search for `main`: its table, its evaluation (new caches only when the
-    // evaluation changed), its place among the threads, and its node count.
+    SearchEngine(HelperTag, const Evaluation& evaluation);
+    // A helper for searches with this evaluation, its memory in use at once (touchMemory()).
+    static std::unique_ptr<SearchEngine> makeHelper(const Evaluation& evaluation);
+    // Makes this helper search for `main`: its table, its evaluation, its place among the
+    // threads, and where its nodes are counted. Caches that belong to another evaluation are
+    // renewed by the helper's own thread when its search begins (renewCaches()).
     void bindHelper(SearchEngine& main, int skew, RootShare rootShare);
+    void renewCaches();
     // Writes every page of the buffers once, so that a kept helper's memory is in use now.
     void touchMemory();
 
@@ -187,7 +194,7 @@ private:
                                        const std::vector<Move>& excluded) const;
     // Nodes of this search so far, those the helpers have passed on included.
     std::uint64_t totalNodes() const {
-        return nodes_ + helperNodeTotal_.load(std::memory_order_relaxed);
+        return nodes_ + helperNodeTotal_->load(std::memory_order_relaxed);
     }
     void passOnNodes();
 
@@ -217,11 +224,15 @@ private:
     bool stopped_ = false; // set at the poll that ended the search; read after every child
     std::uint64_t helperNodes_ = 0;
     RootShare rootShare_;
-    // Main search: the nodes its helpers have passed on in this search. Helper: where it passes
-    // its nodes on (every poll), and how many it has passed on.
-    std::atomic<std::uint64_t> helperNodeTotal_{0};
-    std::atomic<std::uint64_t>* nodeSink_ = nullptr;
+    // Main search: the nodes its helpers have passed on in this search, new for every search
+    // (a helper of the last one may still be winding down). Helper: where it passes its nodes
+    // on (every poll), and how many it has passed on.
+    std::shared_ptr<std::atomic<std::uint64_t>> helperNodeTotal_ =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::shared_ptr<std::atomic<std::uint64_t>> nodeSink_;
     std::uint64_t passedOnNodes_ = 0;
+    // Helper: the pawn table holds scores of other weights.
+    bool pawnTableStale_ = false;
     // Where the helper searches (threads - 1 of them, with selective search only) come from;
     // declared last, so that an engine's own pool joins its threads before anything they could
     // reach is destroyed.

@@ -15,7 +15,6 @@ struct SearchHelperPool::Crew::Helper {
     std::optional<Job> job;   // handed out, not yet taken
     bool searching = false;   // inside solve()
     bool quit = false;
-    std::uint64_t nodes = 0;  // of the last job
     bool borrowed = false;    // guarded by the pool's mutex
     std::jthread thread;      // last: joined before the rest goes
 };
@@ -35,9 +34,9 @@ SearchHelperPool::~SearchHelperPool() {
     }
 }
 
-std::unique_ptr<SearchHelperPool::Helper> SearchHelperPool::startHelper() {
+std::unique_ptr<SearchHelperPool::Helper> SearchHelperPool::startHelper(const Evaluation& evaluation) {
     auto helper = std::make_unique<Helper>();
-    helper->engine = SearchEngine::makeHelper();
+    helper->engine = SearchEngine::makeHelper(evaluation);
     Helper& kept = *helper;
     try {
         helper->thread = starter_([&kept] { run(kept); });
@@ -47,10 +46,10 @@ std::unique_ptr<SearchHelperPool::Helper> SearchHelperPool::startHelper() {
     return helper;
 }
 
-std::size_t SearchHelperPool::reserve(std::size_t count) {
+std::size_t SearchHelperPool::reserve(std::size_t count, const Evaluation& evaluation) {
     const std::lock_guard lock(mutex_);
     while (helpers_.size() < count) {
-        auto helper = startHelper();
+        auto helper = startHelper(evaluation);
         if (!helper) break;
         helpers_.push_back(std::move(helper));
     }
@@ -99,7 +98,7 @@ SearchHelperPool::Crew SearchHelperPool::borrow(std::size_t count) {
     }
     // Searches at the same time: more helpers, kept for the next time.
     while (crew.size() < count) {
-        auto helper = startHelper();
+        auto helper = startHelper(Evaluation());
         if (!helper) break; // search with the helpers there are
         helper->borrowed = true;
         crew.push_back(helper.get());
@@ -118,9 +117,7 @@ void SearchHelperPool::run(Helper& helper) {
         helper.searching = true;
         lock.unlock();
         helper.engine->solve(job.position, job.limits);
-        const std::uint64_t nodes = helper.engine->nodeCounter();
         lock.lock();
-        helper.nodes = nodes;
         helper.searching = false;
         helper.changed.notify_all();
     }
@@ -145,7 +142,7 @@ SearchHelperPool::Crew::~Crew() { giveBack(); }
 
 void SearchHelperPool::Crew::giveBack() {
     if (!pool_) return;
-    stopAndWait();
+    stop();
     const std::lock_guard lock(pool_->mutex_);
     for (Helper* helper : helpers_)
         helper->borrowed = false;
@@ -153,35 +150,29 @@ void SearchHelperPool::Crew::giveBack() {
     pool_ = nullptr;
 }
 
-SearchEngine& SearchHelperPool::Crew::engine(std::size_t i) { return *helpers_[i]->engine; }
-
-void SearchHelperPool::Crew::start(const Job& job) {
-    for (Helper* helper : helpers_) {
+void SearchHelperPool::Crew::start(const Job& job, const Bind& bind) {
+    for (std::size_t i = 0; i < helpers_.size(); ++i) {
+        Helper* helper = helpers_[i];
         {
-            const std::lock_guard lock(helper->mutex);
+            std::unique_lock lock(helper->mutex);
+            // The last search let it wind down on its own.
+            helper->changed.wait(lock, [&] { return !helper->searching; });
+            bind(*helper->engine, i);
             // A cancel that reached the helper after its last search had ended is still latched.
             helper->engine->cancellation().reset();
             helper->job = job;
-            helper->nodes = 0;
         }
         helper->changed.notify_all();
     }
 }
 
-std::uint64_t SearchHelperPool::Crew::stopAndWait() {
+void SearchHelperPool::Crew::stop() {
     for (Helper* helper : helpers_) {
         const std::lock_guard lock(helper->mutex);
         // A job not yet taken is simply withdrawn.
         helper->job.reset();
         if (helper->searching) helper->engine->cancel();
     }
-    std::uint64_t nodes = 0;
-    for (Helper* helper : helpers_) {
-        std::unique_lock lock(helper->mutex);
-        helper->changed.wait(lock, [&] { return !helper->searching; });
-        nodes += helper->nodes;
-    }
-    return nodes;
 }
 
 } // namespace sendrovi

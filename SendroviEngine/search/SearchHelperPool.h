@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evaluation/Evaluation.h"
 #include "rules/Position.h"
 #include "search/SearchTypes.h"
 
@@ -23,7 +24,9 @@ class SearchEngine;
 // One pool may serve many engines: the UCI program's engine of every "go", the application's
 // engine of every job. A search borrows a crew of helpers for its duration and gives them back
 // when it ends; searches that run at the same time get different helpers, and helpers started
-// because too few were idle stay in the pool afterwards.
+// because too few were idle stay in the pool afterwards. A search that ends stops its helpers
+// but does not wait for them: they wind down on their own (a few nodes), and a helper is given
+// its next job only once it has.
 class SearchHelperPool {
 public:
     // Starts one helper thread; throws std::system_error when the system has no thread to give.
@@ -35,10 +38,11 @@ public:
     // Wakes every helper to leave and joins its thread. No crew may be out.
     ~SearchHelperPool();
 
-    // Grows the pool to `count` helpers. Their memory is touched now, so that it is in use (and
-    // counted by the memory checks) before any search. Answers how many helpers there are:
-    // fewer than asked when the system refused a thread.
-    std::size_t reserve(std::size_t count);
+    // Grows the pool to `count` helpers, made for searches with this evaluation (helpers serve
+    // any evaluation, but renew their caches for another one). Their memory is touched now, so
+    // that it is in use (and counted by the memory checks) before any search. Answers how many
+    // helpers there are: fewer than asked when the system refused a thread.
+    std::size_t reserve(std::size_t count, const Evaluation& evaluation = Evaluation());
     // Ends the idle helpers beyond `count`, giving their threads and memory back.
     void trim(std::size_t count);
     std::size_t size() const;
@@ -57,13 +61,12 @@ public:
         ~Crew();
 
         std::size_t size() const { return helpers_.size(); }
-        // The helper engine of place i, to be bound to the borrowing search before start().
-        SearchEngine& engine(std::size_t i);
-        // Every helper solves the job.
-        void start(const Job& job);
-        // Cancels the helpers, waits until each has left its solve(), and answers the nodes
-        // they visited in this job. Harmless without a running job.
-        std::uint64_t stopAndWait();
+        // Once a helper has left its last job, `bind` prepares its engine (place i of the crew)
+        // for the borrowing search, and the helper solves the job.
+        using Bind = std::function<void(SearchEngine& helper, std::size_t i)>;
+        void start(const Job& job, const Bind& bind);
+        // Cancels the helpers' job without waiting for them. Harmless without a running job.
+        void stop();
 
     private:
         friend class SearchHelperPool;
@@ -84,7 +87,7 @@ private:
     using Helper = Crew::Helper;
 
     // A new helper with its thread running, or null when the system refused the thread.
-    std::unique_ptr<Helper> startHelper();
+    std::unique_ptr<Helper> startHelper(const Evaluation& evaluation);
     static void run(Helper& helper);
 
     ThreadStarter starter_;

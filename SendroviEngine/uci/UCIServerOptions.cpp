@@ -119,10 +119,12 @@ void UCIServer::applyOptionLocked(const std::string& name, const std::string& di
 void UCIServer::setThreads(int requested) {
     const int wanted = std::clamp(requested, 1, 64);
     int current = 1;
+    EvalWeights weights = EvalWeights::standard();
     std::shared_ptr<const NNUENetwork> network;
     {
         const std::lock_guard guard(lock_);
         current = threads_;
+        weights = weights_;
         if (useNetwork_) network = network_;
     }
     if (wanted == current) return;
@@ -143,7 +145,7 @@ void UCIServer::setThreads(int requested) {
                   std::to_string(current));
             return;
         }
-        const std::size_t started = helpers_->reserve(helpers);
+        const std::size_t started = helpers_->reserve(helpers, Evaluation(weights, network));
         if (started < helpers) {
             write("info string Threads: nur " + std::to_string(started + 1) +
                   " Threads konnten gestartet werden");

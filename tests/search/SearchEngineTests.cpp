@@ -138,6 +138,17 @@ TEST(SearchEngineTest, HardNodeLimitCutsAnIterationAndKeepsThePreviousAnswer) {
     EXPECT_EQ(result.bestMove, reports.front().pv.front());
 }
 
+// Inside a progress callback: waits (at most ten seconds) until the helpers have passed on
+// more than `nodes` nodes, while the main search stands still.
+bool waitForHelperNodes(SearchEngine& engine, std::uint64_t nodes) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (engine.searchedNodes() - engine.nodeCounter() <= nodes) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 // A node limit holds over every thread, also inside an iteration, and is overshot by little.
 TEST(SearchEngineTest, NodeLimitEndsTheSearchOnceTheThreadsTogetherReachIt) {
     const Position position = positionFromFEN(middlegameFEN);
@@ -145,8 +156,8 @@ TEST(SearchEngineTest, NodeLimitEndsTheSearchOnceTheThreadsTogetherReachIt) {
         int threads;
         std::uint64_t limit;
     };
-    for (const Case c : {Case{1, 1}, Case{1, 1000}, Case{1, 5000}, Case{1, 300000}, Case{4, 300000}}) {
-        SCOPED_TRACE(::testing::Message() << c.threads << " threads, " << c.limit << " nodes");
+    for (const Case c : {Case{1, 1}, Case{1, 1000}, Case{1, 5000}, Case{1, 300000}}) {
+        SCOPED_TRACE(::testing::Message() << c.limit << " nodes");
         auto engine = makeEngine(c.threads);
         SearchLimits limits;
         limits.maxDepth = 64;
@@ -156,35 +167,51 @@ TEST(SearchEngineTest, NodeLimitEndsTheSearchOnceTheThreadsTogetherReachIt) {
             engine->solve(position, limits, [&](const SearchProgress& p) { reports.push_back(p); });
         EXPECT_LT(result.depthReached, 64);
         ASSERT_TRUE(result.bestMove);
-        for (const SearchProgress& report : reports) EXPECT_LT(report.nodes, c.limit + 2048);
+        for (const SearchProgress& report : reports) EXPECT_LT(report.nodes, c.limit);
         const std::uint64_t interval = std::bit_floor(std::clamp<std::uint64_t>(c.limit / 1024, 1, 2048));
-        if (c.threads == 1) {
-            EXPECT_LE(result.nodesSearched, c.limit + interval);
-            if (result.depthReached > 0) {
-                EXPECT_GE(result.nodesSearched, c.limit);
-            }
-        } else {
-            // The helpers' nodes count: the main search alone stops well before the limit.
-            EXPECT_LT(result.nodesSearched, c.limit * 3 / 4);
-            EXPECT_GE(result.nodesSearched + engine->helperNodesSearched(), c.limit);
+        EXPECT_LE(result.nodesSearched, c.limit + interval);
+        if (result.depthReached > 0) {
+            EXPECT_GE(result.nodesSearched, c.limit);
         }
     }
+}
+
+// The helpers' nodes count against the limit: while the main search stands still after its
+// first iteration, the helpers alone use the limit up, and no second iteration begins.
+TEST(SearchEngineTest, NodeLimitCountsTheHelpersNodes) {
+    auto engine = makeEngine(4);
+    SearchLimits limits;
+    limits.maxDepth = 64;
+    limits.nodeLimit = 200000;
+    bool helpersSearched = false;
+    const SearchResult result =
+        engine->solve(positionFromFEN(middlegameFEN), limits, [&](const SearchProgress& progress) {
+            if (progress.depth == 1) helpersSearched = waitForHelperNodes(*engine, 200000);
+        });
+    ASSERT_TRUE(helpersSearched);
+    EXPECT_EQ(result.depthReached, 1);
+    EXPECT_LT(result.nodesSearched, 2000u);
+    EXPECT_GE(result.nodesSearched + engine->helperNodesSearched(), 200000u);
 }
 
 // The nodes a report gives are those of every thread, so that "nodes" and "nps" of the UCI
 // program count the whole search.
 TEST(SearchEngineTest, ProgressCountsTheHelpersNodes) {
     auto engine = makeEngine(4);
-    std::vector<SearchProgress> reports;
-    const SearchResult result =
-        engine->solve(positionFromFEN(middlegameFEN), 8, std::nullopt, std::nullopt, std::nullopt,
-                      1, [&](const SearchProgress& p) { reports.push_back(p); });
-    ASSERT_EQ(result.depthReached, 8);
-    ASSERT_FALSE(reports.empty());
-    // The last report came right before the answer: the main search's nodes then were the
-    // result's.
-    EXPECT_GT(reports.back().nodes, result.nodesSearched);
-    EXPECT_LE(reports.back().nodes, result.nodesSearched + engine->helperNodesSearched());
+    std::uint64_t reported = 0;
+    std::uint64_t ownNodes = 0;
+    bool helpersSearched = false;
+    engine->solve(positionFromFEN(middlegameFEN), 64, std::nullopt, std::nullopt, std::nullopt, 1,
+                  [&](const SearchProgress& progress) {
+                      if (progress.depth == 1) helpersSearched = waitForHelperNodes(*engine, 0);
+                      if (progress.depth == 2) {
+                          reported = progress.nodes;
+                          ownNodes = engine->nodeCounter();
+                          engine->cancel();
+                      }
+                  });
+    ASSERT_TRUE(helpersSearched);
+    EXPECT_GT(reported, ownNodes);
 }
 
 // Every further line is searched with the moves before it excluded; a later one may come out
@@ -363,13 +390,20 @@ TEST(SearchEngineTest, MultiPVLineCounts) {
     }
 }
 
-TEST(SearchEngineTest, HelpersShareTheTableAndAreJoinedBeforeReturn) {
+TEST(SearchEngineTest, HelpersShareTheTableAndTheEngineMayGoRightAfter) {
     auto engine = makeEngine(4);
-    const SearchResult result = search(*engine, positionFromFEN(middlegameFEN), 6);
+    bool helpersSearched = false;
+    const SearchResult result =
+        engine->solve(positionFromFEN(middlegameFEN), 6, std::nullopt, std::nullopt, std::nullopt,
+                      1, [&](const SearchProgress& progress) {
+                          if (progress.depth == 1) helpersSearched = waitForHelperNodes(*engine, 0);
+                      });
+    EXPECT_TRUE(helpersSearched);
     EXPECT_EQ(result.depthReached, 6);
     EXPECT_TRUE(result.bestMove);
     EXPECT_GT(engine->helperNodesSearched(), 0u);
-    // Destroying the engine right away is safe: no helper is still running.
+    // Destroying the engine right away is safe: a helper still winding down holds only shared
+    // parts of it.
     engine.reset();
 }
 
@@ -406,10 +440,15 @@ TEST(SearchHelperPoolTest, KeptHelpersServeEngineAfterEngine) {
     const Position position = positionFromFEN(middlegameFEN);
     for (int job = 0; job < 3; ++job) {
         auto engine = makePooledEngine(4, pool);
-        const SearchResult result = search(*engine, position, 7);
-        EXPECT_EQ(result.depthReached, 7);
         // A helper whose last job ended before the stop came must search this one all the same.
-        EXPECT_GT(engine->helperNodesSearched(), 0u) << "job " << job;
+        bool helpersSearched = false;
+        const SearchResult result = engine->solve(
+            position, 64, std::nullopt, std::nullopt, std::nullopt, 1, [&](const SearchProgress&) {
+                helpersSearched = waitForHelperNodes(*engine, 0);
+                engine->cancel();
+            });
+        EXPECT_TRUE(helpersSearched) << "job " << job;
+        EXPECT_EQ(result.depthReached, 1);
     }
     EXPECT_EQ(counter.started.load(), 3);
     EXPECT_EQ(pool->size(), 3u);
