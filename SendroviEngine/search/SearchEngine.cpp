@@ -105,8 +105,8 @@ void SearchEngine::renewCaches() {
 }
 
 std::uint64_t SearchEngine::threadMemoryBytes(const NNUENetwork* network) {
-    // The stack of the deepest search: a few hundred frames of the tree search.
-    constexpr std::uint64_t stackBytes = std::uint64_t{1} << 20;
+    // The stack of the deepest search: a few hundred small frames of the tree search.
+    constexpr std::uint64_t stackBytes = std::uint64_t{256} << 10;
     std::uint64_t bytes = sizeof(SearchEngine) + sizeof(SearchBuffers) + sizeof(MoveOrdering) +
                           (sizeof(PawnHashTable::Entry) << PawnHashTable::standardSizePowerOfTwo) +
                           stackBytes;
