@@ -146,6 +146,8 @@ private:
     // Hands a table to the maker thread (or, without one, makes it here).
     void requestTableLocked(std::unique_lock<std::mutex>& lock, int megabytes, TableRequest kind);
     void runTableMaker(std::stop_token stop);
+    // Makes the table with the lock let go meanwhile, then settles it.
+    void makeTableLocked(std::unique_lock<std::mutex>& lock, int megabytes, TableRequest kind);
     // Takes the made table (or its failure) over and answers owed "readyok"s once nothing is
     // left to make.
     void settleTableLocked(int megabytes, TableRequest kind, std::shared_ptr<TranspositionTable> table);

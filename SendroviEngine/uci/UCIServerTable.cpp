@@ -71,12 +71,7 @@ void UCIServer::requestTableLocked(std::unique_lock<std::mutex>& lock, int megab
         tableChanged_.notify_all();
         return;
     }
-    tableMaking_ = megabytes;
-    lock.unlock();
-    auto table = makeTableWithinMemory(megabytes);
-    lock.lock();
-    tableMaking_.reset();
-    settleTableLocked(megabytes, kind, std::move(table));
+    makeTableLocked(lock, megabytes, kind);
 }
 
 void UCIServer::runTableMaker(std::stop_token stop) {
@@ -86,13 +81,17 @@ void UCIServer::runTableMaker(std::stop_token stop) {
         if (stop.stop_requested()) return;
         const auto [megabytes, kind] = tableQueue_.front();
         tableQueue_.pop_front();
-        tableMaking_ = megabytes;
-        lock.unlock();
-        auto table = makeTableWithinMemory(megabytes);
-        lock.lock();
-        tableMaking_.reset();
-        settleTableLocked(megabytes, kind, std::move(table));
+        makeTableLocked(lock, megabytes, kind);
     }
+}
+
+void UCIServer::makeTableLocked(std::unique_lock<std::mutex>& lock, int megabytes, TableRequest kind) {
+    tableMaking_ = megabytes;
+    lock.unlock();
+    auto table = makeTableWithinMemory(megabytes);
+    lock.lock();
+    tableMaking_.reset();
+    settleTableLocked(megabytes, kind, std::move(table));
 }
 
 void UCIServer::settleTableLocked(int megabytes, TableRequest kind,
