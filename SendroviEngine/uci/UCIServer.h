@@ -33,7 +33,10 @@ class TranspositionTable;
 //
 // Locking: `lock_` guards the position, the settings and the running search. It may be held
 // while a line is written (server lock before output lock, never the reverse); it is never held
-// while a search is waited for, and the search side never takes it.
+// while a search is waited for, and the search side never takes it. `tableLock_` guards the
+// table, the Hash value and the tables still to be made; it is never held together with
+// `lock_`, a line may be written under it, and the input thread holds it only briefly: it never
+// waits for a table.
 class UCIServer {
 public:
     using GoLimits = UCIGoLimits;
