@@ -4,6 +4,7 @@
 #include "evaluation/NNUENetwork.h"
 #include "search/ProblemSolver.h"
 #include "search/SearchEngine.h"
+#include "search/SearchHelperPool.h"
 
 namespace sendrovi::app {
 
@@ -11,9 +12,9 @@ namespace {
 
 class SearchSolverEngine final : public SolverEngine {
 public:
-    explicit SearchSolverEngine(int threads)
+    SearchSolverEngine(int threads, std::shared_ptr<SearchHelperPool> helpers)
         : engine_(true, std::max(threads, 1), EvalWeights::standard(), NNUENetwork::embedded(),
-                  nullptr, TimeTuning::standard) {}
+                  nullptr, TimeTuning::standard, std::move(helpers)) {}
 
     void cancel() override { engine_.cancel(); }
 
@@ -64,9 +65,14 @@ private:
 
 } // namespace
 
+SolverBackend::SolverBackend() : helpers_(std::make_shared<SearchHelperPool>()) {}
+
+SolverBackend::~SolverBackend() = default;
+
 std::shared_ptr<SearchEngine> SolverBackend::makeSearchEngine(int threads) {
     return std::make_shared<SearchEngine>(true, threads, EvalWeights::standard(),
-                                          NNUENetwork::embedded(), nullptr, TimeTuning::standard);
+                                          NNUENetwork::embedded(), nullptr, TimeTuning::standard,
+                                          helpers_);
 }
 
 std::optional<GameAnalysisReport> SolverBackend::analyzeGame(const GameAnalyzer& analyzer,
@@ -74,12 +80,12 @@ std::optional<GameAnalysisReport> SolverBackend::analyzeGame(const GameAnalyzer&
                                                              const std::vector<Move>& moves,
                                                              const GameAnalyzer::Progress& progress,
                                                              std::stop_token stop) {
-    return analyzer.analyze(initialPosition, moves, progress, std::move(stop));
+    return analyzer.analyze(initialPosition, moves, progress, std::move(stop), helpers_);
 }
 
 std::shared_ptr<SolverEngine> EngineSolverBackend::makeEngine(const SearchGoal& goal, int threads) {
     if (goal.isProblem()) return std::make_shared<ProblemSolverEngine>();
-    return std::make_shared<SearchSolverEngine>(threads);
+    return std::make_shared<SearchSolverEngine>(threads, helpers());
 }
 
 } // namespace sendrovi::app

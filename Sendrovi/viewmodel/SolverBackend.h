@@ -3,8 +3,9 @@
 // Every built-in engine of the workspace comes from here: the three searches of the solver,
 // the engine of play and trainer jobs, and the game analysis. The real engines by default, a
 // recording stand-in in tests. One engine serves one job; the job and the view model share it,
-// so cancel() from the GUI thread never meets a freed engine. Outside engines are processes
-// named by a path and start through startOutsideEngine (OutsideEngine.h).
+// so cancel() from the GUI thread never meets a freed engine. The engines' helper threads are
+// kept here between jobs, so that a job starts no thread. Outside engines are processes named
+// by a path and start through startOutsideEngine (OutsideEngine.h).
 
 #include "rules/Position.h"
 #include "search/GameAnalysisReport.h"
@@ -21,6 +22,7 @@
 
 namespace sendrovi {
 class SearchEngine;
+class SearchHelperPool;
 }
 
 namespace sendrovi::app {
@@ -42,7 +44,8 @@ public:
 
 class SolverBackend {
 public:
-    virtual ~SolverBackend() = default;
+    SolverBackend();
+    virtual ~SolverBackend();
     // The engine for one solver job of this goal on `threads` search threads.
     virtual std::shared_ptr<SolverEngine> makeEngine(const SearchGoal& goal, int threads) = 0;
 
@@ -57,6 +60,14 @@ public:
                                                           const std::vector<Move>& moves,
                                                           const GameAnalyzer::Progress& progress,
                                                           std::stop_token stop);
+
+protected:
+    // The helper threads of every engine made here, kept between jobs; jobs at the same time
+    // borrow different ones.
+    const std::shared_ptr<SearchHelperPool>& helpers() const { return helpers_; }
+
+private:
+    std::shared_ptr<SearchHelperPool> helpers_;
 };
 
 // Halvmark's own search engine and problem solver.

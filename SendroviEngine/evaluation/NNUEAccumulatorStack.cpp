@@ -2,6 +2,7 @@
 
 #include "rules/Position.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace sendrovi {
@@ -12,6 +13,15 @@ NNUEAccumulatorStack::NNUEAccumulatorStack(std::shared_ptr<const NNUENetwork> ne
     // Every entry is allocated now so that evaluation never allocates. Contents stay
     // uninitialised; `valid_` says which entries may be read.
     storage_.reset(new nnue::Lanes[static_cast<std::size_t>(capacity) * entrySize_]);
+}
+
+std::size_t NNUEAccumulatorStack::memoryBytes(const NNUENetwork& network) {
+    return sizeof(NNUEAccumulatorStack) +
+           static_cast<std::size_t>(capacity) * 2 * network.chunks() * sizeof(nnue::Lanes);
+}
+
+void NNUEAccumulatorStack::touchMemory() {
+    std::fill_n(storage_.get(), static_cast<std::size_t>(capacity) * entrySize_, nnue::Lanes{});
 }
 
 template <int Chunks>

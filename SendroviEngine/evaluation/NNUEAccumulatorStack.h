@@ -34,6 +34,12 @@ public:
     // Centipawns from the side to move's view, equal to network().evaluate(position).
     int evaluate(const Position& position);
 
+    // The bytes a stack for this network takes.
+    static std::size_t memoryBytes(const NNUENetwork& network);
+    // Writes every page of the entries once, so that a stack kept for later searches is in use
+    // now; the entries stay invalid.
+    void touchMemory();
+
     const NNUENetwork& network() const { return *network_; }
     const std::shared_ptr<const NNUENetwork>& sharedNetwork() const { return network_; }
 

@@ -6,6 +6,7 @@
 #include "rules/MoveList.h"
 #include "rules/Notation.h"
 #include "search/SearchEngine.h"
+#include "search/SearchHelperPool.h"
 
 #include <algorithm>
 #include <limits>
@@ -150,11 +151,15 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
 std::optional<GameAnalysisReport> GameAnalyzer::analyze(const Position& initialPosition,
                                                         const std::vector<Move>& moves,
                                                         const Progress& progress,
-                                                        std::stop_token stopToken) const {
-    const Evaluator builtIn = [this, stopToken](const Position& position) {
-        // A fresh engine per position: nothing learnt on one position carries over.
+                                                        std::stop_token stopToken,
+                                                        std::shared_ptr<SearchHelperPool> helpers) const {
+    auto pool = std::move(helpers);
+    if (!pool && threads >= 2) pool = std::make_shared<SearchHelperPool>();
+    const Evaluator builtIn = [this, stopToken, pool](const Position& position) {
+        // A fresh engine per position: nothing learnt on one position carries over. Its helper
+        // threads are kept from one position to the next.
         SearchEngine engine(true, std::max(threads, 1), EvalWeights::standard(),
-                            NNUENetwork::embedded(), nullptr, TimeTuning::standard);
+                            NNUENetwork::embedded(), nullptr, TimeTuning::standard, pool);
         std::vector<int> scores;
         const auto onIteration = [&scores](const SearchProgress& iteration) {
             scores.resize(static_cast<std::size_t>(iteration.depth));

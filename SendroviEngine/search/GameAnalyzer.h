@@ -5,12 +5,15 @@
 #include "search/GameAnalysisReport.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 namespace sendrovi {
+
+class SearchHelperPool;
 
 // Evaluates every position of a game and judges every move by how far it lowered the mover's
 // winning chances. The built-in entry point searches each position with a fresh SearchEngine;
@@ -49,11 +52,13 @@ struct GameAnalyzer {
                                               const Evaluator& evaluator, const Progress& progress,
                                               std::stop_token stopToken = {}) const;
 
-    // The built-in engine ("Halvmark"); never throws.
+    // The built-in engine ("Halvmark"); never throws. Its helper threads come from `helpers`
+    // (none: a pool of the analysis's own), so that the positions after the first start none.
     std::optional<GameAnalysisReport> analyze(const Position& initialPosition,
                                               const std::vector<Move>& moves,
                                               const Progress& progress,
-                                              std::stop_token stopToken = {}) const;
+                                              std::stop_token stopToken = {},
+                                              std::shared_ptr<SearchHelperPool> helpers = {}) const;
 };
 
 } // namespace sendrovi

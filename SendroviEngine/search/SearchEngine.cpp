@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace sendrovi {
 
@@ -29,25 +30,36 @@ double durationSince(double start) { return std::max(monotonicSeconds() - start,
 SearchEngine::SearchEngine(bool selectiveSearch, int threads, const EvalWeights& weights,
                            std::shared_ptr<const NNUENetwork> network,
                            std::shared_ptr<TranspositionTable> table, TimeTuning timeTuning)
+    : SearchEngine(selectiveSearch, threads, weights, std::move(network), std::move(table),
+                   timeTuning, nullptr) {
+    // The helpers are made with the engine, like its own buffers, not inside its first search.
+    if (threads_ >= 2 && selectiveSearch_) {
+        helperPool_ = std::make_shared<SearchHelperPool>();
+        // No more threads to be had: search with the helpers already running.
+        helperPool_->reserve(static_cast<std::size_t>(threads_ - 1), evaluation_);
+    }
+}
+
+SearchEngine::SearchEngine(bool selectiveSearch, int threads, const EvalWeights& weights,
+                           std::shared_ptr<const NNUENetwork> network,
+                           std::shared_ptr<TranspositionTable> table, TimeTuning timeTuning,
+                           std::shared_ptr<SearchHelperPool> helpers)
     : evaluation_(weights, network),
       pawnTable_(std::make_unique<PawnHashTable>(PawnHashTable::standardSizePowerOfTwo)),
       tt_(table ? std::move(table) : std::make_shared<TranspositionTable>(defaultTableSizePower)),
       threads_(std::max(threads, 1)), selectiveSearch_(selectiveSearch), timeTuning_(timeTuning),
       ordering_(std::make_unique<MoveOrdering>()),
-      buffers_(std::make_unique_for_overwrite<SearchBuffers>()) {
+      buffers_(std::make_unique_for_overwrite<SearchBuffers>()),
+      helperPool_(std::move(helpers)) {
     if (network) accumulators_ = std::make_unique<NNUEAccumulatorStack>(network);
-    // The helpers are made with the engine, like its own buffers, not inside its first search.
-    if (threads_ >= 2 && selectiveSearch_) startHelpers();
 }
 
-SearchEngine::SearchEngine(HelperTag, std::shared_ptr<TranspositionTable> table, int skew,
-                           const Evaluation& evaluation, RootShare rootShare)
+SearchEngine::SearchEngine(HelperTag, const Evaluation& evaluation)
     : evaluation_(evaluation),
       pawnTable_(std::make_unique<PawnHashTable>(PawnHashTable::standardSizePowerOfTwo)),
-      tt_(std::move(table)), threads_(1), isHelper_(true), depthSkew_(skew),
-      selectiveSearch_(true), timeTuning_(TimeTuning::standard),
+      threads_(1), isHelper_(true), selectiveSearch_(true), timeTuning_(TimeTuning::standard),
       ordering_(std::make_unique<MoveOrdering>()),
-      buffers_(std::make_unique_for_overwrite<SearchBuffers>()), rootShare_(rootShare) {
+      buffers_(std::make_unique_for_overwrite<SearchBuffers>()) {
     if (evaluation_.network()) {
         accumulators_ = std::make_unique<NNUEAccumulatorStack>(evaluation_.network());
     }
@@ -55,14 +67,51 @@ SearchEngine::SearchEngine(HelperTag, std::shared_ptr<TranspositionTable> table,
 
 SearchEngine::~SearchEngine() = default;
 
-void SearchEngine::startHelpers() {
-    helpers_ = std::make_unique<SearchHelperPool>();
-    for (int i = 1; i < threads_; ++i) {
-        auto helper = std::unique_ptr<SearchEngine>(
-            new SearchEngine(HelperTag{}, tt_, i % 2, evaluation_, RootShare{i, threads_}));
-        // No more threads to be had: search with the helpers already running.
-        if (!helpers_->add(std::move(helper))) break;
+std::unique_ptr<SearchEngine> SearchEngine::makeHelper(const Evaluation& evaluation) {
+    auto helper = std::unique_ptr<SearchEngine>(new SearchEngine(HelperTag{}, evaluation));
+    helper->touchMemory();
+    return helper;
+}
+
+void SearchEngine::touchMemory() {
+    // Zero is a valid state of every line and move list.
+    std::memset(static_cast<void*>(buffers_.get()), 0, sizeof(SearchBuffers));
+    if (accumulators_) accumulators_->touchMemory();
+}
+
+void SearchEngine::bindHelper(SearchEngine& main, int skew, RootShare rootShare) {
+    tt_ = main.tt_;
+    // Cached pawn scores belong to the weights they were computed with.
+    if (!(evaluation_.weights() == main.evaluation_.weights())) pawnTableStale_ = true;
+    evaluation_ = main.evaluation_;
+    depthSkew_ = skew;
+    rootShare_ = rootShare;
+    nodeSink_ = main.helperNodeTotal_;
+}
+
+void SearchEngine::renewCaches() {
+    if (pawnTableStale_) {
+        pawnTable_ = std::make_unique<PawnHashTable>(PawnHashTable::standardSizePowerOfTwo);
+        pawnTableStale_ = false;
     }
+    const auto& network = evaluation_.network();
+    if (network != (accumulators_ ? accumulators_->sharedNetwork() : nullptr)) {
+        accumulators_.reset();
+        if (network) {
+            accumulators_ = std::make_unique<NNUEAccumulatorStack>(network);
+            accumulators_->touchMemory();
+        }
+    }
+}
+
+std::uint64_t SearchEngine::threadMemoryBytes(const NNUENetwork* network) {
+    // The stack of the deepest search: a few hundred small frames of the tree search.
+    constexpr std::uint64_t stackBytes = std::uint64_t{256} << 10;
+    std::uint64_t bytes = sizeof(SearchEngine) + sizeof(SearchBuffers) + sizeof(MoveOrdering) +
+                          (sizeof(PawnHashTable::Entry) << PawnHashTable::standardSizePowerOfTwo) +
+                          stackBytes;
+    if (network) bytes += NNUEAccumulatorStack::memoryBytes(*network);
+    return bytes;
 }
 
 bool SearchEngine::isOutOfTime() {
@@ -77,15 +126,24 @@ bool SearchEngine::isOutOfTime() {
 void SearchEngine::beginSearch(std::optional<std::uint64_t> softNodeLimit,
                                std::optional<double> timeLimit) {
     nodes_ = 0;
+    passedOnNodes_ = 0;
     stopped_ = false;
     hardNodeLimit_ = std::numeric_limits<std::uint64_t>::max();
     if (softNodeLimit) {
         const std::uint64_t limit = *softNodeLimit;
         hardNodeLimit_ = limit > hardNodeLimit_ / 8 ? hardNodeLimit_ : limit * 8;
     }
+    totalNodeLimit_ = std::numeric_limits<std::uint64_t>::max();
+    pollMask_ = pollInterval - 1;
     ordering_->reset();
     searchEndTime_ = timeLimit && *timeLimit > 0 ? monotonicSeconds() + *timeLimit : 0;
     for (auto& line : buffers_->lines) line.clear();
+}
+
+void SearchEngine::passOnNodes() {
+    if (!nodeSink_) return;
+    nodeSink_->fetch_add(nodes_ - passedOnNodes_, std::memory_order_relaxed);
+    passedOnNodes_ = nodes_;
 }
 
 std::vector<Move> SearchEngine::orderedForSearch(std::vector<Move> moves,
@@ -131,6 +189,17 @@ SearchResult SearchEngine::solve(const Position& rootPosition, int maxDepth,
                                  std::optional<double> softTimeLimit,
                                  std::optional<std::uint64_t> softNodeLimit, int multiPV,
                                  SearchProgressHandler onProgress, std::stop_token stopToken) {
+    SearchLimits limits;
+    limits.maxDepth = maxDepth;
+    limits.timeLimit = timeLimit;
+    limits.softTimeLimit = softTimeLimit;
+    limits.softNodeLimit = softNodeLimit;
+    limits.multiPV = multiPV;
+    return solve(rootPosition, limits, std::move(onProgress), std::move(stopToken));
+}
+
+SearchResult SearchEngine::solve(const Position& rootPosition, const SearchLimits& limits,
+                                 SearchProgressHandler onProgress, std::stop_token stopToken) {
     // A cancel() that came before this point stays set: the search then answers at once.
     // The flag is cleared when the search ends, whatever ended it.
     struct CancellationReset {
@@ -139,65 +208,90 @@ SearchResult SearchEngine::solve(const Position& rootPosition, int maxDepth,
     } cancellationReset{cancellation_};
 
     // Limits that are not positive count as none.
+    std::optional<std::uint64_t> softNodeLimit = limits.softNodeLimit;
     if (softNodeLimit && *softNodeLimit == 0) softNodeLimit.reset();
+    std::optional<std::uint64_t> nodeLimit = limits.nodeLimit;
+    if (nodeLimit && *nodeLimit == 0) nodeLimit.reset();
+    const std::optional<double> timeLimit = limits.timeLimit;
+    const int multiPV = limits.multiPV;
     stopToken_ = std::move(stopToken);
+    if (isHelper_) renewCaches();
     helperNodes_ = 0;
+    helperNodeTotal_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     beginSearch(softNodeLimit, timeLimit);
+    if (nodeLimit) {
+        // Poll about a thousand times within the limit (every node for the smallest), so that
+        // it is overshot by little; helpers pass their nodes on as often.
+        pollMask_ = std::bit_floor(std::clamp<std::uint64_t>(*nodeLimit / 1024, 1, pollInterval)) - 1;
+        if (!isHelper_) totalNodeLimit_ = *nodeLimit;
+    }
     if (!isHelper_) tt_->clear();
     const double start = monotonicSeconds();
     if (timeLimit && *timeLimit > 0) searchEndTime_ = start + *timeLimit;
 
-    if (auto answer = tablebaseResult(rootPosition, start)) return *answer;
-
     Position position = rootPosition;
+    const auto legalMoves = moveGen_.generateLegalMoves(position, std::nullopt);
+    // The root moves the caller allows, as exclusions of the rest; none of them legal: all.
     std::vector<Move> rootExclusions;
+    if (!limits.rootMoves.empty()) {
+        for (const Move& move : legalMoves) {
+            if (std::find(limits.rootMoves.begin(), limits.rootMoves.end(), move) ==
+                limits.rootMoves.end()) {
+                rootExclusions.push_back(move);
+            }
+        }
+        if (rootExclusions.size() == legalMoves.size()) rootExclusions.clear();
+    }
+    const bool restricted = !rootExclusions.empty();
+    std::vector<Move> rootMoves;
+    for (const Move& move : legalMoves) {
+        if (std::find(rootExclusions.begin(), rootExclusions.end(), move) == rootExclusions.end())
+            rootMoves.push_back(move);
+    }
+
+    // The tables' answers know nothing of a restricted root.
+    if (!restricted) {
+        if (auto answer = tablebaseResult(rootPosition, start)) return *answer;
+    }
+
     auto& syzygy = SyzygyTablebase::shared();
     const int pieceCount = std::popcount(position.occupied);
     if (!isHelper_ && syzygy.largest() >= 1 && pieceCount <= syzygy.largest() &&
         position.castlingRights.rawValue == 0) {
-        if (position.halfmoveClock > 59 && multiPV <= 1) {
+        if (position.halfmoveClock > 59 && multiPV <= 1 && !restricted) {
             if (auto answer = syzygyRootResult(position, start)) return *answer;
         }
         // Keep the search to the moves that hold the best tablebase outcome.
-        if (auto outcomes = syzygy.rootOutcomes(position)) {
-            const auto rank = [](SyzygyTablebase::Outcome outcome) {
-                return 4 - static_cast<int>(outcome);
-            };
-            int bestRank = 0;
-            for (const auto& entry : *outcomes) bestRank = std::max(bestRank, rank(entry.outcome));
-            for (const auto& entry : *outcomes) {
-                if (rank(entry.outcome) < bestRank) rootExclusions.push_back(entry.move);
-            }
-        }
+        const auto worse = syzygyExclusions(position, rootExclusions);
+        rootExclusions.insert(rootExclusions.end(), worse.begin(), worse.end());
     }
 
-    // Stops the helpers when the main search leaves solve(), however it leaves: a helper never
-    // searches past the answer, and the engine may be destroyed right after.
-    struct HelperStop {
-        SearchHelperPool* pool = nullptr;
-        std::uint64_t nodes = 0;
-        std::uint64_t stop() {
-            if (pool) nodes = pool->stopAndWait();
-            pool = nullptr;
-            return nodes;
-        }
-        ~HelperStop() { stop(); }
-    } helperStop;
-    if (helpers_ && multiPV <= 1) {
-        helpers_->start(rootPosition, maxDepth, timeLimit);
-        helperStop.pool = helpers_.get();
+    // The helpers are stopped when the main search leaves solve(), however it leaves; they hold
+    // nothing of this engine but shared parts, so it may be destroyed right after.
+    SearchHelperPool::Crew crew;
+    if (helperPool_ && !isHelper_ && threads_ >= 2 && selectiveSearch_ && multiPV <= 1) {
+        crew = helperPool_->borrow(static_cast<std::size_t>(threads_ - 1));
+        const int count = static_cast<int>(crew.size()) + 1;
+        SearchLimits helperLimits;
+        helperLimits.maxDepth = limits.maxDepth;
+        helperLimits.timeLimit = timeLimit;
+        helperLimits.nodeLimit = nodeLimit;
+        helperLimits.rootMoves = limits.rootMoves;
+        crew.start({rootPosition, std::move(helperLimits)}, [&](SearchEngine& helper, std::size_t i) {
+            const int index = static_cast<int>(i) + 1;
+            helper.bindHelper(*this, index % 2, RootShare{index, count});
+        });
     }
 
-    const auto rootMoves = moveGen_.generateLegalMoves(position, std::nullopt);
     std::vector<SearchLine> lines;
     if (!rootMoves.empty()) {
         lines.push_back(makeLine(1, {rootMoves.front()}, evaluate(position), rootPosition));
     }
 
-    const int depthLimit = std::max(maxDepth, 1);
+    const int depthLimit = std::max(limits.maxDepth, 1);
     const int lineCount = std::min(std::max(multiPV, 1), maxLines);
     int lastCompleted = 0;
-    TimeManagement clock(start, searchEndTime_, softTimeLimit, softNodeLimit, timeTuning_,
+    TimeManagement clock(start, searchEndTime_, limits.softTimeLimit, softNodeLimit, timeTuning_,
                          static_cast<int>(rootMoves.size()));
 
     for (int depth = 1;; ++depth) {
@@ -244,11 +338,18 @@ SearchResult SearchEngine::solve(const Position& rootPosition, int maxDepth,
         }
         if (stopRequested() || newLines.empty()) break;
 
+        // Each further line is searched without the moves of the lines before it, in a table
+        // those searches have filled: it can come out better than an earlier one. The lines
+        // go out best first, so the first line (and the answer) is the best found.
+        std::stable_sort(newLines.begin(), newLines.end(),
+                         [](const SearchLine& a, const SearchLine& b) { return a.score > b.score; });
+        for (std::size_t i = 0; i < newLines.size(); ++i) newLines[i].rank = static_cast<int>(i) + 1;
+
         lines = std::move(newLines);
         lastCompleted = depth;
         const SearchLine& best = lines.front();
         if (onProgress) {
-            onProgress(SearchProgress{depth, nodes_, best.score, best.principalVariation,
+            onProgress(SearchProgress{depth, totalNodes(), best.score, best.principalVariation,
                                       best.formattedPV, lines});
         }
 
@@ -261,8 +362,10 @@ SearchResult SearchEngine::solve(const Position& rootPosition, int maxDepth,
                                      monotonicSeconds())) {
             break;
         }
+        if (totalNodes() >= totalNodeLimit_) break;
         if (depth >= depthLimit) break;
     }
+    passOnNodes();
 
     SearchResult answer;
     if (!lines.empty()) {
@@ -275,8 +378,31 @@ SearchResult SearchEngine::solve(const Position& rootPosition, int maxDepth,
         answer = SearchResult(std::nullopt, {}, checkmated ? -infinity : 0, false, std::nullopt,
                               lastCompleted, nodes_, durationSince(start), {}, {}, {});
     }
-    helperNodes_ = helperStop.stop();
+    // The helpers are stopped, not waited for: the answer does not wait for threads that may
+    // first have to be scheduled to see their flag.
+    crew.stop();
+    helperNodes_ = helperNodeTotal_->load(std::memory_order_relaxed);
     return answer;
+}
+
+// The root moves whose Syzygy outcome is worse than the best one among those not yet excluded.
+std::vector<Move> SearchEngine::syzygyExclusions(const Position& position,
+                                                 const std::vector<Move>& excluded) const {
+    std::vector<Move> worse;
+    const auto outcomes = SyzygyTablebase::shared().rootOutcomes(position);
+    if (!outcomes) return worse;
+    const auto rank = [](SyzygyTablebase::Outcome outcome) { return 4 - static_cast<int>(outcome); };
+    const auto isExcluded = [&](const Move& move) {
+        return std::find(excluded.begin(), excluded.end(), move) != excluded.end();
+    };
+    int bestRank = 0;
+    for (const auto& entry : *outcomes) {
+        if (!isExcluded(entry.move)) bestRank = std::max(bestRank, rank(entry.outcome));
+    }
+    for (const auto& entry : *outcomes) {
+        if (!isExcluded(entry.move) && rank(entry.outcome) < bestRank) worse.push_back(entry.move);
+    }
+    return worse;
 }
 
 std::optional<SearchResult> SearchEngine::tablebaseResult(const Position& position,

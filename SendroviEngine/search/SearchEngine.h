@@ -17,6 +17,7 @@
 #include "search/TranspositionTable.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -49,6 +50,12 @@ public:
     SearchEngine(bool selectiveSearch, int threads, const EvalWeights& weights,
                  std::shared_ptr<const NNUENetwork> network,
                  std::shared_ptr<TranspositionTable> table, TimeTuning timeTuning);
+    // The same, with helper threads borrowed from a kept pool for each search instead of
+    // threads of its own: an engine made per job then starts no thread.
+    SearchEngine(bool selectiveSearch, int threads, const EvalWeights& weights,
+                 std::shared_ptr<const NNUENetwork> network,
+                 std::shared_ptr<TranspositionTable> table, TimeTuning timeTuning,
+                 std::shared_ptr<SearchHelperPool> helpers);
     ~SearchEngine();
 
     SearchEngine(const SearchEngine&) = delete;
@@ -65,6 +72,10 @@ public:
     SearchResult solve(const Position& position, int maxDepth, std::optional<double> timeLimit,
                        std::optional<double> softTimeLimit,
                        std::optional<std::uint64_t> softNodeLimit, int multiPV,
+                       SearchProgressHandler onProgress = {}, std::stop_token stopToken = {});
+    // The same with every limit of SearchLimits (a node limit over all threads, the root moves
+    // to search).
+    SearchResult solve(const Position& position, const SearchLimits& limits,
                        SearchProgressHandler onProgress = {}, std::stop_token stopToken = {});
 
     // Proves a forced mate in n moves for the side to move, with every key of the shortest
@@ -83,9 +94,18 @@ public:
     bool selectiveSearch() const { return selectiveSearch_; }
     const TimeTuning& timeTuning() const { return timeTuning_; }
 
-    // Nodes the helper searches of the last solve() visited (the result counts only this
-    // engine's own nodes).
+    // Nodes the helper searches of the last solve() had visited when it answered (the result
+    // counts only this engine's own nodes; the progress reports count both).
     std::uint64_t helperNodesSearched() const { return helperNodes_; }
+
+    // Nodes of the running search so far, those its helpers have passed on included (what the
+    // progress reports give). For the searching thread itself, such as a progress callback.
+    std::uint64_t searchedNodes() const { return totalNodes(); }
+
+    // The memory one search thread takes once it has searched (its buffers, pawn table, move
+    // ordering, accumulators for the network, and its stack), for judging a thread count
+    // against the memory left.
+    static std::uint64_t threadMemoryBytes(const NNUENetwork* network);
 
     // --- Services for searches that live beside solve() on the same engine (the mate prover).
     const MoveGenerator& moveGenerator() const { return moveGen_; }
@@ -123,6 +143,7 @@ public:
     std::span<const Move> lineAt(int ply) const;
 
 private:
+    friend class SearchHelperPool;
     struct HelperTag {};
     // Helper `index` of `count` threads (the main search is index 0) tries the root moves after
     // the first from index/count of the way down the list, then wraps around.
@@ -130,8 +151,17 @@ private:
         int index = 0;
         int count = 1;
     };
-    SearchEngine(HelperTag, std::shared_ptr<TranspositionTable> table, int skew,
-                 const Evaluation& evaluation, RootShare rootShare);
+    // A helper of a pool, bound to a search by bindHelper() before each job.
+    SearchEngine(HelperTag, const Evaluation& evaluation);
+    // A helper for searches with this evaluation, its memory in use at once (touchMemory()).
+    static std::unique_ptr<SearchEngine> makeHelper(const Evaluation& evaluation);
+    // Makes this helper search for `main`: its table, its evaluation, its place among the
+    // threads, and where its nodes are counted. Caches that belong to another evaluation are
+    // renewed by the helper's own thread when its search begins (renewCaches()).
+    void bindHelper(SearchEngine& main, int skew, RootShare rootShare);
+    void renewCaches();
+    // Writes every page of the buffers once, so that a kept helper's memory is in use now.
+    void touchMemory();
 
     // A principal variation stored in place, one per ply (a triangular PV table).
     struct PVLine {
@@ -160,7 +190,13 @@ private:
 
     std::optional<SearchResult> tablebaseResult(const Position& position, double startTime);
     std::optional<SearchResult> syzygyRootResult(const Position& position, double startTime);
-    void startHelpers();
+    std::vector<Move> syzygyExclusions(const Position& position,
+                                       const std::vector<Move>& excluded) const;
+    // Nodes of this search so far, those the helpers have passed on included.
+    std::uint64_t totalNodes() const {
+        return nodes_ + helperNodeTotal_->load(std::memory_order_relaxed);
+    }
+    void passOnNodes();
 
     MoveGenerator moveGen_;
     Evaluation evaluation_;
@@ -175,6 +211,11 @@ private:
     SearchCancellation cancellation_;
     double searchEndTime_ = 0;
     std::uint64_t hardNodeLimit_ = std::numeric_limits<std::uint64_t>::max();
+    // Over every thread (totalNodes()); checked by the main search only.
+    std::uint64_t totalNodeLimit_ = std::numeric_limits<std::uint64_t>::max();
+    // Polls come every pollMask_ + 1 nodes: fewer nodes than pollInterval under a small node
+    // limit, so that the limit holds closely.
+    std::uint64_t pollMask_ = pollInterval - 1;
     bool selectiveSearch_ = true;
     TimeTuning timeTuning_;
     std::unique_ptr<MoveOrdering> ordering_;
@@ -183,10 +224,19 @@ private:
     bool stopped_ = false; // set at the poll that ended the search; read after every child
     std::uint64_t helperNodes_ = 0;
     RootShare rootShare_;
-    // The helper searches (threads - 1 of them, with selective search only), asleep between
-    // searches; declared last, so their threads are joined before anything they could reach
-    // is destroyed.
-    std::unique_ptr<SearchHelperPool> helpers_;
+    // Main search: the nodes its helpers have passed on in this search, new for every search
+    // (a helper of the last one may still be winding down). Helper: where it passes its nodes
+    // on (every poll), and how many it has passed on.
+    std::shared_ptr<std::atomic<std::uint64_t>> helperNodeTotal_ =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::shared_ptr<std::atomic<std::uint64_t>> nodeSink_;
+    std::uint64_t passedOnNodes_ = 0;
+    // Helper: the pawn table holds scores of other weights.
+    bool pawnTableStale_ = false;
+    // Where the helper searches (threads - 1 of them, with selective search only) come from;
+    // declared last, so that an engine's own pool joins its threads before anything they could
+    // reach is destroyed.
+    std::shared_ptr<SearchHelperPool> helperPool_;
 };
 
 } // namespace sendrovi

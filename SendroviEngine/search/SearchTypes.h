@@ -30,7 +30,7 @@ struct SearchLine {
 // Reported after every completed iteration.
 struct SearchProgress {
     int depth = 0;            // the iteration just completed (no helper depth skew)
-    std::uint64_t nodes = 0;  // nodes of the reporting engine only
+    std::uint64_t nodes = 0;  // nodes so far, the helper searches' included
     int score = 0;
     std::vector<Move> pv;
     std::string formattedPV;
@@ -64,6 +64,21 @@ struct SearchResult {
                  std::string formattedPV, std::vector<SearchLine> lines);
 
     friend bool operator==(const SearchResult&, const SearchResult&) = default;
+};
+
+// What one search may do. Limits that are absent or not positive count as none.
+struct SearchLimits {
+    int maxDepth = 64;
+    std::optional<double> timeLimit;     // hard limit, seconds
+    std::optional<double> softTimeLimit; // no new iteration after this budget, seconds
+    // No new iteration after this many nodes of the engine itself; eight times it is a hard limit.
+    std::optional<std::uint64_t> softNodeLimit;
+    // Nodes of every thread together after which the search ends, also inside an iteration.
+    std::optional<std::uint64_t> nodeLimit;
+    int multiPV = 1; // clamped to 1...5
+    // Only these root moves are searched; moves that are not legal are passed over, and when
+    // none is legal (or the list is empty) every move is searched.
+    std::vector<Move> rootMoves;
 };
 
 // Knobs of the time management.

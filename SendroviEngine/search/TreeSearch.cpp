@@ -52,10 +52,11 @@ bool SearchEngine::poll() {
     // The main search waits for its helpers before it answers, so a helper looks at its flag
     // at every node: one load of a line that only a stop ever writes.
     if (isHelper_ && !stopped_ && cancellation_.isCancelled()) stopped_ = true;
-    if ((nodes_ & (pollInterval - 1)) == 0 && !stopped_) {
+    if ((nodes_ & pollMask_) == 0 && !stopped_) {
+        passOnNodes();
         if (cancellation_.isCancelled() || stopToken_.stop_requested() ||
             (searchEndTime_ > 0 && monotonicSeconds() >= searchEndTime_) ||
-            nodes_ >= hardNodeLimit_) {
+            nodes_ >= hardNodeLimit_ || totalNodes() >= totalNodeLimit_) {
             cancellation_.cancel();
             stopped_ = true;
         }

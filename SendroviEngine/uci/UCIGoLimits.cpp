@@ -35,6 +35,26 @@ std::optional<double> readSeconds(const std::vector<std::string>& tokens, std::s
     return std::clamp(*value, -maxMilliseconds, maxMilliseconds) / 1000.0;
 }
 
+// Beyond any search a machine can run; keeps "1e300" finite.
+constexpr double maxNodes = 1e15;
+
+// A count of at least 1 (the fraction dropped), or none.
+std::optional<std::uint64_t> readNodes(const std::vector<std::string>& tokens, std::size_t keyIndex) {
+    if (keyIndex + 1 >= tokens.size())
+        return std::nullopt;
+    const auto value = parseUCINumber(tokens[keyIndex + 1]);
+    if (!value || std::isnan(*value) || *value < 1)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(std::min(std::trunc(*value), maxNodes));
+}
+
+bool isGoKey(const std::string& token) {
+    static const std::vector<std::string> keys = {
+        "depth", "movetime", "wtime", "btime", "winc",  "binc",       "movestogo",
+        "infinite", "ponder", "nodes", "mate",  "searchmoves"};
+    return std::find(keys.begin(), keys.end(), token) != keys.end();
+}
+
 // The floor of every limit; also replaces a result that is not a number.
 double floored(double seconds) {
     return (std::isnan(seconds) || seconds < minimumLimit) ? minimumLimit : seconds;
@@ -65,8 +85,27 @@ UCIGoLimits UCIGoLimits::parse(const std::vector<std::string>& tokens) {
             limits.infinite = true;
         else if (key == "ponder")
             limits.ponder = true;
+        else if (key == "nodes")
+            limits.nodes = readNodes(tokens, i);
+        else if (key == "mate") {
+            limits.mate = readCount(tokens, i);
+            if (limits.mate && *limits.mate < 1) limits.mate.reset();
+        } else if (key == "searchmoves") {
+            limits.searchMoves.clear();
+            for (std::size_t k = i + 1; k < tokens.size() && !isGoKey(tokens[k]); ++k)
+                limits.searchMoves.push_back(tokens[k]);
+        }
     }
     return limits;
+}
+
+std::optional<int> UCIGoLimits::depthLimit() const {
+    std::optional<int> limit = depth;
+    if (mate) {
+        const int mateDepth = 2 * *mate - 1;
+        limit = limit ? std::min(*limit, mateDepth) : mateDepth;
+    }
+    return limit;
 }
 
 std::optional<std::pair<double, double>> UCIGoLimits::timeLimits(Color sideToMove, double overhead,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,16 @@ struct UCIGoLimits {
     bool infinite = false;
     // "ponder": searched without limits until "ponderhit" turns the clock on.
     bool ponder = false;
+    // "nodes": nodes of every thread together, at least 1.
+    std::optional<std::uint64_t> nodes;
+    // "mate": a mate in so many moves is looked for, at least 1.
+    std::optional<int> mate;
+    // "searchmoves": the moves after it up to the next key, as given.
+    std::vector<std::string> searchMoves;
+
+    // The deepest iteration that "depth" and "mate" allow (a mate in m moves is seen at depth
+    // 2m - 1), or none.
+    std::optional<int> depthLimit() const;
 
     // The tokens of a "go" line after the command word. Never fails: unusable values leave
     // their field unset (or the increment at 0). Out-of-range numbers ("1e300", "nan",

@@ -7,6 +7,7 @@
 #include "rules/EngineVersion.h"
 #include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
+#include "search/SearchHelperPool.h"
 #include "search/TranspositionTable.h"
 #include "uci/AvailableMemory.h"
 #include "uci/UCIReport.h"
@@ -35,69 +36,34 @@ Position startPosition() {
 } // namespace
 
 UCIServer::Environment UCIServer::machineEnvironment() {
-    return {[] { return availableMemoryBytes(); }, &UCIServer::makeTable};
+    return {[] { return availableMemoryBytes(); }, &UCIServer::makeTable, {}};
 }
 
 UCIServer::UCIServer(Output output, int hashMegabytes, Environment environment)
     : output_(std::move(output)), position_(startPosition()), network_(NNUENetwork::embedded()),
-      environment_(std::move(environment)), hashMegabytes_(std::clamp(hashMegabytes, 1, 16384)) {
+      environment_(std::move(environment)) {
     if (!environment_.makeTable) environment_.makeTable = &UCIServer::makeTable;
     if (!environment_.availableMemory)
         environment_.availableMemory = [] { return std::optional<std::uint64_t>(); };
-    startTable(hashMegabytes_, 0);
+    helpers_ = std::make_shared<SearchHelperPool>(environment_.startHelperThread);
+    hashMegabytes_ = tableMegabytes_ = std::clamp(hashMegabytes, 1, 16384);
+    try {
+        tableMaker_ = std::jthread([this](std::stop_token stop) { runTableMaker(std::move(stop)); });
+    } catch (const std::system_error&) {
+        // No thread to be had: tables are made where they are asked for.
+    }
+    std::unique_lock lock(tableLock_);
+    requestTableLocked(lock, hashMegabytes_, TableRequest::start);
 }
 
 UCIServer::~UCIServer() {
-    settleTable();
     abandonSearch();
-}
-
-bool UCIServer::tableFits(int megabytes, std::optional<std::uint64_t> availableBytes) {
-    if (!availableBytes) return true;
-    const std::uint64_t tableBytes = std::uint64_t{16}
-                                     << TranspositionTable::sizePowerForMegabytes(megabytes);
-    constexpr std::uint64_t smallestMargin = std::uint64_t{64} << 20;
-    const std::uint64_t margin = std::max(smallestMargin, *availableBytes / 8);
-    return *availableBytes > margin && tableBytes <= *availableBytes - margin;
-}
-
-std::shared_ptr<TranspositionTable> UCIServer::makeTableWithinMemory(int megabytes) const {
-    if (!tableFits(megabytes, environment_.availableMemory())) return nullptr;
-    return environment_.makeTable(megabytes);
-}
-
-void UCIServer::startTable(int megabytes, int previousMegabytes) {
-    const std::lock_guard guard(pendingTableLock_);
-    pendingMegabytes_ = megabytes;
-    pendingPreviousMegabytes_ = previousMegabytes;
-    try {
-        pendingTable_ = std::async(std::launch::async,
-                                   [this, megabytes] { return makeTableWithinMemory(megabytes); });
-    } catch (const std::system_error&) {
-        // No thread to be had: make it here.
-        std::promise<std::shared_ptr<TranspositionTable>> made;
-        made.set_value(makeTableWithinMemory(megabytes));
-        pendingTable_ = made.get_future();
+    if (tableMaker_.joinable()) {
+        tableMaker_.request_stop();
+        { const std::lock_guard guard(tableLock_); }
+        tableChanged_.notify_all();
+        tableMaker_.join();
     }
-}
-
-bool UCIServer::settleTable(std::optional<Clock::time_point> waitUntil) const {
-    const std::lock_guard guard(pendingTableLock_);
-    if (!pendingTable_.valid()) return true;
-    if (waitUntil && pendingTable_.wait_until(*waitUntil) != std::future_status::ready)
-        return false;
-    auto table = pendingTable_.get();
-    const std::lock_guard tableGuard(lock_);
-    if (table) {
-        table_ = std::move(table);
-        return true;
-    }
-    // At start there is no old table: "go" tries again and says so then.
-    if (pendingPreviousMegabytes_ == 0) return true;
-    hashMegabytes_ = pendingPreviousMegabytes_;
-    write("info string Hash: " + std::to_string(pendingMegabytes_) +
-          " MB können nicht reserviert werden, es bleiben " + std::to_string(hashMegabytes_) + " MB");
-    return true;
 }
 
 std::string UCIServer::printable(std::string_view text) {
@@ -166,8 +132,7 @@ bool UCIServer::handle(std::string_view line) {
         if (command == "uci") {
             announce();
         } else if (command == "isready") {
-            settleTable();
-            write("readyok");
+            isReady();
         } else if (command == "setoption") {
             setOption(tokens);
         } else if (command == "ucinewgame") {
@@ -184,7 +149,7 @@ bool UCIServer::handle(std::string_view line) {
             }
         } else if (command == "go") {
             // The move's time runs from here, also while the last search is still ending or a
-            // table is still being made (a client that sends "go" without "isready" first).
+            // table is still being made (a client that sends "go" without waiting for "readyok").
             const auto received = Clock::now();
             stopAndWait();
             go(GoLimits::parse(std::vector<std::string>(tokens.begin() + 1, tokens.end())),
@@ -266,16 +231,23 @@ std::vector<std::string> UCIServer::infoLines(const SearchProgress& progress, do
 }
 
 UCIServer::Settings UCIServer::settings() const {
-    settleTable();
+    waitForTableMaker();
+    int hashMegabytes = 0;
+    {
+        const std::lock_guard guard(tableLock_);
+        hashMegabytes = hashMegabytes_;
+    }
     const std::lock_guard guard(lock_);
     return Settings{ownBook_, moveOverhead_,  threads_,    weights_,  network_,
-                    multiPV_, hashMegabytes_, useNetwork_, softTime_, timeTuning_};
+                    multiPV_, hashMegabytes, useNetwork_, softTime_, timeTuning_};
 }
 
 bool UCIServer::hasTable() const {
-    settleTable();
-    const std::lock_guard guard(lock_);
+    waitForTableMaker();
+    const std::lock_guard guard(tableLock_);
     return table_ != nullptr;
 }
+
+std::size_t UCIServer::helperThreads() const { return helpers_->size(); }
 
 } // namespace sendrovi

@@ -2,9 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,6 +23,7 @@
 namespace sendrovi {
 
 class SearchEngine;
+class SearchHelperPool;
 class TranspositionTable;
 
 // The engine side of the UCI protocol. It is handed one command line at a time by its owner's
@@ -31,7 +33,10 @@ class TranspositionTable;
 //
 // Locking: `lock_` guards the position, the settings and the running search. It may be held
 // while a line is written (server lock before output lock, never the reverse); it is never held
-// while a search is waited for, and the search side never takes it.
+// while a search is waited for, and the search side never takes it. `tableLock_` guards the
+// table, the Hash value and the tables still to be made; it is never held together with
+// `lock_`, a line may be written under it, and the input thread holds it only briefly: it never
+// waits for a table.
 class UCIServer {
 public:
     using GoLimits = UCIGoLimits;
@@ -50,17 +55,20 @@ public:
         std::function<std::optional<std::uint64_t>()> availableMemory;
         // Makes a table of so many megabytes, or null when it cannot be had.
         std::function<std::shared_ptr<TranspositionTable>(int megabytes)> makeTable;
+        // Starts a helper search thread (SearchHelperPool::ThreadStarter); none: a plain thread.
+        std::function<std::jthread(std::function<void()>)> startHelperThread;
     };
     static Environment machineEnvironment();
 
     // Starts making the hash table (of the default size unless told otherwise) on a thread of
-    // its own, so that "uci" is answered at once; a Hash change does the same with its new table.
-    // "isready" waits until the table is there, so it is ready before "readyok"; a "go" that
-    // comes before that waits too, on its move's clock, and a timed move at most half its time
-    // (then it searches with the old table, or a small one of its own at start).
+    // its own, so that "uci" is answered at once; a Hash change does the same with its new
+    // table. The input is never held up by a table: "readyok" is written once the table is
+    // there, and a search waits for it on its own thread (a timed move at most half its time,
+    // every search only until "stop"), then searches with what there is.
     explicit UCIServer(Output output, int hashMegabytes = defaultHashMegabytes,
                        Environment environment = machineEnvironment());
-    // Stops a running search without its "bestmove" line and waits for its thread.
+    // Stops a running search without its "bestmove" line and waits for its thread, and for a
+    // table still being made.
     ~UCIServer();
     UCIServer(const UCIServer&) = delete;
     UCIServer& operator=(const UCIServer&) = delete;
@@ -96,14 +104,20 @@ public:
         bool softTime = true;
         TimeTuning timeTuning;
     };
+    // Waits for a table still being made (it may change the Hash setting back).
     Settings settings() const;
     // Whether a hash table is currently held (made at start and on every Hash change; only a
     // failed allocation at start leaves none, and then "go" tries again). Waits for a table
     // still being made.
     bool hasTable() const;
+    // The helper threads kept for the searches (Threads - 1 of them).
+    std::size_t helperThreads() const;
 
-    // Whether a table of so many megabytes, made beside what the process holds now, leaves the
-    // machine a margin: the memory it may still take less an eighth, and at least 64 MB.
+    // Whether so many bytes more leave the machine a margin: the memory the process may still
+    // take less an eighth, and at least 64 MB. Tables and threads are judged alike.
+    static bool memoryFits(std::uint64_t bytes, std::optional<std::uint64_t> availableBytes);
+    // memoryFits for a table of so many megabytes (the largest power of two that fits them),
+    // made beside what the process holds now.
     static bool tableFits(int megabytes, std::optional<std::uint64_t> availableBytes);
 
     // An echoed text with every control character (line ends, escapes, NUL, the C1 controls
@@ -116,31 +130,48 @@ private:
     struct SearchJob;
     using Clock = std::chrono::steady_clock;
 
+    // Why a table is made: at start and on a Hash change, or again by "go" when none is held.
+    enum class TableRequest { start, change, retry };
+
     void announce();
     void setOption(const std::vector<std::string>& tokens);
     void applyOptionLocked(const std::string& lowerName, const std::string& displayName,
                            const std::string& value);
     void setHash(std::int64_t requested);
+    void setThreads(int requested);
     void setNetworkFile(const std::string& path);
     void setWeightsFile(const std::string& path);
 
+    // --- The table (UCIServerTable.cpp); all under tableLock_.
     static std::shared_ptr<TranspositionTable> makeTable(int megabytes);
     // A table of the size if the machine can hold it, else null.
     std::shared_ptr<TranspositionTable> makeTableWithinMemory(int megabytes) const;
-    // Starts making a table on a thread of its own.
-    void startTable(int megabytes, int previousMegabytes);
-    // Takes over the table being made, waiting for it if need be (but not past `waitUntil`:
-    // then false, and the table stays pending); when it could not be made, the size goes back
-    // to what it was and the refusal is written.
-    bool settleTable(std::optional<std::chrono::steady_clock::time_point> waitUntil = std::nullopt) const;
+    // Hands a table to the maker thread (or, without one, makes it here).
+    void requestTableLocked(std::unique_lock<std::mutex>& lock, int megabytes, TableRequest kind);
+    void runTableMaker(std::stop_token stop);
+    // Makes the table with the lock let go meanwhile, then settles it.
+    void makeTableLocked(std::unique_lock<std::mutex>& lock, int megabytes, TableRequest kind);
+    // Takes the made table (or its failure) over and answers owed "readyok"s once nothing is
+    // left to make.
+    void settleTableLocked(int megabytes, TableRequest kind, std::shared_ptr<TranspositionTable> table);
+    bool tableBusyLocked() const { return tableMaking_ || !tableQueue_.empty(); }
+    // Waits until no table is being made.
+    void waitForTableMaker() const;
+    // The table a search uses: waits while one is made, until `deadline` (none: no limit) or
+    // until the task is stopped or released by "ponderhit"; then what is held (maybe none).
+    std::shared_ptr<TranspositionTable> tableForSearch(const SearchTask& task,
+                                                       std::optional<Clock::time_point> deadline);
+    void isReady();
+    // Wakes a search that waits for a table, after its task was stopped or released.
+    void wakeTableWaiters();
+    std::uint64_t tableBytesBeingMade() const;
 
     void go(const GoLimits& limits, Clock::time_point received);
     void holdBookMove(const Move& move, const GoLimits& limits);
     void ponderHit();
     void stop();
     void stopAndWait();
-    void runSearch(const std::shared_ptr<SearchTask>& task,
-                   const std::shared_ptr<SearchEngine>& engine, const SearchJob& job);
+    void runSearch(const std::shared_ptr<SearchTask>& task, const SearchJob& job);
     void write(const std::string& line) const;
     void writeFromSearch(SearchTask& task, const std::string& line) const;
 
@@ -148,26 +179,30 @@ private:
     mutable std::mutex lock_;
     Position position_;
     std::shared_ptr<SearchTask> searchTask_;
-    std::shared_ptr<SearchEngine> engine_;
     bool ownBook_ = false;
     double moveOverhead_ = 0.03;
     int threads_ = 1;
     EvalWeights weights_ = EvalWeights::standard();
     std::shared_ptr<const NNUENetwork> network_;
     int multiPV_ = 1;
-    Environment environment_;
-    // Mutable: a table that could not be made is found out when it is waited for, which may
-    // happen in the const getters.
-    mutable int hashMegabytes_ = defaultHashMegabytes;
-    mutable std::shared_ptr<TranspositionTable> table_;
-    // Taken before lock_, never after it.
-    mutable std::mutex pendingTableLock_;
-    mutable std::future<std::shared_ptr<TranspositionTable>> pendingTable_;
-    mutable int pendingMegabytes_ = 0;
-    mutable int pendingPreviousMegabytes_ = 0;
     bool useNetwork_ = true;
     bool softTime_ = true;
     TimeTuning timeTuning_;
+    Environment environment_;
+    // Helper threads kept between searches; grown and trimmed by the Threads option.
+    std::shared_ptr<SearchHelperPool> helpers_;
+
+    // The table and its maker. tableLock_ is never held together with lock_; lines may be
+    // written under it.
+    mutable std::mutex tableLock_;
+    mutable std::condition_variable tableChanged_;
+    int hashMegabytes_ = defaultHashMegabytes;   // the option as set
+    std::shared_ptr<TranspositionTable> table_;   // the table held, or none
+    int tableMegabytes_ = defaultHashMegabytes;  // the option value table_ stands for
+    std::deque<std::pair<int, TableRequest>> tableQueue_; // to be made, in order
+    std::optional<int> tableMaking_; // the megabytes being made now
+    int owedReadyoks_ = 0;
+    std::jthread tableMaker_; // last: stopped and joined before the rest goes
 };
 
 } // namespace sendrovi

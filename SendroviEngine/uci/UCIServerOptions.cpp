@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <new>
 #include <span>
 
 #include "evaluation/SyzygyTablebase.h"
-#include "search/TranspositionTable.h"
+#include "search/SearchEngine.h"
+#include "search/SearchHelperPool.h"
 #include "rules/BoundedFileReader.h"
 #include "uci/UCIServer.h"
 #include "uci/UCITokens.h"
@@ -45,16 +45,6 @@ bool isEmptyPath(const std::string& value) { return value.empty() || value == "<
 
 } // namespace
 
-std::shared_ptr<TranspositionTable> UCIServer::makeTable(int megabytes) {
-    try {
-        return std::make_shared<TranspositionTable>(TranspositionTable::Megabytes{std::max(megabytes, 1)});
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    } catch (const std::length_error&) {
-        return nullptr;
-    }
-}
-
 void UCIServer::setOption(const std::vector<std::string>& tokens) {
     const auto nameIt = std::find(tokens.begin(), tokens.end(), "name");
     if (nameIt == tokens.end())
@@ -71,9 +61,14 @@ void UCIServer::setOption(const std::vector<std::string>& tokens) {
     const std::string value = joinUCITokens(tokens, valueIndex + 1, tokens.size());
     const std::string name = lowercased(displayName);
 
-    // These read files or allocate memory, which must not happen under the server lock.
+    // These read files, allocate memory or start threads, which must not happen under the
+    // server lock.
     if (name == "hash") {
         setHash(parseUCIInteger(value).value_or(defaultHashMegabytes));
+        return;
+    }
+    if (name == "threads") {
+        setThreads(static_cast<int>(clampedInteger(value, 1, 1, 64)));
         return;
     }
     if (name == "nnuefile") {
@@ -92,8 +87,6 @@ void UCIServer::applyOptionLocked(const std::string& name, const std::string& di
                                   const std::string& value) {
     if (name == "ownbook") {
         ownBook_ = isTrue(value);
-    } else if (name == "threads") {
-        threads_ = static_cast<int>(clampedInteger(value, 1, 1, 64));
     } else if (name == "move overhead") {
         // Clamped to the announced range: a large negative overhead would add time instead.
         moveOverhead_ = static_cast<double>(clampedInteger(value, 30, 0, 5000)) / 1000.0;
@@ -126,33 +119,46 @@ void UCIServer::applyOptionLocked(const std::string& name, const std::string& di
     }
 }
 
-void UCIServer::setHash(std::int64_t requested) {
-    const int megabytes = static_cast<int>(std::clamp<std::int64_t>(requested, 1, 16384));
-    settleTable();
-    int previous = 0;
+void UCIServer::setThreads(int requested) {
+    const int wanted = std::clamp(requested, 1, 64);
+    int current = 1;
+    EvalWeights weights = EvalWeights::standard();
+    std::shared_ptr<const NNUENetwork> network;
     {
         const std::lock_guard guard(lock_);
-        if (megabytes == hashMegabytes_)
-            return;
-        previous = hashMegabytes_;
+        current = threads_;
+        weights = weights_;
+        if (useNetwork_) network = network_;
     }
-    // Linux grants far more than it can back and kills the process (or, on a desktop, perhaps
-    // the GUI) once the pages are touched, so the size is judged against the memory the process
-    // may really take before anything is allocated. The old table stays until the new one is
-    // there, so it counts as taken.
-    if (!tableFits(megabytes, environment_.availableMemory())) {
+    if (wanted == current) return;
+    const auto helpers = static_cast<std::size_t>(wanted - 1);
+    if (wanted < current) {
+        helpers_->trim(helpers);
+    } else {
+        // Threads take memory as a table does (buffers, caches, stack): judged the same way,
+        // beside a table still being made, before any is started.
+        const std::uint64_t bytes = static_cast<std::uint64_t>(wanted - current) *
+                                    SearchEngine::threadMemoryBytes(network.get());
+        const auto available = environment_.availableMemory();
+        const std::uint64_t pending = tableBytesBeingMade();
+        const auto room = available ? std::optional(*available - std::min(*available, pending)) : available;
+        if (!memoryFits(bytes, room)) {
+            write("info string Threads: " + std::to_string(wanted) +
+                  " können nicht gestartet werden (zu wenig Speicher), es bleiben " +
+                  std::to_string(current));
+            return;
+        }
+        const std::size_t started = helpers_->reserve(helpers, Evaluation(weights, network));
+        if (started < helpers) {
+            write("info string Threads: nur " + std::to_string(started + 1) +
+                  " Threads konnten gestartet werden");
+        }
         const std::lock_guard guard(lock_);
-        write("info string Hash: " + std::to_string(megabytes) +
-              " MB können nicht reserviert werden, es bleiben " + std::to_string(previous) + " MB");
+        threads_ = static_cast<int>(std::min(started, helpers)) + 1;
         return;
     }
-    // The table is made (and its pages touched) on a thread of its own, so that the input is
-    // read on; "isready" waits for it, and so does a "go" that comes first, on its own clock.
-    {
-        const std::lock_guard guard(lock_);
-        hashMegabytes_ = megabytes;
-    }
-    startTable(megabytes, previous);
+    const std::lock_guard guard(lock_);
+    threads_ = wanted;
 }
 
 void UCIServer::setNetworkFile(const std::string& value) {

@@ -1,11 +1,14 @@
 // The searching half of the server: "go", "stop", stopping before other commands, and the
 // search thread with its "info" and "bestmove" lines.
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <random>
 
 #include "evaluation/OpeningBook.h"
+#include "rules/MoveGenerator.h"
 #include "search/SearchEngine.h"
+#include "search/SearchHelperPool.h"
 #include "search/TranspositionTable.h"
 #include "uci/UCIServer.h"
 
@@ -16,6 +19,11 @@ struct UCIServer::SearchTask {
     // Latched stop request: a "stop" may come before the engine has begun to search, when a
     // cancel could be forgotten by the engine's reset at the start of the search.
     std::atomic<bool> stopRequested{false};
+    // "ponderhit" came: a search still waiting for its table goes on without it.
+    std::atomic<bool> ponderReleased{false};
+    // The engine, once the search thread has made it (after its table was settled).
+    std::mutex engineMutex;
+    std::shared_ptr<SearchEngine> engine;
     // Serialises the search side's writes with abandonSearch(), so that no line of a dropped
     // search appears once abandonSearch() has returned.
     std::mutex writeMutex;
@@ -34,19 +42,25 @@ struct UCIServer::SearchTask {
     TimeTuning tuning;
     // Ends a pondering search once "ponderhit" has started its clock.
     std::thread ponderTimer;
+
+    std::shared_ptr<SearchEngine> searchEngine() {
+        const std::lock_guard guard(engineMutex);
+        return engine;
+    }
 };
 
 // What one "go" searches with, copied from the settings when it is read.
 struct UCIServer::SearchJob {
     Position position;
     GoLimits limits;
+    std::vector<Move> rootMoves; // "searchmoves" that are legal; empty: all
     double overhead = 0;
     bool softTime = true;
+    int threads = 1;
     int multiPV = 1;
     TimeTuning tuning;
     EvalWeights weights = EvalWeights::standard();
     std::shared_ptr<const NNUENetwork> network;
-    std::shared_ptr<TranspositionTable> table;
     Clock::time_point received;
 };
 
@@ -78,21 +92,40 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
     job.limits = limits;
     job.received = received;
     bool ownBook = false;
-    int threads = 1;
     {
         const std::lock_guard guard(lock_);
         job.position = position_;
         ownBook = ownBook_;
         job.overhead = moveOverhead_;
-        threads = threads_;
+        job.threads = std::max(threads_, 1);
         job.weights = weights_;
         job.softTime = softTime_;
         job.tuning = timeTuning_;
+        job.multiPV = multiPV_;
         if (useNetwork_) job.network = network_;
+    }
+    // Helpers that a Threads change during the last search could not end then.
+    helpers_->trim(static_cast<std::size_t>(job.threads - 1));
+
+    if (!limits.searchMoves.empty()) {
+        const auto legal = MoveGenerator().generateLegalMoves(job.position);
+        for (const std::string& text : limits.searchMoves) {
+            const auto move = Move::fromUCI(text, job.position);
+            if (move && std::find(legal.begin(), legal.end(), *move) != legal.end())
+                job.rootMoves.push_back(*move);
+            else
+                write("info string searchmoves: " + text + " ist in dieser Stellung kein legaler Zug");
+        }
+        if (job.rootMoves.empty())
+            write("info string searchmoves: kein legaler Zug genannt, alle Züge werden durchsucht");
     }
 
     if (ownBook) {
-        if (const auto move = OpeningBook::shared().pick(job.position, false, randomUnit)) {
+        const auto move = OpeningBook::shared().pick(job.position, false, randomUnit);
+        const bool allowed = move && (job.rootMoves.empty() ||
+                                      std::find(job.rootMoves.begin(), job.rootMoves.end(),
+                                                *move) != job.rootMoves.end());
+        if (allowed) {
             write("info string book move");
             // "go infinite" and "go ponder" answer only when released, book move or not.
             if (limits.infinite || limits.ponder)
@@ -103,32 +136,6 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
         }
     }
 
-    // A table still being made is waited for on the move's clock, but a timed move waits at
-    // most half its time: then it makes do with the old table (or, at start, a small one of
-    // the engine's own), and the new one is taken over by a later command.
-    std::optional<Clock::time_point> waitUntil;
-    if (!limits.ponder) {
-        if (const auto budget = limits.timeLimits(job.position.sideToMove, job.overhead, job.tuning))
-            waitUntil = received + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(budget->first / 2));
-    }
-    const bool tableSettled = settleTable(waitUntil);
-    {
-        const std::lock_guard guard(lock_);
-        // The table is made at start and on every Hash change; only when that failed is it
-        // tried again here.
-        if (tableSettled && !table_) {
-            table_ = makeTableWithinMemory(hashMegabytes_);
-            if (!table_)
-                write("info string Hash: " + std::to_string(hashMegabytes_) +
-                      " MB können nicht reserviert werden, die Suche nutzt eine kleine Tabelle");
-        }
-        job.table = table_;
-        job.multiPV = multiPV_;
-    }
-
-    auto engine = std::make_shared<SearchEngine>(true, std::max(threads, 1), job.weights,
-                                                 job.network, job.table, job.tuning);
     auto task = std::make_shared<SearchTask>();
     task->holdBestmove = limits.infinite || limits.ponder;
     task->pondering = limits.ponder;
@@ -136,10 +143,8 @@ void UCIServer::go(const GoLimits& limits, Clock::time_point received) {
     task->sideToMove = job.position.sideToMove;
     task->overhead = job.overhead;
     task->tuning = job.tuning;
-    task->thread =
-        std::thread([this, task, engine, job = std::move(job)] { runSearch(task, engine, job); });
+    task->thread = std::thread([this, task, job = std::move(job)] { runSearch(task, job); });
     const std::lock_guard guard(lock_);
-    engine_ = std::move(engine);
     searchTask_ = std::move(task);
 }
 
@@ -162,14 +167,39 @@ void UCIServer::holdBookMove(const Move& move, const GoLimits& limits) {
     searchTask_ = std::move(task);
 }
 
-void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task,
-                          const std::shared_ptr<SearchEngine>& engine, const SearchJob& job) {
+std::shared_ptr<TranspositionTable> UCIServer::tableForSearch(const SearchTask& task,
+                                                              std::optional<Clock::time_point> deadline) {
+    std::unique_lock lock(tableLock_);
+    // The table is made at start and on every Hash change; only when that failed is it tried
+    // again here.
+    if (!table_ && !tableBusyLocked()) requestTableLocked(lock, hashMegabytes_, TableRequest::retry);
+    const auto settled = [&] {
+        return !tableBusyLocked() || task.stopRequested.load(std::memory_order_acquire) ||
+               task.ponderReleased.load(std::memory_order_acquire);
+    };
+    if (deadline)
+        tableChanged_.wait_until(lock, *deadline, settled);
+    else
+        tableChanged_.wait(lock, settled);
+    return table_;
+}
+
+void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task, const SearchJob& job) {
     const GoLimits& limits = job.limits;
-    std::optional<double> hardLimit;
-    std::optional<double> softLimit;
     const auto budget = limits.ponder
                             ? std::nullopt
                             : limits.timeLimits(job.position.sideToMove, job.overhead, job.tuning);
+    // A table still being made is waited for on the move's clock, but a timed move waits at
+    // most half its time: then it makes do with the old table (or, at start, a small one of
+    // the engine's own), and the new one serves the next search.
+    std::optional<Clock::time_point> waitUntil;
+    if (budget)
+        waitUntil = job.received + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(budget->first / 2));
+    const auto table = tableForSearch(*task, waitUntil);
+
+    std::optional<double> hardLimit;
+    std::optional<double> softLimit;
     if (budget) {
         if (!job.softTime || limits.movetime) {
             hardLimit = budget->first;
@@ -182,28 +212,48 @@ void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task,
         hardLimit = std::max(*hardLimit - spent, smallestLimit);
         if (softLimit) softLimit = std::max(*softLimit - spent, smallestLimit);
     }
-    int maxDepth = limits.depth.value_or(defaultMaxDepth);
-    // A stop that came before the search began still ends it promptly with a legal move.
-    if (task->stopRequested.load(std::memory_order_acquire)) maxDepth = 1;
+    SearchLimits searchLimits;
+    searchLimits.maxDepth = limits.depthLimit().value_or(defaultMaxDepth);
+    searchLimits.timeLimit = hardLimit;
+    searchLimits.softTimeLimit = softLimit;
+    searchLimits.nodeLimit = limits.nodes;
+    searchLimits.multiPV = job.multiPV;
+    searchLimits.rootMoves = job.rootMoves;
 
+    auto engine = std::make_shared<SearchEngine>(true, job.threads, job.weights, job.network, table,
+                                                 job.tuning, helpers_);
+    {
+        const std::lock_guard guard(task->engineMutex);
+        task->engine = engine;
+    }
+    // A stop that came before the search began still ends it promptly with a legal move.
+    if (task->stopRequested.load(std::memory_order_acquire)) searchLimits.maxDepth = 1;
+
+    bool reported = false;
     const auto report = [&](const SearchProgress& progress) {
+        reported = true;
         for (const std::string& line : infoLines(progress, secondsSince(job.received), job.multiPV))
             writeFromSearch(*task, line);
     };
-    SearchResult result = engine->solve(job.position, maxDepth, hardLimit, softLimit, std::nullopt,
-                                        job.multiPV, [&](const SearchProgress& progress) {
-                                            report(progress);
-                                            // Renews a stop that the engine may have dropped when
-                                            // its search began.
-                                            if (task->stopRequested.load(std::memory_order_acquire))
-                                                engine->cancel();
-                                        });
+    SearchResult result = engine->solve(job.position, searchLimits, [&](const SearchProgress& progress) {
+        report(progress);
+        // Renews a stop that the engine may have dropped when its search began.
+        if (task->stopRequested.load(std::memory_order_acquire)) engine->cancel();
+    });
     if (result.depthReached == 0 && result.bestMove) {
         // Cut off inside its first iteration: the move would be unsearched. Depth 1 takes well
         // under a millisecond; it runs on an engine of its own, which no "stop" reaches.
-        SearchEngine firstIteration(true, 1, job.weights, job.network, job.table, job.tuning);
-        result = firstIteration.solve(job.position, 1, std::nullopt, std::nullopt, std::nullopt,
-                                      job.multiPV, report);
+        SearchEngine firstIteration(true, 1, job.weights, job.network, table, job.tuning);
+        SearchLimits firstLimits;
+        firstLimits.maxDepth = 1;
+        firstLimits.multiPV = job.multiPV;
+        firstLimits.rootMoves = job.rootMoves;
+        result = firstIteration.solve(job.position, firstLimits, report);
+    }
+    if (!reported && result.bestMove) {
+        // Answered from the endgame tables without an iteration: one line of what they say.
+        report(SearchProgress{result.depthReached, result.nodesSearched, result.score,
+                              result.principalVariation, result.formattedPV, result.lines});
     }
 
     {
@@ -220,11 +270,9 @@ void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task,
 
 void UCIServer::ponderHit() {
     std::shared_ptr<SearchTask> task;
-    std::shared_ptr<SearchEngine> engine;
     {
         const std::lock_guard guard(lock_);
         task = searchTask_;
-        engine = engine_;
     }
     if (!task) return;
     const std::lock_guard guard(task->doneMutex);
@@ -233,36 +281,43 @@ void UCIServer::ponderHit() {
     if (task->limits.infinite) return;
     task->holdBestmove = false;
     task->doneCondition.notify_all();
-    if (!engine) return; // a book move: nothing to search
+    task->ponderReleased.store(true, std::memory_order_release);
+    wakeTableWaiters();
     // The clock starts now. Between iterations the search cannot be reached any more, so the
     // soft budget ends it (as with SoftTime off); without a budget it runs to its depth.
     const auto budget = task->limits.timeLimits(task->sideToMove, task->overhead, task->tuning);
     if (!budget) return;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(budget->first));
-    task->ponderTimer = std::thread([task, engine, deadline] {
+    // A book move has no engine and nothing to end; a search may still be making its engine,
+    // so the timer asks the task for it at the deadline.
+    task->ponderTimer = std::thread([task, deadline] {
         std::unique_lock wait(task->doneMutex);
-        if (!task->doneCondition.wait_until(wait, deadline, [&] { return task->done; }))
-            engine->cancel();
+        if (task->doneCondition.wait_until(wait, deadline, [&] { return task->done; })) return;
+        wait.unlock();
+        task->stopRequested.store(true, std::memory_order_release);
+        if (const auto engine = task->searchEngine()) engine->cancel();
     });
 }
 
 void UCIServer::stop() {
     std::shared_ptr<SearchTask> task;
-    std::shared_ptr<SearchEngine> engine;
     {
         const std::lock_guard guard(lock_);
         task = searchTask_;
-        engine = engine_;
     }
-    if (task) {
-        task->stopRequested.store(true, std::memory_order_release);
+    if (!task) return;
+    task->stopRequested.store(true, std::memory_order_release);
+    {
         const std::lock_guard guard(task->doneMutex);
         task->holdBestmove = false;
         task->pondering = false;
         task->doneCondition.notify_all();
     }
-    if (engine) engine->cancel();
+    // Either the search thread has published its engine and is cancelled here, or it has not
+    // and sees the stop request right after publishing.
+    if (const auto engine = task->searchEngine()) engine->cancel();
+    wakeTableWaiters();
 }
 
 void UCIServer::stopAndWait() {
@@ -280,10 +335,7 @@ void UCIServer::stopAndWait() {
     if (task->thread.joinable()) task->thread.join();
     if (task->ponderTimer.joinable()) task->ponderTimer.join();
     const std::lock_guard guard(lock_);
-    if (searchTask_ == task) {
-        searchTask_.reset();
-        engine_.reset();
-    }
+    if (searchTask_ == task) searchTask_.reset();
 }
 
 void UCIServer::waitForSearch() {

@@ -5,5 +5,6 @@ target_sources(SendroviEngine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/UCIServer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UCIServerOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UCIServerSearch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UCIServerTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UCITokens.cpp
 )

@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
+#include <functional>
+#include <system_error>
 #include <thread>
 
 namespace sendrovi {
@@ -135,6 +138,155 @@ TEST(SearchEngineTest, HardNodeLimitCutsAnIterationAndKeepsThePreviousAnswer) {
     EXPECT_EQ(result.bestMove, reports.front().pv.front());
 }
 
+// Inside a progress callback: waits (at most ten seconds) until the helpers have passed on
+// more than `nodes` nodes, while the main search stands still.
+bool waitForHelperNodes(SearchEngine& engine, std::uint64_t nodes) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (engine.searchedNodes() - engine.nodeCounter() <= nodes) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// A node limit holds over every thread, also inside an iteration, and is overshot by little.
+TEST(SearchEngineTest, NodeLimitEndsTheSearchOnceTheThreadsTogetherReachIt) {
+    const Position position = positionFromFEN(middlegameFEN);
+    struct Case {
+        int threads;
+        std::uint64_t limit;
+    };
+    for (const Case c : {Case{1, 1}, Case{1, 1000}, Case{1, 5000}, Case{1, 300000}}) {
+        SCOPED_TRACE(::testing::Message() << c.limit << " nodes");
+        auto engine = makeEngine(c.threads);
+        SearchLimits limits;
+        limits.maxDepth = 64;
+        limits.nodeLimit = c.limit;
+        std::vector<SearchProgress> reports;
+        const SearchResult result =
+            engine->solve(position, limits, [&](const SearchProgress& p) { reports.push_back(p); });
+        EXPECT_LT(result.depthReached, 64);
+        ASSERT_TRUE(result.bestMove);
+        for (const SearchProgress& report : reports) EXPECT_LT(report.nodes, c.limit);
+        const std::uint64_t interval = std::bit_floor(std::clamp<std::uint64_t>(c.limit / 1024, 1, 2048));
+        EXPECT_LE(result.nodesSearched, c.limit + interval);
+        if (result.depthReached > 0) {
+            EXPECT_GE(result.nodesSearched, c.limit);
+        }
+    }
+}
+
+// The helpers' nodes count against the limit: while the main search stands still after its
+// first iteration, the helpers alone use the limit up, and no second iteration begins.
+TEST(SearchEngineTest, NodeLimitCountsTheHelpersNodes) {
+    auto engine = makeEngine(4);
+    SearchLimits limits;
+    limits.maxDepth = 64;
+    limits.nodeLimit = 200000;
+    bool helpersSearched = false;
+    const SearchResult result =
+        engine->solve(positionFromFEN(middlegameFEN), limits, [&](const SearchProgress& progress) {
+            if (progress.depth == 1) helpersSearched = waitForHelperNodes(*engine, 200000);
+        });
+    ASSERT_TRUE(helpersSearched);
+    EXPECT_EQ(result.depthReached, 1);
+    EXPECT_LT(result.nodesSearched, 2000u);
+    EXPECT_GE(result.nodesSearched + engine->helperNodesSearched(), 200000u);
+}
+
+// The nodes a report gives are those of every thread, so that "nodes" and "nps" of the UCI
+// program count the whole search.
+TEST(SearchEngineTest, ProgressCountsTheHelpersNodes) {
+    auto engine = makeEngine(4);
+    std::uint64_t reported = 0;
+    std::uint64_t ownNodes = 0;
+    bool helpersSearched = false;
+    engine->solve(positionFromFEN(middlegameFEN), 64, std::nullopt, std::nullopt, std::nullopt, 1,
+                  [&](const SearchProgress& progress) {
+                      if (progress.depth == 1) helpersSearched = waitForHelperNodes(*engine, 0);
+                      if (progress.depth == 2) {
+                          reported = progress.nodes;
+                          ownNodes = engine->nodeCounter();
+                          engine->cancel();
+                      }
+                  });
+    ASSERT_TRUE(helpersSearched);
+    EXPECT_GT(reported, ownNodes);
+}
+
+// Every further line is searched with the moves before it excluded; a later one may come out
+// better (here the mate in two, found as the third line). Lines go out best first.
+TEST(SearchEngineTest, MultiPVLinesComeBestFirstAfterEveryIteration) {
+    const Position position =
+        positionFromFEN("2rr3k/pp3pp1/1nnqbN1p/3pN3/2pP4/2P3Q1/PPB4P/R4RK1 w - - 0 1");
+    auto engine = makeEngine();
+    std::vector<SearchProgress> reports;
+    const SearchResult result =
+        engine->solve(position, 7, std::nullopt, std::nullopt, std::nullopt, 3,
+                      [&](const SearchProgress& p) { reports.push_back(p); });
+    ASSERT_EQ(reports.size(), 7u);
+    for (const SearchProgress& report : reports) {
+        SCOPED_TRACE(::testing::Message() << "depth " << report.depth);
+        ASSERT_EQ(report.lines.size(), 3u);
+        for (std::size_t i = 0; i < report.lines.size(); ++i) {
+            EXPECT_EQ(report.lines[i].rank, static_cast<int>(i) + 1);
+            if (i > 0) {
+                EXPECT_GE(report.lines[i - 1].score, report.lines[i].score);
+            }
+        }
+        EXPECT_EQ(report.score, report.lines.front().score);
+        EXPECT_EQ(report.pv, report.lines.front().principalVariation);
+    }
+    EXPECT_EQ(result.lines, reports.back().lines);
+    EXPECT_EQ(result.bestMove->uci(), "g3g6");
+    EXPECT_EQ(result.mateInMoves, 2);
+}
+
+TEST(SearchEngineTest, RootMovesRestrictTheSearch) {
+    const Position start = positionFromFEN("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    // After 1.e4 e5 2.Bc4 Nc6 3.Qh5 Nf6 White mates with Qxf7; only a3 is allowed.
+    const Position scholar =
+        positionFromFEN("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4");
+    struct Case {
+        const Position* position;
+        std::vector<std::string> allowed;
+        int threads;
+        int multiPV;
+        std::vector<std::string> expected; // the moves the lines may start with
+    };
+    const std::vector<Case> cases = {
+        {&start, {"a2a3", "h2h3"}, 1, 1, {"a2a3", "h2h3"}},
+        {&start, {"a2a3", "h2h3"}, 4, 1, {"a2a3", "h2h3"}},
+        {&scholar, {"a2a3"}, 1, 1, {"a2a3"}},
+        {&start, {"a2a3", "h2h3", "g1f3"}, 1, 5, {"a2a3", "h2h3", "g1f3"}},
+        // Moves that are not legal here are passed over; none legal: every move.
+        {&start, {"e2e5", "b1c3"}, 1, 1, {"b1c3"}},
+        {&start, {"e2e5"}, 1, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.allowed));
+        auto engine = makeEngine(c.threads);
+        SearchLimits limits;
+        limits.maxDepth = 5;
+        limits.multiPV = c.multiPV;
+        for (const std::string& text : c.allowed) {
+            if (auto move = Move::fromUCI(text, *c.position)) limits.rootMoves.push_back(*move);
+        }
+        const SearchResult result = engine->solve(*c.position, limits);
+        ASSERT_TRUE(result.bestMove);
+        if (c.expected.empty()) {
+            EXPECT_EQ(result.lines.size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(result.lines.size(), std::min<std::size_t>(c.multiPV, c.expected.size()));
+        for (const SearchLine& line : result.lines) {
+            EXPECT_NE(std::find(c.expected.begin(), c.expected.end(), line.bestMove->uci()),
+                      c.expected.end())
+                << line.bestMove->uci();
+        }
+    }
+}
+
 TEST(SearchEngineTest, CancelEndsTheSearchWithin2048NodesWithTheLastIteration) {
     auto engine = makeEngine();
     SearchProgress atCancel;
@@ -238,39 +390,107 @@ TEST(SearchEngineTest, MultiPVLineCounts) {
     }
 }
 
-TEST(SearchEngineTest, HelpersShareTheTableAndAreJoinedBeforeReturn) {
+TEST(SearchEngineTest, HelpersShareTheTableAndTheEngineMayGoRightAfter) {
     auto engine = makeEngine(4);
-    const SearchResult result = search(*engine, positionFromFEN(middlegameFEN), 6);
+    bool helpersSearched = false;
+    const SearchResult result =
+        engine->solve(positionFromFEN(middlegameFEN), 6, std::nullopt, std::nullopt, std::nullopt,
+                      1, [&](const SearchProgress& progress) {
+                          if (progress.depth == 1) helpersSearched = waitForHelperNodes(*engine, 0);
+                      });
+    EXPECT_TRUE(helpersSearched);
     EXPECT_EQ(result.depthReached, 6);
     EXPECT_TRUE(result.bestMove);
     EXPECT_GT(engine->helperNodesSearched(), 0u);
-    // Destroying the engine right away is safe: no helper is still running.
+    // Destroying the engine right away is safe: a helper still winding down holds only shared
+    // parts of it.
     engine.reset();
 }
 
-// A helper that finished its job before the stop came keeps that stop latched; the next job
-// must still be searched, not answered at once.
-TEST(SearchHelperPoolTest, HelperThatFinishedEarlySearchesTheNextJob) {
-    SearchHelperPool pool;
-    ASSERT_TRUE(pool.add(makeEngine()));
-    const Position position = positionFromFEN(middlegameFEN);
-    pool.start(position, 1, std::nullopt);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_GT(pool.stopAndWait(), 0u);
-    pool.start(position, 5, std::nullopt);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_GT(pool.stopAndWait(), 0u);
+// A pool that counts the threads it starts and refuses any beyond `allowed`.
+struct CountingStarter {
+    std::atomic<int> started{0};
+    int allowed = 1000;
+
+    SearchHelperPool::ThreadStarter starter() {
+        return [this](std::function<void()> body) {
+            if (started.load() >= allowed) {
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            ++started;
+            return std::jthread(std::move(body));
+        };
+    }
+};
+
+std::unique_ptr<SearchEngine> makePooledEngine(int threads,
+                                               std::shared_ptr<SearchHelperPool> pool) {
+    return std::make_unique<SearchEngine>(true, threads, EvalWeights::standard(), nullptr,
+                                          std::make_shared<TranspositionTable>(18),
+                                          TimeTuning::standard, std::move(pool));
 }
 
-TEST(SearchHelperPoolTest, DestroyingThePoolStopsARunningJob) {
-    const auto begin = std::chrono::steady_clock::now();
-    {
-        SearchHelperPool pool;
-        for (int i = 0; i < 3; ++i) ASSERT_TRUE(pool.add(makeEngine()));
-        pool.start(positionFromFEN(middlegameFEN), 100, std::nullopt);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+// An engine per job, as the UCI program and the application make them: the helper threads are
+// started once and serve every later engine.
+TEST(SearchHelperPoolTest, KeptHelpersServeEngineAfterEngine) {
+    CountingStarter counter;
+    auto pool = std::make_shared<SearchHelperPool>(counter.starter());
+    EXPECT_EQ(pool->reserve(3), 3u);
+    EXPECT_EQ(counter.started.load(), 3);
+    const Position position = positionFromFEN(middlegameFEN);
+    for (int job = 0; job < 3; ++job) {
+        auto engine = makePooledEngine(4, pool);
+        // A helper whose last job ended before the stop came must search this one all the same.
+        bool helpersSearched = false;
+        const SearchResult result = engine->solve(
+            position, 64, std::nullopt, std::nullopt, std::nullopt, 1, [&](const SearchProgress&) {
+                helpersSearched = waitForHelperNodes(*engine, 0);
+                engine->cancel();
+            });
+        EXPECT_TRUE(helpersSearched) << "job " << job;
+        EXPECT_EQ(result.depthReached, 1);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20));
+    EXPECT_EQ(counter.started.load(), 3);
+    EXPECT_EQ(pool->size(), 3u);
+    pool->trim(1);
+    EXPECT_EQ(pool->size(), 1u);
+}
+
+// Searches at the same time get helpers of their own; the extra ones stay for the next time.
+TEST(SearchHelperPoolTest, SearchesAtTheSameTimeBorrowDifferentHelpers) {
+    CountingStarter counter;
+    auto pool = std::make_shared<SearchHelperPool>(counter.starter());
+    const Position position = positionFromFEN(middlegameFEN);
+    std::atomic<int> inside{0};
+    const auto job = [&] {
+        auto engine = makePooledEngine(3, pool);
+        // Both searches hold their helpers until the other one has begun.
+        engine->solve(position, 64, std::nullopt, std::nullopt, std::nullopt, 1,
+                      [&](const SearchProgress&) {
+                          ++inside;
+                          while (inside.load() < 2) std::this_thread::yield();
+                          engine->cancel();
+                      });
+    };
+    {
+        std::jthread first(job);
+        std::jthread second(job);
+    }
+    EXPECT_EQ(counter.started.load(), 4);
+    EXPECT_EQ(pool->size(), 4u);
+    search(*makePooledEngine(5, pool), position, 3);
+    EXPECT_EQ(counter.started.load(), 4);
+}
+
+TEST(SearchHelperPoolTest, ARefusedThreadLeavesTheSearchWithTheHelpersThereAre) {
+    CountingStarter counter;
+    counter.allowed = 1;
+    auto pool = std::make_shared<SearchHelperPool>(counter.starter());
+    EXPECT_EQ(pool->reserve(3), 1u);
+    auto engine = makePooledEngine(4, pool);
+    const SearchResult result = search(*engine, positionFromFEN(middlegameFEN), 6);
+    EXPECT_EQ(result.depthReached, 6);
+    EXPECT_EQ(pool->size(), 1u);
 }
 
 TEST(SearchEngineTest, OneThreadSearchIsDeterministic) {

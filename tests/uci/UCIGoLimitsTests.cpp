@@ -50,7 +50,6 @@ TEST(UCIGoLimits, ParsesKeysValuesAndUnusableValues) {
     expected.depth = 5;
     EXPECT_EQ(parseGo("depth 5"), expected);
     EXPECT_EQ(parseGo("depth 5.9"), expected);
-    EXPECT_EQ(parseGo("depth 5.9 nodes 100 searchmoves e2e4 mate 3"), expected);
     EXPECT_EQ(parseGo("depth"), UCIGoLimits());
     EXPECT_EQ(parseGo("depth x"), UCIGoLimits());
     // A later occurrence overwrites an earlier one, also with an unusable value.
@@ -71,6 +70,43 @@ TEST(UCIGoLimits, ParsesKeysValuesAndUnusableValues) {
     const UCIGoLimits keyAsValue = parseGo("movetime depth 3");
     EXPECT_FALSE(keyAsValue.movetime);
     EXPECT_EQ(keyAsValue.depth, 3);
+}
+
+TEST(UCIGoLimits, NodesMateAndSearchMoves) {
+    const UCIGoLimits all = parseGo("depth 9 nodes 5000.7 searchmoves e2e4 d2d4 x mate 3 wtime 100");
+    EXPECT_EQ(all.nodes, 5000u);
+    EXPECT_EQ(all.mate, 3);
+    // The moves run up to the next key; what they mean is the server's matter.
+    EXPECT_EQ(all.searchMoves, (std::vector<std::string>{"e2e4", "d2d4", "x"}));
+    EXPECT_DOUBLE_EQ(*all.whiteTime, 0.1);
+    // A mate in m moves is seen at depth 2m - 1; the smaller depth wins.
+    EXPECT_EQ(all.depthLimit(), 5);
+    EXPECT_EQ(parseGo("depth 3 mate 3").depthLimit(), 3);
+    EXPECT_EQ(parseGo("depth 4").depthLimit(), 4);
+    EXPECT_FALSE(parseGo("wtime 100").depthLimit());
+
+    struct Case {
+        const char* go;
+        std::optional<std::uint64_t> nodes;
+        std::optional<int> mate;
+    };
+    for (const Case& c : std::vector<Case>{{"nodes 1", 1u, std::nullopt},
+                                           {"nodes 0", std::nullopt, std::nullopt},
+                                           {"nodes -5", std::nullopt, std::nullopt},
+                                           {"nodes x", std::nullopt, std::nullopt},
+                                           {"nodes nan", std::nullopt, std::nullopt},
+                                           {"nodes 1e300", 1000000000000000u, std::nullopt},
+                                           {"nodes", std::nullopt, std::nullopt},
+                                           {"mate 0", std::nullopt, std::nullopt},
+                                           {"mate -2", std::nullopt, std::nullopt},
+                                           {"mate 2.5", std::nullopt, 2}}) {
+        const UCIGoLimits limits = parseGo(c.go);
+        EXPECT_EQ(limits.nodes, c.nodes) << c.go;
+        EXPECT_EQ(limits.mate, c.mate) << c.go;
+    }
+    EXPECT_TRUE(parseGo("searchmoves").searchMoves.empty());
+    EXPECT_EQ(parseGo("searchmoves a2a3 infinite").searchMoves, std::vector<std::string>{"a2a3"});
+    EXPECT_TRUE(parseGo("searchmoves a2a3 infinite").infinite);
 }
 
 TEST(UCIGoLimits, ClampsHostileNumbersBeforeConvertingThem) {

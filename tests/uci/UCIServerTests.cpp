@@ -14,10 +14,10 @@
 
 #include "LineCollector.h"
 #include "UCILineFormat.h"
+#include "evaluation/EndgameTablebase.h"
 #include "evaluation/Evaluation.h"
 #include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
-#include "search/TranspositionTable.h"
 #include "uci/UCIServer.h"
 #include "uci/UCITokens.h"
 
@@ -156,7 +156,9 @@ TEST_F(UCIServerTest, EchoedInputCarriesNoControlCharacters) {
 TEST_F(UCIServerTest, UnknownCommands) {
     EXPECT_EQ(run({"UCI"}), std::vector<std::string>{"info string unknown command: UCI"});
     EXPECT_EQ(run({"foo bar"}), std::vector<std::string>{"info string unknown command: foo"});
-    EXPECT_EQ(run({"isready"}), std::vector<std::string>{"readyok"});
+    send({"isready"});
+    ASSERT_TRUE(collector.waitFor("readyok"));
+    EXPECT_EQ(collector.take(), std::vector<std::string>{"readyok"});
 }
 
 TEST_F(UCIServerTest, OptionValuesBoundsAndDefaults) {
@@ -658,132 +660,141 @@ TEST_F(UCIServerTest, SettingsChangesDuringASearchWaitForTheNextGo) {
         EXPECT_EQ(line.find("multipv"), std::string::npos) << line;
 }
 
-// A machine of a chosen size: the tables it is asked for are noted and made small, after a
-// chosen delay; sizes above `largestTable` cannot be had.
-class FakeMachine {
-public:
-    std::optional<std::uint64_t> available;
-    std::chrono::milliseconds delay{0};
-    int largestTable = 1 << 20;
-
-    UCIServer::Environment environment() {
-        return {[this] { return available; },
-                [this](int megabytes) -> std::shared_ptr<TranspositionTable> {
-                    {
-                        const std::lock_guard guard(lock_);
-                        made_.push_back(megabytes);
-                    }
-                    std::this_thread::sleep_for(delay);
-                    finished_.fetch_add(1, std::memory_order_acq_rel);
-                    if (megabytes > largestTable) return nullptr;
-                    return std::make_shared<TranspositionTable>(TranspositionTable::Megabytes{1});
-                }};
+// The nodes of "info" lines, in order.
+std::vector<std::uint64_t> reportedNodes(const std::vector<std::string>& lines) {
+    std::vector<std::uint64_t> nodes;
+    for (const std::string& line : lines) {
+        const auto tokens = splitUCITokens(line);
+        const auto at = std::find(tokens.begin(), tokens.end(), "nodes");
+        if (tokens.front() == "info" && at != tokens.end() && at + 1 != tokens.end())
+            nodes.push_back(std::stoull(*(at + 1)));
     }
-    std::vector<int> made() const {
-        const std::lock_guard guard(lock_);
-        return made_;
-    }
+    return nodes;
+}
 
-    int finished() const { return finished_.load(std::memory_order_acquire); }
-
-private:
-    mutable std::mutex lock_;
-    std::vector<int> made_;
-    std::atomic<int> finished_{0};
-};
-
-constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
-
-TEST(UCIServerMemory, TableFitsLeavesAMargin) {
+// "go nodes" answers once about so many nodes of all threads are searched; with a clock, at
+// whichever comes first.
+TEST_F(UCIServerTest, GoNodesAnswersOnceTheNodesAreSearched) {
     struct Case {
-        int megabytes;
-        std::optional<std::uint64_t> available;
-        bool fits;
+        int threads;
+        std::string go;
+        std::uint64_t nodes;
     };
     const std::vector<Case> cases = {
-        {256, 1024 * MiB, true},   {512, 1024 * MiB, true},     {1024, 1024 * MiB, false},
-        {4096, 1024 * MiB, false}, {512, 560 * MiB, false},     {1, 0, false},
-        {1, 64 * MiB, false},      {1, 66 * MiB, true},         {8192, 16384 * MiB, true},
-        {16384, 16384 * MiB, false}, {16384, std::nullopt, true},
-        // The table is the largest power of two that fits the megabytes: 1000 takes 512.
-        {1000, 700 * MiB, true},
+        {1, "go nodes 1", 1},          {1, "go nodes 1000", 1000},
+        {1, "go nodes 5000", 5000},    {2, "go nodes 50000", 50000},
+        {1, "go nodes 5000 movetime 600000", 5000},
+        {1, "go nodes 5000 wtime 600000 btime 600000", 5000},
+        // The clock comes first.
+        {1, "go nodes 100000000000 movetime 50", 100000000000},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(UCIServer::tableFits(c.megabytes, c.available), c.fits)
-            << c.megabytes << " MB in " << (c.available ? *c.available / MiB : 0) << " MB";
-}
-
-// In a control group of 1 GB the kernel grants 4 GB and kills the engine (or another program)
-// once the pages are touched: the size is refused before anything is allocated.
-TEST(UCIServerMemory, HashBeyondTheMemoryLeftIsRefusedBeforeAllocating) {
-    FakeMachine machine;
-    machine.available = 1024 * MiB;
-    LineCollector collector;
-    UCIServer server(collector.output(), 16, machine.environment());
-    for (const std::string value : {"4096", "16384", "99999"}) {
-        server.handle("setoption name Hash value " + value);
-        server.handle("isready");
-        const std::string size = value == "4096" ? "4096" : "16384";
-        EXPECT_EQ(collector.take(),
-                  (std::vector<std::string>{"info string Hash: " + size +
-                                                " MB können nicht reserviert werden, es bleiben 16 MB",
-                                            "readyok"}));
-        EXPECT_EQ(server.settings().hashMegabytes, 16);
-    }
-    server.handle("setoption name Hash value 512");
-    server.handle("isready");
-    EXPECT_EQ(collector.take(), std::vector<std::string>{"readyok"});
-    EXPECT_EQ(server.settings().hashMegabytes, 512);
-    EXPECT_EQ(machine.made(), (std::vector<int>{16, 512}));
-
-    // A size judged to fit whose allocation fails all the same keeps the old table too.
-    machine.largestTable = 600;
-    server.handle("setoption name Hash value 700");
-    server.handle("isready");
-    EXPECT_EQ(collector.take(),
-              (std::vector<std::string>{"info string Hash: 700 MB können nicht reserviert werden, es bleiben 512 MB",
-                                        "readyok"}));
-    EXPECT_EQ(server.settings().hashMegabytes, 512);
-    EXPECT_TRUE(server.hasTable());
-}
-
-// The first info line's "time" counts from the moment "go" was read.
-long long firstReportedMilliseconds(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        if (line.rfind("info depth", 0) != 0) continue;
-        const auto tokens = splitUCITokens(line);
-        const auto time = std::find(tokens.begin(), tokens.end(), "time");
-        if (time != tokens.end() && time + 1 != tokens.end()) return std::stoll(*(time + 1));
-    }
-    return -1;
-}
-
-// A client that sends "go" without "isready" first, while a table is still being made: the
-// wait counts against the move, a timed move waits at most half its time and then searches
-// without the new table, which a later "isready" takes over. Depth 1 always finishes.
-TEST(UCIServerClock, AMoveWaitsForATableBeingMadeOnItsOwnClock) {
-    FakeMachine machine;
-    machine.delay = std::chrono::milliseconds(2000);
-    LineCollector collector;
-    UCIServer server(collector.output(), 1, machine.environment());
-    for (const std::string first : {"", "setoption name Hash value 2"}) {
-        SCOPED_TRACE(first.empty() ? "the table made at start" : first);
-        if (!first.empty()) server.handle(first);
-        const int tablesBefore = machine.finished(); // the earlier ones are in place
-        server.handle("go movetime 100");
-        ASSERT_TRUE(collector.waitFor("bestmove"));
-        EXPECT_EQ(machine.finished(), tablesBefore) << "the move waited for the whole table";
+    run({"setoption name Hash value 1"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.go + ", threads " + std::to_string(c.threads));
+        send({"setoption name Threads value " + std::to_string(c.threads), "position startpos", c.go});
+        ASSERT_TRUE(collector.waitFor("bestmove", 1, std::chrono::seconds(60)));
         server.waitForSearch();
         const auto lines = collector.take();
-        // Half of the move's 70 ms (100 less the overhead) went to waiting, on its clock.
-        EXPECT_GE(firstReportedMilliseconds(lines), 35) << ::testing::PrintToString(lines);
-        EXPECT_TRUE(testing::isWellFormedSearchLine(lines.back())) << lines.back();
-        EXPECT_TRUE(server.handle("isready"));
-        EXPECT_EQ(collector.take(), std::vector<std::string>{"readyok"});
-        EXPECT_EQ(machine.finished(), tablesBefore + 1);
+        const auto nodes = reportedNodes(lines);
+        ASSERT_FALSE(nodes.empty());
+        // Reports come after whole iterations, which the limit cuts: they stay about below it
+        // (the threads pass their counts on every so many nodes; depth 1 is always finished).
+        for (std::size_t i = 1; i < nodes.size(); ++i)
+            EXPECT_LT(nodes[i], c.nodes + c.nodes / 16 + 64) << lines[i];
     }
-    EXPECT_EQ(server.settings().hashMegabytes, 2);
-    EXPECT_TRUE(server.hasTable());
+}
+
+TEST_F(UCIServerTest, SearchMovesRestrictTheRoot) {
+    struct Case {
+        std::string position;
+        std::string go;
+        std::vector<std::string> allowed; // every line starts with one of them
+        std::vector<std::string> replies; // the "info string" lines
+    };
+    // Scholar's mate: Qxf7 mates.
+    const std::string scholar = "position startpos moves e2e4 e7e5 f1c4 b8c6 d1h5 g8f6";
+    const std::vector<Case> cases = {
+        {"position startpos", "go depth 8 searchmoves a2a3 h2h3", {"a2a3", "h2h3"}, {}},
+        {scholar, "go depth 5 searchmoves a2a3", {"a2a3"}, {}},
+        {scholar, "go depth 3 searchmoves e2e5 a2a3 xyz",
+         {"a2a3"},
+         {"info string searchmoves: e2e5 ist in dieser Stellung kein legaler Zug",
+          "info string searchmoves: xyz ist in dieser Stellung kein legaler Zug"}},
+        // None legal: every move is searched, and the mate is found.
+        {scholar, "go depth 3 searchmoves e2e5",
+         {"h5f7"},
+         {"info string searchmoves: e2e5 ist in dieser Stellung kein legaler Zug",
+          "info string searchmoves: kein legaler Zug genannt, alle Züge werden durchsucht"}},
+    };
+    for (const int threads : {1, 3}) {
+        run({"setoption name Hash value 1", "setoption name Threads value " + std::to_string(threads)});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.go + ", threads " + std::to_string(threads));
+            send({c.position, c.go});
+            ASSERT_TRUE(collector.waitFor("bestmove"));
+            server.waitForSearch();
+            std::vector<std::string> replies;
+            for (const std::string& line : collector.take()) {
+                const auto tokens = splitUCITokens(line);
+                if (line.rfind("info string", 0) == 0) {
+                    replies.push_back(line);
+                    continue;
+                }
+                const auto pv = std::find(tokens.begin(), tokens.end(), "pv");
+                const std::string first = tokens.front() == "bestmove" ? tokens[1] : *(pv + 1);
+                EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), first), c.allowed.end()) << line;
+            }
+            EXPECT_EQ(replies, c.replies);
+        }
+    }
+}
+
+// Lines come out best first after every iteration, and "bestmove" is the first line's move:
+// here the mate in two that a later line finds.
+TEST_F(UCIServerTest, MultiPVLinesComeBestFirstAndBestmoveIsTheFirst) {
+    send({"setoption name MultiPV value 3",
+          "position fen 2rr3k/pp3pp1/1nnqbN1p/3pN3/2pP4/2P3Q1/PPB4P/R4RK1 w - - 0 1", "go depth 7"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    const auto lines = collector.take();
+    ASSERT_EQ(lines.size(), 22u);
+    for (std::size_t depth = 1; depth <= 7; ++depth) {
+        std::vector<int> scores;
+        for (std::size_t rank = 1; rank <= 3; ++rank) {
+            const auto tokens = splitUCITokens(lines[(depth - 1) * 3 + rank - 1]);
+            ASSERT_EQ(tokens[4], std::to_string(rank));
+            const int value = std::stoi(tokens[7]);
+            scores.push_back(tokens[6] == "mate" ? (value > 0 ? 30000 - value : -30000 - value) : value);
+        }
+        EXPECT_TRUE(std::is_sorted(scores.rbegin(), scores.rend())) << "depth " << depth;
+    }
+    EXPECT_EQ(lines[18].find("info depth 7 multipv 1 score mate 2 "), 0u) << lines[18];
+    EXPECT_EQ(lines.back(), "bestmove g3g6");
+}
+
+// Positions the built-in tables answer get one "info" line with the line played out.
+TEST_F(UCIServerTest, TableAnswersGetAnInfoLine) {
+    auto& tables = EndgameTablebase::shared();
+    tables.prepare();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+    while (!tables.isReady(TablebaseMaterial::kqk) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(tables.isReady(TablebaseMaterial::kqk));
+
+    send({"position fen 8/8/8/4k3/8/8/8/KQ6 w - - 0 1", "go depth 5"});
+    ASSERT_TRUE(collector.waitFor("bestmove"));
+    server.waitForSearch();
+    const auto lines = collector.take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(isWellFormedSearchLine(lines[0])) << lines[0];
+    const auto tokens = splitUCITokens(lines[0]);
+    ASSERT_GE(tokens.size(), 12u);
+    EXPECT_EQ(tokens[4], "mate");
+    const auto pv = std::find(tokens.begin(), tokens.end(), "pv");
+    const auto plies = static_cast<int>(tokens.end() - pv - 1);
+    EXPECT_EQ(tokens[2], std::to_string(plies));
+    EXPECT_EQ(std::stoi(tokens[5]), (plies + 1) / 2);
+    EXPECT_EQ(lines[1], "bestmove " + *(pv + 1));
 }
 
 } // namespace

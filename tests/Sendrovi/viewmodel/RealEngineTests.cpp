@@ -74,6 +74,37 @@ TEST_F(RealSolving, AFreeSearchReportsProgressAndItsLines) {
     EXPECT_EQ(model->highlightedMove(), model->searchResult()->bestMove);
 }
 
+// Several lines come best first, in every progress report and in the result: here the mate in
+// two that the engine finds as a later line.
+TEST_F(RealSolving, SeveralLinesComeBestFirst) {
+    model->loadFEN(QStringLiteral("2rr3k/pp3pp1/1nnqbN1p/3pN3/2pP4/2P3Q1/PPB4P/R4RK1 w - - 0 1"));
+    model->setGoalKind(GoalKind::free);
+    model->setMaxDepth(5);
+    model->setMultiPV(3);
+    model->setSearchThreads(1);
+    const auto bestFirst = [](const std::vector<SearchLine>& lines) {
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (lines[i - 1].score < lines[i].score || lines[i].rank != static_cast<int>(i) + 1)
+                return false;
+        }
+        return true;
+    };
+    int unordered = 0;
+    QObject::connect(model, &SolverViewModel::liveProgressChanged, model, [&] {
+        if (model->liveProgress() && !bestFirst(model->liveProgress()->lines)) ++unordered;
+    });
+    model->solve();
+    finishJobs();
+    ASSERT_TRUE(model->searchResult());
+    const auto& lines = model->searchResult()->lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(bestFirst(lines));
+    EXPECT_EQ(unordered, 0);
+    EXPECT_EQ(lines.front().mateInMoves, 2);
+    EXPECT_EQ(model->searchResult()->bestMove, move("g3", "g6"));
+    EXPECT_EQ(model->highlightedMove(), move("g3", "g6"));
+}
+
 } // namespace
 } // namespace sendrovi::app::testing
 
