@@ -1,5 +1,6 @@
 #include "evaluation/EndgameTablebase.h"
 
+#include "evaluation/Evaluation.h"
 #include "evaluation/ThreeManRetrograde.h"
 #include "rules/MoveGenerator.h"
 #include "rules/PrecomputedAttacks.h"
@@ -11,9 +12,6 @@
 namespace sendrovi {
 
 namespace {
-
-// The mate score of the evaluation: a mate at ply p from the root scores 30000 - p.
-constexpr int mateScore = 30000;
 
 int lowestSquare(Bitboard board) {
     return std::countr_zero(board);
@@ -187,8 +185,8 @@ std::optional<std::int16_t> EndgameTablebase::value(const Position& position) co
 std::optional<int> EndgameTablebase::score(const Position& position, int ply) const {
     const auto v = value(position);
     if (!v) return std::nullopt;
-    if (*v > 0) return mateScore - (ply + *v);
-    if (*v < 0) return -(mateScore - (ply + (-*v - 1)));
+    if (*v > 0) return Evaluation::mateScore - (ply + *v);
+    if (*v < 0) return -(Evaluation::mateScore - (ply + (-*v - 1)));
     return 0;
 }
 

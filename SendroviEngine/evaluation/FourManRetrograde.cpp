@@ -13,17 +13,14 @@ namespace {
 constexpr std::int8_t unknown = -128;
 constexpr int levels = 129;
 
-constexpr Bitboard bit(int square) {
-    return Bitboard{1} << square;
-}
-
 // The a1-h8 and a8-h1 diagonals: a position with all four pieces on one of them is its own
 // mirror image, so move counts and predecessor notifications can differ there.
 constexpr Bitboard diagonalA1H8 = 0x8040201008040201ULL;
 constexpr Bitboard diagonalA8H1 = 0x0102040810204080ULL;
 
 bool allOnLongDiagonal(const std::array<int, 4>& squares) {
-    const Bitboard set = bit(squares[0]) | bit(squares[1]) | bit(squares[2]) | bit(squares[3]);
+    const Bitboard set = squareBit(squares[0]) | squareBit(squares[1]) | squareBit(squares[2]) |
+                         squareBit(squares[3]);
     return (set & ~diagonalA1H8) == 0 || (set & ~diagonalA8H1) == 0;
 }
 
@@ -77,11 +74,11 @@ bool FourManRetrograde::isAttacked(int square, int color, const Squares& squares
                                   int skipping) const {
     Bitboard occupied = 0;
     for (int piece = 0; piece < 4; ++piece) {
-        if (piece != skipping) occupied |= bit(squares[piece]);
+        if (piece != skipping) occupied |= squareBit(squares[piece]);
     }
     for (int piece = 0; piece < 4; ++piece) {
         if (piece == skipping || colors[piece] != color) continue;
-        if (moves(piece, squares[piece], occupied) & bit(square)) return true;
+        if (moves(piece, squares[piece], occupied) & squareBit(square)) return true;
     }
     return false;
 }
@@ -90,7 +87,8 @@ template <typename Body>
 void FourManRetrograde::forEachPredecessor(const Squares& squares, int sideToMove,
                                           Body&& body) const {
     const int mover = 1 - sideToMove;
-    const Bitboard occupied = bit(squares[0]) | bit(squares[1]) | bit(squares[2]) | bit(squares[3]);
+    const Bitboard occupied = squareBit(squares[0]) | squareBit(squares[1]) |
+                              squareBit(squares[2]) | squareBit(squares[3]);
     for (int piece = 0; piece < 4; ++piece) {
         if (colors[piece] != mover) continue;
         Bitboard origins = moves(piece, squares[piece], occupied) & ~occupied;
@@ -118,10 +116,11 @@ std::optional<int> FourManRetrograde::captureValue(const Squares& after, int cap
 }
 
 int FourManRetrograde::exactEdgeCount(int index, const Squares& squares, int sideToMove) const {
-    const Bitboard occupied = bit(squares[0]) | bit(squares[1]) | bit(squares[2]) | bit(squares[3]);
+    const Bitboard occupied = squareBit(squares[0]) | squareBit(squares[1]) |
+                              squareBit(squares[2]) | squareBit(squares[3]);
     Bitboard own = 0;
     for (int piece = 0; piece < 4; ++piece) {
-        if (colors[piece] == sideToMove) own |= bit(squares[piece]);
+        if (colors[piece] == sideToMove) own |= squareBit(squares[piece]);
     }
     int count = 0;
     std::vector<int> successors;
@@ -163,15 +162,15 @@ void FourManRetrograde::positionPass(std::stop_token& stop) {
         if (squares[0] == squares[1] || squares[0] == squares[2] || squares[0] == squares[3] ||
             squares[1] == squares[2] || squares[1] == squares[3] || squares[2] == squares[3])
             continue;
-        if (king[squares[0]] & bit(squares[1])) continue;
+        if (king[squares[0]] & squareBit(squares[1])) continue;
         if (canonicalFourPieceIndex(squares, sideToMove) != index) continue;
         if (isAttacked(squares[1 - sideToMove], sideToMove, squares, -1)) continue;
 
-        const Bitboard occupied =
-            bit(squares[0]) | bit(squares[1]) | bit(squares[2]) | bit(squares[3]);
+        const Bitboard occupied = squareBit(squares[0]) | squareBit(squares[1]) |
+                                  squareBit(squares[2]) | squareBit(squares[3]);
         Bitboard own = 0;
         for (int piece = 0; piece < 4; ++piece) {
-            if (colors[piece] == sideToMove) own |= bit(squares[piece]);
+            if (colors[piece] == sideToMove) own |= squareBit(squares[piece]);
         }
         int moveCount = 0;
         bool needsExactCount = allOnLongDiagonal(squares);

@@ -10,12 +10,7 @@ namespace sendrovi {
 
 namespace {
 
-constexpr std::int16_t unknown = -32768;
 constexpr int maxPasses = 400;
-
-constexpr Bitboard bit(int square) {
-    return Bitboard{1} << square;
-}
 
 // Successor entries: a value >= 0 is an index into the table being built; a value known in
 // advance (a promotion read from KQK or KRK, or a draw by capture) is stored as -2000 - value.
@@ -27,6 +22,8 @@ constexpr int fixedValue(std::int32_t entry) {
 }
 
 class ThreePieceBuild {
+    static constexpr std::int16_t unknown = -32768;
+
 public:
     ThreePieceBuild(TablebaseMaterial material_, const ThreePieceTable* kqk_,
                     const ThreePieceTable* krk_)
@@ -84,25 +81,27 @@ private:
             const int piece = (index >> 1) & 63;
             const bool weakToMove = index & 1;
             if (strongKing == weakKing || strongKing == piece || weakKing == piece) continue;
-            if (attacks.kingAttacks[strongKing] & bit(weakKing)) continue;
+            if (attacks.kingAttacks[strongKing] & squareBit(weakKing)) continue;
             if (pawn && (piece < 8 || piece >= 56)) continue;
-            const Bitboard occupied = bit(strongKing) | bit(weakKing) | bit(piece);
+            const Bitboard occupied =
+                squareBit(strongKing) | squareBit(weakKing) | squareBit(piece);
             const Bitboard attacked = pieceAttacks(piece, occupied);
             if (!weakToMove) {
-                if (attacked & bit(weakKing)) continue; // the weak king stands in check
-                Bitboard steps = attacks.kingAttacks[strongKing] &
-                                 ~(bit(weakKing) | bit(piece) | attacks.kingAttacks[weakKing]);
+                if (attacked & squareBit(weakKing)) continue; // the weak king stands in check
+                Bitboard steps =
+                    attacks.kingAttacks[strongKing] &
+                    ~(squareBit(weakKing) | squareBit(piece) | attacks.kingAttacks[weakKing]);
                 while (steps) {
                     add(threePieceIndex(std::countr_zero(steps), weakKing, piece, true));
                     steps &= steps - 1;
                 }
                 if (!pawn) {
-                    Bitboard targets = attacked & ~(bit(strongKing) | bit(weakKing));
+                    Bitboard targets = attacked & ~(squareBit(strongKing) | squareBit(weakKing));
                     while (targets) {
                         add(threePieceIndex(strongKing, weakKing, std::countr_zero(targets), true));
                         targets &= targets - 1;
                     }
-                } else if (!(occupied & bit(piece + 8))) {
+                } else if (!(occupied & squareBit(piece + 8))) {
                     if (piece >= 48) {
                         const int promoted = threePieceIndex(strongKing, weakKing, piece + 8, true);
                         const int queen = (*kqk)[promoted];
@@ -113,18 +112,20 @@ private:
                         largest = std::max({largest, std::abs(queen), std::abs(rook)});
                     } else {
                         add(threePieceIndex(strongKing, weakKing, piece + 8, true));
-                        if (piece < 16 && !(occupied & bit(piece + 16)))
+                        if (piece < 16 && !(occupied & squareBit(piece + 16)))
                             add(threePieceIndex(strongKing, weakKing, piece + 16, true));
                     }
                 }
                 if (static_cast<std::int32_t>(successors.size()) == offsets[index])
                     values[index] = 0; // stalemate
             } else {
-                const bool inCheck = attacked & bit(weakKing);
+                const bool inCheck = attacked & squareBit(weakKing);
                 // Lift the weak king so that it cannot step back along the checking line.
-                const Bitboard covered = pieceAttacks(piece, bit(strongKing) | bit(piece));
-                Bitboard targets = attacks.kingAttacks[weakKing] &
-                                   ~(attacks.kingAttacks[strongKing] | bit(strongKing) | covered);
+                const Bitboard covered =
+                    pieceAttacks(piece, squareBit(strongKing) | squareBit(piece));
+                Bitboard targets =
+                    attacks.kingAttacks[weakKing] &
+                    ~(attacks.kingAttacks[strongKing] | squareBit(strongKing) | covered);
                 while (targets) {
                     const int target = std::countr_zero(targets);
                     targets &= targets - 1;

@@ -77,6 +77,11 @@ constexpr std::optional<Square> popLsb(Bitboard& b) {
     return s;
 }
 
+// The bit of a square given as a plain index 0...63, unchecked (tables that count squares as ints).
+constexpr Bitboard squareBit(int index) {
+    return Bitboard{1} << index;
+}
+
 // Hot-path forms for loops that already know the board is not empty.
 constexpr Square lsbUnchecked(Bitboard b) {
     return Square(std::countr_zero(b));

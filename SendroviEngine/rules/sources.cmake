@@ -9,14 +9,9 @@ target_sources(SendroviEngine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Perft.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Position.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PrecomputedAttacks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Reachability.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Square.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextTrim.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UserText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Zobrist.cpp
 )
-# Compiled on its own, outside the batches of the sanitizer builds: counted in, it would move
-# the sources after it into other batches, and SearchEngine.cpp and TreeSearch.cpp, which both
-# define infinity and mateThreshold in an anonymous namespace, would meet in one.
-target_sources(SendroviEngine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Reachability.cpp)
-set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Reachability.cpp
-    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

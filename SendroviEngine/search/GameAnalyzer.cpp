@@ -16,8 +16,6 @@ namespace sendrovi {
 
 namespace {
 
-constexpr int kMateScore = 30000;
-
 // What the evaluation of one position said at each depth, from its side to move's view.
 struct Horizon {
     std::vector<int> scores; // depth 1 first; empty when the evaluator did not tell
@@ -86,7 +84,7 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
         if (!gen.hasLegalMove(position)) {
             int score = 0;
             if (gen.isInCheck(position.sideToMove, position))
-                score = whiteToMove ? -kMateScore : kMateScore;
+                score = whiteToMove ? -Evaluation::mateScore : Evaluation::mateScore;
             evaluations.push_back(GameEvaluation{score});
             bestMoves.push_back(std::nullopt);
             horizons.push_back(Horizon{{whiteToMove ? score : -score}, true});

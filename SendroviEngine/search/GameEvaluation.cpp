@@ -1,5 +1,6 @@
 #include "search/GameEvaluation.h"
 
+#include "evaluation/Evaluation.h"
 #include "rules/UserText.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace sendrovi {
 
 namespace {
 
-constexpr int kMateThreshold = 28000;
 constexpr std::string_view kMinusSign = "\u2212";
 
 std::string replaceHyphens(const std::string& text) {
@@ -79,7 +79,7 @@ std::optional<MoveJudgement> moveJudgementForDrop(double drop) {
 }
 
 bool GameEvaluation::isMate() const {
-    return std::abs(score) >= kMateThreshold;
+    return std::abs(score) >= Evaluation::mateThreshold;
 }
 
 std::optional<int> GameEvaluation::mateInMoves() const {

@@ -9,7 +9,6 @@ namespace sendrovi {
 
 namespace {
 
-constexpr int kMateScore = 30000;
 constexpr int kMaxMoves = 10000;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -68,7 +67,7 @@ void MateProver::fillProven(MateSolveResult& result, Position& root, const Move&
     SolutionTreeNode::Ptr tree = writeTree(proof, root, 1);
     const std::vector<Move> pv = tree->principalVariation();
     auto [san, text] = engine_.notation().formatPV(pv, root);
-    const int score = kMateScore - plies;
+    const int score = Evaluation::mateScore - plies;
     SearchLine line;
     line.rank = 1;
     line.bestMove = key;
@@ -154,8 +153,8 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
         result.status.value = MateVerificationStatus::Refuted{
             mated ? USER_TEXT("Die Partei am Zug steht bereits im Schachmatt.")
                   : USER_TEXT("Pattstellung: keine legalen Züge.")};
-        result.search = SearchResult(std::nullopt, {}, mated ? -kMateScore : 0, mated, std::nullopt,
-                                     0, 1, 0.001, {}, "", {});
+        result.search = SearchResult(std::nullopt, {}, mated ? -Evaluation::mateScore : 0, mated,
+                                     std::nullopt, 0, 1, 0.001, {}, "", {});
         result.proofNodes = 1;
         return result;
     }

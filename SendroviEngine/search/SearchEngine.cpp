@@ -16,8 +16,6 @@ namespace sendrovi {
 
 namespace {
 
-constexpr int infinity = 30000;
-constexpr int mateThreshold = 28000;
 constexpr int aspirationDelta = 25;
 constexpr int maxSearchDepth = 100;
 constexpr int maxLines = 5;
@@ -162,7 +160,7 @@ SearchLine SearchEngine::makeLine(int rank, std::vector<Move> line, int score,
     auto [san, text] = notation_.formatPV(line, root);
     result.principalVariation = std::move(line);
     result.score = score;
-    result.isMate = std::abs(score) >= mateThreshold;
+    result.isMate = std::abs(score) >= Evaluation::mateThreshold;
     result.mateInMoves = Evaluation::mateInMoves(score);
     result.pvSAN = std::move(san);
     result.formattedPV = std::move(text);
@@ -307,7 +305,8 @@ SearchResult SearchEngine::solve(const Position& rootPosition, const SearchLimit
                 const SearchLine& previous = lines.front();
                 if (!previous.principalVariation.empty()) hint = previous.principalVariation.front();
                 const int s = previous.score;
-                if (selectiveSearch_ && lastCompleted >= 3 && std::abs(s) <= mateThreshold - 1) {
+                if (selectiveSearch_ && lastCompleted >= 3 &&
+                    std::abs(s) <= Evaluation::mateThreshold - 1) {
                     alpha = std::max(s - aspirationDelta, -infinity);
                     beta = std::min(s + aspirationDelta, infinity);
                 }

@@ -41,6 +41,9 @@ class SearchHelperPool;
 class SearchEngine {
 public:
     static constexpr int maxPly = 256;
+    // The bound of every search window: no score lies beyond a mate on the board (the score
+    // convention is Evaluation's).
+    static constexpr int infinity = Evaluation::mateScore;
     // The tree search polls clock, flags and node limit once per this many nodes.
     static constexpr std::uint64_t pollInterval = 2048;
 

@@ -15,8 +15,6 @@ namespace sendrovi {
 
 namespace {
 
-constexpr int infinity = 30000;
-constexpr int mateThreshold = 28000;
 // Beyond this ply a side in check is no longer given a full evasion search.
 constexpr int checkExtensionPlyLimit = 64;
 
@@ -38,8 +36,6 @@ const ReductionTable& lmrTable() {
     }();
     return table;
 }
-
-bool isMateScore(int score) { return score >= mateThreshold || score <= -mateThreshold; }
 
 } // namespace
 
@@ -231,7 +227,8 @@ int SearchEngine::alphaBeta(Position& position, int depth, int ply, int alpha, i
     if (selectiveSearch_ && ply >= 1) {
         if (!inCheck) {
             staticEval = evaluate(position);
-            if (!pvNode && std::abs(alpha) < mateThreshold && std::abs(beta) < mateThreshold) {
+            if (!pvNode && std::abs(alpha) < Evaluation::mateThreshold &&
+                std::abs(beta) < Evaluation::mateThreshold) {
                 mayPrune = true;
                 // Reverse futility: far above beta, a shallow search will not fall below it.
                 if (depth <= 6 && staticEval - 80 * depth >= beta) return staticEval;
@@ -252,8 +249,9 @@ int SearchEngine::alphaBeta(Position& position, int depth, int ply, int alpha, i
 
         // Null move: if passing still holds beta, a real move will too (not in zugzwang-prone
         // pawn endings, hence the piece requirement).
-        if (!inCheck && allowNull && !pvNode && depth >= 3 && std::abs(beta) < mateThreshold &&
-            position.hasNonPawnMaterial(us) && staticEval >= beta) {
+        if (!inCheck && allowNull && !pvNode && depth >= 3 &&
+            std::abs(beta) < Evaluation::mateThreshold && position.hasNonPawnMaterial(us) &&
+            staticEval >= beta) {
             position.makeNullMove();
             const int score = -alphaBeta(position, depth - 3 - depth / 4, ply + 1, -beta,
                                          -beta + 1, std::nullopt, false);
@@ -261,7 +259,7 @@ int SearchEngine::alphaBeta(Position& position, int depth, int ply, int alpha, i
             if (stopped_) return 0;
             if (score >= beta) {
                 clearLine(ply);
-                return isMateScore(score) ? beta : score;
+                return Evaluation::isCheckmateScore(score) ? beta : score;
             }
         }
     }
@@ -289,7 +287,8 @@ int SearchEngine::alphaBeta(Position& position, int depth, int ply, int alpha, i
         const bool quiet = isQuietMove(move, position);
 
         bool candidate = false;
-        if (mayPrune && i > 0 && bestScore > -mateThreshold && !(hintMove && move == *hintMove)) {
+        if (mayPrune && i > 0 && bestScore > -Evaluation::mateThreshold &&
+            !(hintMove && move == *hintMove)) {
             if (!quiet && !move.promotion) {
                 // Captures that lose material by exchange rarely rescue a shallow node.
                 candidate = depth <= 4 && moveGen_.staticExchange(move, position) < -100 * depth;
