@@ -80,7 +80,7 @@ std::optional<GameAnalysisReport> SolverBackend::analyzeGame(const GameAnalyzer&
                                                              const std::vector<Move>& moves,
                                                              const GameAnalyzer::Progress& progress,
                                                              std::stop_token stop) {
-    return analyzer.analyze(initialPosition, moves, progress, std::move(stop), helpers_);
+    return analyzer.analyze(initialPosition, moves, progress, std::move(stop));
 }
 
 std::shared_ptr<SolverEngine> EngineSolverBackend::makeEngine(const SearchGoal& goal, int threads) {

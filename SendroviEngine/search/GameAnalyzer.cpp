@@ -6,7 +6,6 @@
 #include "rules/MoveList.h"
 #include "rules/Notation.h"
 #include "search/SearchEngine.h"
-#include "search/SearchHelperPool.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,10 +15,10 @@ namespace sendrovi {
 
 namespace {
 
-// What the evaluation of one position said at each depth, from its side to move's view.
+// What a search said of one position or one move at each depth, from its side to move's view.
 struct Horizon {
     std::vector<int> scores; // depth 1 first; empty when the evaluator did not tell
-    // The same at every depth: no legal move, or a mate the search has seen through.
+    // The same at every depth: a mate the search has seen through.
     bool settled = false;
 
     int at(int depth) const {
@@ -29,23 +28,19 @@ struct Horizon {
     int size() const { return static_cast<int>(scores.size()); }
 };
 
-Horizon horizonOf(const GameAnalyzer::Verdict& verdict) {
-    const bool mate = GameEvaluation{verdict.score}.isMate(); // the sign does not matter here
-    if (verdict.scoresByDepth.empty())
-        return mate ? Horizon{{verdict.score}, true} : Horizon{};
-    return Horizon{verdict.scoresByDepth, mate};
+Horizon horizonOf(std::vector<int> scores) {
+    const bool mate = !scores.empty() && Evaluation::isCheckmateScore(scores.back());
+    return Horizon{std::move(scores), mate};
 }
 
-// The scores of the positions before and after a move (each from its own side to move's view)
-// at one horizon: the position after is taken one ply shallower than the position before, at
-// the depth the shallower of the two searches allows. None when either search gave no depths.
-std::optional<std::pair<int, int>> atOneHorizon(const Horizon& before, const Horizon& after) {
-    if (before.scores.empty() || after.scores.empty()) return std::nullopt;
-    constexpr int open = std::numeric_limits<int>::max() - 1;
-    const int beforeLimit = before.settled ? open : before.size();
-    const int afterLimit = after.settled ? open : after.size() + 1;
-    const int depth = std::min(beforeLimit, afterLimit);
-    return std::pair{before.at(depth), after.at(depth - 1)};
+// The best score of a position and the played move's score in it at one depth: the deepest
+// both searches completed. None when either search gave no depths.
+std::optional<std::pair<int, int>> atOneDepth(const Horizon& best, const Horizon& played) {
+    if (best.scores.empty() || played.scores.empty()) return std::nullopt;
+    constexpr int open = std::numeric_limits<int>::max();
+    const int depth =
+        std::min(best.settled ? open : best.size(), played.settled ? open : played.size());
+    return std::pair{best.at(depth), played.at(depth)};
 }
 
 int whiteView(int score, const Position& position) {
@@ -54,10 +49,18 @@ int whiteView(int score, const Position& position) {
 
 } // namespace
 
+std::optional<std::uint64_t> GameAnalyzer::nodesPerPosition() const {
+    if (!(secondsPerPosition > 0)) return std::nullopt;
+    const double nodes = secondsPerPosition * referenceNodesPerSecond;
+    // A node limit of 0 would mean none.
+    return static_cast<std::uint64_t>(std::clamp(nodes, 1.0, 1e15));
+}
+
 std::optional<GameAnalysisReport>
 GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& moves,
                       const std::string& engineName, const Evaluator& evaluator,
-                      const Progress& progress, std::stop_token stopToken) const {
+                      const Progress& progress, std::stop_token stopToken,
+                      const MoveScorer& scoreMove) const {
     // Every position of the game is built before any evaluation.
     std::vector<Position> positions;
     positions.reserve(moves.size() + 1);
@@ -73,13 +76,15 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
     const int total = static_cast<int>(positions.size());
     std::vector<GameEvaluation> evaluations;
     std::vector<std::optional<Move>> bestMoves;
-    std::vector<Horizon> horizons;
+    // Per position: its search by depth, and the played move's search in it (when asked).
+    std::vector<Horizon> searched(positions.size());
+    std::vector<Horizon> played(positions.size());
     evaluations.reserve(positions.size());
     bestMoves.reserve(positions.size());
-    horizons.reserve(positions.size());
     for (int k = 0; k < total; ++k) {
         if (stopToken.stop_requested()) return std::nullopt;
-        const Position& position = positions[static_cast<std::size_t>(k)];
+        const auto index = static_cast<std::size_t>(k);
+        const Position& position = positions[index];
         const bool whiteToMove = position.sideToMove == Color::white;
         if (!gen.hasLegalMove(position)) {
             int score = 0;
@@ -87,12 +92,10 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
                 score = whiteToMove ? -Evaluation::mateScore : Evaluation::mateScore;
             evaluations.push_back(GameEvaluation{score});
             bestMoves.push_back(std::nullopt);
-            horizons.push_back(Horizon{{whiteToMove ? score : -score}, true});
         } else {
-            const Verdict verdict = evaluator(position);
+            Verdict verdict = evaluator(position);
             if (stopToken.stop_requested()) return std::nullopt;
             evaluations.push_back(GameEvaluation{whiteToMove ? verdict.score : -verdict.score});
-            horizons.push_back(horizonOf(verdict));
             // An outside engine may name a move that is not legal here; it is treated as none
             // rather than written as SAN (which would play it on the board).
             std::optional<Move> best = verdict.bestMove;
@@ -102,6 +105,12 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
                 if (!legal.contains(*best)) best.reset();
             }
             bestMoves.push_back(best);
+            const int depth = static_cast<int>(verdict.scoresByDepth.size());
+            searched[index] = horizonOf(std::move(verdict.scoresByDepth));
+            if (index < moves.size() && scoreMove && depth > 0 && best != moves[index]) {
+                played[index] = horizonOf(scoreMove(position, moves[index], depth));
+                if (stopToken.stop_requested()) return std::nullopt;
+            }
         }
         if (progress) progress(k + 1, total);
     }
@@ -125,13 +134,13 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
         assessment.after = evaluations[i + 1];
         assessment.bestMove = bestMoves[i];
         if (!(bestMoves[i] && *bestMoves[i] == move)) {
-            // Shown are the full evaluations; the loss is measured at one horizon when the
-            // evaluator told its depths.
+            // Shown are the evaluations of both positions; the loss is the played move's
+            // against the best in the mover's own position, where that was searched.
             GameEvaluation from = assessment.before;
             GameEvaluation to = assessment.after;
-            if (const auto scores = atOneHorizon(horizons[i], horizons[i + 1])) {
+            if (const auto scores = atOneDepth(searched[i], played[i])) {
                 from = GameEvaluation{whiteView(scores->first, before)};
-                to = GameEvaluation{whiteView(scores->second, positions[i + 1])};
+                to = GameEvaluation{whiteView(scores->second, before)};
             }
             const int sign = before.sideToMove == Color::white ? 1 : -1;
             assessment.centipawnLoss =
@@ -149,27 +158,39 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
 std::optional<GameAnalysisReport> GameAnalyzer::analyze(const Position& initialPosition,
                                                         const std::vector<Move>& moves,
                                                         const Progress& progress,
-                                                        std::stop_token stopToken,
-                                                        std::shared_ptr<SearchHelperPool> helpers) const {
-    auto pool = std::move(helpers);
-    if (!pool && threads >= 2) pool = std::make_shared<SearchHelperPool>();
-    const Evaluator builtIn = [this, stopToken, pool](const Position& position) {
-        // A fresh engine per position: nothing learnt on one position carries over. Its helper
-        // threads are kept from one position to the next.
-        SearchEngine engine(true, std::max(threads, 1), EvalWeights::standard(),
-                            NNUENetwork::embedded(), nullptr, TimeTuning::standard, pool);
+                                                        std::stop_token stopToken) const {
+    const std::optional<std::uint64_t> budget = nodesPerPosition();
+    // A fresh engine on one thread for every search, with a node limit and no clock: what it
+    // finds depends on the position and the budget alone, so a move's verdict is the same on
+    // every run. The answer of a stopped search does not count (the analysis ends).
+    const auto search = [&stopToken](const Position& position, const SearchLimits& limits) {
+        SearchEngine engine(true, 1, EvalWeights::standard(), NNUENetwork::embedded(), nullptr,
+                            TimeTuning::standard);
         std::vector<int> scores;
         const auto onIteration = [&scores](const SearchProgress& iteration) {
             scores.resize(static_cast<std::size_t>(iteration.depth));
             scores.back() = iteration.score;
         };
-        const SearchResult result = engine.solve(position, maxDepth, secondsPerPosition,
-                                                 std::nullopt, std::nullopt, 1, onIteration,
-                                                 stopToken);
+        SearchResult result = engine.solve(position, limits, onIteration, stopToken);
+        return std::pair{std::move(result), std::move(scores)};
+    };
+    const Evaluator evaluate = [&](const Position& position) {
+        SearchLimits limits;
+        limits.maxDepth = maxDepth;
+        limits.nodeLimit = budget;
+        auto [result, scores] = search(position, limits);
         return Verdict{result.score, result.bestMove, std::move(scores)};
     };
+    const MoveScorer scoreMove = [&](const Position& position, const Move& move, int depth) {
+        SearchLimits limits;
+        limits.maxDepth = depth;
+        limits.nodeLimit = budget;
+        limits.rootMoves = {move};
+        return search(position, limits).second;
+    };
     try {
-        return analyze(initialPosition, moves, "Halvmark", builtIn, progress, stopToken);
+        return analyze(initialPosition, moves, "Halvmark", evaluate, progress, stopToken,
+                       scoreMove);
     } catch (...) {
         return std::nullopt;
     }

@@ -200,57 +200,104 @@ TEST(GameAnalyzer, JudgesByWinningChancesAndLosesByClampedCentipawns) {
     }
 }
 
-// A move is weighed at one horizon: the position after it at the depth below the one the
-// search before it reached (or both lower, when the search after it got less far). Two timed
-// searches compared as they ended judged how deep each got: a simple reply position, searched
-// much deeper in the same time, showed what the first search could not see yet.
-TEST(GameAnalyzer, LossesAreMeasuredAtOneHorizon) {
+// A move the engine did not choose is weighed in the position before it: the played move's own
+// search there against the best score of the same depth. What the search of the position after
+// the move found (shown as the evaluation after it) does not decide: two searches of two
+// positions, compared as they ended, judged how far each got.
+TEST(GameAnalyzer, APlayedMoveIsWeighedInThePositionBeforeIt) {
     struct Case {
         const char* name;
-        std::vector<int> before; // White to move: White's view, depth 1 first
-        std::vector<int> after;  // Black to move: Black's view
+        std::vector<int> best;   // White to move, White's view, depth 1 first
+        std::vector<int> played; // e4 searched in the same position, White's view
         int loss;
         std::optional<MoveJudgement> judgement;
     };
-    const std::vector<int> shallow(8, 30);
-    std::vector<int> deeperAfter(7, -25);
-    deeperAfter.insert(deeperAfter.end(), 7, 500); // depths 8 to 14 see more than depth 7 did
+    const std::vector<int> even(10, 30);
+    std::vector<int> lateFind(11, 30);
+    lateFind.push_back(300); // depth 12 finds more for the best move than depth 8 could
     const Case cases[] = {
-        // Before: depth 8; after: depth 14, taken at depth 7, where it was no worse.
-        {"after searched deeper", shallow, deeperAfter, 5, std::nullopt},
-        // Before: depth 10 found +3; after: only depth 5, so before is taken at depth 6.
-        {"after searched less deep", {30, 30, 30, 30, 30, 30, 30, 30, 30, 300}, {-20, -20, -20, -20,
-                                                                                  -10},
-         20, std::nullopt},
-        // At one horizon the move still loses three pawns.
-        {"a real loss", shallow, {-30, -30, -30, -30, -30, -30, 300}, 330, MoveJudgement::blunder},
-        // A mate the search after the move has seen through counts whatever its depth.
-        {"a mate seen early", {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}, {100, 200, 29997},
-         1050, MoveJudgement::blunder},
+        {"the played move holds", even, std::vector<int>(10, 25), 5, std::nullopt},
+        {"a real loss", even, std::vector<int>(10, -300), 330, MoveJudgement::blunder},
+        {"better than the engine's choice", even, std::vector<int>(10, 60), 0, std::nullopt},
+        // Compared at the deepest depth both searches completed.
+        {"the played move's search got less deep", lateFind, std::vector<int>(8, 20), 10,
+         std::nullopt},
+        // A mate either search has seen through counts whatever the other's depth.
+        {"a mate the best move forces", {50, 50, 29997}, {40, 40, 40}, 960, MoveJudgement::blunder},
+        {"the played move is mated", even, {30, 30, -29996}, 1030, MoveJudgement::blunder},
     };
     const Position start;
     const auto moves = movesFrom(start, {"e2e4"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::string, int>> asked;
         GameAnalyzer analyzer;
         const auto report = analyzer.analyze(
             start, moves, "Test",
             [&](const Position& position) {
                 GameAnalyzer::Verdict verdict;
-                verdict.scoresByDepth = position.sideToMove == Color::white ? c.before : c.after;
-                verdict.score = verdict.scoresByDepth.back();
-                if (position.sideToMove == Color::white)
+                if (position.sideToMove == Color::white) {
+                    verdict.scoresByDepth = c.best;
                     verdict.bestMove = Move::fromUCI("a2a3", position);
+                } else {
+                    verdict.scoresByDepth.assign(14, 900); // Black's view: e4 lost, it says
+                }
+                verdict.score = verdict.scoresByDepth.back();
                 return verdict;
             },
-            nullptr);
+            nullptr, {},
+            [&](const Position& position, const Move& move, int depth) {
+                asked.emplace_back(move.uci() + " " + position.fen(), depth);
+                return c.played;
+            });
         ASSERT_TRUE(report.has_value());
         const MoveAssessment& a = report->assessments[0];
         EXPECT_EQ(a.centipawnLoss, c.loss);
         EXPECT_EQ(a.judgement, c.judgement);
+        EXPECT_EQ(a.bestSAN, "a3");
         // What is shown stays the full evaluation of each position.
-        EXPECT_EQ(a.before, GameEvaluation{c.before.back()});
-        EXPECT_EQ(a.after, GameEvaluation{-c.after.back()});
+        EXPECT_EQ(a.before, GameEvaluation{c.best.back()});
+        EXPECT_EQ(a.after, GameEvaluation{-900});
+        const std::vector<std::pair<std::string, int>> expected{
+            {"e2e4 " + start.fen(), static_cast<int>(c.best.size())}};
+        EXPECT_EQ(asked, expected) << "the played move, to the depth the position's search got";
+    }
+}
+
+// The played move is searched only where the engine chose another move and told its depths;
+// without depths (an outside engine) the evaluations before and after the move decide.
+TEST(GameAnalyzer, APlayedMoveIsSearchedOnlyWhereTheEngineChoseAnother) {
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4", "e7e5", "g1f3"});
+    struct Case {
+        bool depths;
+        int scorerCalls;
+        std::optional<MoveJudgement> firstJudgement;
+    };
+    for (const Case& c : {Case{true, 2, std::nullopt}, Case{false, 0, MoveJudgement::blunder}}) {
+        SCOPED_TRACE(c.depths);
+        int scorerCalls = 0;
+        GameAnalyzer analyzer;
+        const auto report = analyzer.analyze(
+            start, moves, "Test",
+            [&](const Position& position) {
+                // Agrees with 1… e5 only; after 1. e4 it says White is three pawns down.
+                const bool white = position.sideToMove == Color::white;
+                GameAnalyzer::Verdict verdict;
+                verdict.score = white ? (position.fullmoveNumber == 1 ? 0 : -300) : 300;
+                verdict.bestMove = Move::fromUCI(white ? "a2a3" : "e7e5", position);
+                if (c.depths) verdict.scoresByDepth.assign(6, verdict.score);
+                return verdict;
+            },
+            nullptr, {},
+            [&](const Position&, const Move&, int) {
+                ++scorerCalls;
+                return std::vector<int>(6, -5);
+            });
+        ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(scorerCalls, c.scorerCalls) << "1. e4 and 2. Nf3, not 1… e5";
+        EXPECT_EQ(report->assessments[0].judgement, c.firstJudgement);
+        EXPECT_EQ(report->assessments[1].judgement, std::nullopt);
     }
 }
 
@@ -385,6 +432,30 @@ TEST(GameAnalyzer, CancelledAnalysisAnswersNothing) {
         nullptr, source.get_token());
     EXPECT_FALSE(report.has_value());
     EXPECT_EQ(calls, 2);
+}
+
+// The built-in analysis searches a number of nodes on one thread, not a time: the same game
+// gives the same report on every run, whatever the thread setting and the machine's load.
+TEST(GameAnalyzer, BuiltInAnalysisIsTheSameOnEveryRun) {
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4", "e7e5", "g1f3", "g8f6", "f3e5", "f6e4", "d1e2"});
+    GameAnalyzer analyzer;
+    analyzer.secondsPerPosition = 0.03;
+    analyzer.maxDepth = 20;
+    EXPECT_EQ(analyzer.nodesPerPosition(), 60'000u);
+    std::optional<GameAnalysisReport> first;
+    for (const int threads : {1, 4, 1}) {
+        SCOPED_TRACE(threads);
+        analyzer.threads = threads;
+        const auto report = analyzer.analyze(start, moves, nullptr);
+        ASSERT_TRUE(report.has_value());
+        if (!first)
+            first = report;
+        else
+            EXPECT_EQ(*report, *first);
+    }
+    analyzer.secondsPerPosition = 0;
+    EXPECT_EQ(analyzer.nodesPerPosition(), std::nullopt) << "the depth limit alone";
 }
 
 TEST(GameAnalyzer, BuiltInEngineAnalysesAShortGame) {

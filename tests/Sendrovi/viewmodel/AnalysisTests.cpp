@@ -3,6 +3,7 @@
 #include "../../support/FakeEngine.h"
 #include "TestEngines.h"
 #include "Waiting.h"
+#include "rules/Notation.h"
 #include "rules/PGN.h"
 #include "viewmodel/OutsideEngine.h"
 
@@ -234,8 +235,8 @@ GameAnalyzer::Evaluator operaEvaluator(const PGNGame& game, int afterDepth) {
 } // namespace
 
 // 11…Nbd7 was a blunder in one run and a mistake in the next, as far as the search after it
-// happened to get. Weighed at the depth the search before it reached, it is the same move
-// every time; the sheet still shows each position's full evaluation.
+// happened to get. Weighed in the position before it, against Kd8 at the same depth, it is the
+// same move every time; the sheet still shows each position's full evaluation.
 TEST(Analysis, AMovesVerdictDoesNotDependOnHowFarTheNextSearchGot) {
     const auto game = PGN::parse(kOperaGame);
     ASSERT_TRUE(game);
@@ -244,6 +245,13 @@ TEST(Analysis, AMovesVerdictDoesNotDependOnHowFarTheNextSearchGot) {
         SCOPED_TRACE(afterDepth);
         PlayFixture f;
         f.harness.backend->analysisEvaluator = operaEvaluator(*game, afterDepth);
+        std::vector<std::pair<std::string, int>> searchedMoves;
+        // Nbd7 searched where it was played: 0.40 worse than Kd8 for Black at depth 12.
+        f.harness.backend->analysisMoveScorer = [&](const Position& position, const Move& move,
+                                                    int depth) {
+            searchedMoves.emplace_back(Notation().moveToSAN(move, position), depth);
+            return std::vector<int>(static_cast<std::size_t>(depth), -190);
+        };
         auto& vm = f.make();
         vm.setAnalysisEngine(AnalysisEngineChoice::halvmark);
         vm.setImportedGame(*game);
@@ -257,8 +265,10 @@ TEST(Analysis, AMovesVerdictDoesNotDependOnHowFarTheNextSearchGot) {
         EXPECT_EQ(nbd7.bestSAN, "Kd8");
         EXPECT_EQ(nbd7.before, GameEvaluation{150});
         EXPECT_EQ(nbd7.after, GameEvaluation{200 + 100 * (afterDepth - 11)});
-        EXPECT_EQ(nbd7.centipawnLoss, 50);
+        EXPECT_EQ(nbd7.centipawnLoss, 40);
         verdicts.push_back(nbd7.judgement);
+        EXPECT_EQ(searchedMoves, (std::vector<std::pair<std::string, int>>{{"Nbd7", 12}}))
+            << "only the move the engine did not choose, to the depth of its position's search";
         // The moves the engine itself chose are never judged, whatever the scores do.
         for (const MoveAssessment& a : assessments) {
             if (a.ply == 21) continue;
@@ -267,4 +277,27 @@ TEST(Analysis, AMovesVerdictDoesNotDependOnHowFarTheNextSearchGot) {
     }
     EXPECT_EQ(verdicts[0], verdicts[1]);
     EXPECT_EQ(verdicts[0], std::nullopt);
+}
+
+// With the built-in engine every move's verdict, and every evaluation shown, is the same on
+// every run: its searches count nodes on one thread, whatever the thread setting and the
+// machine's load.
+TEST(Analysis, TheBuiltInAnalysisIsTheSameOnEveryRun) {
+    std::vector<GameAnalysisReport> reports;
+    for (const int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        PlayFixture f;
+        auto& vm = f.make();
+        vm.setAnalysisEngine(AnalysisEngineChoice::halvmark);
+        vm.setAnalysisSecondsPerMove(0.2);
+        vm.setSearchThreads(threads);
+        ASSERT_EQ(vm.searchThreads(), threads);
+        importFoolsMate(vm);
+        vm.openGameAnalysis();
+        f.settle();
+        ASSERT_TRUE(vm.gameAnalysis());
+        reports.push_back(*vm.gameAnalysis());
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+    EXPECT_EQ(reports[0].assessments[2].judgement, MoveJudgement::blunder) << "2. g4 allows mate";
 }

@@ -70,7 +70,7 @@ RecordingSolverBackend::analyzeGame(const GameAnalyzer& analyzer, const Position
     }
     if (analysisEvaluator)
         return analyzer.analyze(initialPosition, moves, "Halvmark", analysisEvaluator, progress,
-                                std::move(stop));
+                                std::move(stop), analysisMoveScorer);
     return SolverBackend::analyzeGame(analyzer, initialPosition, moves, progress, std::move(stop));
 }
 

@@ -45,6 +45,8 @@ public:
     std::vector<SearchProgress> progressReports;
     // When set, game analyses take their verdicts from here instead of the built-in search.
     GameAnalyzer::Evaluator analysisEvaluator;
+    // With the evaluator: how the played moves are searched in the positions before them.
+    GameAnalyzer::MoveScorer analysisMoveScorer;
 
     std::vector<Call> calls() const {
         const std::lock_guard guard(mutex_);
