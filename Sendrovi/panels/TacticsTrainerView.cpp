@@ -476,10 +476,9 @@ void TacticsTrainerView::refreshHeader() {
 }
 
 void TacticsTrainerView::refreshOnline() {
-    const bool loading = viewModel_.isOnlineLoading();
     localPuzzles_->setVisible(viewModel_.activeOnlinePuzzle().has_value());
-    daily_->setEnabled(!loading);
-    nextOnline_->setEnabled(!loading);
+    daily_->setEnabled(viewModel_.canFetchOnlinePuzzle());
+    nextOnline_->setEnabled(viewModel_.canFetchOnlinePuzzle());
     filter_->setText(localizedFormat(
         "Filter: %@", {app::LichessTheme::localizedName(viewModel_.selectedOnlineTheme())}));
     {

@@ -230,11 +230,19 @@ QWidget* MainWindow::buildHeader() {
 
 void MainWindow::buildPuzzlesMenu(QMenu* menu) {
     addSectionTitle(menu, localized("Lichess Online-Aufgaben"));
-    menu->addAction(kit::symbolIcons::icon(QStringLiteral("calendar.badge.clock")),
-                    localized("Aufgabe des Tages"), this,
-                    [this] { viewModel_.openDailyPuzzleInTrainer(); });
-    menu->addAction(kit::symbolIcons::icon(QStringLiteral("globe")), localized("Neue Online-Aufgabe"),
-                    this, [this] { viewModel_.openNextOnlinePuzzleInTrainer(); });
+    // Named like the menu commands, so refresh() finds them for their rule.
+    const auto named = [this](QAction* entry, const char* name) {
+        entry->setObjectName(QLatin1String(name));
+        actions_[QLatin1String(name)] = entry;
+    };
+    named(menu->addAction(kit::symbolIcons::icon(QStringLiteral("calendar.badge.clock")),
+                          localized("Aufgabe des Tages"), this,
+                          [this] { viewModel_.openDailyPuzzleInTrainer(); }),
+          "dailyPuzzle");
+    named(menu->addAction(kit::symbolIcons::icon(QStringLiteral("globe")),
+                          localized("Neue Online-Aufgabe"), this,
+                          [this] { viewModel_.openNextOnlinePuzzleInTrainer(); }),
+          "nextOnlinePuzzle");
     menu->addAction(kit::symbolIcons::icon(QStringLiteral("magnifyingglass")),
                     localized("Aufgabe über ID laden…"), this,
                     [this] { viewModel_.openLoadByIdSheetInTrainer(); });
@@ -402,6 +410,9 @@ void MainWindow::refresh() {
     const bool analysable = viewModel_.canOpenGameAnalysis();
     analyseButton_->setEnabled(analysable);
     if (QAction* analyse = action(QStringLiteral("analyzeGame"))) analyse->setEnabled(analysable);
+    for (const char* fetch : {"dailyPuzzle", "nextOnlinePuzzle"})
+        if (QAction* entry = action(QLatin1String(fetch)))
+            entry->setEnabled(viewModel_.canFetchOnlinePuzzle());
     rebuildPanel();
     syncSheets();
     syncFileDialog();

@@ -536,7 +536,8 @@ public:
     // solution move must also be legal on the board.
     bool canShowHint() const;
     bool canShowSolution() const;
-    // The next puzzle: not while an online puzzle loads.
+    // The next puzzle: not while an online puzzle loads (canFetchOnlinePuzzle), whether the
+    // next one is fetched or built in.
     bool canLoadNextTrainerPuzzle() const;
     void showTrainerHint();
     void showTrainerSolution();
@@ -556,6 +557,11 @@ public:
     bool trainMotif(const QString& motif);
 
     // ---- Online puzzles
+    // A fetch (the daily puzzle, a new one, one by id) starts only while none loads: a second
+    // click or menu command is refused, not sent as a second request to the service; the
+    // loading banner's "Abbrechen" ends the running one. The fetch buttons and menu entries
+    // are enabled by it.
+    bool canFetchOnlinePuzzle() const { return !isOnlineLoading_; }
     void loadDailyLichessPuzzle();
     void loadNextLichessPuzzle();
     void loadLichessPuzzleById(const QString& id);
