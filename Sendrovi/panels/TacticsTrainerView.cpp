@@ -533,7 +533,7 @@ void TacticsTrainerView::refreshActions() {
     next_->setText((viewModel_.activeOnlinePuzzle() ? localized("Nächste Online-Aufgabe")
                                                     : localized("Nächstes Rätsel")));
     next_->setEnabled(viewModel_.canLoadNextTrainerPuzzle());
-    difficult_->setEnabled(!viewModel_.difficultTrainingRecords().empty());
+    difficult_->setEnabled(viewModel_.canRepeatDifficultPuzzle());
 
     QStringList motifs;
     for (const QString& motif : viewModel_.trainableMotifs())
@@ -549,7 +549,7 @@ void TacticsTrainerView::refreshActions() {
                     [this, motif] { viewModel_.trainMotif(motif); });
         }
     }
-    motifs_->setEnabled(!motifs.isEmpty());
+    motifs_->setEnabled(viewModel_.canTrainMotifs());
 }
 
 void TacticsTrainerView::syncSheets() {

@@ -630,14 +630,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
     switch (event->key()) {
     case Qt::Key_Space:
-        if (viewModel_.activeMode() != AppMode::solver) {
+        if (!viewModel_.canToggleSolve()) {
             QMainWindow::keyPressEvent(event);
             return;
         }
-        if (viewModel_.isSolving())
-            viewModel_.cancelSolve();
-        else
-            viewModel_.solve();
+        viewModel_.toggleSolve();
         break;
     default:
         QMainWindow::keyPressEvent(event);

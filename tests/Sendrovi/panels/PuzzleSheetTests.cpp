@@ -342,6 +342,7 @@ TEST_F(PuzzleSheets, ProgressTilesListsAndPractiseOnADeletedPuzzle) {
     EXPECT_EQ(rowTitles(dialog, "repeatRow"),
               (QStringList{QStringLiteral("Weg"), QStringLiteral("Auch weg")}));
     EXPECT_TRUE(child<QPushButton>(dialog, "repeatNext")->isEnabled());
+    EXPECT_TRUE(viewModel->canRepeatDifficultPuzzle());
 
     QWidget* row = dialog->findChildren<QWidget*>(QStringLiteral("repeatRow")).front();
     EXPECT_EQ(child<QLabel>(row, "outcome")->text(),

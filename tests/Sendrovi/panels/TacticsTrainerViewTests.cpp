@@ -242,6 +242,8 @@ TEST_F(TrainerView, RepeatingARecordOfADeletedPuzzleChangesNothing) {
     makeView();
     const PuzzlePreset before = viewModel->currentPreset();
     EXPECT_TRUE(find("repeatDifficult")->isEnabled());
+    EXPECT_EQ(find("repeatDifficult")->isEnabled(), viewModel->canRepeatDifficultPuzzle());
+    EXPECT_EQ(find<QToolButton>("motifMenu")->isEnabled(), viewModel->canTrainMotifs());
     EXPECT_FALSE(find("repeatDifficult")->toolTip().isEmpty());
     find("repeatDifficult")->click();
     EXPECT_EQ(viewModel->currentPreset(), before);
@@ -250,6 +252,7 @@ TEST_F(TrainerView, RepeatingARecordOfADeletedPuzzleChangesNothing) {
 TEST_F(TrainerView, RepeatingIsDisabledWithoutRecordsToRepeat) {
     makeView();
     EXPECT_FALSE(find("repeatDifficult")->isEnabled());
+    EXPECT_FALSE(viewModel->canRepeatDifficultPuzzle());
 }
 
 TEST_F(TrainerView, ThePageLinkOpensOnlyWebAddresses) {
