@@ -78,11 +78,11 @@ FenInputCard::FenInputCard(app::SolverViewModel& viewModel, QWidget* parent)
     connect(field_, &QLineEdit::editingFinished, this, &FenInputCard::showViewModelText);
     connect(&viewModel_, &app::SolverViewModel::fenTextChanged, this,
             &FenInputCard::fenTextChanged);
-    new kit::ViewModelObserver(
-        viewModel_, this,
-        {&app::SolverViewModel::isFENValidChanged, &app::SolverViewModel::fenErrorMessageChanged,
-         &app::SolverViewModel::currentPositionChanged},
-        [this] { refreshValidity(); });
+    new kit::ViewModelObserver(viewModel_, this,
+                               {&app::SolverViewModel::isFENValidChanged,
+                                &app::SolverViewModel::fenErrorMessageChanged,
+                                &app::SolverViewModel::currentPositionChanged},
+                               [this] { refreshValidity(); });
     refreshValidity();
 }
 
