@@ -52,16 +52,19 @@ public:
     void postpone();
 
 signals:
-    // Any of the state above changed (emitted on every assignment).
+    // Some of the state above changed; an assignment of the value already held signals
+    // nothing, as the view model's properties do.
     void changed();
 
 private:
     void terminateForInstallation();
     template <typename T, typename U> void assign(T& field, U&& value) {
+        if (field == value) return;
         field = std::forward<U>(value);
         emit changed();
     }
     template <typename T> void clear(std::optional<T>& field) {
+        if (!field) return;
         field.reset();
         emit changed();
     }

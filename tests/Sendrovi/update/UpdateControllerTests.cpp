@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace sendrovi::update;
 
 namespace {
@@ -223,6 +225,31 @@ TEST_F(UpdateControllerTest, LoudCheckClearsAnEarlierInstallFailure) {
     controller.checkForUpdates(false);
     EXPECT_FALSE(controller.updateInstallMessage());
     EXPECT_FALSE(controller.updateInstallFailed());
+}
+
+// The controller signals a change only when its state changes, so the sheet refreshes for
+// nothing else.
+TEST_F(UpdateControllerTest, SignalsOnlyWhatChanged) {
+    int emitted = 0;
+    QObject::connect(&controller, &UpdateController::changed, [&] { ++emitted; });
+    const auto count = [&](const std::function<void()>& act) {
+        emitted = 0;
+        act();
+        return emitted;
+    };
+    EXPECT_EQ(count([&] { controller.setShowSheet(false); }), 0) << "hidden already";
+    EXPECT_EQ(count([&] { controller.postpone(); }), 0) << "nothing shown, nothing kept";
+    controller.checkForUpdates(true);
+    service.finishCheck(UpdateCheckResult::upToDate(QStringLiteral("1.0")));
+    // The same outcome again: only the checking flag goes on and off.
+    EXPECT_EQ(count([&] {
+                  controller.checkForUpdates(true);
+                  service.finishCheck(UpdateCheckResult::upToDate(QStringLiteral("1.0")));
+              }),
+              2);
+    controller.checkForUpdates(false);
+    EXPECT_EQ(count([&] { controller.checkForUpdates(false); }), 0) << "sheet shown already";
+    EXPECT_EQ(count([&] { controller.setShowSheet(false); }), 1);
 }
 
 } // namespace
