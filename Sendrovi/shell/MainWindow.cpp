@@ -504,9 +504,7 @@ void MainWindow::syncStoreProblemAlert() {
     // Once, over the shown window: a damaged library or training file was kept aside.
     if (!isVisible() || storeProblemAlert_ || !viewModel_.storeProblemMessage()) return;
     auto* alert = new QMessageBox(QMessageBox::Warning, localized("Gespeicherte Daten"),
-                                  localized("Gespeicherte Daten konnten nicht vollständig gelesen "
-                                            "werden."),
-                                  QMessageBox::Ok, this);
+                                  viewModel_.storeProblemHeadline(), QMessageBox::Ok, this);
     alert->setObjectName(QStringLiteral("storeProblemAlert"));
     alert->setTextFormat(Qt::PlainText);
     alert->setInformativeText(*viewModel_.storeProblemMessage());

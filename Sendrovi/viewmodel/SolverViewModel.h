@@ -246,6 +246,9 @@ public:
     // puzzles, in German, naming where a damaged file was kept; shown once, then set to none.
     const std::optional<QString>& storeProblemMessage() const { return storeProblemMessage_; }
     void setStoreProblemMessage(std::optional<QString> value);
+    // The headline over storeProblemMessage: what could not be read, the settings file, the
+    // other stored data, or both.
+    QString storeProblemHeadline() const;
     const std::optional<QString>& pgnImportError() const { return pgnImportError_; }
     void setPgnImportError(std::optional<QString> value);
     const std::optional<Piece>& editorSelectedPiece() const { return editorSelectedPiece_; }
@@ -1046,6 +1049,9 @@ private:
     // ---- Plain state
     std::vector<QString> pgnFileGames_{};
     std::optional<QString> libraryWriteError_{};
+    // What storeProblemMessage tells of: the settings file, the other stored data.
+    bool storeProblemNamesSettings_{false};
+    bool storeProblemNamesData_{false};
     std::optional<PGNGame> importedGame_{};
     // The solver as the user left it for the trainer or a game.
     std::optional<SolverWorkspace> solverWorkspace_{};

@@ -121,8 +121,10 @@ QString SolverViewModel::puzzleServiceHost() const {
 void SolverViewModel::refreshSavedPuzzles() {
     setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
     // A file damaged while the application runs is reported like one found at the start.
-    if (const auto problem = puzzleStore_->lastLoadProblem())
+    if (const auto problem = puzzleStore_->lastLoadProblem()) {
+        storeProblemNamesData_ = true;
         setStoreProblemMessage(joinedProblems(storeProblemMessage_, *problem));
+    }
 }
 
 } // namespace sendrovi::app
