@@ -252,4 +252,37 @@ TEST_F(UpdateControllerTest, SignalsOnlyWhatChanged) {
     EXPECT_EQ(count([&] { controller.setShowSheet(false); }), 1);
 }
 
+// The sheet's buttons follow three rules, and the operations obey them: a check starts unless
+// one runs, an install needs a known update and no preparation, postponing waits for the
+// preparation.
+TEST_F(UpdateControllerTest, ButtonRulesByStateAndTheOperationsObeyThem) {
+    struct Expect {
+        bool check, install, postpone;
+    };
+    const auto expect = [&](Expect want, const char* state) {
+        EXPECT_EQ(controller.canStartCheck(), want.check) << state;
+        EXPECT_EQ(controller.canDownloadAndInstall(), want.install) << state;
+        EXPECT_EQ(controller.canPostpone(), want.postpone) << state;
+    };
+    expect({true, false, true}, "nothing known");
+    controller.checkForUpdates(false);
+    expect({false, false, true}, "checking");
+    controller.checkForUpdates(false);
+    EXPECT_EQ(service.pendingChecks.size(), 1u) << "no second check";
+    service.finishCheck(UpdateCheckResult::updateAvailable(newer()));
+    expect({true, true, true}, "an update is known");
+    controller.downloadInstallAndRelaunchUpdate();
+    expect({true, false, false}, "preparing");
+    controller.downloadInstallAndRelaunchUpdate();
+    controller.postpone();
+    EXPECT_EQ(service.prepared.size(), 1u) << "no second preparation";
+    EXPECT_EQ(service.cancels, 0) << "no postponing while preparing";
+    EXPECT_TRUE(controller.showSheet());
+    service.finishPreparation(NativeUpdateError::make(NativeUpdateError::Kind::invalidDiskImage,
+                                                      QStringLiteral("x")));
+    expect({true, true, true}, "the preparation failed");
+    controller.postpone();
+    EXPECT_EQ(service.cancels, 1);
+}
+
 } // namespace
