@@ -291,13 +291,12 @@ void BoardEditorControlsView::refresh() {
 
     side_->setCurrentIndex(position.sideToMove == Color::white ? 0 : 1);
 
-    const CastlingRights possible = position.possibleCastlingRights();
     for (std::size_t i = 0; i < 4; ++i) {
         const CastlingRights right = castlingOrder()[i];
         QCheckBox* box = castling_[i];
         const QSignalBlocker blocker(box);
         box->setChecked(position.castlingRights.contains(right));
-        const bool enabled = possible.contains(right);
+        const bool enabled = viewModel_.canToggleEditorCastling(right);
         box->setEnabled(enabled);
         box->setToolTip(enabled ? localized("Rochaderecht setzen oder entfernen")
                                 : localized("Nur möglich, wenn König und Turm auf ihren "
@@ -308,7 +307,7 @@ void BoardEditorControlsView::refresh() {
         const QSignalBlocker blocker(enPassant_);
         enPassant_->clear();
         enPassant_->addItem(localized("keins"));
-        const std::vector<Square> squares = position.plausibleEnPassantSquares();
+        const std::vector<Square> squares = viewModel_.editorEnPassantCandidates();
         for (Square square : squares)
             enPassant_->addItem(QString::fromStdString(square.name()), square.index());
         int current = 0;
@@ -317,9 +316,10 @@ void BoardEditorControlsView::refresh() {
             if (found >= 0) current = found;
         }
         enPassant_->setCurrentIndex(current);
-        enPassant_->setEnabled(!squares.empty());
+        const bool choosable = viewModel_.canChooseEditorEnPassantSquare();
+        enPassant_->setEnabled(choosable);
         enPassant_->setToolTip(
-            squares.empty()
+            !choosable
                 ? localized("Kein Bauer des Gegners kann gerade einen Doppelschritt gemacht haben")
                 : localized("Feld, auf dem en passant geschlagen werden darf"));
     }
@@ -344,8 +344,9 @@ void BoardEditorControlsView::refresh() {
             .pixmap(16, 16));
     validity_->setText(validation.message);
     setTextColor(validity_, tone);
-    solve_->setEnabled(validation.isValid);
-    play_->setEnabled(validation.isValid);
+    const bool leaves = viewModel_.canLeaveEditorWithPosition();
+    solve_->setEnabled(leaves);
+    play_->setEnabled(leaves);
 }
 
 void BoardEditorControlsView::paintEvent(QPaintEvent*) {

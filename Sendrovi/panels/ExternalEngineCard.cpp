@@ -125,7 +125,7 @@ void ExternalEngineCard::rebuildLines() {
         auto* toBoard = new QPushButton(localized("Aufs Brett"), row);
         toBoard->setObjectName(QStringLiteral("toBoard"));
         toBoard->setFont(styledFont(TextStyle::caption));
-        toBoard->setEnabled(!line.moves.empty());
+        toBoard->setEnabled(app::SolverViewModel::canShowExternalLine(line));
         connect(toBoard, &QPushButton::clicked, this,
                 [this, line] { viewModel_.showExternalLine(line); });
         rowLayout->addWidget(evaluation, 0, Qt::AlignTop);

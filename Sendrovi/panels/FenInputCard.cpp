@@ -78,10 +78,11 @@ FenInputCard::FenInputCard(app::SolverViewModel& viewModel, QWidget* parent)
     connect(field_, &QLineEdit::editingFinished, this, &FenInputCard::showViewModelText);
     connect(&viewModel_, &app::SolverViewModel::fenTextChanged, this,
             &FenInputCard::fenTextChanged);
-    new kit::ViewModelObserver(
-        viewModel_, this,
-        {&app::SolverViewModel::isFENValidChanged, &app::SolverViewModel::fenErrorMessageChanged},
-        [this] { refreshValidity(); });
+    new kit::ViewModelObserver(viewModel_, this,
+                               {&app::SolverViewModel::isFENValidChanged,
+                                &app::SolverViewModel::fenErrorMessageChanged,
+                                &app::SolverViewModel::currentPositionChanged},
+                               [this] { refreshValidity(); });
     refreshValidity();
 }
 
@@ -136,7 +137,8 @@ void FenInputCard::refreshValidity() {
                        viewModel_.fenErrorMessage().value_or(localized("Ungültige FEN")),
                        colours::cardTone("red"));
     }
-    save_->setEnabled(viewModel_.isFENValid());
+    // The library's save follows the same rule; the line above says why it refuses.
+    save_->setEnabled(!viewModel_.librarySaveRefusal());
 }
 
 } // namespace sendrovi::panels

@@ -33,6 +33,14 @@ void makeRed(QLabel* label) {
     label->setPalette(red);
 }
 
+// The save's refusal with its reason (the FEN field's or the editor's).
+QString refusalText(const std::optional<QString>& reason) {
+    QString text =
+        localized("Die aktuelle Stellung ist ungültig und kann nicht gespeichert werden.");
+    if (reason) text += QLatin1Char('\n') + *reason;
+    return text;
+}
+
 QToolButton* iconButton(const QString& symbol, const QColor& color, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setIcon(kit::symbolIcons::icon(symbol, color));
@@ -77,6 +85,13 @@ LibrarySheet::LibrarySheet(app::SolverViewModel& viewModel, QWidget* parent)
     header.line->insertWidget(header.line->indexOf(header.done), formButton_);
     column->addLayout(header.line);
 
+    saveRefusal_ = plainTextLabel({}, this);
+    saveRefusal_->setObjectName(QStringLiteral("saveRefusal"));
+    saveRefusal_->setWordWrap(true);
+    setFontScale(saveRefusal_, 0.85);
+    makeSecondary(saveRefusal_);
+    saveRefusal_->hide();
+    column->addWidget(saveRefusal_);
     column->addWidget(buildForm());
     writeError_ = plainTextLabel({}, this);
     writeError_->setObjectName(QStringLiteral("writeError"));
@@ -209,11 +224,7 @@ void LibrarySheet::save() {
         viewModel_.saveCurrentPositionToLibrary(title_->text(), author_->text(), source_->text(),
                                                 motifsText_->text(), mateIn, notes_->text());
     if (!saved) {
-        QString text =
-            localized("Die aktuelle Stellung ist ungültig und kann nicht gespeichert werden.");
-        if (const auto reason = viewModel_.librarySaveRefusal())
-            text += QLatin1Char('\n') + *reason;
-        saveError_->setText(text);
+        saveError_->setText(refusalText(viewModel_.librarySaveRefusal()));
         saveError_->show();
         return;
     }
@@ -333,8 +344,14 @@ QWidget* LibrarySheet::buildRow(const app::LibraryPuzzle& puzzle,
 }
 
 void LibrarySheet::refresh() {
-    formButton_->setText((form_->isVisibleTo(this) ? localized("Formular schließen")
-                                                   : localized("Aktuelle Stellung speichern …")));
+    const bool formOpen = form_->isVisibleTo(this);
+    formButton_->setText(
+        (formOpen ? localized("Formular schließen") : localized("Aktuelle Stellung speichern …")));
+    // An open form always closes; a closed one opens only for a position the save takes.
+    const auto refusal = viewModel_.librarySaveRefusal();
+    formButton_->setEnabled(formOpen || !refusal);
+    saveRefusal_->setVisible(!formOpen && refusal);
+    if (refusal) saveRefusal_->setText(refusalText(refusal));
 
     const std::vector<QString> motifs = viewModel_.libraryMotifs();
     if (!rendered_ || motifs != shownMotifs_) {

@@ -96,6 +96,9 @@ private:
     SheetField* motifsText_ = nullptr;
     SheetField* notes_ = nullptr;
     QLabel* saveError_ = nullptr;
+    // Why the position on the board cannot be saved, while the form is closed and its button
+    // therefore disabled.
+    QLabel* saveRefusal_ = nullptr;
     QLabel* writeError_ = nullptr;
     // List
     LibraryListModel* rows_ = nullptr;

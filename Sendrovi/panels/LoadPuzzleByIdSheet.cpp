@@ -114,9 +114,8 @@ LoadPuzzleByIdSheet::LoadPuzzleByIdSheet(app::SolverViewModel& viewModel, QWidge
 
 void LoadPuzzleByIdSheet::refresh() {
     const QString id = cleanedPuzzleId(field_->text());
-    const bool loading = viewModel_.isOnlineLoading();
-    loadButton_->setEnabled(!id.isEmpty() && !loading);
-    loadingRow_->setVisible(loading);
+    loadButton_->setEnabled(!id.isEmpty() && viewModel_.canFetchOnlinePuzzle());
+    loadingRow_->setVisible(viewModel_.isOnlineLoading());
     loadingText_->setText(localizedFormat("Lade Aufgabe '%@' von Lichess...", {id}));
     const auto& error = viewModel_.onlineErrorMessage();
     error_->setVisible(error.has_value());

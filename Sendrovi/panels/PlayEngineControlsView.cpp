@@ -421,8 +421,7 @@ void PlayEngineControlsView::refresh() {
 void PlayEngineControlsView::refreshSetup() {
     const bool external = viewModel_.usesExternalOpponent();
     opponent_->setCurrentIndex(static_cast<int>(viewModel_.gameOpponent()));
-    noEngine_->setVisible(viewModel_.gameOpponent() != app::GameOpponent::halvmark &&
-                          !viewModel_.uciEnginePath());
+    noEngine_->setVisible(viewModel_.externalOpponentLacksEngine());
     engineMessageRow_->setVisible(viewModel_.gameEngineMessage().has_value());
     if (viewModel_.gameEngineMessage()) {
         engineMessage_->setText(*viewModel_.gameEngineMessage());
@@ -455,8 +454,7 @@ void PlayEngineControlsView::refreshSetup() {
         }
         timeControl_->setCurrentIndex(index);
     }
-    thinkingGroup_->setVisible(viewModel_.engineStrength() == app::EngineStrength::ruvo ||
-                               external);
+    thinkingGroup_->setVisible(viewModel_.usesEngineThinkingTime());
     {
         const QSignalBlocker blocker(thinking_);
         const int index = thinking_->findData(viewModel_.engineThinkingSeconds());
@@ -495,7 +493,6 @@ void PlayEngineControlsView::syncClockTimer() {
 void PlayEngineControlsView::refreshMoves() {
     const int played = static_cast<int>(viewModel_.playedGameMoves().size());
     const bool movesPlayed = played > 0;
-    const bool running = !viewModel_.gameResult().isGameOver();
     const bool paused = viewModel_.isGamePaused();
     movesCount_->setText(localizedFormat("Gespielte Züge (%lld):", static_cast<qint64>(played)));
     takeBack_->setEnabled(viewModel_.canTakeBack());
@@ -503,7 +500,7 @@ void PlayEngineControlsView::refreshMoves() {
     pause_->setEnabled(viewModel_.canTogglePause());
     draw_->setEnabled(viewModel_.canOfferDraw());
     resign_->setEnabled(viewModel_.canResign());
-    analyse_->setVisible(!running && movesPlayed);
+    analyse_->setVisible(viewModel_.offersFinishedGameAnalysis());
     drawAnswer_->setVisible(viewModel_.drawOfferMessage().has_value());
     if (viewModel_.drawOfferMessage()) drawAnswer_->setText(*viewModel_.drawOfferMessage());
     emptyMoves_->setVisible(!movesPlayed);

@@ -522,7 +522,7 @@ QWidget* SettingsWindow::buildEngineTab() {
 
     connect(chooseEngine, &QPushButton::clicked, this, &SettingsWindow::chooseEngine);
     connect(removeEngine_, &QPushButton::clicked, this,
-            [this] { viewModel_.setUciEnginePath(std::nullopt); });
+            [this] { viewModel_.removeExternalEngine(); });
     connect(testEngine_, &QPushButton::clicked, this, [this] { viewModel_.testExternalEngine(); });
     connect(options_, &QPlainTextEdit::textChanged, this, [this] {
         if (options_->toPlainText() != viewModel_.uciEngineOptions())
@@ -530,7 +530,7 @@ QWidget* SettingsWindow::buildEngineTab() {
     });
     connect(chooseFolder, &QPushButton::clicked, this, &SettingsWindow::chooseSyzygyFolder);
     connect(removeSyzygy_, &QPushButton::clicked, this,
-            [this] { viewModel_.setSyzygyPath(std::nullopt); });
+            [this] { viewModel_.removeSyzygyFolder(); });
     return page;
 }
 
@@ -668,9 +668,8 @@ void SettingsWindow::refresh() {
     selectData(timeControl_, presetIndex);
     book_->setChecked(viewModel_.useOpeningBook());
     selectData(opponent_, int(viewModel_.gameOpponent()));
-    const bool hasEngine = viewModel_.uciEnginePath().has_value();
-    setRowShown(externalBlock_, viewModel_.gameOpponent() != app::GameOpponent::halvmark);
-    noEngineForOpponent_->setVisible(!hasEngine);
+    setRowShown(externalBlock_, viewModel_.choosesExternalOpponent());
+    noEngineForOpponent_->setVisible(viewModel_.externalOpponentLacksEngine());
     const auto& elo = viewModel_.externalEloLimit();
     eloLimit_->setChecked(elo.has_value());
     elo_->setVisible(elo.has_value());
@@ -679,14 +678,13 @@ void SettingsWindow::refresh() {
         elo_->setTitle(localizedFormat("Elo: %lld", qint64(*elo)));
     }
     selectData(analysisEngine_, int(viewModel_.analysisEngine()));
-    setRowShown(noEngineForAnalysis_,
-                viewModel_.analysisEngine() == app::AnalysisEngineChoice::external && !hasEngine);
+    setRowShown(noEngineForAnalysis_, viewModel_.analysisLacksExternalEngine());
     selectData(analysisDuration_, viewModel_.analysisSecondsPerMove());
 
     // Engine
     enginePath_->setText(viewModel_.uciEnginePath().value_or(localized("keine gewählt")));
-    removeEngine_->setEnabled(hasEngine);
-    testEngine_->setEnabled(hasEngine);
+    removeEngine_->setEnabled(viewModel_.canRemoveExternalEngine());
+    testEngine_->setEnabled(viewModel_.canTestExternalEngine());
     refreshSuggestions();
     const auto& name = viewModel_.externalEngineName();
     setRowShown(connected_, name.has_value());
@@ -714,7 +712,7 @@ void SettingsWindow::refresh() {
     else
         syzygyValue_->setText(
             localizedFormat("bis %lld Steine", qint64(viewModel_.syzygyLargest())));
-    removeSyzygy_->setEnabled(folder.has_value());
+    removeSyzygy_->setEnabled(viewModel_.canRemoveSyzygyFolder());
     setRowShown(syzygyPath_, folder.has_value());
     syzygyPath_->setText(folder.value_or(QString()));
     const auto& refused = viewModel_.syzygyWarning();

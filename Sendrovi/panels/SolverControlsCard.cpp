@@ -203,12 +203,7 @@ SolverControlsCard::SolverControlsCard(app::SolverViewModel& viewModel, QWidget*
             [this](int plies) { viewModel_.setMaxDepth(plies); });
     connect(lines_, &QComboBox::activated, this,
             [this](int index) { viewModel_.setMultiPV(lines_->itemData(index).toInt()); });
-    connect(solve_, &QPushButton::clicked, this, [this] {
-        if (viewModel_.isSolving())
-            viewModel_.cancelSolve();
-        else
-            viewModel_.solve();
-    });
+    connect(solve_, &QPushButton::clicked, this, [this] { viewModel_.toggleSolve(); });
 
     using VM = app::SolverViewModel;
     new kit::ViewModelObserver(viewModel_, this,
@@ -271,7 +266,7 @@ void SolverControlsCard::refresh() {
     solve_->setPalette(buttonPalette);
     solve_->setAutoFillBackground(true);
     // The same button stops a running search.
-    solve_->setEnabled(solving || viewModel_.canSolve());
+    solve_->setEnabled(viewModel_.canToggleSolve());
 
     const auto& progress = viewModel_.liveProgress();
     progressRow_->setVisible(solving && progress.has_value());

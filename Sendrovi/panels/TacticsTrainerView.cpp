@@ -476,10 +476,9 @@ void TacticsTrainerView::refreshHeader() {
 }
 
 void TacticsTrainerView::refreshOnline() {
-    const bool loading = viewModel_.isOnlineLoading();
     localPuzzles_->setVisible(viewModel_.activeOnlinePuzzle().has_value());
-    daily_->setEnabled(!loading);
-    nextOnline_->setEnabled(!loading);
+    daily_->setEnabled(viewModel_.canFetchOnlinePuzzle());
+    nextOnline_->setEnabled(viewModel_.canFetchOnlinePuzzle());
     filter_->setText(localizedFormat(
         "Filter: %@", {app::LichessTheme::localizedName(viewModel_.selectedOnlineTheme())}));
     {
@@ -534,7 +533,7 @@ void TacticsTrainerView::refreshActions() {
     next_->setText((viewModel_.activeOnlinePuzzle() ? localized("Nächste Online-Aufgabe")
                                                     : localized("Nächstes Rätsel")));
     next_->setEnabled(viewModel_.canLoadNextTrainerPuzzle());
-    difficult_->setEnabled(!viewModel_.difficultTrainingRecords().empty());
+    difficult_->setEnabled(viewModel_.canRepeatDifficultPuzzle());
 
     QStringList motifs;
     for (const QString& motif : viewModel_.trainableMotifs())
@@ -550,7 +549,7 @@ void TacticsTrainerView::refreshActions() {
                     [this, motif] { viewModel_.trainMotif(motif); });
         }
     }
-    motifs_->setEnabled(!motifs.isEmpty());
+    motifs_->setEnabled(viewModel_.canTrainMotifs());
 }
 
 void TacticsTrainerView::syncSheets() {

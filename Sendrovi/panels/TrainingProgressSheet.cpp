@@ -131,9 +131,8 @@ void TrainingProgressSheet::refresh() {
     tileValues_[2]->setText(percentText(totals.solved, totals.attempts));
     tileValues_[3]->setText(percentText(totals.clean, totals.attempts));
     motifs_->replace(app::trainingStatistics::motifStatistics(shown_));
-    const auto difficult = app::trainingStatistics::difficult(shown_);
-    repeatNext_->setEnabled(!difficult.empty());
-    repeats_->replace(difficult);
+    repeatNext_->setEnabled(viewModel_.canRepeatDifficultPuzzle());
+    repeats_->replace(viewModel_.difficultTrainingRecords());
 }
 
 QWidget* TrainingProgressSheet::buildMotifRow(const app::MotifStatistic& statistic,

@@ -230,11 +230,19 @@ QWidget* MainWindow::buildHeader() {
 
 void MainWindow::buildPuzzlesMenu(QMenu* menu) {
     addSectionTitle(menu, localized("Lichess Online-Aufgaben"));
-    menu->addAction(kit::symbolIcons::icon(QStringLiteral("calendar.badge.clock")),
-                    localized("Aufgabe des Tages"), this,
-                    [this] { viewModel_.openDailyPuzzleInTrainer(); });
-    menu->addAction(kit::symbolIcons::icon(QStringLiteral("globe")), localized("Neue Online-Aufgabe"),
-                    this, [this] { viewModel_.openNextOnlinePuzzleInTrainer(); });
+    // Named like the menu commands, so refresh() finds them for their rule.
+    const auto named = [this](QAction* entry, const char* name) {
+        entry->setObjectName(QLatin1String(name));
+        actions_[QLatin1String(name)] = entry;
+    };
+    named(menu->addAction(kit::symbolIcons::icon(QStringLiteral("calendar.badge.clock")),
+                          localized("Aufgabe des Tages"), this,
+                          [this] { viewModel_.openDailyPuzzleInTrainer(); }),
+          "dailyPuzzle");
+    named(menu->addAction(kit::symbolIcons::icon(QStringLiteral("globe")),
+                          localized("Neue Online-Aufgabe"), this,
+                          [this] { viewModel_.openNextOnlinePuzzleInTrainer(); }),
+          "nextOnlinePuzzle");
     menu->addAction(kit::symbolIcons::icon(QStringLiteral("magnifyingglass")),
                     localized("Aufgabe über ID laden…"), this,
                     [this] { viewModel_.openLoadByIdSheetInTrainer(); });
@@ -402,6 +410,9 @@ void MainWindow::refresh() {
     const bool analysable = viewModel_.canOpenGameAnalysis();
     analyseButton_->setEnabled(analysable);
     if (QAction* analyse = action(QStringLiteral("analyzeGame"))) analyse->setEnabled(analysable);
+    for (const char* fetch : {"dailyPuzzle", "nextOnlinePuzzle"})
+        if (QAction* entry = action(QLatin1String(fetch)))
+            entry->setEnabled(viewModel_.canFetchOnlinePuzzle());
     rebuildPanel();
     syncSheets();
     syncFileDialog();
@@ -493,9 +504,7 @@ void MainWindow::syncStoreProblemAlert() {
     // Once, over the shown window: a damaged library or training file was kept aside.
     if (!isVisible() || storeProblemAlert_ || !viewModel_.storeProblemMessage()) return;
     auto* alert = new QMessageBox(QMessageBox::Warning, localized("Gespeicherte Daten"),
-                                  localized("Gespeicherte Daten konnten nicht vollständig gelesen "
-                                            "werden."),
-                                  QMessageBox::Ok, this);
+                                  viewModel_.storeProblemHeadline(), QMessageBox::Ok, this);
     alert->setObjectName(QStringLiteral("storeProblemAlert"));
     alert->setTextFormat(Qt::PlainText);
     alert->setInformativeText(*viewModel_.storeProblemMessage());
@@ -619,14 +628,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
     switch (event->key()) {
     case Qt::Key_Space:
-        if (viewModel_.activeMode() != AppMode::solver) {
+        if (!viewModel_.canToggleSolve()) {
             QMainWindow::keyPressEvent(event);
             return;
         }
-        if (viewModel_.isSolving())
-            viewModel_.cancelSolve();
-        else
-            viewModel_.solve();
+        viewModel_.toggleSolve();
         break;
     default:
         QMainWindow::keyPressEvent(event);

@@ -39,7 +39,7 @@ public:
                kit::EngineInstaller installer = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Menu commands by object name ("openPGNFile", "undo", "help", ...).
+    // Menu commands by object name ("openPGNFile", "undo", "help", "dailyPuzzle", ...).
     QAction* action(const QString& name) const;
     const std::vector<QAction*>& menuActions() const { return menuActions_; }
 

@@ -48,7 +48,7 @@ void UpdateController::setShowSheet(bool value) {
 }
 
 void UpdateController::checkForUpdates(bool silent) {
-    if (isCheckingForUpdates_) {
+    if (!canStartCheck()) {
         if (!silent) assign(showSheet_, true);
         return;
     }
@@ -114,7 +114,7 @@ void UpdateController::handleLaunch(QObject* context) {
 }
 
 void UpdateController::downloadInstallAndRelaunchUpdate() {
-    if (!availableUpdate_ || isPreparingUpdate_) return;
+    if (!canDownloadAndInstall()) return;
     const UpdateInfo info = *availableUpdate_;
     assign(isPreparingUpdate_, true);
     assign(updateInstallFailed_, false);
@@ -160,6 +160,7 @@ void UpdateController::terminateForInstallation() {
 }
 
 void UpdateController::postpone() {
+    if (!canPostpone()) return;
     service_->cancelScheduledInstallation();
     assign(showSheet_, false);
 }

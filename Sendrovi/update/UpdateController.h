@@ -44,6 +44,15 @@ public:
 
     UpdateServicing& service() const { return *service_; }
 
+    // What the sheet's buttons may do now; each operation obeys its rule.
+    // A check starts unless one runs ("Erneut suchen"; the menu command then only shows the
+    // sheet).
+    bool canStartCheck() const { return !isCheckingForUpdates_; }
+    // An update is known and none is being prepared ("Laden, installieren und neu starten").
+    bool canDownloadAndInstall() const { return availableUpdate_ && !isPreparingUpdate_; }
+    // "Später" and Escape: not while the update is downloaded and checked.
+    bool canPostpone() const { return !isPreparingUpdate_; }
+
     void checkForUpdates(bool silent);
     // Call every time the main window's content is shown. The delayed launch check is bound to
     // `context` (the window) when given, so it never runs after the window is gone.
@@ -52,16 +61,19 @@ public:
     void postpone();
 
 signals:
-    // Any of the state above changed (emitted on every assignment).
+    // Some of the state above changed; an assignment of the value already held signals
+    // nothing, as the view model's properties do.
     void changed();
 
 private:
     void terminateForInstallation();
     template <typename T, typename U> void assign(T& field, U&& value) {
+        if (field == value) return;
         field = std::forward<U>(value);
         emit changed();
     }
     template <typename T> void clear(std::optional<T>& field) {
+        if (!field) return;
         field.reset();
         emit changed();
     }

@@ -199,14 +199,14 @@ void UpdateSheet::refresh() {
                                            : QStringLiteral("color: palette(mid);"));
         }
         statusText_->setVisible(preparing || message.has_value());
-        laterButton_->setEnabled(!preparing);
+        laterButton_->setEnabled(controller_.canPostpone());
         const bool automatic = update->supportsAutomaticInstallation();
         installButton_->setVisible(automatic);
         manualButton_->setVisible(!automatic);
         installButton_->setText(controller_.updateInstallFailed()
                                     ? localized("Erneut versuchen")
                                     : localized("Laden, installieren und neu starten"));
-        installButton_->setEnabled(!preparing);
+        installButton_->setEnabled(controller_.canDownloadAndInstall());
         installButton_->setDefault(automatic);
         closeButton_->setDefault(false);
     } else {
@@ -224,7 +224,7 @@ void UpdateSheet::refresh() {
             controller_.updateCheckMessage().value_or(localized("Halvmark ist aktuell."))));
         feedAddress_->setText(
             localizedFormat("Update-Adresse: %@", {controller_.service().feedURLString()}));
-        searchAgainButton_->setEnabled(!checking);
+        searchAgainButton_->setEnabled(controller_.canStartCheck());
         installButton_->setDefault(false);
         closeButton_->setDefault(true);
     }
@@ -233,8 +233,7 @@ void UpdateSheet::refresh() {
 
 void UpdateSheet::reject() {
     if (controller_.availableUpdate()) {
-        if (controller_.isPreparingUpdate()) return;
-        controller_.postpone();
+        controller_.postpone(); // refused while the update is prepared
         return;
     }
     controller_.setShowSheet(false);

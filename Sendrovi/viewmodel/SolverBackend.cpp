@@ -21,8 +21,13 @@ public:
     SearchResult search(const Position& position, int maxDepth, std::optional<double> timeLimit,
                         int multiPV, SearchProgressHandler onProgress,
                         std::stop_token stop) override {
-        return engine_.solve(position, maxDepth, timeLimit, std::nullopt, std::nullopt, multiPV,
-                             std::move(onProgress), std::move(stop));
+        SearchResult result = engine_.solve(position, maxDepth, timeLimit, std::nullopt,
+                                            std::nullopt, multiPV, std::move(onProgress),
+                                            std::move(stop));
+        // The engine's result counts its own thread; the solver shows the nodes of every
+        // thread, as its progress reports and halvmark-uci's "info nodes" do.
+        result.nodesSearched += engine_.helperNodesSearched();
+        return result;
     }
 
     MateSolveResult solveMateIn(const Position& position, int moves,

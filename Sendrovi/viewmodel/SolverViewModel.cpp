@@ -71,12 +71,17 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
                                          .filePath(QString::fromLatin1(PuzzleStore::kFileName)))
             : std::nullopt);
     storeProblemMessage_ = services_.settingsProblem;
+    storeProblemNamesSettings_ = services_.settingsProblem.has_value();
     setLibraryPuzzles(libraryStore_->loadLibrary());
-    if (const auto problem = libraryStore_->lastLoadProblem())
+    if (const auto problem = libraryStore_->lastLoadProblem()) {
         storeProblemMessage_ = joinedProblems(storeProblemMessage_, *problem);
+        storeProblemNamesData_ = true;
+    }
     setTrainingRecords(libraryStore_->loadTraining());
-    if (const auto problem = libraryStore_->lastLoadProblem())
+    if (const auto problem = libraryStore_->lastLoadProblem()) {
         storeProblemMessage_ = joinedProblems(storeProblemMessage_, *problem);
+        storeProblemNamesData_ = true;
+    }
 
     // Reads all twenty settings, engine strength and time control last.
     loadSettings();
@@ -87,8 +92,10 @@ SolverViewModel::SolverViewModel(Services services, QObject* parent)
     loadFEN(start.fen);
 
     setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
-    if (const auto problem = puzzleStore_->lastLoadProblem())
+    if (const auto problem = puzzleStore_->lastLoadProblem()) {
         storeProblemMessage_ = joinedProblems(storeProblemMessage_, *problem);
+        storeProblemNamesData_ = true;
+    }
 }
 
 SolverViewModel::~SolverViewModel() {
@@ -262,6 +269,16 @@ void SolverViewModel::restoreSolverWorkspace(const SolverWorkspace& workspace) {
 void SolverViewModel::didSetTrainerState(const TrainerState& oldValue) {
     if (trainerState_ == TrainerState::solved && oldValue != TrainerState::solved)
         finishTrainerAttempt();
+}
+
+QString SolverViewModel::storeProblemHeadline() const {
+    // Of the settings nothing was read: their path held no file.
+    if (storeProblemNamesSettings_ && !storeProblemNamesData_)
+        return localized("Die Einstellungen konnten nicht gelesen werden.");
+    if (storeProblemNamesSettings_)
+        return localized("Die Einstellungen und gespeicherte Daten konnten nicht vollständig "
+                         "gelesen werden.");
+    return localized("Gespeicherte Daten konnten nicht vollständig gelesen werden.");
 }
 
 QString SolverViewModel::joinedProblems(const std::optional<QString>& told,

@@ -246,6 +246,9 @@ public:
     // puzzles, in German, naming where a damaged file was kept; shown once, then set to none.
     const std::optional<QString>& storeProblemMessage() const { return storeProblemMessage_; }
     void setStoreProblemMessage(std::optional<QString> value);
+    // The headline over storeProblemMessage: what could not be read, the settings file, the
+    // other stored data, or both.
+    QString storeProblemHeadline() const;
     const std::optional<QString>& pgnImportError() const { return pgnImportError_; }
     void setPgnImportError(std::optional<QString> value);
     const std::optional<Piece>& editorSelectedPiece() const { return editorSelectedPiece_; }
@@ -415,6 +418,10 @@ public:
     bool canStepForward() const;
     void solve();
     void cancelSolve();
+    // The solver's "Lösen"/"Stopp" button and Space: stops a running solve or starts one; in
+    // solver mode only (elsewhere a running search is an engine move or a trainer's).
+    bool canToggleSolve() const;
+    void toggleSolve();
     GoalKind goalKind() const;
     void setGoalKind(GoalKind kind);
     int goalMoves() const;
@@ -443,8 +450,19 @@ public:
     bool canAnalyzeWithExternalEngine() const;
     void analyzeWithExternalEngine();
     void cancelExternalAnalysis();
+    // showExternalLine() shows a line with moves.
+    static bool canShowExternalLine(const ExternalAnalysisLine& line) {
+        return !line.moves.empty();
+    }
     void showExternalLine(const ExternalAnalysisLine& line);
+    // Testing and removing the outside engine act on a chosen one; so does removing the
+    // Syzygy folder.
+    bool canTestExternalEngine() const { return uciEnginePath_.has_value(); }
+    bool canRemoveExternalEngine() const { return uciEnginePath_.has_value(); }
+    bool canRemoveSyzygyFolder() const { return syzygyPath_.has_value(); }
     void testExternalEngine();
+    void removeExternalEngine();
+    void removeSyzygyFolder();
 
     // ---- Board editor
     // An editor change to take back or to do again.
@@ -453,6 +471,14 @@ public:
     void undoEditorChange();
     void redoEditorChange();
     void setEditorSideToMove(Color color);
+    // A right the placement allows (king and rook on their squares).
+    bool canToggleEditorCastling(CastlingRights rights) const {
+        return editorPossibleCastlingRights().contains(rights);
+    }
+    // An en-passant square to choose: a pawn of the other side may just have moved two.
+    bool canChooseEditorEnPassantSquare() const { return !editorEnPassantCandidates().empty(); }
+    // Solving the edited position and playing from it: a legal position only.
+    bool canLeaveEditorWithPosition() const { return validateEditorPosition().isValid; }
     void toggleEditorCastling(CastlingRights rights);
     void setEditorEnPassantSquare(std::optional<Square> square);
     void setEditorMoveCounters(int halfmoveClock, int fullmoveNumber);
@@ -490,6 +516,20 @@ public:
     void onPlayerSideChanged();
     bool isEngineMatch() const;
     bool usesExternalOpponent() const;
+    // The opponent choice names an outside engine (alone or against Halvmark) ...
+    bool choosesExternalOpponent() const;
+    // ... and none is chosen: Halvmark plays until one is (the note of the play panel and of
+    // the settings).
+    bool externalOpponentLacksEngine() const {
+        return choosesExternalOpponent() && !uciEnginePath_.has_value();
+    }
+    // Whether the engine's thinking time counts: Halvmark at top strength or an outside
+    // opponent moves by it (without a clock).
+    bool usesEngineThinkingTime() const;
+    // A game that has ended after some moves: the play panel offers its analysis.
+    bool offersFinishedGameAnalysis() const {
+        return gameResult_.isGameOver() && !playedGameMoves_.empty();
+    }
     bool isEngineTurn() const;
     bool gameHasLegalMoves() const;
     void triggerEngineMove();
@@ -536,7 +576,8 @@ public:
     // solution move must also be legal on the board.
     bool canShowHint() const;
     bool canShowSolution() const;
-    // The next puzzle: not while an online puzzle loads.
+    // The next puzzle: not while an online puzzle loads (canFetchOnlinePuzzle), whether the
+    // next one is fetched or built in.
     bool canLoadNextTrainerPuzzle() const;
     void showTrainerHint();
     void showTrainerSolution();
@@ -546,6 +587,9 @@ public:
     std::vector<TrainingRecord> difficultTrainingRecords() const;
     std::vector<MotifStatistic> motifStatistics() const;
     bool train(const TrainingRecord& record);
+    // "Schwierige wiederholen" and the progress sheet's "Nächste wiederholen": records to
+    // repeat exist (a record whose puzzle is gone still counts; the action then does nothing).
+    bool canRepeatDifficultPuzzle() const { return !difficultTrainingRecords().empty(); }
     bool trainNextDifficultPuzzle();
     // The title a record is shown with: a built-in puzzle's in the interface language (the
     // record keeps the title it was trained under), any other puzzle's as stored.
@@ -553,9 +597,16 @@ public:
     // The built-in puzzle a record's key names, or the end of samplePresets().
     static std::vector<PuzzlePreset>::const_iterator builtInPreset(const TrainingRecord& record);
     std::vector<QString> trainableMotifs() const;
+    // "Motiv üben": there is a motif to practise.
+    bool canTrainMotifs() const { return !trainableMotifs().empty(); }
     bool trainMotif(const QString& motif);
 
     // ---- Online puzzles
+    // A fetch (the daily puzzle, a new one, one by id) starts only while none loads: a second
+    // click or menu command is refused, not sent as a second request to the service; the
+    // loading banner's "Abbrechen" ends the running one. The fetch buttons and menu entries
+    // are enabled by it.
+    bool canFetchOnlinePuzzle() const { return !isOnlineLoading_; }
     void loadDailyLichessPuzzle();
     void loadNextLichessPuzzle();
     void loadLichessPuzzleById(const QString& id);
@@ -595,6 +646,11 @@ public:
     // analysis, or a new one it may start. The "Analyse" button and menu item follow it.
     bool canOpenGameAnalysis() const;
     bool analysisUsesExternalEngine() const;
+    // The outside engine is chosen for analyses but none is set: Halvmark analyses (the note
+    // of the settings).
+    bool analysisLacksExternalEngine() const {
+        return analysisEngine_ == AnalysisEngineChoice::external && !uciEnginePath_.has_value();
+    }
     void openGameAnalysis();
     void analyzeGame();
     void cancelGameAnalysis();
@@ -993,6 +1049,9 @@ private:
     // ---- Plain state
     std::vector<QString> pgnFileGames_{};
     std::optional<QString> libraryWriteError_{};
+    // What storeProblemMessage tells of: the settings file, the other stored data.
+    bool storeProblemNamesSettings_{false};
+    bool storeProblemNamesData_{false};
     std::optional<PGNGame> importedGame_{};
     // The solver as the user left it for the trainer or a game.
     std::optional<SolverWorkspace> solverWorkspace_{};

@@ -99,6 +99,7 @@ void SolverViewModel::setEditorSideToMove(Color color) {
 }
 
 void SolverViewModel::toggleEditorCastling(CastlingRights rights) {
+    if (!canToggleEditorCastling(rights)) return;
     performEditorEdit([rights](Position& position) {
         const CastlingRights current = position.castlingRights;
         // Rights the placement does not allow are dropped by the position itself.
@@ -140,7 +141,7 @@ EditorValidation SolverViewModel::validateEditorPosition() const {
 }
 
 void SolverViewModel::applyEditorAndSolve() {
-    if (!validateEditorPosition().isValid) return;
+    if (!canLeaveEditorWithPosition()) return;
     setCurrentPosition(displayedPosition_);
     setFenText(QString::fromStdString(displayedPosition_.fen()));
     setActiveMode(AppMode::solver); // the mode change takes the edited position over

@@ -109,8 +109,18 @@ void SolverViewModel::showExternalLine(const ExternalAnalysisLine& line) {
     goToStep(0);
 }
 
+void SolverViewModel::removeExternalEngine() {
+    if (!canRemoveExternalEngine()) return;
+    setUciEnginePath(std::nullopt);
+}
+
+void SolverViewModel::removeSyzygyFolder() {
+    if (!canRemoveSyzygyFolder()) return;
+    setSyzygyPath(std::nullopt);
+}
+
 void SolverViewModel::testExternalEngine() {
-    if (!uciEnginePath_) return;
+    if (!canTestExternalEngine()) return;
     if (externalTask_) {
         externalTask_->cancel();
         externalTask_.reset();

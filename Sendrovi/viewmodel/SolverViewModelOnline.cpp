@@ -11,11 +11,13 @@ enum FetchKind { daily, next, byId };
 } // namespace
 
 void SolverViewModel::openDailyPuzzleInTrainer() {
+    if (!canFetchOnlinePuzzle()) return;
     setActiveMode(AppMode::trainer);
     loadDailyLichessPuzzle();
 }
 
 void SolverViewModel::openNextOnlinePuzzleInTrainer() {
+    if (!canFetchOnlinePuzzle()) return;
     setActiveMode(AppMode::trainer);
     loadNextLichessPuzzle();
 }
@@ -44,7 +46,7 @@ void SolverViewModel::loadLichessPuzzleById(const QString& id) {
 }
 
 void SolverViewModel::startOnlineFetch(int kind, const QString& id) {
-    cancelOnlineFetch();
+    if (!canFetchOnlinePuzzle()) return;
     setIsOnlineLoading(true);
     setOnlineErrorMessage(std::nullopt);
     // Only the newest fetch may answer: a completion of a superseded one is dropped.
@@ -119,8 +121,10 @@ QString SolverViewModel::puzzleServiceHost() const {
 void SolverViewModel::refreshSavedPuzzles() {
     setSavedPuzzles(puzzleStore_->loadSavedPuzzles());
     // A file damaged while the application runs is reported like one found at the start.
-    if (const auto problem = puzzleStore_->lastLoadProblem())
+    if (const auto problem = puzzleStore_->lastLoadProblem()) {
+        storeProblemNamesData_ = true;
         setStoreProblemMessage(joinedProblems(storeProblemMessage_, *problem));
+    }
 }
 
 } // namespace sendrovi::app

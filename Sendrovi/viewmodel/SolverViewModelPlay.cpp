@@ -93,7 +93,7 @@ void SolverViewModel::startNewGameAgainstEngine(bool, std::optional<Position> fr
 }
 
 void SolverViewModel::playEditorPositionAgainstEngine() {
-    if (!validateEditorPosition().isValid) return;
+    if (!canLeaveEditorWithPosition()) return;
     startNewGameAgainstEngine(true, displayedPosition_);
 }
 
@@ -105,10 +105,16 @@ bool SolverViewModel::isEngineMatch() const {
     return gameOpponent_ == GameOpponent::engineMatch && uciEnginePath_.has_value();
 }
 
+bool SolverViewModel::choosesExternalOpponent() const {
+    return gameOpponent_ == GameOpponent::external || gameOpponent_ == GameOpponent::engineMatch;
+}
+
 bool SolverViewModel::usesExternalOpponent() const {
-    return (gameOpponent_ == GameOpponent::external ||
-            gameOpponent_ == GameOpponent::engineMatch) &&
-           uciEnginePath_.has_value();
+    return choosesExternalOpponent() && uciEnginePath_.has_value();
+}
+
+bool SolverViewModel::usesEngineThinkingTime() const {
+    return engineStrength_ == EngineStrength::ruvo || usesExternalOpponent();
 }
 
 bool SolverViewModel::isEngineTurn() const {

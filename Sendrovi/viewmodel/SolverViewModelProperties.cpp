@@ -184,6 +184,11 @@ void SolverViewModel::setPgnFileName(std::optional<QString> value) {
 }
 
 void SolverViewModel::setStoreProblemMessage(std::optional<QString> value) {
+    if (!value) {
+        // Told: what comes later is told anew.
+        storeProblemNamesSettings_ = false;
+        storeProblemNamesData_ = false;
+    }
     assign(storeProblemMessage_, std::move(value), &SolverViewModel::storeProblemMessageChanged);
 }
 

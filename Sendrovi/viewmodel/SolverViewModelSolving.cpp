@@ -77,6 +77,18 @@ bool SolverViewModel::canSolve() const {
     return activeMode_ == AppMode::solver && isFENValid_;
 }
 
+bool SolverViewModel::canToggleSolve() const {
+    return activeMode_ == AppMode::solver && (isSolving_ || canSolve());
+}
+
+void SolverViewModel::toggleSolve() {
+    if (!canToggleSolve()) return;
+    if (isSolving_)
+        cancelSolve();
+    else
+        solve();
+}
+
 void SolverViewModel::solve() {
     if (!canSolve()) return;
     // After stepping through a line the board and the FEN field show that step: it is the

@@ -498,7 +498,7 @@ bool SolverViewModel::canShowSolution() const {
 }
 
 bool SolverViewModel::canLoadNextTrainerPuzzle() const {
-    return !isOnlineLoading_;
+    return canFetchOnlinePuzzle();
 }
 
 void SolverViewModel::showTrainerHint() {

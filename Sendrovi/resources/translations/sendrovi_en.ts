@@ -924,6 +924,14 @@
         <translation>The file “%@” could not be saved.</translation>
     </message>
     <message>
+        <source>Die Einstellungen konnten nicht gelesen werden.</source>
+        <translation>The settings could not be read.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen und gespeicherte Daten konnten nicht vollständig gelesen werden.</source>
+        <translation>The settings and saved data could not be read completely.</translation>
+    </message>
+    <message>
         <source>Die Engine hat einen ungültigen Zug gesendet („%@“).</source>
         <translation>The engine sent an invalid move (“%@”).</translation>
     </message>

@@ -924,6 +924,14 @@
         <translation>Le fichier « %@ » n’a pas pu être enregistré.</translation>
     </message>
     <message>
+        <source>Die Einstellungen konnten nicht gelesen werden.</source>
+        <translation>Les réglages n’ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen und gespeicherte Daten konnten nicht vollständig gelesen werden.</source>
+        <translation>Les réglages et les données enregistrées n’ont pas pu être lus entièrement.</translation>
+    </message>
+    <message>
         <source>Die Engine hat einen ungültigen Zug gesendet („%@“).</source>
         <translation>Le moteur a envoyé un coup invalide (« %@ »).</translation>
     </message>

@@ -924,6 +924,14 @@
         <translation>Het bestand ‘%@’ kon niet worden opgeslagen.</translation>
     </message>
     <message>
+        <source>Die Einstellungen konnten nicht gelesen werden.</source>
+        <translation>De instellingen konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen und gespeicherte Daten konnten nicht vollständig gelesen werden.</source>
+        <translation>De instellingen en opgeslagen gegevens konden niet volledig worden gelezen.</translation>
+    </message>
+    <message>
         <source>Die Engine hat einen ungültigen Zug gesendet („%@“).</source>
         <translation>De engine stuurde een ongeldige zet (‘%@’).</translation>
     </message>

@@ -169,3 +169,38 @@ TEST_F(EditorPanel, CopyPutsTheWholeFenOnTheClipboard) {
               QStringLiteral("4k3/8/8/3pP3/8/8/8/4K3 w - d6 7 31"));
     EXPECT_EQ(panel.fenLabel()->text(), QGuiApplication::clipboard()->text());
 }
+
+// Each control is enabled exactly by the view model's rule its action obeys.
+TEST_F(EditorPanel, ControlsFollowTheViewModelsRules) {
+    BoardEditorControlsView& panel = open();
+    const CastlingRights rights[] = {CastlingRights::whiteKingside, CastlingRights::whiteQueenside,
+                                     CastlingRights::blackKingside, CastlingRights::blackQueenside};
+    for (const char* fen : {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                            "4k3/8/8/8/8/8/8/4K2R w K - 0 1", "4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1",
+                            "r3k3/8/8/8/8/8/8/4K3 b q - 0 1"}) {
+        SCOPED_TRACE(fen);
+        viewModel->loadFEN(QString::fromLatin1(fen));
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(panel.castlingBox(i)->isEnabled(),
+                      viewModel->canToggleEditorCastling(rights[i]))
+                << i;
+        EXPECT_EQ(panel.enPassant()->isEnabled(), viewModel->canChooseEditorEnPassantSquare());
+        EXPECT_EQ(panel.solveButton()->isEnabled(), viewModel->canLeaveEditorWithPosition());
+        EXPECT_EQ(panel.playButton()->isEnabled(), viewModel->canLeaveEditorWithPosition());
+    }
+    viewModel->clearEditorBoard();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(viewModel->canLeaveEditorWithPosition());
+    EXPECT_FALSE(panel.solveButton()->isEnabled());
+    EXPECT_FALSE(panel.playButton()->isEnabled());
+    // The operations refuse what the rules refuse.
+    const std::string cleared = viewModel->displayedPosition().fen();
+    viewModel->applyEditorAndSolve();
+    viewModel->playEditorPositionAgainstEngine();
+    EXPECT_EQ(viewModel->activeMode(), app::AppMode::editor);
+    const std::size_t undoDepth = viewModel->editorUndoStack().size();
+    viewModel->toggleEditorCastling(CastlingRights::whiteKingside);
+    EXPECT_EQ(viewModel->editorUndoStack().size(), undoDepth);
+    EXPECT_EQ(viewModel->displayedPosition().fen(), cleared);
+}

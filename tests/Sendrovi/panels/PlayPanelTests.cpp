@@ -139,6 +139,49 @@ TEST_F(PlayPanel, PausedGameButtons) {
     EXPECT_EQ(panel.chips()[1]->findChild<QLabel*>(QStringLiteral("chipNumber")), nullptr);
 }
 
+// The setup's warning and groups and the analysis button are shown exactly by the view
+// model's rules.
+TEST_F(PlayPanel, SetupAndAnalysisFollowTheViewModelsRules) {
+    PlayEngineControlsView& panel = open();
+    const auto expectRules = [&](const std::string& state) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel.noEngineWarning()->isVisible(), viewModel->externalOpponentLacksEngine())
+            << state;
+        EXPECT_EQ(panel.thinkingGroup()->isVisible(), viewModel->usesEngineThinkingTime()) << state;
+        EXPECT_EQ(panel.strengthGroup()->isVisible(), !viewModel->usesExternalOpponent()) << state;
+        EXPECT_EQ(panel.analyseButton()->isVisible(), viewModel->offersFinishedGameAnalysis())
+            << state;
+    };
+    struct Case {
+        app::GameOpponent opponent;
+        bool engine;
+        app::EngineStrength strength;
+    };
+    for (const Case& c : {Case{app::GameOpponent::halvmark, false, app::EngineStrength::club},
+                          Case{app::GameOpponent::halvmark, false, app::EngineStrength::ruvo},
+                          Case{app::GameOpponent::external, false, app::EngineStrength::club},
+                          Case{app::GameOpponent::external, false, app::EngineStrength::ruvo},
+                          Case{app::GameOpponent::external, true, app::EngineStrength::club}}) {
+        viewModel->setUciEnginePath(c.engine ? std::optional(kHalvmarkUCI) : std::nullopt);
+        viewModel->setGameOpponent(c.opponent);
+        viewModel->setEngineStrength(c.strength);
+        expectRules(app::rawValue(c.opponent).toStdString() + (c.engine ? ", engine, " : ", ") +
+                    app::rawValue(c.strength).toStdString());
+    }
+
+    viewModel->setUciEnginePath(std::nullopt);
+    viewModel->setGameOpponent(app::GameOpponent::halvmark);
+    viewModel->setEngineStrength(app::EngineStrength::beginner);
+    viewModel->setPlayerSide(Color::white);
+    viewModel->startNewGameAgainstEngine(true);
+    tap("e2", "e4");
+    ASSERT_TRUE(waitUntil([&] { return viewModel->playedGameMoves().size() == 2; }, 20000));
+    expectRules("a running game");
+    viewModel->resignGame();
+    expectRules("resigned");
+    EXPECT_TRUE(panel.analyseButton()->isVisible());
+}
+
 TEST_F(PlayPanel, ColourSwitchRestartsOnlyForAnotherSideAndRefreshNeverWrites) {
     PlayEngineControlsView& panel = open();
     viewModel->setPlayerSide(Color::white);

@@ -1,5 +1,6 @@
 #include "TrainerPanelsFixture.h"
 
+#include "panels/FenInputCard.h"
 #include "panels/LibrarySheet.h"
 #include "panels/LoadPuzzleByIdSheet.h"
 #include "panels/PanelKit.h"
@@ -223,8 +224,13 @@ TEST_F(PuzzleSheets, SaveFormDefaultsTheTitleAndKeepsValuesOnAnInvalidPosition) 
                              "werden.\n") +
                   viewModel->validateEditorPosition().message);
     EXPECT_EQ(notes->text(), QStringLiteral("  Notiz  "));
+    // Closed, the form opens again only for a position the save takes.
     formButton->click();
+    EXPECT_FALSE(formButton->isEnabled());
+    viewModel->undoEditorChange();
+    QCoreApplication::processEvents();
     formButton->click();
+    EXPECT_TRUE(child<QWidget>(dialog, "saveForm")->isVisibleTo(dialog));
     EXPECT_FALSE(child<QLabel>(dialog, "saveError")->isVisibleTo(dialog));
     EXPECT_EQ(notes->text(), QStringLiteral("  Notiz  "));
 
@@ -253,6 +259,50 @@ TEST_F(PuzzleSheets, SaveFormDefaultsTheTitleAndKeepsValuesOnAnInvalidPosition) 
     EXPECT_FALSE(child<QWidget>(dialog, "saveForm")->isVisibleTo(dialog));
     EXPECT_TRUE(notes->text().isEmpty());
     EXPECT_EQ(goal->currentIndex(), 0);
+}
+
+// The FEN card's "In Bibliothek speichern …" and the sheet's "Aktuelle Stellung speichern …"
+// follow the view model's one refusal of a library save, with its reason in sight.
+TEST_F(PuzzleSheets, TheSaveButtonsFollowTheLibrarysRefusal) {
+    QDialog* dialog = openLibrary();
+    ASSERT_TRUE(dialog);
+    auto& card = WidgetFixture::make<FenInputCard>();
+    auto* formButton = child<QPushButton>(dialog, "formButton");
+    auto* refusal = child<QLabel>(dialog, "saveRefusal");
+    const QString valid = QStringLiteral("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    struct Case {
+        const char* state;
+        std::function<void(SolverViewModel&)> reach;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"solver, valid text", [&](SolverViewModel& m) { m.loadFEN(valid); }, false},
+        {"solver, text without a white king",
+         [](SolverViewModel& m) {
+             m.setFenText(QStringLiteral("6k1/5ppp/8/8/8/8/8/R7 w - - 0 1"));
+             m.onFENChanged();
+         },
+         true},
+        {"editor, the board of the field",
+         [](SolverViewModel& m) { m.setActiveMode(AppMode::editor); }, false},
+        {"editor, empty board", [](SolverViewModel& m) { m.clearEditorBoard(); }, true},
+        {"trainer", [](SolverViewModel& m) { m.setActiveMode(AppMode::trainer); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.reach(*viewModel);
+        QCoreApplication::processEvents();
+        const auto reason = viewModel->librarySaveRefusal();
+        EXPECT_EQ(reason.has_value(), c.refused);
+        EXPECT_EQ(formButton->isEnabled(), !reason);
+        EXPECT_EQ(refusal->isVisibleTo(dialog), reason.has_value());
+        if (reason) {
+            EXPECT_TRUE(refusal->text().endsWith(QLatin1Char('\n') + *reason));
+        }
+        if (viewModel->activeMode() == AppMode::solver) {
+            EXPECT_EQ(card.saveButton()->isEnabled(), !reason);
+        }
+    }
 }
 
 TEST_F(PuzzleSheets, AFailedLibraryWriteIsShownAndTheEntryStays) {
@@ -292,6 +342,7 @@ TEST_F(PuzzleSheets, ProgressTilesListsAndPractiseOnADeletedPuzzle) {
     EXPECT_EQ(rowTitles(dialog, "repeatRow"),
               (QStringList{QStringLiteral("Weg"), QStringLiteral("Auch weg")}));
     EXPECT_TRUE(child<QPushButton>(dialog, "repeatNext")->isEnabled());
+    EXPECT_TRUE(viewModel->canRepeatDifficultPuzzle());
 
     QWidget* row = dialog->findChildren<QWidget*>(QStringLiteral("repeatRow")).front();
     EXPECT_EQ(child<QLabel>(row, "outcome")->text(),

@@ -132,6 +132,46 @@ TEST_F(Settings, ConditionalRowsFollowTheViewModel) {
     EXPECT_TRUE(elo->isHidden());
 }
 
+// The engine tab's buttons and the notes about a missing engine follow the view model's
+// rules, which the operations obey.
+TEST_F(Settings, EngineButtonsAndNotesFollowTheViewModelsRules) {
+    auto& w = window();
+    const QString tablesFolder = folder.path(); // holds no tables; only its choice counts
+    for (const bool engine : {false, true})
+        for (const bool tables : {false, true})
+            for (const auto opponent : {app::GameOpponent::halvmark, app::GameOpponent::external})
+                for (const auto analysis :
+                     {app::AnalysisEngineChoice::halvmark, app::AnalysisEngineChoice::external}) {
+                    viewModel->setUciEnginePath(engine ? std::optional(kHalvmarkUCI)
+                                                       : std::nullopt);
+                    viewModel->setSyzygyPath(tables ? std::optional(tablesFolder) : std::nullopt);
+                    viewModel->setGameOpponent(opponent);
+                    viewModel->setAnalysisEngine(analysis);
+                    QCoreApplication::processEvents();
+                    SCOPED_TRACE(std::string(engine ? "engine" : "no engine") +
+                                 (tables ? ", tables, " : ", ") +
+                                 app::rawValue(opponent).toStdString() + ", " +
+                                 app::rawValue(analysis).toStdString());
+                    EXPECT_EQ(viewModel->canTestExternalEngine(), engine);
+                    EXPECT_EQ(w.control<QPushButton>("removeEngine")->isEnabled(),
+                              viewModel->canRemoveExternalEngine());
+                    EXPECT_EQ(w.control<QPushButton>("testEngine")->isEnabled(),
+                              viewModel->canTestExternalEngine());
+                    EXPECT_EQ(w.control<QPushButton>("removeSyzygy")->isEnabled(),
+                              viewModel->canRemoveSyzygyFolder());
+                    EXPECT_EQ(w.rowShown("externalOpponent"), viewModel->choosesExternalOpponent());
+                    EXPECT_EQ(!w.control<QLabel>("noEngineForOpponent")->isHidden(),
+                              viewModel->externalOpponentLacksEngine());
+                    EXPECT_EQ(w.rowShown("noEngineForAnalysis"),
+                              viewModel->analysisLacksExternalEngine());
+                }
+    // Removing clears the chosen engine and folder.
+    w.control<QPushButton>("removeEngine")->click();
+    w.control<QPushButton>("removeSyzygy")->click();
+    EXPECT_FALSE(viewModel->uciEnginePath());
+    EXPECT_FALSE(viewModel->syzygyPath());
+}
+
 TEST_F(Settings, ResetKeepsEngineOptionsAndFolderAndCancelChangesNothing) {
     auto& w = window();
     viewModel->setUciEnginePath(kHalvmarkUCI);

@@ -272,6 +272,7 @@ TEST_F(Controls, TheButtonFacesAndTheProgressRow) {
     QCoreApplication::processEvents();
     EXPECT_EQ(face->text(), QStringLiteral("Lösen"));
     EXPECT_TRUE(card.solveButton()->isEnabled());
+    EXPECT_EQ(card.solveButton()->isEnabled(), viewModel->canToggleSolve());
 
     viewModel->setSearchMode(app::SearchMode::time);
     QCoreApplication::processEvents();
@@ -285,6 +286,8 @@ TEST_F(Controls, TheButtonFacesAndTheProgressRow) {
     ASSERT_TRUE(viewModel->isSolving());
     QCoreApplication::processEvents();
     EXPECT_EQ(face->text(), QStringLiteral("Stopp"));
+    EXPECT_TRUE(card.solveButton()->isEnabled()) << "it stops the search";
+    EXPECT_EQ(card.solveButton()->isEnabled(), viewModel->canToggleSolve());
     // The card shows a report at the end of the turn it arrived in.
     const auto showsLatestReport = [&] {
         return viewModel->liveProgress().has_value() &&
@@ -309,6 +312,7 @@ TEST_F(Controls, TheButtonFacesAndTheProgressRow) {
     viewModel->loadFEN(QStringLiteral("nonsense"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(card.solveButton()->isEnabled());
+    EXPECT_EQ(card.solveButton()->isEnabled(), viewModel->canToggleSolve());
     EXPECT_EQ(face->text(), QStringLiteral("Lösen"));
 }
 

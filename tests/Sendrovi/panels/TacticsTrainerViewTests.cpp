@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -241,6 +242,8 @@ TEST_F(TrainerView, RepeatingARecordOfADeletedPuzzleChangesNothing) {
     makeView();
     const PuzzlePreset before = viewModel->currentPreset();
     EXPECT_TRUE(find("repeatDifficult")->isEnabled());
+    EXPECT_EQ(find("repeatDifficult")->isEnabled(), viewModel->canRepeatDifficultPuzzle());
+    EXPECT_EQ(find<QToolButton>("motifMenu")->isEnabled(), viewModel->canTrainMotifs());
     EXPECT_FALSE(find("repeatDifficult")->toolTip().isEmpty());
     find("repeatDifficult")->click();
     EXPECT_EQ(viewModel->currentPreset(), before);
@@ -249,6 +252,7 @@ TEST_F(TrainerView, RepeatingARecordOfADeletedPuzzleChangesNothing) {
 TEST_F(TrainerView, RepeatingIsDisabledWithoutRecordsToRepeat) {
     makeView();
     EXPECT_FALSE(find("repeatDifficult")->isEnabled());
+    EXPECT_FALSE(viewModel->canRepeatDifficultPuzzle());
 }
 
 TEST_F(TrainerView, ThePageLinkOpensOnlyWebAddresses) {
@@ -303,6 +307,44 @@ TEST_F(TrainerView, HintAndSolutionFollowTheViewModelsRules) {
         EXPECT_EQ(find("hint")->isEnabled(), viewModel->canShowHint()) << int(state);
         EXPECT_EQ(find("solution")->isEnabled(), viewModel->canShowSolution()) << int(state);
     }
+}
+
+// Every way to fetch a puzzle follows one rule of the view model: while a puzzle loads, the
+// trainer's fetch buttons, its next-puzzle button, the load-by-id sheet's "Laden" and the
+// Puzzles menu's two fetch entries are off; once it has arrived they are on again.
+TEST_F(TrainerView, FetchButtonsSheetAndMenuFollowTheOneFetchRule) {
+    answer = [](const LoopbackRequest&) { return jsonAnswer(fixtures::kGameAnswer, 200, 400); };
+    make();
+    shell::MainWindow& main = showWindow();
+    viewModel->setActiveMode(AppMode::trainer);
+    viewModel->setShowLoadByIdSheet(true);
+    QCoreApplication::processEvents();
+    auto* trainer = main.findChild<TacticsTrainerView*>();
+    ASSERT_NE(trainer, nullptr);
+    QDialog* sheet = trainer->loadByIdSheet();
+    ASSERT_NE(sheet, nullptr);
+    child<QLineEdit>(sheet, "puzzleId")->setText(QStringLiteral("Ab12C"));
+
+    const auto expectRule = [&](const char* state, bool fetching) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(viewModel->canFetchOnlinePuzzle(), fetching) << state;
+        for (const char* button : {"dailyPuzzle", "newOnlinePuzzle", "nextPuzzle"})
+            EXPECT_EQ(child<QPushButton>(trainer, button)->isEnabled(), fetching)
+                << state << ": " << button;
+        EXPECT_EQ(child<QPushButton>(sheet, "load")->isEnabled(), fetching) << state;
+        for (const char* entry : {"dailyPuzzle", "nextOnlinePuzzle"}) {
+            ASSERT_NE(main.action(QString::fromLatin1(entry)), nullptr) << entry;
+            EXPECT_EQ(main.action(QString::fromLatin1(entry))->isEnabled(), fetching)
+                << state << ": menu " << entry;
+        }
+    };
+    expectRule("nothing loads", true);
+    main.action(QStringLiteral("dailyPuzzle"))->trigger();
+    ASSERT_TRUE(viewModel->isOnlineLoading());
+    expectRule("the daily puzzle loads", false);
+    ASSERT_TRUE(waitUntil([&] { return viewModel->activeOnlinePuzzle().has_value(); }));
+    expectRule("it has arrived", true);
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 #include "TacticsTrainerViewTests.moc"

@@ -304,6 +304,7 @@ TEST_F(MainWindowTest, DamagedStoresAreReportedOnceNamingTheKeptCopies) {
     };
     MainWindow* main = restart();
     ASSERT_NE(main->storeProblemAlert(), nullptr);
+    EXPECT_EQ(main->storeProblemAlert()->text(), viewModel->storeProblemHeadline());
     const QString text = main->storeProblemAlert()->informativeText();
     EXPECT_TRUE(text.contains("„library.json“ ist beschädigt")) << text.toStdString();
     EXPECT_TRUE(text.contains("„training.json“ ist beschädigt")) << text.toStdString();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace sendrovi::update;
 
 namespace {
@@ -223,6 +225,64 @@ TEST_F(UpdateControllerTest, LoudCheckClearsAnEarlierInstallFailure) {
     controller.checkForUpdates(false);
     EXPECT_FALSE(controller.updateInstallMessage());
     EXPECT_FALSE(controller.updateInstallFailed());
+}
+
+// The controller signals a change only when its state changes, so the sheet refreshes for
+// nothing else.
+TEST_F(UpdateControllerTest, SignalsOnlyWhatChanged) {
+    int emitted = 0;
+    QObject::connect(&controller, &UpdateController::changed, [&] { ++emitted; });
+    const auto count = [&](const std::function<void()>& act) {
+        emitted = 0;
+        act();
+        return emitted;
+    };
+    EXPECT_EQ(count([&] { controller.setShowSheet(false); }), 0) << "hidden already";
+    EXPECT_EQ(count([&] { controller.postpone(); }), 0) << "nothing shown, nothing kept";
+    controller.checkForUpdates(true);
+    service.finishCheck(UpdateCheckResult::upToDate(QStringLiteral("1.0")));
+    // The same outcome again: only the checking flag goes on and off.
+    EXPECT_EQ(count([&] {
+                  controller.checkForUpdates(true);
+                  service.finishCheck(UpdateCheckResult::upToDate(QStringLiteral("1.0")));
+              }),
+              2);
+    controller.checkForUpdates(false);
+    EXPECT_EQ(count([&] { controller.checkForUpdates(false); }), 0) << "sheet shown already";
+    EXPECT_EQ(count([&] { controller.setShowSheet(false); }), 1);
+}
+
+// The sheet's buttons follow three rules, and the operations obey them: a check starts unless
+// one runs, an install needs a known update and no preparation, postponing waits for the
+// preparation.
+TEST_F(UpdateControllerTest, ButtonRulesByStateAndTheOperationsObeyThem) {
+    struct Expect {
+        bool check, install, postpone;
+    };
+    const auto expect = [&](Expect want, const char* state) {
+        EXPECT_EQ(controller.canStartCheck(), want.check) << state;
+        EXPECT_EQ(controller.canDownloadAndInstall(), want.install) << state;
+        EXPECT_EQ(controller.canPostpone(), want.postpone) << state;
+    };
+    expect({true, false, true}, "nothing known");
+    controller.checkForUpdates(false);
+    expect({false, false, true}, "checking");
+    controller.checkForUpdates(false);
+    EXPECT_EQ(service.pendingChecks.size(), 1u) << "no second check";
+    service.finishCheck(UpdateCheckResult::updateAvailable(newer()));
+    expect({true, true, true}, "an update is known");
+    controller.downloadInstallAndRelaunchUpdate();
+    expect({true, false, false}, "preparing");
+    controller.downloadInstallAndRelaunchUpdate();
+    controller.postpone();
+    EXPECT_EQ(service.prepared.size(), 1u) << "no second preparation";
+    EXPECT_EQ(service.cancels, 0) << "no postponing while preparing";
+    EXPECT_TRUE(controller.showSheet());
+    service.finishPreparation(NativeUpdateError::make(NativeUpdateError::Kind::invalidDiskImage,
+                                                      QStringLiteral("x")));
+    expect({true, true, true}, "the preparation failed");
+    controller.postpone();
+    EXPECT_EQ(service.cancels, 1);
 }
 
 } // namespace

@@ -53,6 +53,7 @@ TEST_F(UpdateSheetTest, CheckingThenUpToDateThenFailed) {
     EXPECT_TRUE(find<QProgressBar>("checkingIndicator")->isVisible());
     EXPECT_EQ(find<QLabel>("headline")->text(), QStringLiteral("Suche nach Updates …"));
     EXPECT_FALSE(find<QPushButton>("searchAgainButton")->isEnabled());
+    EXPECT_EQ(find<QPushButton>("searchAgainButton")->isEnabled(), controller.canStartCheck());
     EXPECT_EQ(find<QLabel>("feedAddress")->text(),
               QStringLiteral("Update-Adresse: https://halvmark.app/updates/Halvmark/appcast.json"));
     service.finishCheck(UpdateCheckResult::upToDate(QStringLiteral("1.0")));
@@ -61,6 +62,7 @@ TEST_F(UpdateSheetTest, CheckingThenUpToDateThenFailed) {
               QStringLiteral("Halvmark ist aktuell (Version 1.0)."));
     EXPECT_FALSE(find<QLabel>("stateIcon")->property("failed").toBool());
     EXPECT_TRUE(find<QPushButton>("searchAgainButton")->isEnabled());
+    EXPECT_EQ(find<QPushButton>("searchAgainButton")->isEnabled(), controller.canStartCheck());
     QTest::mouseClick(find<QPushButton>("searchAgainButton"), Qt::LeftButton);
     service.finishCheck(UpdateCheckResult::failed(QStringLiteral("<b>kein Netz</b>")));
     EXPECT_EQ(find<QLabel>("headline")->text(),
@@ -94,6 +96,8 @@ TEST_F(UpdateSheetTest, UpdateWithNotesShowsThemLiterallyAndInstallsOnReturn) {
               QStringLiteral("Lade und prüfe Halvmark 2.0 …"));
     EXPECT_FALSE(install->isEnabled());
     EXPECT_FALSE(find<QPushButton>("laterButton")->isEnabled());
+    EXPECT_EQ(install->isEnabled(), controller.canDownloadAndInstall());
+    EXPECT_EQ(find<QPushButton>("laterButton")->isEnabled(), controller.canPostpone());
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_TRUE(controller.showSheet());
     EXPECT_EQ(service.cancels, 0);
@@ -105,6 +109,8 @@ TEST_F(UpdateSheetTest, UpdateWithNotesShowsThemLiterallyAndInstallsOnReturn) {
               QStringLiteral("Das heruntergeladene Update-Archiv ist ungültig: <i>x</i>"));
     EXPECT_EQ(find<QLabel>("installStatus")->textFormat(), Qt::PlainText);
     EXPECT_TRUE(install->isEnabled());
+    EXPECT_EQ(install->isEnabled(), controller.canDownloadAndInstall());
+    EXPECT_EQ(find<QPushButton>("laterButton")->isEnabled(), controller.canPostpone());
     QTest::keyClick(&sheet, Qt::Key_Escape); // "Später"
     EXPECT_EQ(service.cancels, 1);
     EXPECT_FALSE(controller.showSheet());

@@ -46,19 +46,41 @@ struct OnlineFixture {
 
 } // namespace
 
-TEST(Online, ASecondDailyFetchReplacesTheFirst) {
-    OnlineFixture o([](const LoopbackRequest&) { return json(fixtures::kGameAnswer, 200, 100); });
+// One fetch at a time: while a puzzle loads, every way to fetch another is refused and sends
+// nothing; the puzzle that loads arrives. Once it is there, fetching is allowed again.
+TEST(Online, WhileAPuzzleLoadsEveryFetchIsRefused) {
+    const std::vector<std::pair<const char*, std::function<void(SolverViewModel&)>>> fetches = {
+        {"daily", [](SolverViewModel& m) { m.loadDailyLichessPuzzle(); }},
+        {"next", [](SolverViewModel& m) { m.loadNextLichessPuzzle(); }},
+        {"by id", [](SolverViewModel& m) { m.loadLichessPuzzleById(QStringLiteral("Ab12C")); }},
+        {"menu: daily", [](SolverViewModel& m) { m.openDailyPuzzleInTrainer(); }},
+        {"menu: next", [](SolverViewModel& m) { m.openNextOnlinePuzzleInTrainer(); }},
+        {"next trainer puzzle", [](SolverViewModel& m) { m.loadNextTrainerPuzzle(); }},
+    };
+    OnlineFixture o([](const LoopbackRequest&) { return json(fixtures::kGameAnswer, 200, 300); });
     auto& vm = o.make();
-    vm.loadDailyLichessPuzzle();
-    vm.loadDailyLichessPuzzle();
-    EXPECT_TRUE(vm.isOnlineLoading());
-    ASSERT_TRUE(waitUntil([&] { return vm.activeOnlinePuzzle().has_value(); }));
-    EXPECT_FALSE(vm.isOnlineLoading());
-    EXPECT_EQ(vm.onlineErrorMessage(), std::nullopt) << "the first fetch ends silently";
-    EXPECT_EQ(vm.activeMode(), AppMode::trainer);
-    EXPECT_EQ(vm.activeOnlinePuzzle()->id, "K69di");
-    waitUntil([] { return false; }, 400);
-    EXPECT_EQ(vm.onlineErrorMessage(), std::nullopt);
+    for (const auto& [name, fetch] : fetches) {
+        SCOPED_TRACE(name);
+        vm.setActiveMode(AppMode::solver); // a puzzle of the trainer from a clean slate
+        ASSERT_TRUE(vm.canFetchOnlinePuzzle());
+        const auto requests = o.server.requests().size();
+        vm.openDailyPuzzleInTrainer();
+        ASSERT_TRUE(vm.isOnlineLoading());
+        // The request is at the server, so another one would be seen there.
+        ASSERT_TRUE(waitUntil([&] { return o.server.requests().size() == requests + 1; }));
+        EXPECT_FALSE(vm.canFetchOnlinePuzzle());
+        EXPECT_FALSE(vm.canLoadNextTrainerPuzzle());
+        const PuzzlePreset preset = vm.currentPreset();
+        fetch(vm);
+        EXPECT_TRUE(vm.isOnlineLoading());
+        EXPECT_EQ(vm.currentPreset(), preset) << "no built-in puzzle either";
+        ASSERT_TRUE(waitUntil([&] { return !vm.isOnlineLoading(); }));
+        ASSERT_TRUE(vm.activeOnlinePuzzle());
+        EXPECT_EQ(vm.activeOnlinePuzzle()->id, "K69di");
+        EXPECT_EQ(vm.onlineErrorMessage(), std::nullopt);
+        EXPECT_TRUE(vm.canFetchOnlinePuzzle());
+        EXPECT_EQ(o.server.requests().size(), requests + 1);
+    }
 }
 
 TEST(Online, AnUnknownIdLeavesTheSheetOpenWithTheServiceText) {

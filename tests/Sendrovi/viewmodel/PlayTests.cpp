@@ -262,3 +262,59 @@ TEST(Play, GameActionsFollowTheGameState) {
     vm.setActiveMode(AppMode::solver);
     expect({false, false, false, false}, "outside play mode");
 }
+
+// The setup's notes and groups follow the view model: an outside opponent chosen without an
+// engine is played by Halvmark, which the note says; the thinking time counts at top strength
+// and for an outside opponent; an analysis chosen from an outside engine without one is
+// Halvmark's.
+TEST(Play, SetupRulesByOpponentEngineAndStrength) {
+    PlayFixture f;
+    auto& vm = f.make();
+    struct Case {
+        GameOpponent opponent;
+        bool engine;
+        EngineStrength strength;
+        bool chooses, lacks, thinking;
+    };
+    const Case cases[] = {
+        {GameOpponent::halvmark, false, EngineStrength::club, false, false, false},
+        {GameOpponent::halvmark, true, EngineStrength::ruvo, false, false, true},
+        {GameOpponent::external, false, EngineStrength::beginner, true, true, false},
+        {GameOpponent::external, false, EngineStrength::ruvo, true, true, true},
+        {GameOpponent::external, true, EngineStrength::beginner, true, false, true},
+        {GameOpponent::engineMatch, false, EngineStrength::club, true, true, false},
+        {GameOpponent::engineMatch, true, EngineStrength::club, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rawValue(c.opponent).toStdString() + (c.engine ? ", engine" : "") + ", " +
+                     rawValue(c.strength).toStdString());
+        vm.setUciEnginePath(c.engine ? std::optional(QStringLiteral("/usr/games/stockfish"))
+                                     : std::nullopt);
+        vm.setGameOpponent(c.opponent);
+        vm.setEngineStrength(c.strength);
+        EXPECT_EQ(vm.choosesExternalOpponent(), c.chooses);
+        EXPECT_EQ(vm.externalOpponentLacksEngine(), c.lacks);
+        EXPECT_EQ(vm.usesEngineThinkingTime(), c.thinking);
+        for (const AnalysisEngineChoice choice :
+             {AnalysisEngineChoice::halvmark, AnalysisEngineChoice::external}) {
+            vm.setAnalysisEngine(choice);
+            EXPECT_EQ(vm.analysisLacksExternalEngine(),
+                      choice == AnalysisEngineChoice::external && !c.engine);
+        }
+    }
+}
+
+TEST(Play, AFinishedGameWithMovesOffersItsAnalysis) {
+    PlayFixture f;
+    auto& vm = f.make();
+    quickEngine(vm);
+    vm.setActiveMode(AppMode::play);
+    EXPECT_FALSE(vm.offersFinishedGameAnalysis()) << "no moves";
+    f.tap("e2e4");
+    f.settle();
+    EXPECT_FALSE(vm.offersFinishedGameAnalysis()) << "running";
+    vm.resignGame();
+    EXPECT_TRUE(vm.offersFinishedGameAnalysis()) << "resigned after moves";
+    vm.undoGameMove();
+    EXPECT_FALSE(vm.offersFinishedGameAnalysis()) << "reopened by a take-back";
+}

@@ -74,6 +74,20 @@ TEST_F(RealSolving, AFreeSearchReportsProgressAndItsLines) {
     EXPECT_EQ(model->highlightedMove(), model->searchResult()->bestMove);
 }
 
+// On two threads the result counts the nodes of both, as the progress reports do: at least
+// as many as the last report (made after the last iteration) counted.
+TEST_F(RealSolving, ASearchOnTwoThreadsCountsTheNodesOfBoth) {
+    model->loadFEN(QStringLiteral("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4"));
+    model->setMaxDepth(9);
+    model->setSearchThreads(2);
+    model->solve();
+    finishJobs();
+    ASSERT_TRUE(model->searchResult());
+    ASSERT_TRUE(model->liveProgress());
+    EXPECT_EQ(model->liveProgress()->depth, 9);
+    EXPECT_GE(model->searchResult()->nodesSearched, model->liveProgress()->nodes);
+}
+
 // Several lines come best first, in every progress report and in the result: here the mate in
 // two that the engine finds as a later line.
 TEST_F(RealSolving, SeveralLinesComeBestFirst) {

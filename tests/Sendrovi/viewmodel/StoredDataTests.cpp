@@ -108,6 +108,45 @@ TEST(StoredData, SomethingElseAtTheSettingsPathIsMovedAsideAndToldOnce) {
     }
 }
 
+// The alert's headline names what could not be read: the settings, whose path held no file,
+// the other stored data, or both; once told, a later problem is told by its own kind.
+TEST(StoredData, TheHeadlineNamesWhatCouldNotBeRead) {
+    const QString settingsOnly = QStringLiteral("Die Einstellungen konnten nicht gelesen werden.");
+    const QString dataOnly =
+        QStringLiteral("Gespeicherte Daten konnten nicht vollständig gelesen werden.");
+    const QString both = QStringLiteral(
+        "Die Einstellungen und gespeicherte Daten konnten nicht vollständig gelesen werden.");
+    for (const bool settingsDamaged : {false, true})
+        for (const bool libraryDamaged : {false, true}) {
+            if (!settingsDamaged && !libraryDamaged) continue;
+            SCOPED_TRACE(std::string(settingsDamaged ? "settings " : "") +
+                         (libraryDamaged ? "library" : ""));
+            ViewModelHarness harness;
+            auto services = harness.services();
+            if (settingsDamaged) {
+                const QString path = harness.folder.filePath(QStringLiteral("Sendrovi.conf"));
+                ASSERT_TRUE(QDir().mkpath(path));
+                OpenedSettings opened = openSettingsFile(path);
+                services.settings = opened.settings;
+                services.settingsProblem = opened.problem;
+            }
+            ASSERT_TRUE(QDir().mkpath(storage(harness)));
+            if (libraryDamaged) writeFile(storage(harness) + "/library.json", "kein JSON");
+            services.storageDirectory = storage(harness);
+            SolverViewModel model(services);
+            ASSERT_TRUE(model.storeProblemMessage());
+            EXPECT_EQ(model.storeProblemHeadline(),
+                      settingsDamaged ? (libraryDamaged ? both : settingsOnly) : dataOnly);
+
+            // Told; saved puzzles damaged later are stored data alone.
+            model.setStoreProblemMessage(std::nullopt);
+            writeFile(storage(harness) + "/saved_puzzles.json", "kein JSON");
+            model.refreshSavedPuzzles();
+            ASSERT_TRUE(model.storeProblemMessage());
+            EXPECT_EQ(model.storeProblemHeadline(), dataOnly);
+        }
+}
+
 TEST(StoredData, SettingsThatCannotBeMovedAsideLiveForThisRunOnly) {
     if (::geteuid() == 0) GTEST_SKIP() << "root moves anything";
     ViewModelHarness harness;

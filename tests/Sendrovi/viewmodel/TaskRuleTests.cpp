@@ -224,5 +224,41 @@ TEST(EngineSeam, PlayTrainerAndAnalysisTakeTheirEnginesFromTheBackend) {
     EXPECT_EQ(harness.backend->otherEngines().gameAnalyses, 1);
 }
 
+// "Lösen"/"Stopp" and Space: a stop while the solver searches, a solve of a valid position in
+// the solver, nothing elsewhere (a search there is an engine's move, not the user's).
+TEST_F(Solving, TheSolveToggleRuleByStateAndTheOperationObeysIt) {
+    struct Case {
+        const char* state;
+        std::function<void()> reach;
+        bool toggles;
+    };
+    const std::vector<Case> cases = {
+        {"solver, valid position", [&] { model->loadFEN(kStart); }, true},
+        {"solver, searching", [&] { model->solve(); }, true},
+        {"solver, invalid text",
+         [&] {
+             model->setFenText(QStringLiteral("nonsense"));
+             model->onFENChanged();
+         },
+         false},
+        {"play, the engine thinks",
+         [&] {
+             model->setActiveMode(AppMode::play);
+             model->startNewGameAgainstEngine(true, *Position::fromFEN(kOther.toStdString()));
+             model->setPlayerSide(Color::black);
+             model->onPlayerSideChanged();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        c.reach();
+        EXPECT_EQ(model->canToggleSolve(), c.toggles) << c.state;
+        const bool solving = model->isSolving();
+        model->toggleSolve();
+        EXPECT_EQ(model->isSolving(), c.toggles ? !solving : solving) << c.state;
+        if (c.toggles) model->toggleSolve(); // back as it was
+    }
+}
+
 } // namespace
 } // namespace sendrovi::app::testing
