@@ -21,7 +21,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerRulesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerTests.cpp
     LIBS SendroviTestSupport SendroviTestMainGui
-    LABELS app)
+    LABELS app headless)
 # Editor, PGN and export commands of the workspace.
 target_sources(app_viewmodel_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/viewmodel/EditorTests.cpp
