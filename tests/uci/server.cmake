@@ -14,6 +14,16 @@ halvmark_add_test(uciserver_transcript_tests
     LABELS engine tsan)
 add_dependencies(uciserver_transcript_tests halvmark-uci)
 
+# halvmark-uci's Fathom entry points, with a library that is never there.
+halvmark_add_test(fathom_loader_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/FathomLoaderTests.cpp
+            ${CMAKE_SOURCE_DIR}/halvmark-uci/FathomLoader.cpp
+    LIBS SendroviEngine ${CMAKE_DL_LIBS}
+    LABELS engine)
+set_target_properties(fathom_loader_tests PROPERTIES HALVMARK_LOADS_FATHOM ON)
+target_compile_definitions(fathom_loader_tests PRIVATE
+    HALVMARK_FATHOM_LIBRARY="libfathom-missing-on-purpose.so.1")
+
 # halvmark-uci is copied to other machines on its own: it may need only the C and C++
 # runtimes (sanitizer builds add their own runtime, so they leave this out).
 if(NOT HALVMARK_SANITIZE AND CMAKE_READELF)
