@@ -11,10 +11,14 @@
 #       4 random plies after each 8-ply opening.
 #   bench/strength-match.sh glaurung  [BUILD_DIR] [GAMES] [MOVETIME_MS]
 #       halvmark-uci against Glaurung 2.2 from Debian (/usr/games/glaurung), no SPRT.
+#   bench/strength-match.sh toga      [BUILD_DIR] [GAMES] [MOVETIME_MS]
+#       halvmark-uci against Toga II 3.0 from Debian (/usr/games/toga2), no SPRT; 100 games
+#       at 100 ms by default.
 #   bench/strength-match.sh dashboard [BUILD_DIR] [NEW.tbnn PREVIOUS.tbnn]
 #       the figures tracked per network generation: the SPRT of NEW against PREVIOUS (when
 #       given), then halvmark-uci against Glaurung 2.2 at 100 ms (200 games) and at 1 s
-#       (100 games). GLAURUNG_GAMES_100MS and GLAURUNG_GAMES_1S change the game counts.
+#       (100 games), and against Toga II 3.0 at 100 ms (100 games). GLAURUNG_GAMES_100MS,
+#       GLAURUNG_GAMES_1S and TOGA_GAMES_100MS change the game counts.
 #   bench/strength-match.sh network   [BUILD_DIR] [GAMES] [MOVETIME_MS]
 #       the built-in network against the classic evaluation (UseNNUE false); SPRT H0 = 0,
 #       H1 = 50 Elo.
@@ -22,14 +26,16 @@
 #       the built-in search against Stockfish from Debian held to an Elo.
 #
 # The outside engines come from tools/setup.sh. CONCURRENCY sets the games played at once
-# (default: the number of cores).
+# (default: the number of cores). The opening of a pair of games follows from the pair's
+# number alone, so runs of the same length replay the same openings: two runs of 200 games are
+# the same 100 openings with both colours played twice, not 400 different games.
 #
-# Against Glaurung, halvmark-uci runs with Move Overhead 0 (MOVE_OVERHEAD_MS changes it): at a
-# fixed move time the runner never scores a slow answer as lost, and the default 30 ms margin
-# only takes thinking time away. With it, "go movetime 100" gave Halvmark 71 ms a move and
-# Glaurung, which keeps no margin, 105-112 ms; without it Halvmark takes 100-104 ms. Glaurung
-# has no such option and ignores the line. The figures before 2026-12-15 below were measured
-# with the default margin.
+# Against Glaurung and Toga II, halvmark-uci runs with Move Overhead 0 (MOVE_OVERHEAD_MS
+# changes it): at a fixed move time the runner never scores a slow answer as lost, and the
+# default 30 ms margin only takes thinking time away. With it, "go movetime 100" gave Halvmark
+# 71 ms a move and Glaurung, which keeps no margin, 105-112 ms; without it Halvmark takes
+# 100-104 ms. The outside engines have no such option and ignore the line. The figures before
+# 2026-12-15 below were measured with the default margin.
 #
 # Measured with the first built-in network (8 cores, 2026-12-14):
 #   network  400 games, 100 ms: wins=212 draws=57 losses=131 elo=71.3 margin=32.2
@@ -81,13 +87,21 @@ run_match() {
     echo "match=$name movetime_ms=$movetime games=$played $last"
 }
 
-glaurung_match() {
-    local games=$1 movetime=$2
-    local glaurung=/usr/games/glaurung
-    [ -x "$glaurung" ] || { echo "glaurung not found at $glaurung (tools/setup.sh)" >&2; exit 2; }
-    run_match glaurung "$movetime" "$games" --first-engine "$build/halvmark-uci/halvmark-uci" \
-        --engine "$glaurung" --random-plies 4 --option "Threads=1" \
+# NAME PROGRAM GAMES MOVETIME: halvmark-uci against an outside engine from Debian, no SPRT.
+outside_match() {
+    local name=$1 program=$2 games=$3 movetime=$4
+    [ -x "$program" ] || { echo "$name not found at $program (tools/setup.sh)" >&2; exit 2; }
+    run_match "$name" "$movetime" "$games" --first-engine "$build/halvmark-uci/halvmark-uci" \
+        --engine "$program" --random-plies 4 --option "Threads=1" \
         --option "Move Overhead=$move_overhead" --no-sprt
+}
+
+glaurung_match() {
+    outside_match glaurung /usr/games/glaurung "$1" "$2"
+}
+
+toga_match() {
+    outside_match toga /usr/games/toga2 "$1" "$2"
 }
 
 generation_match() {
@@ -110,6 +124,7 @@ dashboard)
     if [ $# -ge 4 ]; then generation_match "$3" "$4" 2000 100; fi
     glaurung_match "${GLAURUNG_GAMES_100MS:-200}" 100
     glaurung_match "${GLAURUNG_GAMES_1S:-100}" 1000
+    toga_match "${TOGA_GAMES_100MS:-100}" 100
     ;;
 network)
     build=${2:-build}
@@ -121,6 +136,11 @@ glaurung)
     build=${2:-build}
     bench="$build/bench/halvmark-bench"
     glaurung_match "${3:-100}" "${4:-100}"
+    ;;
+toga)
+    build=${2:-build}
+    bench="$build/bench/halvmark-bench"
+    toga_match "${3:-100}" "${4:-100}"
     ;;
 stockfish)
     build=${2:-build}
@@ -134,7 +154,7 @@ stockfish)
         --option "UCI_LimitStrength=true" --option "UCI_Elo=$elo"
     ;;
 *)
-    echo "usage: bench/strength-match.sh generation|glaurung|dashboard|network|stockfish [...]" >&2
+    echo "usage: bench/strength-match.sh generation|glaurung|toga|dashboard|network|stockfish [...]" >&2
     exit 2
     ;;
 esac

@@ -2,13 +2,16 @@
 # One GoogleTest executable; its tests are registered with CTest under the given labels.
 # OWN_MAIN: the sources bring their own main() (e.g. one that creates a QCoreApplication).
 # The test reuses its family's precompiled header (HalvmarkPrecompiled.cmake).
-# Label "engine": runs in the AddressSanitizer build. Label "tsan": runs in the ThreadSanitizer build.
-# With HALVMARK_TEST_LABEL set (the sanitizer builds), suites without that label stay out of the
-# default build and out of CTest (the target still exists, so fragments may configure it).
+# Label "engine": runs in the AddressSanitizer build. Label "tsan": runs in the ThreadSanitizer
+# build. Label "headless": the application's suites without widgets, which run in both.
+# With HALVMARK_TEST_LABEL set to a list of labels (the sanitizer builds), suites carrying none
+# of them stay out of the default build and out of CTest (the target still exists, so fragments
+# may configure it).
 function(halvmark_add_test name)
     cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    halvmark_test_selected(selected ${ARG_LABELS})
     set(skipped FALSE)
-    if(HALVMARK_TEST_LABEL AND NOT HALVMARK_TEST_LABEL IN_LIST ARG_LABELS)
+    if(NOT selected)
         set(skipped TRUE)
         add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
     else()
@@ -35,4 +38,19 @@ function(halvmark_add_test name)
         "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${ARG_LABELS}\")\n"
         "endforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
+endfunction()
+
+# halvmark_test_selected(OUT LABEL...): whether a test with these labels belongs to this build
+# (every test does unless HALVMARK_TEST_LABEL names labels).
+function(halvmark_test_selected out)
+    set(selected TRUE)
+    if(HALVMARK_TEST_LABEL)
+        set(selected FALSE)
+        foreach(label IN LISTS ARGN)
+            if(label IN_LIST HALVMARK_TEST_LABEL)
+                set(selected TRUE)
+            endif()
+        endforeach()
+    endif()
+    set(${out} ${selected} PARENT_SCOPE)
 endfunction()

@@ -1,4 +1,5 @@
 #include "ReleaseTool.h"
+#include "ProgramIsa.h"
 
 #include "bundle/BundleError.h"
 #include "bundle/CodeSignature.h"
@@ -26,6 +27,9 @@
 
 #ifndef HALVMARK_UPDATE_HOST
 #define HALVMARK_UPDATE_HOST "halvmark.app"
+#endif
+#ifndef HALVMARK_BASELINE_ISA_LEVEL
+#define HALVMARK_BASELINE_ISA_LEVEL 2
 #endif
 
 namespace halvmark::release {
@@ -143,6 +147,16 @@ ReleaseOutput makeRelease(const BundleOptions& options) {
     const auto publicKey = bundle::ed25519PublicKey(options.privateKeyPem);
     if (!publicKey) fail("Der private Schlüssel ist kein Ed25519-Schlüssel.");
     if (!bundle::isPlainName(options.team)) fail("Ungültiger Teamname: " + options.team);
+    // A bundle goes to every user's machine; one tuned to the building machine's processor
+    // would not start on older ones.
+    const auto tooNew = programsAboveBaseline(options.appPath, HALVMARK_BASELINE_ISA_LEVEL);
+    if (!tooNew.empty()) {
+        std::string reasons;
+        for (const auto& reason : tooNew) reasons += (reasons.empty() ? "" : "; ") + reason;
+        fail("Dieser Build taugt nicht als Release: " + reasons + ". Ein Release wird für " +
+             isaLevelName(HALVMARK_BASELINE_ISA_LEVEL) +
+             " gebaut (cmake --workflow --preset release).");
+    }
 
     bundle::makePrivateDirectories(options.outFolder);
     std::string work = options.outFolder + "/.release-XXXXXX";

@@ -558,12 +558,10 @@ void UpdateService::verifyDownload(const UpdateInfo& info, const QString& folder
             PrepareOutcome outcome =
                 verifyOnWorker(info, bundlePath, keyring, folder, temporary, image, hooks);
             preparing.reset();
-            QMetaObject::invokeMethod(
-                guard.data(),
-                [guard, done, outcome] {
-                    if (guard) done(outcome);
-                },
-                Qt::QueuedConnection);
+            // The guard is asked on the GUI thread only: the service may go while this runs.
+            app::postToGuiThread([guard, done, outcome] {
+                if (guard) done(outcome);
+            });
         });
 }
 

@@ -301,12 +301,9 @@ JobHandle SolverViewModel::registerJob() {
 
 void SolverViewModel::postToGui(QPointer<SolverViewModel> target,
                                 std::function<void(SolverViewModel&)> completion) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [target = std::move(target), completion = std::move(completion)] {
-            if (SolverViewModel* model = target.data()) completion(*model);
-        },
-        Qt::QueuedConnection);
+    postToGuiThread([target = std::move(target), completion = std::move(completion)] {
+        if (SolverViewModel* model = target.data()) completion(*model);
+    });
 }
 
 bool SolverViewModel::isCurrent(const JobHandle& job,

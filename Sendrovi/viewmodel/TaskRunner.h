@@ -1,17 +1,22 @@
 #pragma once
 
 // Where the workspace's long jobs run. A job's work runs on a worker; it returns its result to
-// the GUI thread itself (a queued call checked against a QPointer, the job's cancelled flag
+// the GUI thread itself (postToGuiThread, checked against a QPointer, the job's cancelled flag
 // and the position generation). Tests use the manual runner to decide when work runs.
-
-#include <QThreadPool>
+//
+// Work and results cross threads through queues under our own mutexes, never through Qt's
+// thread pool or a queued call's captures: Qt orders those with locks of its own, which
+// ThreadSanitizer cannot see (Qt is not built with it), so every hand-over would read as a race.
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <thread>
+#include <vector>
 
 namespace sendrovi::app {
 
@@ -41,17 +46,31 @@ public:
     virtual void waitForAll() = 0;
 };
 
-// Work on a thread pool of its own, so waiting never waits for strangers.
+// Work on threads of its own, so waiting never waits for strangers: at most four (searches run
+// their own helper threads), started as work queues up and kept until the runner ends.
 class ThreadPoolTaskRunner final : public TaskRunner {
 public:
-    ThreadPoolTaskRunner();
-    ~ThreadPoolTaskRunner() override;
+    ThreadPoolTaskRunner() = default;
+    ~ThreadPoolTaskRunner() override; // waits for every started work
     void start(std::function<void()> work) override;
     void waitForAll() override;
 
 private:
-    QThreadPool pool_;
+    void serve(std::stop_token stop);
+
+    static constexpr std::size_t maxThreads = 4;
+    std::mutex mutex_;
+    std::condition_variable_any workQueued_;
+    std::condition_variable allDone_;
+    std::deque<std::function<void()>> queue_;
+    std::size_t idle_ = 0;    // threads waiting for work
+    std::size_t running_ = 0; // works being run
+    std::vector<std::jthread> threads_; // last, so they are stopped and joined first
 };
+
+// Runs `work` on the GUI thread from any thread, after the events already waiting there, in the
+// order of the calls. Needs the application object.
+void postToGuiThread(std::function<void()> work);
 
 // Keeps work until the test runs it, on the test's own thread.
 class ManualTaskRunner final : public TaskRunner {

@@ -6,8 +6,9 @@ halvmark_add_test(app_localization_tests
         ${CMAKE_CURRENT_LIST_DIR}/localization/NetworkErrorTextTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/localization/TranslationTableTests.cpp
     LIBS SendroviText SendroviTranslationTables
-    LABELS app)
-if(NOT HALVMARK_TEST_LABEL OR HALVMARK_TEST_LABEL STREQUAL "app")
+    LABELS app headless)
+halvmark_test_selected(selected app)
+if(selected)
     add_test(NAME translation_tables_complete
         COMMAND halvmark-translations check --lupdate ${HALVMARK_LUPDATE}
                 --source ${CMAKE_SOURCE_DIR}/Sendrovi --source ${CMAKE_SOURCE_DIR}/SendroviEngine

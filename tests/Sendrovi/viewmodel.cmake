@@ -24,7 +24,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/NotificationTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerVerdictTests.cpp
     LIBS SendroviTestSupport SendroviTestMainGui
-    LABELS app)
+    LABELS app headless)
 set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)
 # Editor, PGN and export commands of the workspace.
 target_sources(app_viewmodel_tests PRIVATE

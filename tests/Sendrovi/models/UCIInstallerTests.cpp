@@ -1,8 +1,11 @@
 #include "models/UCIInstaller.h"
 
+#include "TestEngines.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -110,4 +113,26 @@ TEST(UCIInstaller, InstallsIntoBinOfTheHomeFolder) {
 TEST(UCIInstaller, DefaultSourceIsTheHelpersFolderBesideTheProgram) {
     EXPECT_TRUE(UCIInstaller::defaultSourcePath().endsWith("/Helpers/halvmark-uci"));
     EXPECT_FALSE(UCIInstaller::defaultSourcePath().contains("/../"));
+}
+
+// The menu installs the engine the bundle carries: the copy in ~/bin must start on its own,
+// away from the build tree, with nothing set in its environment.
+TEST(UCIInstaller, InstalledEngineRunsOnItsOwn) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const UCIInstallResult result = UCIInstaller::install(kHalvmarkUCI, home.path());
+    ASSERT_TRUE(result.success) << result.message.toStdString();
+
+    QProcess engine;
+    engine.setProcessEnvironment(QProcessEnvironment());
+    engine.setWorkingDirectory(home.path());
+    engine.start(home.filePath("bin/halvmark-uci"), {});
+    ASSERT_TRUE(engine.waitForStarted()) << engine.errorString().toStdString();
+    engine.write("uci\nisready\nquit\n");
+    ASSERT_TRUE(engine.waitForFinished(60000));
+    EXPECT_EQ(engine.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(engine.exitCode(), 0);
+    const QByteArray output = engine.readAllStandardOutput();
+    EXPECT_TRUE(output.contains("\nuciok\n")) << output.toStdString();
+    EXPECT_TRUE(output.endsWith("readyok\n")) << output.toStdString();
 }

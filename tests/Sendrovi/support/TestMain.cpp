@@ -16,6 +16,19 @@ using TestApplication = QCoreApplication;
 
 #include <csignal>
 
+#if defined(__SANITIZE_THREAD__)
+// Qt is not built with ThreadSanitizer: what Qt's own code does through the calls the sanitizer
+// intercepts (allocating, freeing, copying, the event loop's wake-ups through GLib) is ordered
+// by Qt's locks, which it cannot see. Those calls are left unchecked; everything our code does,
+// also on threads Qt started, is still checked.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libQt6Core.so.6\n"
+           "called_from_lib:libQt6Gui.so.6\n"
+           "called_from_lib:libQt6Network.so.6\n"
+           "called_from_lib:libglib-2.0.so.0\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // An outside engine or a peer that quits while being written to must not end the run.

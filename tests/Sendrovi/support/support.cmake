@@ -8,8 +8,18 @@ add_library(SendroviTestSupport STATIC
 )
 target_include_directories(SendroviTestSupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(SendroviTestSupport PUBLIC SendroviCore Qt6::Network)
-target_compile_definitions(SendroviTestSupport PRIVATE
-    HALVMARK_UCI_PATH="$<TARGET_FILE:halvmark-uci>")
+# The UCI engine the tests drive as an outside program. A sanitizer build names an
+# uninstrumented one (scripts/test.sh: the release build's): as another process it is only a
+# peer of the code under test, and instrumented it takes longer to answer "isready" than the
+# client waits.
+set(HALVMARK_TEST_UCI_ENGINE "" CACHE FILEPATH
+    "UCI engine the application's tests drive (default: this build's halvmark-uci)")
+if(HALVMARK_TEST_UCI_ENGINE)
+    set(test_uci_engine ${HALVMARK_TEST_UCI_ENGINE})
+else()
+    set(test_uci_engine $<TARGET_FILE:halvmark-uci>)
+endif()
+target_compile_definitions(SendroviTestSupport PRIVATE HALVMARK_UCI_PATH="${test_uci_engine}")
 set_target_properties(SendroviTestSupport PROPERTIES AUTOMOC ON)
 add_dependencies(SendroviTestSupport halvmark-uci)
 
@@ -29,3 +39,8 @@ endforeach()
 target_link_libraries(SendroviTestMainCore PUBLIC Qt6::Core)
 target_link_libraries(SendroviTestMainGui PUBLIC Qt6::Gui)
 target_link_libraries(SendroviTestMainWidgets PUBLIC Qt6::Widgets)
+# Labelled builds (the sanitizer builds) run no widget suite and leave the widgets unbuilt.
+if(HALVMARK_TEST_LABEL)
+    set_target_properties(SendroviWidgetTestSupport SendroviTestMainWidgets PROPERTIES
+        EXCLUDE_FROM_ALL ON)
+endif()

@@ -1,0 +1,20 @@
+# cmake -DREADELF=… -DPROGRAM=… -DALLOWED=soname,… -P ProgramNeeds.cmake
+# Fails when the program needs a shared library outside ALLOWED.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" ALLOWED "${ALLOWED}")
+execute_process(COMMAND ${READELF} --dynamic ${PROGRAM}
+    OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${READELF} could not read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]+\\]" entries "${dynamic}")
+if(NOT entries)
+    message(FATAL_ERROR "${PROGRAM} lists no shared library at all")
+endif()
+foreach(entry IN LISTS entries)
+    string(REGEX REPLACE ".*\\[([^]]+)\\]" "\\1" library "${entry}")
+    message(STATUS "needs ${library}")
+    if(NOT library IN_LIST ALLOWED)
+        message(FATAL_ERROR "${PROGRAM} needs ${library}, which not every machine has")
+    endif()
+endforeach()
