@@ -128,11 +128,16 @@ TEST(UCIInstaller, InstalledEngineRunsOnItsOwn) {
     engine.setWorkingDirectory(home.path());
     engine.start(home.filePath("bin/halvmark-uci"), {});
     ASSERT_TRUE(engine.waitForStarted()) << engine.errorString().toStdString();
-    engine.write("uci\nisready\nquit\n");
+    // As a GUI does: quit only after readyok, since quit abandons a table still being made.
+    engine.write("uci\nisready\n");
+    QByteArray output;
+    while (!output.endsWith("readyok\n") && engine.waitForReadyRead(60000))
+        output += engine.readAllStandardOutput();
+    engine.write("quit\n");
     ASSERT_TRUE(engine.waitForFinished(60000));
     EXPECT_EQ(engine.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(engine.exitCode(), 0);
-    const QByteArray output = engine.readAllStandardOutput();
+    output += engine.readAllStandardOutput();
     EXPECT_TRUE(output.contains("\nuciok\n")) << output.toStdString();
     EXPECT_TRUE(output.endsWith("readyok\n")) << output.toStdString();
 }
