@@ -299,12 +299,15 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     group_->setExclusive(true);
-    // The chosen segment must stand out from the others in every style.
+    // The chosen segment must stand out from the others in every style. Its own border hides
+    // the style's focus frame, and arrow keys move focus and choice together, so the focused
+    // segment is the chosen one: it draws a darker ring of its own.
     setStyleSheet(
         QStringLiteral("QPushButton{padding:3px 10px;}"
                        "QPushButton:checked{background:%1;color:white;border:1px solid %1;"
-                       "border-radius:3px;}")
-            .arg(colours::accent().name()));
+                       "border-radius:3px;}"
+                       "QPushButton:checked:focus{border:2px solid %2;padding:2px 9px;}")
+            .arg(colours::accent().name(), colours::accent().darker(170).name()));
     for (int i = 0; i < titles.size(); ++i) {
         auto* button = new QPushButton(titles[i], this);
         button->setCheckable(true);
