@@ -128,8 +128,24 @@ QFont styledFont(TextStyle style, bool bold, bool monospaced) {
     return font;
 }
 
+namespace {
+
+// Accented capitals ("É", "À") reach a pixel above the font's ascent in common Linux fonts
+// (DejaVu Sans); a label exactly one line high clipped their accents ("Evalué par").
+void keepRoomForAccents(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label) return;
+    QMargins margins = label->contentsMargins();
+    if (margins.top() >= 1) return;
+    margins.setTop(1);
+    label->setContentsMargins(margins);
+}
+
+} // namespace
+
 void applyStyle(QWidget* widget, TextStyle style, bool bold, bool monospaced) {
     widget->setFont(styledFont(style, bold, monospaced));
+    keepRoomForAccents(widget);
 }
 
 void setFontScale(QWidget* widget, double scale, bool bold) {
@@ -137,6 +153,7 @@ void setFontScale(QWidget* widget, double scale, bool bold) {
     if (font.pointSizeF() > 0) font.setPointSizeF(QApplication::font().pointSizeF() * scale);
     font.setBold(bold);
     widget->setFont(font);
+    keepRoomForAccents(widget);
 }
 
 void setMonospaced(QWidget* widget, double scale, bool bold) {

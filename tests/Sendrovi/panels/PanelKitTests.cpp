@@ -3,10 +3,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace sendrovi::panels;
 
@@ -25,4 +30,26 @@ TEST(SegmentedControlFocus, TheFocusedChosenSegmentLooksDifferent) {
     ASSERT_TRUE(chosen->hasFocus());
     const QImage focused = chosen->grab().toImage();
     EXPECT_NE(focused, unfocused);
+}
+
+// Accented capitals stand a pixel above the font's ascent: "Évalué par" lost its accent in a
+// label one line high.
+TEST(LabelText, AccentedCapitalsFitInsideTheLabel) {
+    const std::pair<const char*, std::function<void(QLabel*)>> styles[] = {
+        {"caption", [](QLabel* label) { setFontScale(label, 0.85); }},
+        {"body", [](QLabel* label) { setFontScale(label, 1.0); }},
+        {"headline", [](QLabel* label) { applyStyle(label, TextStyle::headline, true); }},
+    };
+    for (const auto& [name, style] : styles) {
+        std::unique_ptr<QLabel> label(plainTextLabel(QStringLiteral("Évalué par Halvmark"), nullptr));
+        style(label.get());
+        label->resize(label->sizeHint());
+        const QFontMetrics metrics(label->font());
+        const QRect contents = label->contentsRect();
+        // Where QLabel puts the baseline of one line centred in its contents.
+        const int baseline =
+            contents.top() + (contents.height() - metrics.height()) / 2 + metrics.ascent();
+        const int glyphTop = baseline + metrics.tightBoundingRect(QStringLiteral("ÉÀ")).top();
+        EXPECT_GE(glyphTop, 0) << name;
+    }
 }
