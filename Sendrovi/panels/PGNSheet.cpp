@@ -175,6 +175,8 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     editor_ = new QPlainTextEdit(importPage);
     editor_->setObjectName(QStringLiteral("pgnInput"));
     setMonospaced(editor_);
+    // A tab means nothing in PGN; Tab must lead on to the load button for keyboard users.
+    editor_->setTabChangesFocus(true);
     connect(editor_, &QPlainTextEdit::textChanged, this,
             [this] { load_->setEnabled(!editor_->toPlainText().trimmed().isEmpty()); });
     importColumn->addWidget(editor_, 1);

@@ -128,8 +128,24 @@ QFont styledFont(TextStyle style, bool bold, bool monospaced) {
     return font;
 }
 
+namespace {
+
+// Accented capitals ("É", "À") reach a pixel above the font's ascent in common Linux fonts
+// (DejaVu Sans); a label exactly one line high clipped their accents ("Evalué par").
+void keepRoomForAccents(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label) return;
+    QMargins margins = label->contentsMargins();
+    if (margins.top() >= 1) return;
+    margins.setTop(1);
+    label->setContentsMargins(margins);
+}
+
+} // namespace
+
 void applyStyle(QWidget* widget, TextStyle style, bool bold, bool monospaced) {
     widget->setFont(styledFont(style, bold, monospaced));
+    keepRoomForAccents(widget);
 }
 
 void setFontScale(QWidget* widget, double scale, bool bold) {
@@ -137,6 +153,7 @@ void setFontScale(QWidget* widget, double scale, bool bold) {
     if (font.pointSizeF() > 0) font.setPointSizeF(QApplication::font().pointSizeF() * scale);
     font.setBold(bold);
     widget->setFont(font);
+    keepRoomForAccents(widget);
 }
 
 void setMonospaced(QWidget* widget, double scale, bool bold) {
@@ -299,12 +316,15 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     group_->setExclusive(true);
-    // The chosen segment must stand out from the others in every style.
+    // The chosen segment must stand out from the others in every style. Its own border hides
+    // the style's focus frame, and arrow keys move focus and choice together, so the focused
+    // segment is the chosen one: it draws a darker ring of its own.
     setStyleSheet(
         QStringLiteral("QPushButton{padding:3px 10px;}"
                        "QPushButton:checked{background:%1;color:white;border:1px solid %1;"
-                       "border-radius:3px;}")
-            .arg(colours::accent().name()));
+                       "border-radius:3px;}"
+                       "QPushButton:checked:focus{border:2px solid %2;padding:2px 9px;}")
+            .arg(colours::accent().name(), colours::accent().darker(170).name()));
     for (int i = 0; i < titles.size(); ++i) {
         auto* button = new QPushButton(titles[i], this);
         button->setCheckable(true);

@@ -444,6 +444,8 @@ QWidget* SettingsWindow::buildEngineTab() {
     options_ = new QPlainTextEdit(optionsBox);
     options_->setObjectName(QStringLiteral("engineOptions"));
     options_->setFixedHeight(70);
+    // One option a line: Tab leads on to the next control instead of typing a tab.
+    options_->setTabChangesFocus(true);
     options_->setFont(styledFont(TextStyle::body, false, true));
     options_->setAccessibleName(localized("Optionen der externen Engine"));
     optionsColumn->addWidget(optionsTitle);

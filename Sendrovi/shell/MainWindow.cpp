@@ -96,6 +96,18 @@ void addSectionTitle(QMenu* menu, const QString& title) {
     menu->addAction(action);
 }
 
+// The settings, help and about windows have no button that closes them: Escape and the
+// desktop's close key (Strg+W) do, so keyboard users are not left with the window manager's keys.
+void closeWithKeys(QWidget* window) {
+    auto* close = new QAction(window);
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape)};
+    keys += QKeySequence::keyBindings(QKeySequence::Close);
+    close->setShortcuts(keys);
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
+    window->addAction(close);
+}
+
 } // namespace
 
 MainWindow::MainWindow(SolverViewModel& viewModel, kit::PanelSlots panels, kit::UpdateHooks updates,
@@ -528,6 +540,7 @@ QWidget* MainWindow::raiseOrCreate(QPointer<QWidget>& slot, const kit::PanelFact
         }
         window->setParent(this, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        closeWithKeys(window);
         window->setObjectName(QLatin1String(objectName));
         window->setWindowTitle(title);
         slot = window;
@@ -542,6 +555,7 @@ QWidget* MainWindow::openAbout() {
     if (!about_) {
         auto* about = new AboutWindow(this);
         about->setAttribute(Qt::WA_DeleteOnClose);
+        closeWithKeys(about);
         about_ = about;
     }
     about_->show();

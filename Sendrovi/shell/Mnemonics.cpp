@@ -12,15 +12,20 @@ namespace sendrovi::shell {
 
 namespace {
 
-// The position of the letter to mark: a word's first letter first, then any letter.
+// The position of the letter to mark: a word's first letter first, then any letter. Letters
+// a to z come before accented ones, which many keyboards cannot type ("Édition" takes the d).
 std::optional<qsizetype> freeLetter(const QString& text, const std::set<QChar>& used) {
     const auto isFree = [&](qsizetype i) {
         return text[i].isLetter() && !used.contains(text[i].toLower());
     };
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if ((i == 0 || !text[i - 1].isLetterOrNumber()) && isFree(i)) return i;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (isFree(i)) return i;
+    const auto onEveryKeyboard = [&](qsizetype i) { return text[i].unicode() < 0x80; };
+    const auto wordStart = [&](qsizetype i) { return i == 0 || !text[i - 1].isLetterOrNumber(); };
+    for (const bool anyLetter : {false, true}) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if ((anyLetter || onEveryKeyboard(i)) && wordStart(i) && isFree(i)) return i;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if ((anyLetter || onEveryKeyboard(i)) && isFree(i)) return i;
+    }
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@ halvmark_add_test(app_panels_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/panels/GameSheetTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/MainWindowPanelsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/PanelFormattingTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/panels/PanelKitTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/PanelWidthTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/PlayPanelTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/PuzzleSheetTests.cpp

@@ -99,6 +99,15 @@ TEST_F(Sheets, OneLegalGameLoadsAndCloses) {
     EXPECT_EQ(viewModel->pgnImportError(), std::nullopt);
 }
 
+// Tab in the PGN field moves on to the buttons instead of typing a tab: no keyboard trap.
+TEST_F(Sheets, TabLeavesThePGNField) {
+    PGNSheet* sheet = openPGNSheet();
+    sheet->selectTab(1);
+    sheet->editor()->setPlainText(QStringLiteral("1. e4"));
+    QTest::keyClick(sheet->editor(), Qt::Key_Tab);
+    EXPECT_EQ(sheet->editor()->toPlainText(), QStringLiteral("1. e4"));
+}
+
 TEST_F(Sheets, IllegalMoveShowsTheErrorLineThenTheWindowAlert) {
     PGNSheet* sheet = openPGNSheet();
     sheet->selectTab(1);

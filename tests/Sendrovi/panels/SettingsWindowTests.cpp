@@ -231,6 +231,16 @@ TEST_F(Settings, EngineChoiceTestsTheConnectionAndNamesUnknownOptions) {
     EXPECT_EQ(viewModel->uciEnginePath(), kHalvmarkUCI);
 }
 
+// One option a line: Tab moves on to the next control instead of typing a tab.
+TEST_F(Settings, TabLeavesTheEngineOptionsField) {
+    auto& w = window();
+    auto* options = w.control<QPlainTextEdit>("engineOptions");
+    options->setPlainText(QStringLiteral("Hash = 16"));
+    QTest::keyClick(options, Qt::Key_Tab);
+    EXPECT_EQ(options->toPlainText(), QStringLiteral("Hash = 16"));
+    EXPECT_EQ(viewModel->uciEngineOptions(), QStringLiteral("Hash = 16"));
+}
+
 TEST_F(Settings, EngineFailuresEndInTheErrorRow) {
     sendrovi::testing::FakeEngines fakes;
     auto& w = window();

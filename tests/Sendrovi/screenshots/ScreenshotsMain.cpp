@@ -18,6 +18,7 @@
 #include "panels/SolutionTreeView.h"
 #include "panels/SolverPanels.h"
 #include "panels/TrainerPanels.h"
+#include "models/UCIInstaller.h"
 #include "rules/Move.h"
 #include "rules/Square.h"
 #include "shell/AboutWindow.h"
@@ -34,6 +35,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,6 +45,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -244,6 +248,36 @@ void shootAll(QSize windowSize) {
         window.languageMenu()->mapToGlobal(QPoint(0, window.languageMenu()->height())));
     shoot(languages, "language-menu");
     languages->hide();
+
+    // The menu bar's menus with their mnemonics and keys.
+    const char* menuNames[] = {"menu-file", "menu-edit", "menu-mode", "menu-help"};
+    const QList<QAction*> menuTitles = window.menuBar()->actions();
+    for (int i = 0; i < menuTitles.size() && i < 4; ++i) {
+        QMenu* menu = menuTitles[i]->menu();
+        if (!menu) continue;
+        menu->popup(window.mapToGlobal(window.menuBar()->actionGeometry(menuTitles[i]).bottomLeft()));
+        shoot(menu, menuNames[i]);
+        menu->hide();
+    }
+
+    // The restart question after a change of language and both installer reports.
+    // The question runs modally: shot and answered from inside its own event loop.
+    QTimer::singleShot(0, &window, [] {
+        if (QWidget* question = QApplication::activeModalWidget()) {
+            shoot(question, "alert-restart");
+            question->close();
+        }
+    });
+    window.languageMenu()->askRestart();
+    QTemporaryDir installHome;
+    for (const QString& source : {kHalvmarkUCI, installHome.filePath(QStringLiteral("missing"))}) {
+        const app::UCIInstallResult result = app::UCIInstaller::install(source, installHome.path());
+        QMessageBox* alert =
+            shell::MainWindow::installResultAlert(result.success, result.message, &window);
+        alert->show();
+        shoot(alert, result.success ? "alert-install-success" : "alert-install-failed");
+        delete alert;
+    }
 
     shootPlayPanels(window, viewModel);
     const auto solveAndWait = [&] {

@@ -75,8 +75,11 @@ TEST(Mnemonics, EachTextGetsAFreeLetterPreferablyAWordStart) {
         // A taken first letter passes to the next word's, then to any letter.
         {{"Diagramm kopieren", "Diagramm als Bild sichern …", "Dame"},
          {"&Diagramm kopieren", "Diagramm &als Bild sichern …", "Da&me"}},
-        // Letter case does not make a second letter; umlauts count as letters.
-        {{"Über Halvmark", "über", "Ü"}, {"&Über Halvmark", "ü&ber", "Ü"}},
+        // Letter case does not make a second letter.
+        {{"Modus", "mode", "M"}, {"&Modus", "m&ode", "M"}},
+        // Letters every keyboard has come before accented ones, which stay the last resort.
+        {{"Fichier", "Édition", "À propos", "Über Halvmark", "Ü"},
+         {"&Fichier", "É&dition", "À &propos", "Über &Halvmark", "&Ü"}},
         // A literal "&" stays one.
         {{"Tom & Jerry", "Tim"}, {"&Tom && Jerry", "T&im"}},
     };

@@ -13,11 +13,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace sendrovi;
 using namespace sendrovi::shell;
@@ -446,6 +449,28 @@ TEST_F(MainWindowTest, AboutAndHelpAreSingleWindows) {
     EXPECT_TRUE(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// Settings, help and about have no close button of their own; a keyboard user closes them
+// with Escape or Strg+W.
+TEST_F(MainWindowTest, EscapeAndCtrlWCloseTheSecondaryWindows) {
+    MainWindow& main = makeWindow();
+    const std::pair<QKeySequence, std::function<QWidget*()>> cases[] = {
+        {QKeySequence(Qt::Key_Escape), [&] { return main.openSettings(); }},
+        {QKeySequence(Qt::Key_Escape), [&] { return main.openHelp(); }},
+        {QKeySequence(Qt::Key_Escape), [&] { return main.openAbout(); }},
+        {QKeySequence(QStringLiteral("Ctrl+W")), [&] { return main.openHelp(); }},
+    };
+    for (const auto& [key, open] : cases) {
+        QPointer<QWidget> window = open();
+        ASSERT_TRUE(window);
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keySequence(window, key);
+        EXPECT_TRUE(!window || !window->isVisible())
+            << window->objectName().toStdString() << " " << key.toString().toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(BoardToolbarState, TextsOfALinePosition) {
