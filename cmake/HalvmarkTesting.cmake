@@ -1,7 +1,8 @@
 # halvmark_add_test(NAME [OWN_MAIN] SOURCES ... [LIBS ...] [LABELS ...])
 # One GoogleTest executable; its tests are registered with CTest under the given labels.
 # OWN_MAIN: the sources bring their own main() (e.g. one that creates a QCoreApplication).
-# The test reuses its family's precompiled header (HalvmarkPrecompiled.cmake).
+# Every test links HalvmarkTestSupport (tests/support). The test reuses its family's precompiled
+# header (HalvmarkPrecompiled.cmake).
 # Label "engine": runs in the AddressSanitizer build. Label "tsan": runs in the ThreadSanitizer
 # build. Label "headless": the application's suites without widgets, which run in both.
 # With HALVMARK_TEST_LABEL set to a list of labels (the sanitizer builds), suites carrying none
@@ -17,7 +18,7 @@ function(halvmark_add_test name)
     else()
         add_executable(${name} ${ARG_SOURCES})
     endif()
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} HalvmarkTestSupport GTest::gtest GTest::gmock)
     if(NOT ARG_OWN_MAIN)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()

@@ -26,6 +26,11 @@ struct SignatureCase {
     const char* expectedError; // a part of the error text
 };
 
+// A case is shown by its name, not by its bytes.
+void PrintTo(const SignatureCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 void signA(const std::string& app) {
     halvmark::testing::sign(app, keyA());
 }

@@ -99,6 +99,11 @@ struct HostileCase {
     std::function<void(const std::string& archivePath, const std::string& outside)> write;
 };
 
+// A case is shown by its name, not by its bytes.
+void PrintTo(const HostileCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const HostileCase hostileCases[] = {
     {"dotDot",
      [](const std::string& p, const std::string&) {

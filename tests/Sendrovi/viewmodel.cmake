@@ -1,6 +1,7 @@
 halvmark_add_test(app_viewmodel_tests OWN_MAIN
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ViewModelHarness.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SignalCounter.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/ConstructionTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/SettingsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TaskRuleTests.cpp

@@ -16,7 +16,7 @@
 
 using namespace sendrovi;
 using sendrovi::evaltest::colourMirror;
-using sendrovi::evaltest::fromFEN;
+using sendrovi::testing::positionFromFEN;
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST(ClassicEvaluation, WorkedValuesWithAndWithoutPawnTable) {
     const Evaluation evaluation;
     PawnHashTable table;
     for (const WorkedCase& c : workedCases) {
-        const Position position = fromFEN(c.fen);
+        const Position position = positionFromFEN(c.fen);
         EXPECT_EQ(evaluation.evaluate(position), c.expected) << c.fen;
         EXPECT_EQ(evaluation.evaluate(position, &table), c.expected) << c.fen << " (pawn table)";
         EXPECT_EQ(evaluation.evaluate(position, &table), c.expected) << c.fen << " (cached)";
@@ -99,7 +99,7 @@ TEST(ClassicEvaluation, ColourMirrorGivesTheSameScore) {
     const Evaluation evaluation;
     for (const WorkedCase& c : workedCases) {
         const std::string mirrored = colourMirror(c.fen);
-        EXPECT_EQ(evaluation.evaluate(fromFEN(mirrored)), c.expected) << mirrored;
+        EXPECT_EQ(evaluation.evaluate(positionFromFEN(mirrored)), c.expected) << mirrored;
     }
     const char* more[] = {
         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
@@ -109,8 +109,8 @@ TEST(ClassicEvaluation, ColourMirrorGivesTheSameScore) {
         "6k1/8/8/8/8/8/1P6/1R4K1 w - - 0 1",
     };
     for (const char* fen : more)
-        EXPECT_EQ(evaluation.evaluate(fromFEN(fen)),
-                  evaluation.evaluate(fromFEN(colourMirror(fen))))
+        EXPECT_EQ(evaluation.evaluate(positionFromFEN(fen)),
+                  evaluation.evaluate(positionFromFEN(colourMirror(fen))))
             << fen;
 }
 
@@ -127,8 +127,8 @@ TEST(ClassicEvaluation, PressureOnTheKingZone) {
         {"6k1/5ppp/4N3/7Q/8/8/8/4K3 b - - 0 1", -960}, // knight and queen, Black to move
     };
     for (const WorkedCase& c : cases) {
-        EXPECT_EQ(evaluation.evaluate(fromFEN(c.fen)), c.expected) << c.fen;
-        EXPECT_EQ(evaluation.evaluate(fromFEN(colourMirror(c.fen))), c.expected)
+        EXPECT_EQ(evaluation.evaluate(positionFromFEN(c.fen)), c.expected) << c.fen;
+        EXPECT_EQ(evaluation.evaluate(positionFromFEN(colourMirror(c.fen))), c.expected)
             << colourMirror(c.fen);
     }
 }
@@ -138,24 +138,24 @@ TEST(ClassicEvaluation, DrawishMaterialRule) {
     // Bishop (lead 330) and knight (320) alone are divided by 8, a rook (500) is not; with a
     // pawn for the strong side nothing is divided. Compare against the same material with a
     // pawn, which only adds the pawn's own terms: the pawnless score must be far smaller.
-    const int knight = evaluation.evaluate(fromFEN("8/8/4k3/8/8/2N5/4K3/8 w - - 0 1"));
-    const int rook = evaluation.evaluate(fromFEN("8/8/4k3/8/8/2R5/4K3/8 w - - 0 1"));
-    const int knightAndPawn = evaluation.evaluate(fromFEN("8/8/4k3/8/8/2N5/P3K3/8 w - - 0 1"));
+    const int knight = evaluation.evaluate(positionFromFEN("8/8/4k3/8/8/2N5/4K3/8 w - - 0 1"));
+    const int rook = evaluation.evaluate(positionFromFEN("8/8/4k3/8/8/2R5/4K3/8 w - - 0 1"));
+    const int knightAndPawn = evaluation.evaluate(positionFromFEN("8/8/4k3/8/8/2N5/P3K3/8 w - - 0 1"));
     EXPECT_GT(knight, 0);
     EXPECT_LT(knight, 60);
     EXPECT_GT(rook, 400);
     EXPECT_GT(knightAndPawn, 300);
     // Rook against bishop: lead 170, scaled; the stronger side without pawns.
-    const int rookVsBishop = evaluation.evaluate(fromFEN("8/8/4k3/5b2/8/2R5/4K3/8 w - - 0 1"));
+    const int rookVsBishop = evaluation.evaluate(positionFromFEN("8/8/4k3/5b2/8/2R5/4K3/8 w - - 0 1"));
     EXPECT_GT(rookVsBishop, 0);
     EXPECT_LT(rookVsBishop, 60);
 }
 
 TEST(ClassicEvaluation, OppositeBishopsRuleNeedsOppositeColoursAndNoOtherPieces) {
     const Evaluation evaluation;
-    const int opposite = evaluation.evaluate(fromFEN("8/5pk1/6p1/2b5/8/1B4P1/5PKP/8 w - - 0 1"));
+    const int opposite = evaluation.evaluate(positionFromFEN("8/5pk1/6p1/2b5/8/1B4P1/5PKP/8 w - - 0 1"));
     // Bishop c5 moved to d6 (same colour as b3): no scaling, so a clearly larger score.
-    const int sameColour = evaluation.evaluate(fromFEN("8/5pk1/3b2p1/8/8/1B4P1/5PKP/8 w - - 0 1"));
+    const int sameColour = evaluation.evaluate(positionFromFEN("8/5pk1/3b2p1/8/8/1B4P1/5PKP/8 w - - 0 1"));
     EXPECT_EQ(opposite, 35);
     EXPECT_GT(sameColour, opposite);
 }
@@ -166,18 +166,18 @@ TEST(ClassicEvaluation, NonZeroResultsKeepTheirSignUnderScaling) {
     const char* fens[] = {"8/8/4k3/8/8/2B5/4K3/8 w - - 0 1", "8/8/4k3/8/8/2B5/4K3/8 b - - 0 1",
                           "8/8/4k3/3n4/8/8/4K3/8 w - - 0 1", "8/8/4k3/5b2/8/2R5/4K3/8 b - - 0 1"};
     for (const char* fen : fens) {
-        const Position position = fromFEN(fen);
-        const Position flipped = fromFEN(colourMirror(fen));
+        const Position position = positionFromFEN(fen);
+        const Position flipped = positionFromFEN(colourMirror(fen));
         EXPECT_EQ(evaluation.evaluate(position), evaluation.evaluate(flipped)) << fen;
     }
-    EXPECT_LT(evaluation.evaluate(fromFEN("8/8/4k3/3n4/8/8/4K3/8 w - - 0 1")), 0);
+    EXPECT_LT(evaluation.evaluate(positionFromFEN("8/8/4k3/3n4/8/8/4K3/8 w - - 0 1")), 0);
 }
 
 TEST(ClassicEvaluation, WeightsChangeTheScore) {
     EvalWeights heavierPair = EvalWeights::standard();
     heavierPair[EvalWeights::Parameter::bishopPairMg] += 24;
     heavierPair[EvalWeights::Parameter::bishopPairEg] += 24;
-    const Position position = fromFEN("4k3/pppppppp/8/8/8/8/PPPPPPPP/2B1KB2 w - - 0 1");
+    const Position position = positionFromFEN("4k3/pppppppp/8/8/8/8/PPPPPPPP/2B1KB2 w - - 0 1");
     // Both phases gain 24, so the blended score gains exactly 24.
     EXPECT_EQ(Evaluation(heavierPair).evaluate(position), Evaluation().evaluate(position) + 24);
 }
@@ -187,11 +187,11 @@ TEST(ClassicEvaluation, ExtremeWeightsStayBelowTheMateThreshold) {
     EvalWeights::Values extreme{};
     extreme.fill(10000);
     const Evaluation evaluation{EvalWeights(extreme)};
-    const Position position = fromFEN("4k3/8/8/8/8/8/8/QQQQKQQQ w - - 0 1");
+    const Position position = positionFromFEN("4k3/8/8/8/8/8/8/QQQQKQQQ w - - 0 1");
     EXPECT_EQ(evaluation.evaluate(position), Evaluation::maxStaticScore);
-    EXPECT_EQ(evaluation.evaluate(fromFEN(colourMirror("4k3/8/8/8/8/8/8/QQQQKQQQ w - - 0 1"))),
+    EXPECT_EQ(evaluation.evaluate(positionFromFEN(colourMirror("4k3/8/8/8/8/8/8/QQQQKQQQ w - - 0 1"))),
               Evaluation::maxStaticScore);
-    const Position blackToMove = fromFEN("4k3/8/8/8/8/8/8/QQQQKQQQ b - - 0 1");
+    const Position blackToMove = positionFromFEN("4k3/8/8/8/8/8/8/QQQQKQQQ b - - 0 1");
     EXPECT_EQ(evaluation.evaluate(blackToMove), -Evaluation::maxStaticScore);
 }
 
@@ -202,7 +202,7 @@ int endgameTermDelta(const char* fen, EvalWeights::Parameter parameter) {
     const EvalWeights zero(EvalWeights::Values{});
     EvalWeights one = zero;
     one[parameter] = 24;
-    const Position position = fromFEN(fen);
+    const Position position = positionFromFEN(fen);
     return Evaluation(one).evaluate(position) - Evaluation(zero).evaluate(position);
 }
 
@@ -257,7 +257,7 @@ TEST(PawnHashTable, CreatesZeroedSlotsOfTheRequestedCount) {
 TEST(PawnHashTable, StoresPawnStructureOfBothSides) {
     // White a2 a3 a4: three doubled (each -5 / -10), isolated (-12 / -15) and passed
     // (ranks 2-4: 5+10+15 / 10+20+35). Black h7: isolated (+12 / +15 for White), passed (-5 / -10).
-    const Position position = fromFEN("4k3/7p/8/8/P7/P7/P7/4K3 w - - 0 1");
+    const Position position = positionFromFEN("4k3/7p/8/8/P7/P7/P7/4K3 w - - 0 1");
     PawnHashTable table;
     Evaluation().evaluate(position, &table);
     const auto& entry = table.slot(position.pieceBoards[0], position.pieceBoards[6]);
@@ -271,7 +271,7 @@ TEST(PawnHashTable, StoresPawnStructureOfBothSides) {
 TEST(PawnHashTable, SlotIsTrustedOnlyWhenUsedAndMatching) {
     const Evaluation evaluation;
     const Position position =
-        fromFEN("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4");
+        positionFromFEN("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4");
     const std::uint64_t white = position.pieceBoards[0], black = position.pieceBoards[6];
     PawnHashTable table;
     auto& slot = table.slot(white, black);

@@ -2,6 +2,7 @@
 
 // Helpers shared by the endgame-table and Syzygy tests.
 
+#include "PositionFromFEN.h"
 #include "evaluation/EndgameTablebase.h"
 #include "rules/Position.h"
 
@@ -10,7 +11,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -34,12 +34,6 @@ struct TemporaryFolder {
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 };
-
-inline Position positionFromFEN(const std::string& fen) {
-    auto position = Position::fromFEN(fen);
-    if (!position) throw std::invalid_argument("bad FEN in test: " + fen);
-    return *position;
-}
 
 // A board as the editor may leave it (no king, two kings): pieces as (piece, square name).
 inline Position editorBoard(std::initializer_list<std::pair<Piece, const char*>> pieces,

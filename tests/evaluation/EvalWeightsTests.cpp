@@ -58,6 +58,11 @@ struct TextCase {
     std::optional<EvalWeights> expected;
 };
 
+// A case is shown by its name, not by its bytes.
+void PrintTo(const TextCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class EvalWeightsText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(EvalWeightsText, Reads) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 using namespace sendrovi;
-using sendrovi::evaltest::fromFEN;
+using sendrovi::testing::positionFromFEN;
 using Path = NNUEAccumulatorStack::Path;
 
 namespace {
@@ -68,7 +68,7 @@ TEST(NNUEAccumulatorStack, EqualsTheFullEvaluationOnRandomWalks) {
         std::mt19937 random(hidden);
         for (const char* fen : starts) {
             NNUEAccumulatorStack stack(network);
-            Position position = fromFEN(fen);
+            Position position = positionFromFEN(fen);
             std::vector<std::optional<Move>> made; // nullopt: a null move
             int counts[4] = {};
             for (int step = 0; step < 600; ++step) {
@@ -126,7 +126,7 @@ TEST(NNUEAccumulatorStack, SpecialMovesAreReplayedExactly) {
     const auto network = randomNetwork(512, 21);
     for (const Case& c : cases) {
         NNUEAccumulatorStack stack(network);
-        Position position = fromFEN(c.fen);
+        Position position = positionFromFEN(c.fen);
         stack.evaluate(position);
         position.makeMove(findMove(position, [&](const Move& m) { return m.uci() == c.move; }));
         EXPECT_EQ(stack.evaluate(position), network->evaluate(position)) << c.fen << " " << c.move;

@@ -14,7 +14,7 @@
 
 using namespace sendrovi;
 using sendrovi::evaltest::colourMirror;
-using sendrovi::evaltest::fromFEN;
+using sendrovi::testing::positionFromFEN;
 using sendrovi::evaltest::makeNetwork;
 using sendrovi::evaltest::networkBytes;
 using sendrovi::evaltest::NetworkSpec;
@@ -138,11 +138,11 @@ TEST(NNUENetwork, BuiltInNetworkDecodesOnceAndScoresSanely) {
     const int start = network->evaluate(Position());
     EXPECT_LT(std::abs(start), 100);
     const int queenUp =
-        network->evaluate(fromFEN("rnb1kbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
+        network->evaluate(positionFromFEN("rnb1kbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
     EXPECT_GT(queenUp, 500);
     EXPECT_LT(queenUp, Evaluation::mateThreshold);
     const int queenDown =
-        network->evaluate(fromFEN("rnb1kbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1"));
+        network->evaluate(positionFromFEN("rnb1kbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1"));
     EXPECT_LT(queenDown, -500);
 }
 
@@ -175,12 +175,12 @@ TEST(NNUENetwork, SyntheticNetworksGiveTheirKnownValues) {
     NetworkSpec zero;
     EXPECT_EQ(makeNetwork(zero)->evaluate(start), 0);
     for (const char* fen : samplePositions)
-        EXPECT_EQ(makeNetwork(zero)->evaluate(fromFEN(fen)), 0);
+        EXPECT_EQ(makeNetwork(zero)->evaluate(positionFromFEN(fen)), 0);
 
     NetworkSpec bias;
     bias.outputBias = 16320;
     for (const char* fen : samplePositions)
-        EXPECT_EQ(makeNetwork(bias)->evaluate(fromFEN(fen)), 400);
+        EXPECT_EQ(makeNetwork(bias)->evaluate(positionFromFEN(fen)), 400);
 
     for (int hidden : {256, 512}) {
         NetworkSpec ones;
@@ -195,8 +195,8 @@ TEST(NNUENetwork, SyntheticNetworksGiveTheirKnownValues) {
     ownPieces.outputWeight = [](int lane) { return lane < 256 ? 1 : 0; };
     const auto network = makeNetwork(ownPieces);
     EXPECT_EQ(network->evaluate(start), 100);
-    EXPECT_EQ(network->evaluate(fromFEN("rnbqkbnr/pppppppp/8/8/8/8/8/4K3 w kq - 0 1")), 6);
-    EXPECT_EQ(network->evaluate(fromFEN("4k3/8/8/8/8/8/PPPPPPPP/RNBQKBNR b KQ - 0 1")), 6);
+    EXPECT_EQ(network->evaluate(positionFromFEN("rnbqkbnr/pppppppp/8/8/8/8/8/4K3 w kq - 0 1")), 6);
+    EXPECT_EQ(network->evaluate(positionFromFEN("4k3/8/8/8/8/8/PPPPPPPP/RNBQKBNR b KQ - 0 1")), 6);
 }
 
 TEST(NNUENetwork, MatchesTheScalarFormulaWithWrapAround) {
@@ -205,7 +205,7 @@ TEST(NNUENetwork, MatchesTheScalarFormulaWithWrapAround) {
         const auto network = NNUENetwork::fromData(bytes).network;
         ASSERT_NE(network, nullptr);
         for (const char* fen : samplePositions) {
-            const Position position = fromFEN(fen);
+            const Position position = positionFromFEN(fen);
             EXPECT_EQ(network->evaluate(position),
                       evaltest::referenceEvaluate(bytes, position.pieceBoards,
                                                   static_cast<int>(position.sideToMove)))
@@ -218,7 +218,7 @@ TEST(NNUENetwork, ColourMirrorLeavesTheResultUnchanged) {
     const auto network = NNUENetwork::fromData(evaltest::randomNetworkBytes(256, 5)).network;
     for (const char* fen : samplePositions) {
         const std::string mirrored = colourMirror(fen);
-        EXPECT_EQ(network->evaluate(fromFEN(fen)), network->evaluate(fromFEN(mirrored))) << fen;
+        EXPECT_EQ(network->evaluate(positionFromFEN(fen)), network->evaluate(positionFromFEN(mirrored))) << fen;
     }
 }
 
@@ -230,10 +230,10 @@ TEST(NNUENetwork, AccumulatorLanesWrapAroundBeforeClamping) {
     spec.featureWeight = [](int input, int lane) { return input < 64 && lane == 0 ? 20000 : 0; };
     spec.outputWeight = [](int lane) { return lane == 0 ? 64 : 0; };
     const auto network = makeNetwork(spec);
-    EXPECT_EQ(network->evaluate(fromFEN("4k3/8/8/8/8/8/PPPPPPPP/4K3 w - - 0 1")),
+    EXPECT_EQ(network->evaluate(positionFromFEN("4k3/8/8/8/8/8/PPPPPPPP/4K3 w - - 0 1")),
               255 * 64 * 400 / 16320);
-    EXPECT_EQ(network->evaluate(fromFEN("4k3/8/8/8/8/8/PPP5/4K3 w - - 0 1")), 0);
-    EXPECT_EQ(network->evaluate(fromFEN("4k3/8/8/8/8/8/P7/4K3 w - - 0 1")), 255 * 64 * 400 / 16320);
+    EXPECT_EQ(network->evaluate(positionFromFEN("4k3/8/8/8/8/8/PPP5/4K3 w - - 0 1")), 0);
+    EXPECT_EQ(network->evaluate(positionFromFEN("4k3/8/8/8/8/8/P7/4K3 w - - 0 1")), 255 * 64 * 400 / 16320);
 }
 
 TEST(NNUENetwork, EvaluationUsesTheNetworkAndScalesEndgames) {
@@ -243,12 +243,12 @@ TEST(NNUENetwork, EvaluationUsesTheNetworkAndScalesEndgames) {
     EXPECT_EQ(evaluation.evaluate(Position()), 400);
     // King and bishop against king, either side to move: the strong side is the side to move
     // (White's view +400 or -400 before scaling), so 400 / 8 for a pawnless minor lead.
-    EXPECT_EQ(evaluation.evaluate(fromFEN("8/8/4k3/8/8/2B5/4K3/8 w - - 0 1")), 50);
+    EXPECT_EQ(evaluation.evaluate(positionFromFEN("8/8/4k3/8/8/2B5/4K3/8 w - - 0 1")), 50);
     // Black to move: White's view -400, so Black counts as the strong side; without pawns and
     // with less material than White it is scaled as well.
-    EXPECT_EQ(evaluation.evaluate(fromFEN("8/8/4k3/8/8/2B5/4K3/8 b - - 0 1")), 50);
+    EXPECT_EQ(evaluation.evaluate(positionFromFEN("8/8/4k3/8/8/2B5/4K3/8 b - - 0 1")), 50);
     // A rook lead is not scaled.
-    EXPECT_EQ(evaluation.evaluate(fromFEN("8/8/4k3/8/8/2R5/4K3/8 w - - 0 1")), 400);
+    EXPECT_EQ(evaluation.evaluate(positionFromFEN("8/8/4k3/8/8/2R5/4K3/8 w - - 0 1")), 400);
 }
 
 TEST(NNUENetwork, EvaluationStaysBelowTheMateThreshold) {
@@ -259,7 +259,7 @@ TEST(NNUENetwork, EvaluationStaysBelowTheMateThreshold) {
         spec.outputBias = bias;
         const Evaluation evaluation(EvalWeights::standard(), makeNetwork(spec));
         for (const Position& position :
-             {Position(), fromFEN("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1")}) {
+             {Position(), positionFromFEN("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1")}) {
             const int score = evaluation.evaluate(position);
             EXPECT_EQ(score, bias > 0 ? Evaluation::maxStaticScore : -Evaluation::maxStaticScore);
             EXPECT_FALSE(Evaluation::isCheckmateScore(score));

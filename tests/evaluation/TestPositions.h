@@ -1,11 +1,8 @@
 #pragma once
 
-// Positions for the evaluation tests: FEN reading that fails the test on a bad FEN, and the
-// colour mirror of a FEN.
+// Positions for the evaluation tests: the colour mirror of a FEN.
 
-#include "rules/Position.h"
-
-#include <gtest/gtest.h>
+#include "PositionFromFEN.h"
 
 #include <cctype>
 #include <sstream>
@@ -13,12 +10,6 @@
 #include <vector>
 
 namespace sendrovi::evaltest {
-
-inline Position fromFEN(const std::string& fen) {
-    const std::optional<Position> position = Position::fromFEN(fen);
-    if (!position) ADD_FAILURE() << "bad FEN " << fen;
-    return position.value_or(Position());
-}
 
 // The same position with colours swapped and the board turned vertically.
 inline std::string colourMirror(const std::string& fen) {

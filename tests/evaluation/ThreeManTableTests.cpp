@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <latch>
+#include <stop_token>
+#include <thread>
 
 namespace sendrovi {
 namespace {
@@ -26,9 +29,18 @@ Extremes extremesOf(const ThreePieceTable& table) {
     return e;
 }
 
+// The tables KPK promotes into, built once for the whole suite.
+const ThreePieceTable& builtTable(TablebaseMaterial material) {
+    static const ThreePieceTable kqk =
+        buildThreePieceTable(TablebaseMaterial::kqk, nullptr, nullptr);
+    static const ThreePieceTable krk =
+        buildThreePieceTable(TablebaseMaterial::krk, nullptr, nullptr);
+    return material == TablebaseMaterial::kqk ? kqk : krk;
+}
+
 TEST(ThreeManRetrograde, KnownLongestMatesOfKQKAndKRK) {
-    const auto kqk = buildThreePieceTable(TablebaseMaterial::kqk, nullptr, nullptr);
-    const auto krk = buildThreePieceTable(TablebaseMaterial::krk, nullptr, nullptr);
+    const ThreePieceTable& kqk = builtTable(TablebaseMaterial::kqk);
+    const ThreePieceTable& krk = builtTable(TablebaseMaterial::krk);
     ASSERT_EQ(kqk.size(), std::size_t{threePieceTableSize});
     ASSERT_EQ(krk.size(), std::size_t{threePieceTableSize});
 
@@ -49,14 +61,32 @@ TEST(ThreeManRetrograde, KnownLongestMatesOfKQKAndKRK) {
 }
 
 TEST(ThreeManRetrograde, PawnEndingNeedsBothPromotionTables) {
+    const ThreePieceTable* kqk = &builtTable(TablebaseMaterial::kqk);
+    const ThreePieceTable* krk = &builtTable(TablebaseMaterial::krk);
     EXPECT_TRUE(buildThreePieceTable(TablebaseMaterial::kpk, nullptr, nullptr).empty());
+    EXPECT_TRUE(buildThreePieceTable(TablebaseMaterial::kpk, kqk, nullptr).empty());
+    EXPECT_TRUE(buildThreePieceTable(TablebaseMaterial::kpk, nullptr, krk).empty());
+
+    const ThreePieceTable kpk = buildThreePieceTable(TablebaseMaterial::kpk, kqk, krk);
+    ASSERT_EQ(kpk.size(), std::size_t{threePieceTableSize});
+    // Kh6, b7 against Kh8: b8=Q is mate, a value read from KQK.
+    EXPECT_EQ(kpk[threePieceIndex(47, 63, 49, false)], 1);
 }
 
 TEST(ThreeManRetrograde, StopRequestAbandonsTheBuild) {
+    // The stop arrives while the build runs (a build takes far longer than the hand-over), so
+    // the checks inside the build have to see it, not the one before it starts.
     std::stop_source source;
+    std::latch started(1);
+    ThreePieceTable built{1};
+    std::jthread builder([&] {
+        started.count_down();
+        built = buildThreePieceTable(TablebaseMaterial::kqk, nullptr, nullptr, source.get_token());
+    });
+    started.wait();
     source.request_stop();
-    EXPECT_TRUE(
-        buildThreePieceTable(TablebaseMaterial::kqk, nullptr, nullptr, source.get_token()).empty());
+    builder.join();
+    EXPECT_TRUE(built.empty());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "rules/MoveGenerator.h"
+#include "PositionFromFEN.h"
 #include "rules/Position.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,7 @@ using namespace sendrovi::literals;
 
 namespace {
 
-Position fromFEN(std::string_view fen) {
-    auto p = Position::fromFEN(fen);
-    EXPECT_TRUE(p) << fen;
-    return p ? *p : Position();
-}
+using sendrovi::testing::positionFromFEN;
 
 std::vector<std::string> uciList(const std::vector<Move>& moves) {
     std::vector<std::string> texts;
@@ -65,7 +62,7 @@ TEST(MoveGenerator, StartPositionOrder) {
 
 TEST(MoveGenerator, PromotionOrderAndCaptureLists) {
     const MoveGenerator gen;
-    const Position p = fromFEN("3r2k1/4P3/8/8/8/8/8/4K3 w - - 0 1");
+    const Position p = positionFromFEN("3r2k1/4P3/8/8/8/8/8/4K3 w - - 0 1");
     const auto pawnMoves = [](const std::vector<Move>& moves) {
         std::vector<std::string> texts;
         for (const Move& m : moves)
@@ -83,14 +80,14 @@ TEST(MoveGenerator, PromotionOrderAndCaptureLists) {
 
 TEST(MoveGenerator, EnPassantThatExposesTheKingIsIllegal) {
     const MoveGenerator gen;
-    const Position pinned = fromFEN("8/8/8/K2pP2r/8/8/8/7k w - d6 0 1");
+    const Position pinned = positionFromFEN("8/8/8/K2pP2r/8/8/8/7k w - d6 0 1");
     EXPECT_FALSE(containsUCI(gen.generateLegalMoves(pinned), "e5d6"));
     EXPECT_TRUE(containsUCI(gen.generatePseudoLegalMoves(pinned), "e5d6"));
-    const Position free = fromFEN("8/8/8/K2pP3/8/8/8/7k w - d6 0 1");
+    const Position free = positionFromFEN("8/8/8/K2pP3/8/8/8/7k w - d6 0 1");
     const auto moves = gen.generateLegalMoves(free);
     ASSERT_TRUE(containsUCI(moves, "e5d6"));
     // En passant answers a check by the pawn that just made its double step.
-    const Position check = fromFEN("8/8/8/3k4/3pP3/8/8/4K3 b - e3 0 1");
+    const Position check = positionFromFEN("8/8/8/3k4/3pP3/8/8/4K3 b - e3 0 1");
     EXPECT_TRUE(containsUCI(gen.generateLegalMoves(check), "d4e3"));
 }
 
@@ -114,7 +111,7 @@ TEST(MoveGenerator, CastlingConditions) {
         {"4k3/8/8/8/8/8/8/R3K2R w Q - 0 1", false, true},
     };
     for (const auto& c : cases) {
-        const auto moves = gen.generateLegalMoves(fromFEN(c.fen));
+        const auto moves = gen.generateLegalMoves(positionFromFEN(c.fen));
         const Move kingside("e1"_sq, "g1"_sq, std::nullopt, false, true);
         const Move queenside("e1"_sq, "c1"_sq, std::nullopt, false, true);
         EXPECT_EQ(std::count(moves.begin(), moves.end(), kingside) == 1, c.kingside) << c.fen;
@@ -131,7 +128,7 @@ TEST(MoveGenerator, PreferredMoveFirstAndOrderingTies) {
 
     // Pawn takes pawn (10900) before a quiet queen promotion (9900) before quiet moves (0);
     // castling (500) before other quiet moves.
-    const Position q = fromFEN("6k1/1P6/8/3p4/4P3/8/8/4K2R w K - 0 1");
+    const Position q = positionFromFEN("6k1/1P6/8/3p4/4P3/8/8/4K2R w K - 0 1");
     const auto moves = uciList(gen.generateLegalMoves(q));
     ASSERT_GE(moves.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(moves.begin(), moves.begin() + 6),
@@ -141,7 +138,7 @@ TEST(MoveGenerator, PreferredMoveFirstAndOrderingTies) {
 
 TEST(MoveGenerator, PinnedRookMovesAlongThePin) {
     const MoveGenerator gen;
-    const Position p = fromFEN("4r1k1/8/8/8/8/8/4R3/4K3 w - - 0 1");
+    const Position p = positionFromFEN("4r1k1/8/8/8/8/8/4R3/4K3 w - - 0 1");
     std::vector<std::string> rook;
     for (const Move& m : gen.generateLegalMoves(p))
         if (m.from == "e2"_sq) rook.push_back(m.uci());
@@ -152,12 +149,12 @@ TEST(MoveGenerator, PinnedRookMovesAlongThePin) {
 
 TEST(MoveGenerator, CheckAndAttackTests) {
     const MoveGenerator gen;
-    const Position p = fromFEN("4k3/8/8/8/8/8/3p4/4K3 w - - 0 1");
+    const Position p = positionFromFEN("4k3/8/8/8/8/8/3p4/4K3 w - - 0 1");
     EXPECT_TRUE(gen.isInCheck(Color::white, p));
     EXPECT_FALSE(gen.isInCheck(Color::black, p));
     EXPECT_TRUE(gen.isSquareAttacked("c1"_sq, Color::black, p));
     EXPECT_FALSE(gen.isSquareAttacked("d1"_sq, Color::black, p));
-    const Position mate = fromFEN("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1");
+    const Position mate = positionFromFEN("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1");
     EXPECT_TRUE(gen.generateLegalMoves(mate).empty());
     EXPECT_TRUE(gen.isInCheck(Color::black, mate));
     EXPECT_FALSE(gen.hasLegalMove(mate));
@@ -186,7 +183,7 @@ TEST(MoveGenerator, StaticExchange) {
         {"4k3/8/8/8/8/8/3q4/3rK3 w - - 0 1", Move("e1"_sq, "d2"_sq), -19100},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(gen.staticExchange(c.move, fromFEN(c.fen)), c.value) << c.fen;
+        EXPECT_EQ(gen.staticExchange(c.move, positionFromFEN(c.fen)), c.value) << c.fen;
 }
 
 // The fast legality masks must give exactly the pseudo-legal list filtered by making each move,
@@ -217,7 +214,7 @@ void compareWithFilter(Position& p, const MoveGenerator& gen, int depth) {
 TEST(MoveGenerator, LegalListsEqualFilteredPseudoLegalLists) {
     const MoveGenerator gen;
     for (const char* fen : perftPositions) {
-        Position p = fromFEN(fen);
+        Position p = positionFromFEN(fen);
         compareWithFilter(p, gen, 2);
     }
 }
@@ -225,7 +222,7 @@ TEST(MoveGenerator, LegalListsEqualFilteredPseudoLegalLists) {
 TEST(MoveGenerator, CrowdedBoardFitsTheMoveList) {
     // The reader accepts any number of pieces; the list must hold every pseudo-legal move.
     const MoveGenerator gen;
-    const Position p = fromFEN("kq6/qq6/8/QQQQQQQQ/QQQQQQQQ/8/8/QQQQQQQK w - - 0 1");
+    const Position p = positionFromFEN("kq6/qq6/8/QQQQQQQQ/QQQQQQQQ/8/8/QQQQQQQK w - - 0 1");
     MoveList moves;
     gen.generatePseudoLegalMoves(p, moves);
     EXPECT_GT(moves.size(), 100);

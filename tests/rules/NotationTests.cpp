@@ -1,5 +1,7 @@
 #include "rules/Notation.h"
 
+#include "PositionFromFEN.h"
+
 #include "rules/FEN.h"
 #include "rules/Position.h"
 
@@ -8,11 +10,7 @@
 namespace sendrovi {
 namespace {
 
-Position fromFEN(const std::string& fen) {
-    auto position = Position::fromFEN(fen);
-    EXPECT_TRUE(position.has_value()) << fen;
-    return position.value_or(Position());
-}
+using testing::positionFromFEN;
 
 struct SANCase {
     const char* fen;
@@ -45,7 +43,7 @@ TEST(NotationTest, WritesSANWithDisambiguationMarksAndSpecialMoves) {
     const Notation notation;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fen) + " " + c.uci);
-        Position position = fromFEN(c.fen);
+        Position position = positionFromFEN(c.fen);
         const Position before = position;
         const auto move = Move::fromUCI(c.uci, position);
         ASSERT_TRUE(move.has_value());
@@ -56,7 +54,7 @@ TEST(NotationTest, WritesSANWithDisambiguationMarksAndSpecialMoves) {
 
 TEST(NotationTest, MoveFromEmptySquareGivesUCIText) {
     const Notation notation;
-    Position position = fromFEN("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    Position position = positionFromFEN("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
     const Move move(Square(12), Square(28));
     EXPECT_EQ(notation.moveToSAN(move, position), "e2e4");
 }
@@ -75,7 +73,7 @@ TEST(NotationTest, FormatPVNumbersMovesFromEitherSide) {
     EXPECT_EQ(pv.formattedString, "1. e4 e5 2. Nf3");
     EXPECT_EQ(start, Position());
 
-    const Position black = fromFEN("rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 5 12");
+    const Position black = positionFromFEN("rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 5 12");
     walk = black;
     line.clear();
     for (const char* uci : {"g8f6", "d2d4"}) {

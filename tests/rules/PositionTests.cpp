@@ -1,3 +1,4 @@
+#include "PositionFromFEN.h"
 #include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
 #include "rules/Position.h"
@@ -10,11 +11,7 @@ using namespace sendrovi::literals;
 
 namespace {
 
-Position positionFromFEN(std::string_view fen) {
-    auto p = Position::fromFEN(fen);
-    EXPECT_TRUE(p) << fen;
-    return p ? *p : Position();
-}
+using sendrovi::testing::positionFromFEN;
 
 // Plays a UCI text through the generator, so the flags are right.
 void play(Position& p, std::string_view uci) {

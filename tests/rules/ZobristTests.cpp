@@ -38,6 +38,8 @@ TEST(Zobrist, KeysFollowTheFixedStream) {
 TEST(Zobrist, EmptyBoardKeyIsNotZero) {
     Position p;
     p.clearBoard();
+    EXPECT_NE(p.zobristKey, 0u);
+    // No pieces, no rights, no en passant file: only the keys of "none" remain.
     const Zobrist& z = Zobrist::shared();
     EXPECT_EQ(p.zobristKey, z.castling[0] ^ z.enPassant[8]);
 }

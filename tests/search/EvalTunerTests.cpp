@@ -133,7 +133,7 @@ TEST(EvalTuner, QuietPositions) {
     };
     const MoveGenerator generator;
     for (const Case& c : cases) {
-        EXPECT_EQ(EvalTuner::isQuiet(positionFrom(c.fen), generator), c.quiet) << c.fen;
+        EXPECT_EQ(EvalTuner::isQuiet(positionFromFEN(c.fen), generator), c.quiet) << c.fen;
     }
 }
 

@@ -341,7 +341,7 @@ TEST(GameAnalyzer, TerminalStartPositionsAndEmptyGames) {
         ScriptedEvaluator evaluator{{17}, {}};
         int progressCalls = 0;
         GameAnalyzer analyzer;
-        const auto report = analyzer.analyze(positionFrom(c.fen), {}, "Test", evaluator.function(),
+        const auto report = analyzer.analyze(positionFromFEN(c.fen), {}, "Test", evaluator.function(),
                                              [&](int done, int total) {
                                                  ++progressCalls;
                                                  EXPECT_EQ(done, 1);

@@ -71,11 +71,16 @@ struct MateCase {
     std::set<std::string> expectedKeys; // also checked against the brute-force reference
 };
 
+// A case is shown by its name, not by its bytes.
+void PrintTo(const MateCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class ProvenMates : public ::testing::TestWithParam<MateCase> {};
 
 TEST_P(ProvenMates, FindsEveryKeyOfTheShortestLengthWithAValidTree) {
     const MateCase& c = GetParam();
-    const Position position = positionFrom(c.fen);
+    const Position position = positionFromFEN(c.fen);
     EXPECT_EQ(mateKeys(position, c.expectedMoves), c.expectedKeys) << "reference disagrees";
 
     SearchEngine engine = makeProverEngine();
@@ -147,7 +152,7 @@ TEST(MateProver, MateLengthsAgreeWithTheEndgameTables) {
     };
     for (const char* fen : fens) {
         SCOPED_TRACE(fen);
-        const Position position = positionFrom(fen);
+        const Position position = positionFromFEN(fen);
         const auto truth = tables.probe(position);
         ASSERT_TRUE(truth && truth->pliesToMate);
         const int moves = (*truth->pliesToMate + 1) / 2;
@@ -174,7 +179,7 @@ TEST(MateProver, MateLengthsAgreeWithTheEndgameTables) {
 TEST(MateProver, TwoKeySummaryNamesTheCook) {
     SearchEngine engine = makeProverEngine();
     const auto result =
-        engine.solveMateIn(positionFrom("7k/6pp/8/8/8/8/8/3RR1K1 w - - 0 1"), 1, std::nullopt);
+        engine.solveMateIn(positionFromFEN("7k/6pp/8/8/8/8/8/3RR1K1 w - - 0 1"), 1, std::nullopt);
     const auto& proven = std::get<MateProven>(result.status.value);
     EXPECT_EQ(proven.keyMove.uci(), "d1d8");
     ASSERT_EQ(proven.duals.size(), 1u);
@@ -187,7 +192,7 @@ TEST(MateProver, TwoKeySummaryNamesTheCook) {
 TEST(MateProver, UniqueSummary) {
     SearchEngine engine = makeProverEngine();
     const auto result =
-        engine.solveMateIn(positionFrom("7k/8/8/5K2/8/8/8/6R1 w - - 0 1"), 3, std::nullopt);
+        engine.solveMateIn(positionFromFEN("7k/8/8/5K2/8/8/8/6R1 w - - 0 1"), 3, std::nullopt);
     EXPECT_EQ(result.status.summary(), "Matt in 3 bewiesen (eindeutiger Schlüsselzug)");
     EXPECT_EQ(result.search.formattedPV, "1. Kg6 Kg8 2. Rf1 Kh8 3. Rf8#");
 }
@@ -195,7 +200,7 @@ TEST(MateProver, UniqueSummary) {
 // Philidor's smothered mate, which the main search finds only at depth 9: the prover proves
 // it, and the single-move test judges moves played in the puzzle.
 TEST(MateProver, SmotheredMateInFourAndTheTestOfOneMove) {
-    const Position position = positionFrom("r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1");
+    const Position position = positionFromFEN("r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1");
     SearchEngine engine = makeProverEngine();
     const auto solved = engine.solveMateIn(position, 4, std::nullopt);
     EXPECT_EQ(keysOf(solved.status), std::set<std::string>{"g5f7"}) << solved.status.summary();
@@ -242,7 +247,7 @@ TEST(MateProver, SmotheredMateInFourAndTheTestOfOneMove) {
 }
 
 TEST(MateProver, NoMateIsRefutedAndTheFallbackSearchSuppliesAMove) {
-    const Position start = positionFrom(std::string(Position::startFEN));
+    const Position start = positionFromFEN(std::string(Position::startFEN));
     Position reference = start;
     EXPECT_FALSE(forcesMate(reference, 2));
 
@@ -261,20 +266,20 @@ TEST(MateProver, NonPositiveNTriesMateInOneAndReportsTheRequestedNumber) {
     SearchEngine engine = makeProverEngine();
     // A mate in 3 for Black, so the single pass (mate in one) fails.
     const auto result = engine.solveMateIn(
-        positionFrom("r1b1kb1r/pppp1ppp/5q2/4n3/3KP3/2N3PN/PPP4P/R1BQ1B1R b kq - 0 1"), 0,
+        positionFromFEN("r1b1kb1r/pppp1ppp/5q2/4n3/3KP3/2N3PN/PPP4P/R1BQ1B1R b kq - 0 1"), 0,
         std::nullopt);
     EXPECT_EQ(result.status.summary(), "Widerlegt: Kein forciertes Matt in 0 Zügen gefunden");
     EXPECT_LE(result.search.depthReached, 1);
 
     const auto oneMove =
-        engine.solveMateIn(positionFrom("k7/2K5/8/8/8/8/8/1R6 w - - 0 1"), -3, std::nullopt);
+        engine.solveMateIn(positionFromFEN("k7/2K5/8/8/8/8/8/1R6 w - - 0 1"), -3, std::nullopt);
     EXPECT_TRUE(oneMove.status.isProven());
 }
 
 // A proven mate in one reported 0 nodes: the positions after the root moves went uncounted.
 TEST(MateProver, AMateInOneCountsThePositionsItExamined) {
     SearchEngine engine = makeProverEngine();
-    const Position position = positionFrom("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
+    const Position position = positionFromFEN("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
     MoveList legal;
     MoveGenerator().generateLegalMoves(position, legal);
     const auto result = engine.solveMateIn(position, 1, std::nullopt);
@@ -298,7 +303,7 @@ TEST(MateProver, PositionsWithoutLegalMoves) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fen);
         SearchEngine engine = makeProverEngine();
-        const auto result = engine.solveMateIn(positionFrom(c.fen), 2, std::nullopt);
+        const auto result = engine.solveMateIn(positionFromFEN(c.fen), 2, std::nullopt);
         EXPECT_EQ(result.status, (MateVerificationStatus{MateRefuted{c.reason}}));
         EXPECT_EQ(result.tree, nullptr);
         EXPECT_FALSE(result.search.bestMove.has_value());
@@ -314,7 +319,7 @@ TEST(MateProver, ACancelBeforeTheStartIsHonouredAndNoFallbackSearchRuns) {
     SearchEngine engine = makeProverEngine();
     engine.cancel();
     const auto result =
-        engine.solveMateIn(positionFrom(std::string(Position::startFEN)), 3, std::nullopt);
+        engine.solveMateIn(positionFromFEN(std::string(Position::startFEN)), 3, std::nullopt);
     EXPECT_EQ(result.status, (MateVerificationStatus{MateUndecided{
                                  "Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht"}}));
     EXPECT_EQ(result.tree, nullptr);
@@ -327,7 +332,7 @@ TEST(MateProver, ACancelBeforeTheStartIsHonouredAndNoFallbackSearchRuns) {
 
     // A won position cancelled so does not pretend to be a draw with some first move.
     engine.cancel();
-    const Position won = positionFrom("7k/8/5K2/8/8/8/8/6R1 w - - 0 1");
+    const Position won = positionFromFEN("7k/8/5K2/8/8/8/8/6R1 w - - 0 1");
     const auto cancelled = engine.solveMateIn(won, 2, std::nullopt);
     EXPECT_TRUE(std::holds_alternative<MateUndecided>(cancelled.status.value));
     EXPECT_FALSE(cancelled.search.bestMove.has_value());
@@ -335,7 +340,7 @@ TEST(MateProver, ACancelBeforeTheStartIsHonouredAndNoFallbackSearchRuns) {
 
     // The engine still works for the next job.
     const auto next =
-        engine.solveMateIn(positionFrom("7k/8/5K2/8/8/8/8/6R1 w - - 0 1"), 2, std::nullopt);
+        engine.solveMateIn(positionFromFEN("7k/8/5K2/8/8/8/8/6R1 w - - 0 1"), 2, std::nullopt);
     EXPECT_TRUE(next.status.isProven());
 }
 
@@ -343,7 +348,7 @@ TEST(MateProver, ACancelFromAnotherThreadEndsALongProofAtOnce) {
     SearchEngine engine = makeProverEngine();
     // A deep request that cannot finish quickly: no mate for White here.
     const Position position =
-        positionFrom("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+        positionFromFEN("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     std::jthread canceller([&engine] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         engine.cancel();
@@ -362,7 +367,7 @@ TEST(MateProver, ACancelFromAnotherThreadEndsALongProofAtOnce) {
 TEST(MateProver, ADeadlineBeforeAnyKeyFallsBackToAShortSearch) {
     SearchEngine engine = makeProverEngine();
     const Position position =
-        positionFrom("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+        positionFromFEN("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     const auto result = engine.solveMateIn(position, 6, 0.05);
     EXPECT_EQ(result.status, (MateVerificationStatus{MateUndecided{
                                  "Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht"}}));
@@ -378,7 +383,7 @@ TEST(MateProver, AProofCutShortLeavesTheNextProofOnTheSameProverUnchanged) {
     // the first proof at ever later points.
     SearchEngine engine = makeProverEngine();
     MateProver prover(engine);
-    const Position position = positionFrom("7k/8/8/5K2/8/8/8/6R1 w - - 0 1");
+    const Position position = positionFromFEN("7k/8/8/5K2/8/8/8/6R1 w - - 0 1");
     const auto full = prover.solveMateIn(position, 3, std::nullopt);
     ASSERT_EQ(keysOf(full.status), std::set<std::string>{"f5g6"});
     int cut = 0;

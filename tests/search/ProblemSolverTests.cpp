@@ -40,7 +40,7 @@ bool playsLegally(Position position, const std::vector<Move>& line) {
 
 TEST(ProblemSolver, HelpmateInOneWithItsOnlyLine) {
     // Black's only move Kg8 walks into Ra8#.
-    const Position position = positionFrom("7k/8/6K1/8/8/8/8/R7 b - - 0 1");
+    const Position position = positionFromFEN("7k/8/6K1/8/8/8/8/R7 b - - 0 1");
     ProblemSolver solver;
     const auto solution = solver.solve(ProblemType::helpmate, position, 1, std::nullopt);
     EXPECT_EQ(solution.status, ProblemSolution::Status::solved);
@@ -53,7 +53,7 @@ TEST(ProblemSolver, HelpmateInOneWithItsOnlyLine) {
 
 TEST(ProblemSolver, HelpmateLinesMatchTheBruteForceReference) {
     // From the start position White helps Black to mate it in two: the Fool's mate family.
-    const Position position = positionFrom(std::string(Position::startFEN));
+    const Position position = positionFromFEN(std::string(Position::startFEN));
     Position reference = position;
     std::vector<Move> line;
     std::set<std::string> expected;
@@ -71,7 +71,7 @@ TEST(ProblemSolver, HelpmateLinesMatchTheBruteForceReference) {
 
 TEST(ProblemSolver, HelpmateStopsCollectingAtTheCap) {
     // The black rook has many spare moves before Rb8#, far more than fifty lines in all.
-    const Position position = positionFrom("7k/8/6K1/8/8/8/r7/1R6 b - - 0 1");
+    const Position position = positionFromFEN("7k/8/6K1/8/8/8/r7/1R6 b - - 0 1");
     ProblemSolver solver;
     const auto solution = solver.solve(ProblemType::helpmate, position, 2, std::nullopt);
     EXPECT_EQ(solution.status, ProblemSolution::Status::solved);
@@ -91,7 +91,7 @@ TEST(ProblemSolver, HelpmateStopsCollectingAtTheCap) {
 TEST(ProblemSolver, HelpmateLineThatMatesEarlyIsNoSolution) {
     // White to move, helpmate in 1: White must be mated after exactly two plies. White's Ra8+
     // mates Black at once, which ends the line early: no solution.
-    const Position position = positionFrom("7k/8/6K1/8/8/8/8/R7 w - - 0 1");
+    const Position position = positionFromFEN("7k/8/6K1/8/8/8/8/R7 w - - 0 1");
     ProblemSolver solver;
     const auto solution = solver.solve(ProblemType::helpmate, position, 1, std::nullopt);
     EXPECT_EQ(solution.status, ProblemSolution::Status::noSolution);
@@ -101,7 +101,7 @@ TEST(ProblemSolver, HelpmateLineThatMatesEarlyIsNoSolution) {
 
 TEST(ProblemSolver, SelfmateInOne) {
     // After Ra4 Black's only move g2 mates White.
-    const Position position = positionFrom("8/8/8/8/8/6pk/8/R5BK w - - 0 1");
+    const Position position = positionFromFEN("8/8/8/8/8/6pk/8/R5BK w - - 0 1");
     Position reference = position;
     std::set<std::string> expectedKeys;
     for (const Move& move : legalMoves(reference)) {
@@ -123,7 +123,7 @@ TEST(ProblemSolver, SelfmateInOne) {
 TEST(ProblemSolver, SelfmateKeysMatchTheReferenceAtTwoMoves) {
     // Without the bishop on g1 the king escapes to g1; the solver must agree with the
     // brute-force reference on every key of the shortest length.
-    const Position position = positionFrom("8/8/8/8/8/6pk/8/R6K w - - 0 1");
+    const Position position = positionFromFEN("8/8/8/8/8/6pk/8/R6K w - - 0 1");
     std::set<std::string> expectedKeys;
     int length = 0;
     for (int moves = 1; moves <= 2 && expectedKeys.empty(); ++moves) {
@@ -157,7 +157,7 @@ TEST(ProblemSolver, StalemateProblems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fen);
-        const Position position = positionFrom(c.fen);
+        const Position position = positionFromFEN(c.fen);
         std::set<std::string> expectedKeys;
         int length = 0;
         for (int moves = 1; moves <= c.moves && expectedKeys.empty(); ++moves) {
@@ -188,7 +188,7 @@ TEST(ProblemSolver, StalemateProblems) {
 }
 
 TEST(ProblemSolver, StalemateKeyThatStalematesAtOnceStoresOnlyTheKey) {
-    const Position position = positionFrom("k7/8/1K6/8/8/8/8/2Q5 w - - 0 1");
+    const Position position = positionFromFEN("k7/8/1K6/8/8/8/8/2Q5 w - - 0 1");
     ProblemSolver solver;
     const auto solution = solver.solve(ProblemType::stalemate, position, 1, std::nullopt);
     ASSERT_FALSE(solution.lines.empty());
@@ -198,7 +198,7 @@ TEST(ProblemSolver, StalemateKeyThatStalematesAtOnceStoresOnlyTheKey) {
 }
 
 TEST(ProblemSolver, RootWithoutLegalMovesHasNoSolutionForEveryType) {
-    const Position mated = positionFrom("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1");
+    const Position mated = positionFromFEN("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1");
     for (ProblemType type : allProblemTypes) {
         ProblemSolver solver;
         const auto solution = solver.solve(type, mated, 2, std::nullopt);
@@ -212,14 +212,14 @@ TEST(ProblemSolver, CancelStopsTheSolveAndIsNotLostWhenItComesFirst) {
     ProblemSolver solver;
     solver.cancel();
     const auto solution =
-        solver.solve(ProblemType::helpmate, positionFrom(std::string(Position::startFEN)), 4, 60.0);
+        solver.solve(ProblemType::helpmate, positionFromFEN(std::string(Position::startFEN)), 4, 60.0);
     EXPECT_EQ(solution.status, ProblemSolution::Status::undecided);
     EXPECT_TRUE(solution.lines.empty());
     EXPECT_EQ(solution.summary(), "Hilfsmatt in 4: Zeitlimit erreicht");
 }
 
 TEST(ProblemSolver, ACancelEndsOneJobOnlyAndTheSolverServesTheNext) {
-    const Position position = positionFrom("7k/8/6K1/8/8/8/8/R7 b - - 0 1");
+    const Position position = positionFromFEN("7k/8/6K1/8/8/8/8/R7 b - - 0 1");
     ProblemSolver solver;
     solver.cancel();
     EXPECT_EQ(solver.solve(ProblemType::helpmate, position, 1, std::nullopt).status,
@@ -233,7 +233,7 @@ TEST(ProblemSolver, ACancelEndsOneJobOnlyAndTheSolverServesTheNext) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         solver.cancel();
     });
-    const Position endless = positionFrom("4k3/8/8/8/8/8/3N4/4K3 b - - 0 1");
+    const Position endless = positionFromFEN("4k3/8/8/8/8/8/3N4/4K3 b - - 0 1");
     EXPECT_EQ(solver.solve(ProblemType::helpmate, endless, 8, std::nullopt).status,
               ProblemSolution::Status::undecided);
     canceller.join();
@@ -242,7 +242,7 @@ TEST(ProblemSolver, ACancelEndsOneJobOnlyAndTheSolverServesTheNext) {
 }
 
 TEST(ProblemSolver, LengthsBeyondTheCapAreRefusedAndTheCapItselfIsSafe) {
-    const Position position = positionFrom("4k3/8/8/8/8/8/3N4/4K3 b - - 0 1");
+    const Position position = positionFromFEN("4k3/8/8/8/8/8/3N4/4K3 b - - 0 1");
     for (ProblemType type : allProblemTypes) {
         ProblemSolver solver;
         const auto refused = solver.solve(type, position, 1000, std::nullopt);
@@ -270,7 +270,7 @@ TEST(ProblemSolver, StopTokenAndDeadlineStopTheSolveAndKeepWhatWasFound) {
     source.request_stop();
     ProblemSolver solver;
     const auto stopped =
-        solver.solve(ProblemType::selfmate, positionFrom(std::string(Position::startFEN)), 3,
+        solver.solve(ProblemType::selfmate, positionFromFEN(std::string(Position::startFEN)), 3,
                      std::nullopt, source.get_token());
     EXPECT_EQ(stopped.status, ProblemSolution::Status::undecided);
     EXPECT_EQ(stopped.moves, 3) << "the requested number when nothing was found";
@@ -278,7 +278,7 @@ TEST(ProblemSolver, StopTokenAndDeadlineStopTheSolveAndKeepWhatWasFound) {
     // A deadline that runs out during a large search (king and knight cannot mate, so the
     // whole tree would have to be enumerated): undecided.
     ProblemSolver timed;
-    const Position start = positionFrom("4k3/8/8/8/8/8/3N4/4K3 b - - 0 1");
+    const Position start = positionFromFEN("4k3/8/8/8/8/8/3N4/4K3 b - - 0 1");
     const auto partial = timed.solve(ProblemType::helpmate, start, 8, 0.05);
     EXPECT_EQ(partial.status, ProblemSolution::Status::undecided);
     for (const auto& found : partial.lines)
@@ -288,7 +288,7 @@ TEST(ProblemSolver, StopTokenAndDeadlineStopTheSolveAndKeepWhatWasFound) {
 TEST(ProblemSolver, NonPositiveMoveCountsAsOne) {
     ProblemSolver solver;
     const auto solution = solver.solve(
-        ProblemType::helpmate, positionFrom("7k/8/6K1/8/8/8/8/R7 b - - 0 1"), -2, std::nullopt);
+        ProblemType::helpmate, positionFromFEN("7k/8/6K1/8/8/8/8/R7 b - - 0 1"), -2, std::nullopt);
     EXPECT_EQ(solution.moves, 1);
     EXPECT_EQ(solution.lines.size(), 1u);
 }

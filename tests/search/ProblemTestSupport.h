@@ -1,9 +1,10 @@
 #pragma once
 
-// Helpers for the problem-solving tests: positions from FEN, moves from UCI text, and small
+// Helpers for the problem-solving tests: moves from UCI text, and small
 // brute-force reference solvers that share no code with the solvers under test (no memo, no
 // deepening), used as the second method on tiny positions.
 
+#include "PositionFromFEN.h"
 #include "rules/Move.h"
 #include "rules/MoveGenerator.h"
 #include "rules/Position.h"
@@ -15,12 +16,6 @@
 #include <vector>
 
 namespace sendrovi::testing {
-
-inline Position positionFrom(const std::string& fen) {
-    auto position = Position::fromFEN(fen);
-    if (!position) ADD_FAILURE() << "bad FEN in test: " << fen;
-    return position ? *position : Position();
-}
 
 inline std::string uciText(const std::vector<Move>& moves) {
     std::string text;

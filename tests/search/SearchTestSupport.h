@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PositionFromFEN.h"
 #include "rules/Move.h"
 #include "rules/MoveGenerator.h"
 #include "rules/Position.h"
@@ -14,12 +15,6 @@ namespace sendrovi::testing {
 // After 1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6: both sides developing, White may castle.
 inline constexpr const char* middlegameFEN =
     "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
-
-inline Position positionFromFEN(std::string_view fen) {
-    auto position = Position::fromFEN(fen);
-    if (!position) ADD_FAILURE() << "bad FEN " << fen;
-    return position.value_or(Position());
-}
 
 // The legal move with this UCI text (flags as the generator sets them).
 inline Move uciMove(std::string_view text, const Position& position) {

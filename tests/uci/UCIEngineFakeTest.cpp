@@ -1,4 +1,4 @@
-#include "../support/FakeEngine.h"
+#include "FakeEngine.h"
 
 #include "uci/UCIEngine.h"
 

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "CycleCount.h"
 #include "LineCollector.h"
 #include "UCILineFormat.h"
 #include "evaluation/EndgameTablebase.h"
@@ -29,17 +30,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* startFEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-// Sanitizer builds run the go/stop loops shorter (each search start costs much more there);
-// HALVMARK_UCI_CYCLES overrides.
-int cycleCount() {
-    if (const char* text = std::getenv("HALVMARK_UCI_CYCLES"))
-        return std::max(1, std::atoi(text));
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return 50;
-#else
-    return 1000;
-#endif
-}
+using testing::cycleCount;
 
 class UCIServerTest : public ::testing::Test {
 protected:

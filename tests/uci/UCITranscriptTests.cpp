@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "CycleCount.h"
 #include "EngineProcess.h"
 #include "UCILineFormat.h"
 #include "rules/MoveGenerator.h"
@@ -20,15 +21,7 @@ namespace fs = std::filesystem;
 const std::string enginePath = std::string(HALVMARK_BINARY_DIR) + "/halvmark-uci/halvmark-uci";
 const std::string stockfishPath = "/usr/games/stockfish";
 
-int cycleCount() {
-    if (const char* text = std::getenv("HALVMARK_UCI_CYCLES"))
-        return std::max(1, std::atoi(text));
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return 50;
-#else
-    return 1000;
-#endif
-}
+using testing::cycleCount;
 
 using testing::isWellFormedSearchLine;
 

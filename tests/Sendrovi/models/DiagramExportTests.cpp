@@ -1,5 +1,7 @@
 #include "models/DiagramExport.h"
 
+#include "PositionFromFEN.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
@@ -25,11 +27,7 @@ const BoardTheme kGreen = BoardTheme::green;
 const QColor kLight = QColor::fromRgbF(0.94f, 0.93f, 0.85f);
 const QColor kDark = QColor::fromRgbF(0.46f, 0.58f, 0.36f);
 
-Position fromFEN(const char* fen) {
-    auto position = Position::fromFEN(fen);
-    EXPECT_TRUE(position) << fen;
-    return position.value_or(Position());
-}
+using sendrovi::testing::positionFromFEN;
 
 Position emptyBoard() {
     Position position;
@@ -75,7 +73,7 @@ int pdfPageCount(const QByteArray& pdf) {
 
 PuzzleSheetContent sheet(QStringList lines) {
     return {QStringLiteral("Matt in 2 / Studie"),
-            fromFEN("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4"), false,
+            positionFromFEN("r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4"), false,
             QStringLiteral("Weiß am Zug · Matt in 1"), std::move(lines)};
 }
 
@@ -129,7 +127,7 @@ TEST(DiagramExport, EmptyBoardShowsBareSquares) {
 
 TEST(DiagramExport, FlippedBoardHasH1TopLeft) {
     // White king h1, black king a8.
-    const Position position = fromFEN("k7/8/8/8/8/8/8/7K w - - 0 1");
+    const Position position = positionFromFEN("k7/8/8/8/8/8/8/7K w - - 0 1");
     EXPECT_EQ(DiagramBoard::squareAt(0, 0, true).name(), "h1");
     EXPECT_EQ(DiagramBoard::squareAt(7, 7, true).name(), "a8");
     EXPECT_EQ(DiagramBoard::squareAt(0, 0, false).name(), "a8");

@@ -1,18 +1,14 @@
 #include "models/JsonCoding.h"
 #include "models/TimeControl.h"
 
+#include "FixedTime.h"
+
 #include <gtest/gtest.h>
 
 using namespace sendrovi;
 using namespace sendrovi::app;
 
-namespace {
-
-QDateTime at(double seconds) {
-    return QDateTime::fromMSecsSinceEpoch(1'700'000'000'000 + qint64(seconds * 1000), QTimeZone::utc());
-}
-
-} // namespace
+using sendrovi::testing::at;
 
 TEST(TimeControl, PresetsAndLabels) {
     QStringList labels;

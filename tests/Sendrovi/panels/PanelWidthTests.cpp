@@ -12,6 +12,15 @@
 #include <QScrollArea>
 #include <QTranslator>
 
+namespace sendrovi::app {
+
+// A language is shown by its code, not by its bytes.
+void PrintTo(AppLanguage language, std::ostream* out) {
+    *out << appLanguage::rawValue(language).toStdString();
+}
+
+} // namespace sendrovi::app
+
 namespace sendrovi::panels::testing {
 namespace {
 

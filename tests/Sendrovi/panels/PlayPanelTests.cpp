@@ -284,6 +284,9 @@ TEST_F(PlayPanel, EngineMessageIsPlainText) {
 
 TEST_F(PlayPanel, EngineMatchAgainstOurOwnUciEngine) {
     PlayEngineControlsView& panel = open();
+    viewModel->setEngineStrength(app::EngineStrength::beginner);
+    viewModel->setUseOpeningBook(false);
+    viewModel->setEngineThinkingSeconds(0.2);
     viewModel->setUciEnginePath(kHalvmarkUCI);
     viewModel->setGameOpponent(app::GameOpponent::engineMatch);
     QCoreApplication::processEvents();
@@ -291,9 +294,17 @@ TEST_F(PlayPanel, EngineMatchAgainstOurOwnUciEngine) {
     EXPECT_EQ(panel.colourLabel()->text(), QStringLiteral("Farbe von Halvmark:"));
     EXPECT_EQ(panel.subtitle()->text(),
               QStringLiteral("Beide Seiten ziehen selbst; du schaust zu."));
+
+    // A new game starts the match; its moves reach the strip.
+    viewModel->startNewGameAgainstEngine(true);
+    ASSERT_TRUE(waitUntil([&] { return !viewModel->playedGameMoves().empty(); },
+                          kEngineWaitMilliseconds));
+    viewModel->pauseGame();
+    pump();
+    EXPECT_EQ(panel.chips().size(), viewModel->gameMoveSANs().size());
+    EXPECT_EQ(viewModel->gameEngineMessage(), std::nullopt);
     EXPECT_FALSE(panel.takeBackButton()->isEnabled());
     EXPECT_FALSE(panel.resignButton()->isEnabled());
-    viewModel->pauseGame();
     viewModel->cancelSolve();
 }
 

@@ -3,7 +3,7 @@
 #include "PanelFixture.h"
 #include "TestEngines.h"
 
-#include "../../support/FakeEngine.h"
+#include "FakeEngine.h"
 #include "panels/HelpWindow.h"
 #include "panels/PanelKit.h"
 #include "panels/SettingsWindow.h"

@@ -4,6 +4,7 @@
 // shows over it and the main window. Timers are real unless a test takes fake ones, which it
 // then moves by hand.
 
+#include "QtPrinting.h"
 #include "Waiting.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellExportSink.h"
@@ -18,11 +19,6 @@
 
 #include <memory>
 #include <vector>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace sendrovi::testing {
 

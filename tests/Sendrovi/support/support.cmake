@@ -1,5 +1,6 @@
-# What the application's tests share: the loopback HTTP server, waiting on the event loop, the
-# built UCI engine and the online puzzle answers. The widget fixture adds a view model on
+# What the application's tests share, on top of the engine's (tests/support): the loopback HTTP
+# server, waiting on the event loop, the built UCI engine, the online puzzle answers, fixed
+# instants and readable Qt texts. The widget fixture adds a view model on
 # its own store and the main window.
 add_library(SendroviTestSupport STATIC
     ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp
@@ -7,7 +8,7 @@ add_library(SendroviTestSupport STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Waiting.cpp
 )
 target_include_directories(SendroviTestSupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(SendroviTestSupport PUBLIC SendroviCore Qt6::Network)
+target_link_libraries(SendroviTestSupport PUBLIC HalvmarkTestSupport SendroviCore Qt6::Network)
 # The UCI engine the tests drive as an outside program. A sanitizer build names an
 # uninstrumented one (scripts/test.sh: the release build's): as another process it is only a
 # peer of the code under test, and instrumented it takes longer to answer "isready" than the

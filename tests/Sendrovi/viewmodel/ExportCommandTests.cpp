@@ -1,11 +1,13 @@
 // The workspace's diagram and puzzle-sheet exports: which position and sheet content they
 // take, and what reaches the export sink (files, prints, clipboard copies).
 #include "RecordingExportSink.h"
+#include "SignalCounter.h"
 #include "ViewModelHarness.h"
 
 #include "models/DiagramExport.h"
 #include "TestMoves.h"
 
+#include <QDir>
 #include <QImage>
 
 namespace sendrovi::app::testing {
@@ -102,11 +104,20 @@ TEST(ExportCommands, SheetIsSavedUnderItsTitleAndPrintedWithTheTheme) {
 TEST(ExportCommands, WithoutASinkNothingHappens) {
     ViewModelHarness harness;
     SolverViewModel& model = harness.make();
+    ASSERT_EQ(model.exportSink(), nullptr);
+    const QDir folder(harness.folder.path());
+    const QStringList files = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList stored = harness.storedKeys();
+    SignalCounter counter(model);
     model.saveDiagramImage();
     model.savePuzzleSheetPDF();
     model.printPuzzleSheet();
     model.copyDiagramToClipboard();
-    EXPECT_EQ(model.exportSink(), nullptr);
+    ViewModelHarness::deliver();
+    EXPECT_EQ(counter.total(), 0) << counter.describe();
+    EXPECT_EQ(harness.runner->pendingCount(), 0u);
+    EXPECT_EQ(harness.storedKeys(), stored);
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
 }
 
 TEST(ExportCommands, SheetTitleAndTaskFollowTheWorkspace) {

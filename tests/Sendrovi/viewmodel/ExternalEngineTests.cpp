@@ -2,7 +2,7 @@
 // for the failures, the unknown options and what the engine is asked.
 #include "ViewModelHarness.h"
 
-#include "../../support/FakeEngine.h"
+#include "FakeEngine.h"
 #include "TestEngines.h"
 
 #include "viewmodel/OutsideEngine.h"

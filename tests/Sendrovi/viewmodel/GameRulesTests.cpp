@@ -1,5 +1,8 @@
 #include "viewmodel/GameRules.h"
 
+#include "FixedTime.h"
+#include "PositionFromFEN.h"
+
 #include "rules/MoveGenerator.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +15,7 @@ using namespace sendrovi::app::gameRules;
 
 namespace {
 
-Position fen(const char* text) {
-    auto position = Position::fromFEN(text);
-    EXPECT_TRUE(position) << text;
-    return position ? *position : Position();
-}
+using sendrovi::testing::positionFromFEN;
 
 void play(Position& position, std::vector<std::uint64_t>& keys, const char* uci) {
     const auto move = Move::fromUCI(uci, position);
@@ -25,10 +24,7 @@ void play(Position& position, std::vector<std::uint64_t>& keys, const char* uci)
     keys.push_back(position.zobristKey);
 }
 
-QDateTime at(double seconds) {
-    return QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC)
-        .addMSecs(static_cast<qint64>(seconds * 1000));
-}
+using sendrovi::testing::at;
 
 } // namespace
 
@@ -69,7 +65,7 @@ TEST(GameRules, ResultDetectionFollowsItsOrder) {
          false},
     };
     for (const Case& c : cases) {
-        const Position position = fen(c.fen);
+        const Position position = positionFromFEN(c.fen);
         const ResultCheck check = detectResult(position, {position.zobristKey}, c.current);
         EXPECT_EQ(check.result, c.expected) << c.fen;
         EXPECT_EQ(check.endedOnBoard, c.ended) << c.fen;
@@ -103,8 +99,8 @@ TEST(GameRules, ThirdOccurrenceEndsTheGameTheSecondDoesNot) {
 TEST(GameRules, FlagFallLosesUnlessTheWinnerHasOnlyItsKing) {
     GameClock clock(TimeControl{1, 0});
     clock.start(Color::white, at(0));
-    const Position rooks = fen("4k3/8/8/8/8/8/r7/R3K3 w - - 0 1");
-    const Position loneBlackKing = fen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+    const Position rooks = positionFromFEN("4k3/8/8/8/8/8/r7/R3K3 w - - 0 1");
+    const Position loneBlackKing = positionFromFEN("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
 
     EXPECT_EQ(flagFallResult(clock, rooks, at(59.9)), std::nullopt);
     EXPECT_EQ(flagFallResult(clock, rooks, at(60)), GameResult::timeForfeit(Color::black));

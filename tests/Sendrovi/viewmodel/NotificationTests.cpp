@@ -1,45 +1,12 @@
 // Change signals: a property signals when its value changes and never for an equal value, so
 // one action signals each property at most once.
+#include "SignalCounter.h"
 #include "ViewModelHarness.h"
 
 #include "TestMoves.h"
 
-#include <QMetaMethod>
-
-#include <map>
-#include <string>
-
 namespace sendrovi::app::testing {
 namespace {
-
-// Counts every change signal of a view model, by name.
-class SignalCounter final : public QObject {
-    Q_OBJECT
-public:
-    explicit SignalCounter(SolverViewModel& model) {
-        const QMetaObject& meta = SolverViewModel::staticMetaObject;
-        const QMetaMethod count = metaObject()->method(metaObject()->indexOfSlot("count()"));
-        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-            const QMetaMethod method = meta.method(i);
-            if (method.methodType() == QMetaMethod::Signal && method.parameterCount() == 0)
-                connect(&model, method, this, count);
-        }
-    }
-    std::map<std::string, int> counts;
-
-public slots:
-    void count() {
-        const QMetaMethod signal = sender()->metaObject()->method(senderSignalIndex());
-        ++counts[signal.name().toStdString()];
-    }
-};
-
-std::string describe(const std::map<std::string, int>& counts) {
-    std::string text;
-    for (const auto& [name, count] : counts)
-        text += name + "=" + std::to_string(count) + " ";
-    return text;
-}
 
 TEST(Notifications, AnEqualValueSignalsNothingAndADifferentOneOnce) {
     ViewModelHarness harness;
@@ -64,10 +31,7 @@ TEST(Notifications, AnEqualValueSignalsNothingAndADifferentOneOnce) {
     for (const Case& c : cases) {
         counter.counts.clear();
         c.assign();
-        int total = 0;
-        for (const auto& [name, count] : counter.counts)
-            total += count;
-        EXPECT_EQ(total, c.emitted) << c.name << ": " << describe(counter.counts);
+        EXPECT_EQ(counter.total(), c.emitted) << c.name << ": " << counter.describe();
     }
     // An equal setting is still written: the store always holds what was last assigned.
     harness.store().remove(QStringLiteral("Halvmark_MaxDepth"));
@@ -104,5 +68,3 @@ TEST(Notifications, OneActionSignalsEachPropertyAtMostOnce) {
 
 } // namespace
 } // namespace sendrovi::app::testing
-
-#include "NotificationTests.moc"

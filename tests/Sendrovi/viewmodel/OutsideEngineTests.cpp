@@ -1,6 +1,6 @@
 #include "viewmodel/OutsideEngine.h"
 
-#include "../../support/FakeEngine.h"
+#include "FakeEngine.h"
 #include "TestEngines.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "PlayFixture.h"
 
-#include "../../support/FakeEngine.h"
+#include "FakeEngine.h"
 #include "TestEngines.h"
 #include "Waiting.h"
 #include "viewmodel/OutsideEngine.h"

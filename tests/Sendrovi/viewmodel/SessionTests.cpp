@@ -43,7 +43,9 @@ TEST(Session, AGameSurvivesANewViewModel) {
     EXPECT_FALSE(again.isSolving()) << "the user is to move";
 }
 
-TEST(Session, StoredRecordsComeBackAsSpecified) {
+// A stored game is replayed up to its first illegal move; its result, side, pause and clock come
+// back, and the next save writes what was replayed.
+TEST(Session, StoredRecordsReplayTheirLegalMovesWithResultSideAndPause) {
     struct Case {
         const char* name;
         QByteArray json;

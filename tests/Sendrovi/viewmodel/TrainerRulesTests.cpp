@@ -1,4 +1,5 @@
 #include "viewmodel/TrainerRules.h"
+#include "FixedTime.h"
 #include "TestMoves.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,7 @@ using sendrovi::app::testing::uci;
 
 namespace {
 
-QDateTime at(double seconds) {
-    return QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC)
-        .addMSecs(static_cast<qint64>(seconds * 1000));
-}
+using sendrovi::testing::at;
 
 TrainerAttempt attempt(const QString& key, int mistakes, int hints, double startedAt) {
     return {key,

@@ -3,6 +3,7 @@
 // A view model on its own temporary settings file and storage folder, with a manual task
 // runner, fake time and (optionally) a recording solver backend.
 
+#include "QtPrinting.h"
 #include "RecordingExportSink.h"
 #include "viewmodel/SolverViewModel.h"
 
@@ -15,11 +16,6 @@
 #include <memory>
 #include <mutex>
 #include <vector>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace sendrovi::app::testing {
 

@@ -1,0 +1,11 @@
+#pragma once
+
+// Readable Qt texts in failure messages.
+
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
