@@ -5,11 +5,14 @@
 # header (HalvmarkPrecompiled.cmake).
 # Label "engine": runs in the AddressSanitizer build. Label "tsan": runs in the ThreadSanitizer
 # build. Label "headless": the application's suites without widgets, which run in both.
+# LONG: patterns of tests that repeat a whole search or installation many times over; they get
+# the label "long" as well, and the sanitizer builds leave them out (the same code runs there
+# in the suite's shorter tests), which keeps the test command within CI's time.
 # With HALVMARK_TEST_LABEL set to a list of labels (the sanitizer builds), suites carrying none
 # of them stay out of the default build and out of CTest (the target still exists, so fragments
 # may configure it).
 function(halvmark_add_test name)
-    cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;LABELS;LONG" ${ARGN})
     halvmark_test_selected(selected ${ARG_LABELS})
     set(skipped FALSE)
     if(NOT selected)
@@ -34,9 +37,20 @@ function(halvmark_add_test name)
     # Labels are set after discovery: a list passed through gtest_discover_tests loses all
     # but its first entry.
     set(label_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
+    set(long_patterns "")
+    foreach(pattern IN LISTS ARG_LONG)
+        string(APPEND long_patterns " \"${pattern}\"")
+    endforeach()
     file(WRITE "${label_script}"
         "foreach(t IN LISTS ${name}_TESTS)\n"
-        "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${ARG_LABELS}\")\n"
+        "  set(labels \"${ARG_LABELS}\")\n"
+        "  foreach(pattern IN ITEMS${long_patterns})\n"
+        "    if(t MATCHES \"\${pattern}\")\n"
+        "      list(APPEND labels long)\n"
+        "      break()\n"
+        "    endif()\n"
+        "  endforeach()\n"
+        "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"\${labels}\")\n"
         "endforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
 endfunction()

@@ -2,7 +2,8 @@
 # Installs what is missing, then builds and runs every test: the release build, the engine
 # library under AddressSanitizer + UndefinedBehaviorSanitizer and its threaded parts under
 # ThreadSanitizer, and in both the application's suites that need no widgets (models, view
-# model, self-update).
+# model, self-update). The sanitizer builds leave out the tests labelled "long" (a search or an
+# installation repeated many times over), which the release build runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,13 +13,13 @@ jobs=$(nproc)
 status=0
 
 # DIR "LABEL;…" CMAKE_ARGUMENTS…: builds the suites carrying one of the labels (all without)
-# and runs them.
+# and runs them; with labels, the tests labelled "long" stay out.
 configure_and_test() {
     local dir=$1 labels=$2
     shift 2
     cmake -S . -B "$dir" -G Ninja -DHALVMARK_TEST_LABEL="$labels" "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs" ${labels:+-L "^(${labels//;/|})\$"} ||
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" ${labels:+-L "^(${labels//;/|})\$" -LE "^long\$"} ||
         status=1
 }
 

@@ -25,6 +25,10 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/NotificationTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/viewmodel/TrainerVerdictTests.cpp
     LIBS SendroviTestSupport SendroviTestMainGui
+    LONG
+        "^Trainer[.]EveryFirstMoveOfTheBuiltInMatesGetsTheProversVerdict$"
+        "^TrainerVerdicts[.](AMoveAsGoodAsTheLinesIsAnAlternative|TableMatesAreJudgedByTheTablesDistance)$"
+        "^Analysis[.](ProgressOfASupersededAnalysisIsDropped|TheBuiltInAnalysisIsTheSameOnEveryRun|TheBuiltInEngineAnalysesAnImportedGame)$"
     LABELS app headless)
 set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)
 # Editor, PGN and export commands of the workspace.
