@@ -136,8 +136,8 @@ protected:
 
     std::optional<UpdateInstallResult> awaitReport() {
         const std::string status = statusFolder + "/last-install.json";
-        waitUntil([&] { return exists(status) && exists(launchLog); }, 20000);
-        ::usleep(50000);
+        // The tool reports before it reopens Halvmark, whose start writes one whole line.
+        waitUntil([&] { return exists(status) && readFile(launchLog).ends_with('\n'); }, 20000);
         return service->consumeInstallStatus();
     }
 
