@@ -516,10 +516,10 @@ TEST_F(UCIServerTest, IsReadyAnswersDuringASearchAndStopEndsIt) {
 TEST_F(UCIServerTest, OnlyTheClockOfTheSideToMoveLimitsTheSearch) {
     // White's clock is nearly gone, but Black is to move: no budget, the search runs to its
     // depth (White's 10 ms, less the overhead, would end it within the first iterations).
-    send({"setoption name Hash value 1", "position startpos moves e2e4", "go wtime 10 winc 0 depth 7"});
+    send({"setoption name Hash value 1", "position startpos moves e2e4", "go wtime 10 winc 0 depth 10"});
     ASSERT_TRUE(collector.waitFor("bestmove"));
     server.waitForSearch();
-    EXPECT_EQ(collector.count("info depth 7 "), 1u);
+    EXPECT_EQ(collector.count("info depth 10 "), 1u);
     collector.take();
 
     // Black's own clock ends the search by itself.
@@ -577,7 +577,7 @@ TEST_F(UCIServerTest, InfiniteAndPonderingSearchesKeepBestmoveUntilReleased) {
         {mateInOne, "go ponder wtime 1000 btime 1000", "stop"},
         {mateInOne, "go ponder movetime 20", "ponderhit"},
         // The clock starts with "ponderhit": 1 ms to move does not cut the depth short before.
-        {"position startpos", "go ponder movetime 1 depth 7", "ponderhit", "info depth 7 "},
+        {"position startpos", "go ponder movetime 1 depth 10", "ponderhit", "info depth 10 "},
         {"position startpos", "go ponder movetime 20", "ponderhit", "info depth 1", false},
         {"position startpos", "go ponder wtime 2000 btime 2000", "ponderhit", "info depth 1", false},
     };
