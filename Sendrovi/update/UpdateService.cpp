@@ -627,9 +627,13 @@ std::optional<QString> UpdateService::launchScheduledInstaller(qint64 parentPID)
         helper.swap(scheduledHelperPath_);
     }
     if (!plan || !helper) return std::nullopt;
+    const std::vector<std::string> arguments = {"--plan", local(*plan), "--parent-pid",
+                                                std::to_string(parentPID)};
     try {
-        bundle::startDetached(local(*helper),
-                              {"--plan", local(*plan), "--parent-pid", std::to_string(parentPID)});
+        if (configuration_.startInstaller)
+            configuration_.startInstaller(local(*helper), arguments);
+        else
+            bundle::startDetached(local(*helper), arguments);
     } catch (const bundle::BundleError& error) {
         return QString::fromStdString(error.what());
     }

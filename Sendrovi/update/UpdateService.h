@@ -17,8 +17,10 @@
 #include <QSettings>
 #include <QSslCertificate>
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace sendrovi::update {
@@ -45,6 +47,9 @@ public:
         halvmark::bundle::ReplacementHooks recoveryHooks;
         // Where verification runs (nothing: a thread pool of its own).
         std::shared_ptr<app::TaskRunner> taskRunner;
+        // Starts the installer tool without waiting for it (nothing: a detached process).
+        std::function<void(const std::string& program, const std::vector<std::string>& arguments)>
+            startInstaller;
     };
 
     static constexpr qint64 maxFeedBytes = 1024 * 1024;

@@ -79,6 +79,11 @@ std::optional<UCIOption> UCIEngine::option(std::string_view name) const {
     return std::nullopt;
 }
 
+std::size_t UCIEngine::waitingRequests() const {
+    std::lock_guard guard(queueLock_);
+    return waiting_;
+}
+
 std::vector<std::string> UCIEngine::installedSuggestions() {
     return installedSuggestions({knownLocations.begin(), knownLocations.end()});
 }

@@ -96,6 +96,9 @@ public:
     // The first announced option of that name, case ignored.
     std::optional<UCIOption> option(std::string_view name) const;
 
+    // Requests held back until an earlier one has completed (for tests and diagnostics).
+    std::size_t waitingRequests() const;
+
     static std::vector<std::string> installedSuggestions();
     // The executable files among `candidates`, in order.
     static std::vector<std::string>
@@ -127,10 +130,11 @@ private:
     std::vector<UCIOption> options_;
     Timing timing_;
 
-    std::mutex queueLock_;
+    mutable std::mutex queueLock_;
     std::condition_variable queueTurn_;
     std::uint64_t nextTicket_ = 0; // guarded by queueLock_
     std::uint64_t serving_ = 0;    // guarded by queueLock_
+    std::size_t waiting_ = 0;      // guarded by queueLock_
 };
 
 template <typename Operation>
@@ -144,7 +148,9 @@ auto UCIEngine::serialized(Operation operation, const std::stop_token& cancel)
 
     std::unique_lock queue(queueLock_);
     const std::uint64_t ticket = nextTicket_++;
+    ++waiting_;
     queueTurn_.wait(queue, [&] { return serving_ == ticket; });
+    --waiting_;
     queue.unlock();
 
     struct NextTurn {

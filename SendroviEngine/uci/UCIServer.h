@@ -86,6 +86,9 @@ public:
 
     // Waits until the last search started has finished; cancels nothing.
     void waitForSearch();
+    // Waits until the last search started has ended and its "bestmove" is written or held for
+    // "stop" or "ponderhit"; cancels nothing.
+    void waitUntilSearched();
 
     // The end of input: a running search is stopped and dropped without its "bestmove" line,
     // and its thread is joined, so nothing it uses is torn down under it.

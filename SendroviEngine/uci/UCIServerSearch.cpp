@@ -34,6 +34,8 @@ struct UCIServer::SearchTask {
     // Under doneMutex. "go infinite" and "go ponder" keep their "bestmove" until "stop" or
     // "quit" (or, pondering, "ponderhit"), even when the search ends by itself before.
     bool holdBestmove = false;
+    // Under doneMutex: the search has ended, only its "bestmove" may still be owed.
+    bool searched = false;
     bool pondering = false;
     // What "ponderhit" needs to start the clock.
     GoLimits limits;
@@ -156,6 +158,8 @@ void UCIServer::holdBookMove(const Move& move, const GoLimits& limits) {
     task->thread = std::thread([this, task, move] {
         {
             std::unique_lock wait(task->doneMutex);
+            task->searched = true;
+            task->doneCondition.notify_all();
             task->doneCondition.wait(wait, [&] { return !task->holdBestmove; });
         }
         writeFromSearch(*task, "bestmove " + move.uci());
@@ -258,6 +262,8 @@ void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task, const SearchJ
 
     {
         std::unique_lock wait(task->doneMutex);
+        task->searched = true;
+        task->doneCondition.notify_all();
         task->doneCondition.wait(wait, [&] { return !task->holdBestmove; });
     }
     writeFromSearch(*task,
@@ -347,6 +353,18 @@ void UCIServer::waitForSearch() {
     if (!task) return;
     std::unique_lock wait(task->doneMutex);
     task->doneCondition.wait(wait, [&] { return task->done; });
+}
+
+void UCIServer::waitUntilSearched() {
+    std::shared_ptr<SearchTask> task;
+    {
+        const std::lock_guard guard(lock_);
+        task = searchTask_;
+    }
+    if (!task) return;
+    std::unique_lock wait(task->doneMutex);
+    task->doneCondition.wait(wait,
+                             [&] { return task->done || (task->searched && task->holdBestmove); });
 }
 
 void UCIServer::abandonSearch() {

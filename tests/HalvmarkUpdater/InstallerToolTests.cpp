@@ -155,6 +155,8 @@ TEST_F(InstallerTool, InstallsPrintableUtf8NamesWhateverTheLocale) {
 }
 
 TEST_F(InstallerTool, InvalidArgumentsEndWithoutStatusOrLaunch) {
+    // A reopening is recorded before the tool ends, so an empty record after it is final.
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
     const std::string planPath = writePlan();
     const std::vector<std::vector<std::string>> rows = {
         {"--plan", planPath, "--parent-pid", "0"},
@@ -177,6 +179,7 @@ TEST_F(InstallerTool, InvalidArgumentsEndWithoutStatusOrLaunch) {
 }
 
 TEST_F(InstallerTool, PlanWithoutAKeyOrWithAWrongTypeIsRefused) {
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
     for (const char* key : {"statusPath", "dmgPath", "expectedBuild"}) {
         plan = defaultPlan();
         plan.erase(key);
@@ -241,6 +244,7 @@ TEST_F(InstallerTool, ImageSignedWithAnUnknownKeyIsRefused) {
 }
 
 TEST_F(InstallerTool, TargetThatIsNoHalvmarkBundleIsNeitherTouchedNorStarted) {
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
     makeFolders(dir / "home/user");
     writeFile(dir / "home/user/keep.txt", "bleibt");
     ::symlink(target.c_str(), (dir / "link.app").c_str());
@@ -274,7 +278,6 @@ TEST_F(InstallerTool, TargetThatIsNoHalvmarkBundleIsNeitherTouchedNorStarted) {
     EXPECT_EQ(treeListing(target), oldTree);
     EXPECT_EQ(readFile(dir / "home/user/keep.txt"), "bleibt");
     EXPECT_TRUE(exists(dir / "Other.app/Contents/Info.plist"));
-    ::usleep(100000);
     EXPECT_EQ(launched(), "");
 }
 
@@ -286,6 +289,7 @@ TEST_F(InstallerTool, EmptyTargetIsInstalled) {
 }
 
 TEST_F(InstallerTool, StatusPathOutsideTheUpdateFolderIsNeitherWrittenNorChanged) {
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
     makeFolders(dir / "elsewhere");
     ::chmod((dir / "elsewhere").c_str(), 0755);
     writeFile(dir / "elsewhere/last-install.json", "fremd");
@@ -300,7 +304,6 @@ TEST_F(InstallerTool, StatusPathOutsideTheUpdateFolderIsNeitherWrittenNorChanged
               "Das Update ist fehlgeschlagen: Der Installationsplan nennt eine Statusdatei "
               "außerhalb des Update-Ordners: " +
                   dir / "elsewhere/last-install.json");
-    ::usleep(100000);
     EXPECT_EQ(launched(), "");
 }
 
@@ -364,6 +367,7 @@ TEST_F(InstallerTool, ArchiveBeyondTheSizeCapIsNotEvenHashed) {
 }
 
 TEST_F(InstallerTool, AfterAFailureABundleWhoseSignatureBrokeIsNotStarted) {
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
     writeFile(target + "/Contents/bin/extra", "#!/bin/sh\n", 0755);
     const std::string planPath = writePlan();
     std::string bytes = readFile(image);
@@ -371,12 +375,12 @@ TEST_F(InstallerTool, AfterAFailureABundleWhoseSignatureBrokeIsNotStarted) {
     writeFile(image, bytes);
     EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}), 1);
     EXPECT_EQ(statusFile()["succeeded"], false);
-    ::usleep(200000);
     EXPECT_EQ(launched(), "");
 }
 
 // SIGTERM (as at logout) at a step: the tool puts the old bundle back, reports and ends.
 TEST_F(InstallerTool, StopSignalAtAnyStepBeforeTheCommitPutsTheOldBundleBack) {
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
     const std::vector<std::string> common = {"wait", "checksum", "unpack", "stage", "check"};
     for (const bool exchange : {true, false}) {
         auto steps = common;
@@ -404,7 +408,6 @@ TEST_F(InstallerTool, StopSignalAtAnyStepBeforeTheCommitPutsTheOldBundleBack) {
             EXPECT_FALSE(exists(statusFolder + "/install-journal.json")) << label;
         }
     }
-    ::usleep(100000);
     EXPECT_EQ(launched(), ""); // nobody asked for the application while stopping
 }
 
@@ -564,6 +567,7 @@ TEST_F(InstallerToolUnprivileged, ParentThatCannotBeAskedCountsAsRunning) {
 
 TEST_F(InstallerToolUnprivileged, AfterAFailureAnotherUsersBundleIsNotStarted) {
     if (!asNobody) GTEST_SKIP() << "braucht root, um den Besitzer zu wechseln";
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
     const std::string planPath = writePlan();
     std::string bytes = readFile(image);
     bytes[bytes.size() / 2] ^= 1;
@@ -571,7 +575,6 @@ TEST_F(InstallerToolUnprivileged, AfterAFailureAnotherUsersBundleIsNotStarted) {
     ::chown(target.c_str(), 0, 0);
     EXPECT_EQ(runTool({"--plan", planPath, "--parent-pid", endedPID()}, asNobody), 1);
     EXPECT_EQ(statusFile()["succeeded"], false);
-    ::usleep(200000);
     EXPECT_EQ(launched(), "");
 }
 

@@ -306,9 +306,9 @@ TEST(SearchEngineTest, CancelEndsTheSearchWithin2048NodesWithTheLastIteration) {
 TEST(SearchEngineTest, CancelFromAnotherThreadStopsAMultiThreadedSearch) {
     auto engine = makeEngine(4);
     std::atomic<bool> started{false};
+    // The first report shows the search under way: the cancel comes in the middle of it.
     std::jthread canceller([&] {
         while (!started.load()) std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         engine->cancel();
     });
     const auto begin = std::chrono::steady_clock::now();

@@ -362,7 +362,11 @@ TEST(UCIEngineQueue, QueuedRequestsRunOneAfterAnother) {
                             [&] { return engine->think("fen", {}, 30, std::nullopt); });
     ASSERT_TRUE(fakes.waitForReceived("go movetime 30000"));
     auto second = std::async(std::launch::async, [&] { return engine->newGame(); });
-    std::this_thread::sleep_for(100ms);
+    // Once the second request is held in the queue, it has written nothing yet.
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (engine->waitingRequests() == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(engine->waitingRequests(), 1u);
     auto log = fakes.received();
     EXPECT_EQ(std::count(log.begin(), log.end(), "ucinewgame"), 0);
     engine->send("stop"); // ends the first request's search

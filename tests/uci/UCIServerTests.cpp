@@ -443,7 +443,8 @@ TEST_F(UCIServerTest, OwnBookAnswersKnownPositionsWithoutSearching) {
         SCOPED_TRACE(hold.go + " / " + hold.release);
         send({"position startpos moves e2e4", hold.go});
         ASSERT_TRUE(collector.waitFor("info string book move"));
-        EXPECT_FALSE(collector.waitFor("bestmove", 1, std::chrono::milliseconds(300)));
+        server.waitUntilSearched();
+        EXPECT_EQ(collector.count("bestmove"), 0u);
         EXPECT_EQ(server.handle(hold.release), hold.release != "quit");
         ASSERT_TRUE(collector.waitFor("bestmove"));
         server.waitForSearch();
@@ -456,7 +457,8 @@ TEST_F(UCIServerTest, OwnBookAnswersKnownPositionsWithoutSearching) {
     send({"position startpos moves e2e4", "go ponder infinite"});
     ASSERT_TRUE(collector.waitFor("info string book move"));
     EXPECT_TRUE(server.handle("ponderhit"));
-    EXPECT_FALSE(collector.waitFor("bestmove", 1, std::chrono::milliseconds(300)));
+    server.waitUntilSearched();
+    EXPECT_EQ(collector.count("bestmove"), 0u);
     EXPECT_TRUE(server.handle("stop"));
     EXPECT_TRUE(collector.waitFor("bestmove"));
     server.waitForSearch();
@@ -503,12 +505,13 @@ TEST_F(UCIServerTest, IsReadyAnswersDuringASearchAndStopEndsIt) {
 }
 
 TEST_F(UCIServerTest, OnlyTheClockOfTheSideToMoveLimitsTheSearch) {
-    // White's clock is nearly gone, but Black is to move: no budget, the search runs on.
-    send({"setoption name Hash value 1", "position startpos moves e2e4", "go wtime 10 winc 0"});
-    EXPECT_FALSE(collector.waitFor("bestmove", 1, std::chrono::milliseconds(400)));
-    EXPECT_TRUE(server.handle("stop"));
+    // White's clock is nearly gone, but Black is to move: no budget, the search runs to its
+    // depth (White's 10 ms, less the overhead, would end it within the first iterations).
+    send({"setoption name Hash value 1", "position startpos moves e2e4", "go wtime 10 winc 0 depth 10"});
     ASSERT_TRUE(collector.waitFor("bestmove"));
     server.waitForSearch();
+    EXPECT_EQ(collector.count("info depth 10 "), 1u);
+    collector.take();
 
     // Black's own clock ends the search by itself.
     send({"go wtime 600000 btime 10"});
@@ -549,12 +552,14 @@ TEST_F(UCIServerTest, StopRightAfterGoIsNeverLost) {
 }
 
 // "go infinite" and "go ponder" answer only when told to, even when the search has nothing
-// left to do (a mate is proven at once here).
+// left to do (a mate is proven at once here, or the depth is reached).
 TEST_F(UCIServerTest, InfiniteAndPonderingSearchesKeepBestmoveUntilReleased) {
     struct Case {
         std::string position;
         std::string go;
         std::string release;
+        std::string reached = "info depth 1"; // written before the release
+        bool endsAlone = true;                // else still searching when released
     };
     const std::string mateInOne = "position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
     const std::vector<Case> cases = {
@@ -562,15 +567,18 @@ TEST_F(UCIServerTest, InfiniteAndPonderingSearchesKeepBestmoveUntilReleased) {
         {mateInOne, "go depth 2 infinite", "stop"},
         {mateInOne, "go ponder wtime 1000 btime 1000", "stop"},
         {mateInOne, "go ponder movetime 20", "ponderhit"},
-        {"position startpos", "go ponder movetime 20", "ponderhit"},
-        {"position startpos", "go ponder wtime 2000 btime 2000", "ponderhit"},
+        // The clock starts with "ponderhit": 1 ms to move does not cut the depth short before.
+        {"position startpos", "go ponder movetime 1 depth 10", "ponderhit", "info depth 10 "},
+        {"position startpos", "go ponder movetime 20", "ponderhit", "info depth 1", false},
+        {"position startpos", "go ponder wtime 2000 btime 2000", "ponderhit", "info depth 1", false},
     };
     run({"setoption name Hash value 1"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position + " / " + c.go);
         send({c.position, c.go});
-        ASSERT_TRUE(collector.waitFor("info depth 1"));
-        EXPECT_FALSE(collector.waitFor("bestmove", 1, std::chrono::milliseconds(300)));
+        ASSERT_TRUE(collector.waitFor(c.reached));
+        if (c.endsAlone) server.waitUntilSearched();
+        EXPECT_EQ(collector.count("bestmove"), 0u);
         EXPECT_TRUE(server.handle(c.release));
         EXPECT_TRUE(collector.waitFor("bestmove", 1, std::chrono::seconds(20)));
         server.waitForSearch();
@@ -580,7 +588,8 @@ TEST_F(UCIServerTest, InfiniteAndPonderingSearchesKeepBestmoveUntilReleased) {
     send({mateInOne, "go ponder infinite"});
     ASSERT_TRUE(collector.waitFor("info depth 1"));
     EXPECT_TRUE(server.handle("ponderhit"));
-    EXPECT_FALSE(collector.waitFor("bestmove", 1, std::chrono::milliseconds(300)));
+    server.waitUntilSearched();
+    EXPECT_EQ(collector.count("bestmove"), 0u);
     EXPECT_FALSE(server.handle("quit"));
     EXPECT_EQ(collector.lines().back(), "bestmove a1a8");
 }

@@ -58,7 +58,9 @@ TEST_F(PlayPanel, ClockGameOnTheFakeClockFallsToTimeForfeit) {
     EXPECT_FALSE(panel.face(Color::black).running);
 
     advance(170.06); // white: 9.94 s left
-    pump(150);
+    // The face reads the clock on the next tick of its timer.
+    EXPECT_TRUE(waitUntil(
+        [&] { return panel.face(Color::white).time->text() == QStringLiteral("0:09.9"); }));
     EXPECT_EQ(panel.face(Color::white).time->text(), QStringLiteral("0:09.9"));
     EXPECT_TRUE(panel.face(Color::white).low);
     EXPECT_FALSE(panel.face(Color::black).low);

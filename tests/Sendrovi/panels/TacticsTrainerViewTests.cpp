@@ -57,7 +57,8 @@ public slots:
 } // namespace
 
 TEST_F(TrainerView, ADelayedDailyPuzzleShowsTheLoadingBannerAndCanBeCancelled) {
-    answer = [](const LoopbackRequest&) { return jsonAnswer(fixtures::kGameAnswer, 200, 400); };
+    // The first answer is held back: only the client can end that exchange.
+    answer = [](const LoopbackRequest&) { return jsonAnswer(fixtures::kGameAnswer, 200, -1); };
     makeView();
     EXPECT_FALSE(shown("loadingBanner"));
     EXPECT_TRUE(shown("presetMenu"));
@@ -74,13 +75,16 @@ TEST_F(TrainerView, ADelayedDailyPuzzleShowsTheLoadingBannerAndCanBeCancelled) {
     EXPECT_EQ(find("hint")->isEnabled(), viewModel->canShowHint());
     EXPECT_TRUE(shown("feedbackBanner"));
 
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 1; }));
     find("cancelFetch")->click();
     EXPECT_FALSE(shown("loadingBanner"));
     EXPECT_TRUE(find("dailyPuzzle")->isEnabled());
-    waitUntil([] { return false; }, 600);
+    // The request is given up, so no answer can come any more.
+    ASSERT_TRUE(waitUntil([&] { return server.hangUps() == 1; }));
     EXPECT_FALSE(viewModel->activeOnlinePuzzle());
     EXPECT_FALSE(shown("errorBanner"));
 
+    answer = [](const LoopbackRequest&) { return jsonAnswer(fixtures::kGameAnswer); };
     find("dailyPuzzle")->click();
     ASSERT_TRUE(waitUntil([&] { return viewModel->activeOnlinePuzzle().has_value(); }));
     EXPECT_FALSE(shown("loadingBanner"));

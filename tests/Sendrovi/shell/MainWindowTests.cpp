@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -415,11 +414,11 @@ TEST_F(MainWindowTest, InstallerAlertShowsTheMessageVerbatim) {
 
 TEST_F(MainWindowTest, LaunchHandlingRunsOnEveryShowingAndDelayedWorkDiesWithTheWindow) {
     int launches = 0;
-    bool ranLate = false;
+    QPointer<QObject> context; // what delayed work of the launch handling is bound to
     kit::UpdateHooks hooks;
-    hooks.handleLaunch = [&](QObject* context) {
+    hooks.handleLaunch = [&](QObject* given) {
         ++launches;
-        QTimer::singleShot(50, context, [&] { ranLate = true; });
+        context = given;
     };
     MainWindow& main = makeWindow(hooks);
     main.showMinimized();
@@ -428,9 +427,9 @@ TEST_F(MainWindowTest, LaunchHandlingRunsOnEveryShowingAndDelayedWorkDiesWithThe
     main.hide();
     main.show();
     EXPECT_EQ(launches, 2);
+    ASSERT_FALSE(context.isNull());
     window.reset(); // the window goes before its delayed check is due
-    QTest::qWait(150);
-    EXPECT_FALSE(ranLate);
+    EXPECT_TRUE(context.isNull()) << "timers bound to the context would outlive the window";
 }
 
 TEST_F(MainWindowTest, AboutAndHelpAreSingleWindows) {

@@ -37,8 +37,12 @@ QUrl LoopbackHttpServer::baseURL() const {
 void LoopbackHttpServer::onNewConnection() {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
         auto buffer = std::make_shared<QByteArray>();
+        auto answered = std::make_shared<bool>(false);
+        connect(socket, &QTcpSocket::disconnected, this, [this, answered] {
+            if (!*answered) ++hangUps_;
+        });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, answered] {
             buffer->append(socket->readAll());
             const qsizetype end = buffer->indexOf("\r\n\r\n");
             if (end < 0) return;
@@ -61,8 +65,9 @@ void LoopbackHttpServer::onNewConnection() {
             const LoopbackResponse response = handler_(request);
             if (response.delayMs < 0) return;
             QPointer<QTcpSocket> guarded(socket);
-            auto send = [guarded, response] {
+            auto send = [guarded, response, answered] {
                 if (!guarded) return;
+                *answered = true;
                 QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
                 for (const auto& [key, value] : response.headers)
                     out += key + ": " + value + "\r\n";

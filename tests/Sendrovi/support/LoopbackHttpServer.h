@@ -42,6 +42,8 @@ public:
     QUrl baseURL() const; // https://127.0.0.1:port with TLS
     quint16 port() const { return server_->serverPort(); }
     const QList<LoopbackRequest>& requests() const { return requests_; }
+    // Connections the client closed before it had its answer (a fetch it gave up).
+    int hangUps() const { return hangUps_; }
     void setHandler(Handler handler) { handler_ = std::move(handler); }
 
 private:
@@ -51,4 +53,5 @@ private:
     bool tls_ = false;
     Handler handler_;
     QList<LoopbackRequest> requests_;
+    int hangUps_ = 0;
 };

@@ -65,7 +65,8 @@ protected:
     }
 
     void TearDown() override {
-        for (const char* name : {"HALVMARK_TEST_STOP_AT", "HALVMARK_TEST_NO_EXCHANGE"})
+        for (const char* name :
+             {"HALVMARK_TEST_STOP_AT", "HALVMARK_TEST_NO_EXCHANGE", "HALVMARK_TEST_LAUNCH_RECORD"})
             ::unsetenv(name);
     }
 
@@ -136,8 +137,8 @@ protected:
 
     std::optional<UpdateInstallResult> awaitReport() {
         const std::string status = statusFolder + "/last-install.json";
-        waitUntil([&] { return exists(status) && exists(launchLog); }, 20000);
-        ::usleep(50000);
+        // The tool reports before it reopens Halvmark, whose start writes one whole line.
+        waitUntil([&] { return exists(status) && readFile(launchLog).ends_with('\n'); }, 20000);
         return service->consumeInstallStatus();
     }
 
@@ -276,6 +277,8 @@ TEST_P(UpdateEndToEndStopped, AtEveryStepTheNextLaunchFindsAWholeBundleAndARepor
         steps.push_back(step);
     const std::vector<std::string> kept = {"committed", "reported", "removeCopies", "reopen"};
     ::setenv("HALVMARK_TEST_NO_EXCHANGE", exchange ? "0" : "1", 1);
+    // A reopening is noted before the tool ends, so the log is final once the tool is gone.
+    ::setenv("HALVMARK_TEST_LAUNCH_RECORD", launchLog.c_str(), 1);
     for (const auto& step : steps) {
         halvmark::bundle::removeTree(dir / "Apps");
         makeFolders(dir / "Apps");

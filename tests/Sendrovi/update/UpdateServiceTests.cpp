@@ -6,6 +6,7 @@
 #include "Waiting.h"
 
 #include "bundle/FileTree.h"
+#include "bundle/ProcessRunner.h"
 #include "bundle/Sha256.h"
 #include "release/ReleaseTool.h"
 #include "update/UpdateService.h"
@@ -71,6 +72,14 @@ protected:
         configuration.checkTotalTimeoutMs = checkTotalMs;
         configuration.downloadTimeoutMs = stallMs;
         configuration.downloadTotalTimeoutMs = totalMs;
+        // Every start is noted as it happens, then made for real.
+        configuration.startInstaller = [this](const std::string& program,
+                                              const std::vector<std::string>& arguments) {
+            std::string line = program;
+            for (const std::string& argument : arguments) line += " " + argument;
+            installerStarts.push_back(line);
+            halvmark::bundle::startDetached(program, arguments);
+        };
         return std::make_unique<UpdateService>(std::move(configuration));
     }
 
@@ -141,6 +150,7 @@ protected:
     std::unique_ptr<LoopbackHttpServer> server;
     std::unique_ptr<QSettings> settings;
     std::unique_ptr<UpdateService> service;
+    std::vector<std::string> installerStarts; // program and arguments of each start
 };
 
 TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
@@ -292,11 +302,13 @@ TEST_F(UpdateServiceTest, DownloadsVerifiesAndHandsOver) {
 
     EXPECT_FALSE(service->launchScheduledInstaller(4242));
     EXPECT_FALSE(service->launchScheduledInstaller(4242)); // nothing scheduled any more
+    const std::string copy = releaseFolder() + "/HalvmarkUpdater";
+    const std::string first = "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4242";
+    EXPECT_EQ(installerStarts, std::vector<std::string>{copy + " " + first});
+    // The copy runs and gets its arguments.
     const std::string log = releaseFolder() + "/started.log";
-    ASSERT_TRUE(waitUntil([&] { return exists(log); }));
-    ::usleep(100000);
-    EXPECT_EQ(readFile(log),
-              "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4242\n");
+    ASSERT_TRUE(waitUntil([&] { return exists(log) && readFile(log).ends_with("\n"); }));
+    EXPECT_EQ(readFile(log), first + "\n");
 
     // Cancelled, nothing starts; scheduled again, the next start is the only other one.
     EXPECT_FALSE(service->scheduleInstallation(prepared));
@@ -304,12 +316,11 @@ TEST_F(UpdateServiceTest, DownloadsVerifiesAndHandsOver) {
     EXPECT_FALSE(service->launchScheduledInstaller(1));
     EXPECT_FALSE(service->scheduleInstallation(prepared));
     EXPECT_FALSE(service->launchScheduledInstaller(4343));
-    const std::string second =
-        "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4343\n";
-    ASSERT_TRUE(waitUntil([&] { return readFile(log).ends_with(second); }));
-    ::usleep(200000);
-    EXPECT_EQ(readFile(log),
-              "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4242\n" + second);
+    const std::string second = "--plan " + releaseFolder() + "/install-plan.json --parent-pid 4343";
+    EXPECT_EQ(installerStarts,
+              (std::vector<std::string>{copy + " " + first, copy + " " + second}));
+    ASSERT_TRUE(waitUntil([&] { return readFile(log).ends_with(second + "\n"); }));
+    EXPECT_EQ(readFile(log), first + "\n" + second + "\n");
 }
 
 // A Halvmark killed while it verifies must not leave an unchecked archive under the name of a

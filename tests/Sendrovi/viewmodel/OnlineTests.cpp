@@ -116,12 +116,15 @@ TEST(Online, APuzzleByIdClosesTheSheetAndShowsTheBoardFromItsSide) {
 }
 
 TEST(Online, ANewPositionDuringAFetchEndsItSilently) {
-    OnlineFixture o([](const LoopbackRequest&) { return json(fixtures::kGameAnswer, 200, 200); });
+    // The answer is held back: only the client can end the exchange.
+    OnlineFixture o([](const LoopbackRequest&) { return json(fixtures::kGameAnswer, 200, -1); });
     auto& vm = o.make();
     vm.loadDailyLichessPuzzle();
+    ASSERT_TRUE(waitUntil([&] { return o.server.requests().size() == 1; }));
     vm.loadFEN(QStringLiteral("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"));
     EXPECT_FALSE(vm.isOnlineLoading());
-    waitUntil([] { return false; }, 500);
+    // The request is given up, so no answer can come any more.
+    ASSERT_TRUE(waitUntil([&] { return o.server.hangUps() == 1; }));
     EXPECT_FALSE(vm.activeOnlinePuzzle());
     EXPECT_EQ(vm.onlineErrorMessage(), std::nullopt);
     EXPECT_EQ(vm.activeMode(), AppMode::solver);
