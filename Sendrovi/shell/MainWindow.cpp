@@ -530,6 +530,13 @@ void MainWindow::syncStoreProblemAlert() {
     alert->open();
 }
 
+// A child window is placed by the window manager, which may put it half off screen (openbox
+// puts it in a corner): it opens centred over the main window instead, as a dialog does.
+void MainWindow::placeOverThis(QWidget* window) const {
+    window->adjustSize();
+    window->move(frameGeometry().center() - window->rect().center());
+}
+
 QWidget* MainWindow::raiseOrCreate(QPointer<QWidget>& slot, const kit::PanelFactory& factory,
                                    const char* objectName, const QString& title) {
     if (!slot) {
@@ -543,6 +550,7 @@ QWidget* MainWindow::raiseOrCreate(QPointer<QWidget>& slot, const kit::PanelFact
         closeWithKeys(window);
         window->setObjectName(QLatin1String(objectName));
         window->setWindowTitle(title);
+        placeOverThis(window);
         slot = window;
     }
     slot->show();
@@ -556,6 +564,7 @@ QWidget* MainWindow::openAbout() {
         auto* about = new AboutWindow(this);
         about->setAttribute(Qt::WA_DeleteOnClose);
         closeWithKeys(about);
+        placeOverThis(about);
         about_ = about;
     }
     about_->show();

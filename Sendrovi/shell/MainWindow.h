@@ -94,6 +94,7 @@ private:
     void undo();
     void redo();
     void installEngine();
+    void placeOverThis(QWidget* window) const;
     QWidget* raiseOrCreate(QPointer<QWidget>& slot, const kit::PanelFactory& factory,
                            const char* objectName, const QString& title);
     QAction* addCommand(QMenu* menu, const char* name, const char* text,

@@ -528,3 +528,21 @@ TEST_F(MainWindowTest, TheStepButtonsFollowTheViewModelsRules) {
     viewModel->stepForward();
     EXPECT_EQ(viewModel->activePvStep(), 2);
 }
+
+// Settings, help and about open centred over the main window, not where the window manager
+// happens to put a new window (openbox: a corner, half off screen).
+TEST_F(MainWindowTest, SecondaryWindowsOpenCentredOverTheMainWindow) {
+    MainWindow& main = makeWindow();
+    main.move(200, 150);
+    const std::function<QWidget*()> openers[] = {[&] { return main.openSettings(); },
+                                                 [&] { return main.openHelp(); },
+                                                 [&] { return main.openAbout(); }};
+    for (const auto& open : openers) {
+        QWidget* window = open();
+        ASSERT_TRUE(window);
+        const QPoint offset = window->geometry().center() - main.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 20) << window->objectName().toStdString();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
