@@ -79,6 +79,15 @@ public:
         return castling();
     }
 
+    // The double step an en passant square names, from `passed` to the square beyond.
+    bool doubleStepLeavesNoCheck(Square passed) const {
+        const auto to = Square::fromFileRank(passed.file(), back(passed.rank(), -1));
+        const auto from = Square::fromFileRank(passed.file(), back(passed.rank()));
+        if (!to || !from || !(now_.pieces[index(PieceType::pawn)] & to->bitboard())) return false;
+        return isEmpty(from) && isEmpty(passed) &&
+               leavesNoCheck(PieceType::pawn, *to, PieceType::pawn, *from, false);
+    }
+
 private:
     // Rank `steps` ranks behind `rank` in the mover's direction of play.
     int back(int rank, int steps = 1) const {
@@ -218,6 +227,13 @@ std::optional<FENValidationError> checkError(const Position& position) {
     // A move checks with the piece that moved and discovers at most one more line; en passant
     // and promotions do not get past two either.
     if (count > 2) return FENValidationError::tooManyCheckers(side, count);
+    // An en passant square says the last move was that double step: it alone must explain the
+    // check, given directly or uncovered.
+    if (const auto passed = position.enPassantSquare) {
+        if (Retraction(position).doubleStepLeavesNoCheck(*passed)) return std::nullopt;
+        return FENValidationError::enPassantSquareInvalidTarget(
+            passed->name(), USER_TEXT("Der Doppelschritt kann das Schach nicht gegeben haben"));
+    }
     if (Retraction(position).leavesNoCheck()) return std::nullopt;
     return FENValidationError::unreachableCheck(side);
 }

@@ -19,7 +19,8 @@ std::optional<FENValidationError> materialError(const Position& position);
 
 // The side to move is checked by three pieces, or by pieces that no last move of the other
 // side leaves checking: no retraction of that side's pieces (moves, captures, en passant,
-// promotions) ends in a position where the side to move was not in check.
+// promotions) ends in a position where the side to move was not in check. With an en passant
+// square only the double step it names counts as that last move.
 std::optional<FENValidationError> checkError(const Position& position);
 
 } // namespace sendrovi::reachability

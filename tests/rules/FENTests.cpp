@@ -242,6 +242,19 @@ TEST(FENReachability, RefusesMaterialAndChecksNoGameReaches) {
         {"k1N5/1B6/N1N5/8/8/8/8/6K1 b - - 0 1", E::unreachableCheck(Color::black), nullptr},
         {"8/3p4/4K3/8/8/8/8/6k1 w - - 0 1", E::unreachableCheck(Color::white),
          "Weißer König steht in einem Schach, das kein letzter Zug geben konnte."},
+        // Two knights: each could have moved last, but neither uncovers the other.
+        {"4k3/8/8/8/8/3n1n2/8/4K3 w - - 0 1", E::unreachableCheck(Color::white), nullptr},
+        // The en passant square names the last move, and that double step gives no check:
+        // without the square the queen or rook could just have moved in.
+        {"4k3/8/8/7Q/4P3/8/8/4K3 b - e3 0 1",
+         E::enPassantSquareInvalidTarget(
+             "e3", USER_TEXT("Der Doppelschritt kann das Schach nicht gegeben haben")),
+         "En-passant-Feld 'e3' ungültig: Der Doppelschritt kann das Schach nicht gegeben "
+         "haben."},
+        {"4k3/8/8/3p4/8/8/8/r3K3 w - d6 0 1",
+         E::enPassantSquareInvalidTarget(
+             "d6", USER_TEXT("Der Doppelschritt kann das Schach nicht gegeben haben")),
+         nullptr},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(FENValidator::validate(c.fen)) << c.fen;
@@ -273,6 +286,7 @@ TEST(FENReachability, RefusesMaterialAndChecksNoGameReaches) {
             }
         }
         board.setSideToMove(fen.find(" b ") != std::string::npos ? Color::black : Color::white);
+        board.setEnPassantSquare(FENValidator::validate(c.fen).value().enPassantSquare);
         EXPECT_TRUE(FENValidator::validate(board)) << c.fen;
         const auto check = FENValidator::validateReachable(board);
         ASSERT_FALSE(check) << c.fen;
@@ -303,6 +317,14 @@ TEST(FENReachability, AcceptsReachableTrickyPositions) {
         "4k3/8/8/8/8/N7/1PPPPPPP/RNBQKBNR w KQ - 0 1",
         // The side to move in an ordinary check.
         "4k3/8/8/8/8/8/8/r3K3 w - - 0 1",
+        // Knights on d2 and f2 do not reach e1: no check at all.
+        "4k3/8/8/8/8/8/3n1n2/4K3 w - - 0 1",
+        // The double step the en passant square names gives the check, directly or by
+        // uncovering a bishop or a rook.
+        "8/8/8/3k4/4P3/8/8/4K3 b - e3 0 1",
+        "8/8/8/7k/4P3/8/8/1K1B4 b - e3 0 1",
+        "8/8/8/8/4P3/8/R6k/4K3 b - e3 0 1",
+        "2b1k3/8/8/3p4/8/7K/8/8 w - d6 0 1",
     };
     for (const char* fen : cases) {
         const auto result = FENValidator::validateReachable(fen);

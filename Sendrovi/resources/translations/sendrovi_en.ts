@@ -772,6 +772,10 @@
         <translation>The computer is replying...</translation>
     </message>
     <message>
+        <source>Der Doppelschritt kann das Schach nicht gegeben haben</source>
+        <translation>The double step cannot have given the check</translation>
+    </message>
+    <message>
         <source>Der Download hat zu lange gedauert und wurde abgebrochen.</source>
         <translation>The download took too long and was stopped.</translation>
     </message>

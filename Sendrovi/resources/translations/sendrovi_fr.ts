@@ -772,6 +772,10 @@
         <translation>L’ordinateur répond...</translation>
     </message>
     <message>
+        <source>Der Doppelschritt kann das Schach nicht gegeben haben</source>
+        <translation>L’avance de deux cases ne peut pas avoir donné l’échec</translation>
+    </message>
+    <message>
         <source>Der Download hat zu lange gedauert und wurde abgebrochen.</source>
         <translation>Le téléchargement a pris trop de temps et a été interrompu.</translation>
     </message>

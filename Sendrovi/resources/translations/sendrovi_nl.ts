@@ -772,6 +772,10 @@
         <translation>De computer antwoordt...</translation>
     </message>
     <message>
+        <source>Der Doppelschritt kann das Schach nicht gegeben haben</source>
+        <translation>De dubbele stap kan het schaak niet hebben gegeven</translation>
+    </message>
+    <message>
         <source>Der Download hat zu lange gedauert und wurde abgebrochen.</source>
         <translation>De download duurde te lang en is afgebroken.</translation>
     </message>
