@@ -17,20 +17,28 @@ namespace sendrovi::app {
 
 namespace {
 
-// The store's typed reads: what cannot be converted reads as 0.
-qint64 integerValue(const QVariant& value) {
+// A stored number as a setting reads it, as qint64 or double. What is no number at all
+// ("tief") reads as 0, as the store's typed reads give it. A number that no bound makes sense
+// of reads as none: "nan", "inf", and one beyond what the type holds ("1e400", an integer past
+// 64 bits), which would otherwise read as 0 and so as the lowest bound.
+template <class T> std::optional<T> storedNumber(const QVariant& value) {
+    static_assert(std::is_same_v<T, qint64> || std::is_same_v<T, double>);
     bool ok = false;
-    const qint64 integer = value.toLongLong(&ok);
-    if (ok) return integer;
+    if constexpr (std::is_same_v<T, qint64>) {
+        const qint64 integer = value.toLongLong(&ok);
+        if (ok) return integer;
+    }
     const double real = value.toDouble(&ok);
-    if (ok && real > -9e18 && real < 9e18) return static_cast<qint64>(real);
-    return 0;
-}
-
-double realValue(const QVariant& value) {
-    bool ok = false;
-    const double real = value.toDouble(&ok);
-    return ok ? real : 0.0;
+    // A reading that fails with an infinity overflowed: a number, only too large.
+    if (!ok) return std::isinf(real) ? std::nullopt : std::optional<T>(0);
+    if (!std::isfinite(real)) return std::nullopt;
+    if constexpr (std::is_same_v<T, qint64>) {
+        constexpr double beyond = 9223372036854775808.0; // 2^63
+        if (real < -beyond || real >= beyond) return std::nullopt;
+        return static_cast<qint64>(real);
+    } else {
+        return real;
+    }
 }
 
 bool boolValue(const QVariant& value) {
@@ -42,13 +50,6 @@ bool boolValue(const QVariant& value) {
         return ok && number != 0;
     }
     return value.toBool();
-}
-
-// "nan" and "inf" read as numbers but are none: a time limit of NaN never ends a search.
-bool isNonFiniteNumber(const QVariant& value) {
-    bool ok = false;
-    const double real = value.toDouble(&ok);
-    return ok && !std::isfinite(real);
 }
 
 std::optional<QString> textValue(const QVariant& value) {
@@ -77,8 +78,9 @@ Accept<bool> anyBoolean() {
 
 Accept<int> clampedInteger(qint64 low, qint64 high) {
     return [low, high](const Stored& stored) -> std::optional<int> {
-        if (!stored.value) return std::nullopt;
-        return static_cast<int>(std::clamp<qint64>(integerValue(*stored.value), low, high));
+        const auto number = stored.value ? storedNumber<qint64>(*stored.value) : std::nullopt;
+        if (!number) return std::nullopt;
+        return static_cast<int>(std::clamp<qint64>(*number, low, high));
     };
 }
 
@@ -88,16 +90,16 @@ Accept<int> clampedInteger(SettingRange<int> range) {
 
 Accept<double> clampedReal(SettingRange<double> range) {
     return [range](const Stored& stored) -> std::optional<double> {
-        if (!stored.value) return std::nullopt;
-        return std::clamp(realValue(*stored.value), range.lower, range.upper);
+        const auto number = stored.value ? storedNumber<double>(*stored.value) : std::nullopt;
+        if (!number) return std::nullopt;
+        return std::clamp(*number, range.lower, range.upper);
     };
 }
 
 // Only one of `choices`, compared exactly and in order.
 Accept<double> exactlyOneOf(std::vector<double> choices) {
     return [choices = std::move(choices)](const Stored& stored) -> std::optional<double> {
-        if (!stored.value) return std::nullopt;
-        const double seconds = realValue(*stored.value);
+        const auto seconds = stored.value ? storedNumber<double>(*stored.value) : std::nullopt;
         for (const double choice : choices) {
             if (choice == seconds) return choice;
         }
@@ -159,7 +161,7 @@ Accept<std::optional<QString>> storedText() {
 // Assigned even when nothing is stored; a value below 1 (or none) means no limit.
 Accept<std::optional<int>> alwaysEloLimit() {
     return [](const Stored& stored) -> std::optional<std::optional<int>> {
-        const qint64 elo = stored.value ? integerValue(*stored.value) : 0;
+        const qint64 elo = stored.value ? storedNumber<qint64>(*stored.value).value_or(0) : 0;
         const std::optional<int> limit =
             elo < 1 ? std::nullopt
                     : std::optional<int>(
@@ -303,7 +305,8 @@ void SolverViewModel::loadSettings() {
                 if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double>) {
                     // No bound makes sense of a number that is none: the initial value stands
                     // and is written back.
-                    if (stored.value && isNonFiniteNumber(*stored.value)) {
+                    using Reading = std::conditional_t<std::is_same_v<T, int>, qint64, double>;
+                    if (stored.value && !storedNumber<Reading>(*stored.value)) {
                         (this->*setting.assign)(setting.initial);
                         return;
                     }

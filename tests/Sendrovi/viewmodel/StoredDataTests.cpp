@@ -165,7 +165,8 @@ TEST(StoredData, SettingsThatCannotBeMovedAsideLiveForThisRunOnly) {
     ::chmod(qPrintable(folder), 0700);
 }
 
-// "nan" read as a number ran a time-limited search for ever; "inf" clamped to the limit's top.
+// "nan" read as a number ran a time-limited search for ever; "inf" clamped to the limit's top;
+// a number too large for its type ("1e400", beyond 64 bits) read as 0 and took the lowest bound.
 TEST(StoredData, NumbersThatAreNoneTakeTheInitialValue) {
     struct Case {
         const char* key;
@@ -184,6 +185,22 @@ TEST(StoredData, NumbersThatAreNoneTakeTheInitialValue) {
          "8"},
         {"Halvmark_AnalysisSecondsPerMove", "nan",
          [](const SolverViewModel& m) { return m.analysisSecondsPerMove() == 0.5; }, "0.5"},
+        {"Halvmark_MaxDepth", "1e400", [](const SolverViewModel& m) { return m.maxDepth() == 8; },
+         "8"},
+        {"Halvmark_MaxDepth", "99999999999999999999999",
+         [](const SolverViewModel& m) { return m.maxDepth() == 8; }, "8"},
+        {"Halvmark_SearchTimeLimit", "1e400",
+         [](const SolverViewModel& m) { return m.searchTimeLimit() == 2.0; }, "2"},
+        {"Halvmark_SearchTimeLimit", "-1e400",
+         [](const SolverViewModel& m) { return m.searchTimeLimit() == 2.0; }, "2"},
+        {"Halvmark_MaxDepth", "-99999999999999999999999",
+         [](const SolverViewModel& m) { return m.maxDepth() == 8; }, "8"},
+        {"Halvmark_SearchThreads", "1e400",
+         [](const SolverViewModel& m) { return m.searchThreads() == m.searchThreadDefault(); },
+         nullptr},
+        // No limit, not the largest one.
+        {"Halvmark_ExternalEloLimit", "1e400",
+         [](const SolverViewModel& m) { return !m.externalEloLimit(); }, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
@@ -193,7 +210,9 @@ TEST(StoredData, NumbersThatAreNoneTakeTheInitialValue) {
         const SolverViewModel& model = harness.make();
         EXPECT_TRUE(c.property(model));
         harness.store().sync();
-        EXPECT_EQ(harness.store().value(QString::fromLatin1(c.key)).toString(), c.storedAfter);
+        if (c.storedAfter) {
+            EXPECT_EQ(harness.store().value(QString::fromLatin1(c.key)).toString(), c.storedAfter);
+        }
     }
 }
 
