@@ -551,7 +551,12 @@ QWidget* SettingsWindow::buildGeneralTab() {
     checkAtLaunch_ = new QCheckBox(localized("Beim Start nach Updates suchen"), page);
     checkAtLaunch_->setObjectName(QStringLiteral("checkAtLaunch"));
     const bool updateSettings = services_.checksAtLaunch && services_.setChecksAtLaunch;
-    checkAtLaunch_->setChecked(updateSettings && services_.checksAtLaunch());
+    const std::optional<QString> noUpdates =
+        services_.updatesUnavailable ? services_.updatesUnavailable() : std::nullopt;
+    checkAtLaunch_->setChecked(updateSettings && !noUpdates && services_.checksAtLaunch());
+    checkAtLaunch_->setEnabled(!noUpdates);
+    auto* noUpdatesNote = note(noUpdates.value_or(QString()), page);
+    noUpdatesNote->setObjectName(QStringLiteral("updatesUnavailable"));
     auto* version = new QLabel(services_.currentVersion(), page);
     version->setObjectName(QStringLiteral("installedVersion"));
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -566,11 +571,13 @@ QWidget* SettingsWindow::buildGeneralTab() {
     rows->addRow(localized("Sprache"), language_);
     rows->addRow(languageNote_);
     rows->addRow(checkAtLaunch_);
+    rows->addRow(noUpdatesNote);
     rows->addRow(localized("Installierte Version"), version);
     rows->addRow(localized("Update-Adresse"), address);
     rows->addRow(reset);
     rows->setRowVisible(languageNote_, false);
     rows->setRowVisible(checkAtLaunch_, updateSettings);
+    rows->setRowVisible(noUpdatesNote, noUpdates.has_value());
     rows->setRowVisible(address, services_.feedAddress != nullptr);
 
     connect(language_, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -48,6 +48,8 @@ struct SettingsServices {
     std::function<bool()> checksAtLaunch;
     std::function<void(bool)> setChecksAtLaunch;
     std::function<QString()> feedAddress;
+    // Why this build never checks for updates; the check at launch is then off and disabled.
+    std::function<std::optional<QString>()> updatesUnavailable;
 };
 
 class SettingsWindow final : public QWidget {

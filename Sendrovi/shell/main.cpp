@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
         update::UpdateService::shared().setChecksAtLaunch(on);
     };
     settingsServices.feedAddress = [] { return update::UpdateService::shared().feedURLString(); };
+    settingsServices.updatesUnavailable = [] {
+        return update::UpdateService::shared().checksUnavailableReason();
+    };
     panels::installSolverPanels(panelSlots, std::move(settingsServices));
     panels::installTrainerPanels(panelSlots);
     panels::installPlayPanels(panelSlots);

@@ -48,6 +48,15 @@ void UpdateController::setShowSheet(bool value) {
 }
 
 void UpdateController::checkForUpdates(bool silent) {
+    // Nothing is asked; asked by hand, the sheet says why.
+    if (auto reason = service_->checksUnavailableReason()) {
+        if (silent) return;
+        clear(availableUpdate_);
+        assign(updateCheckFailed_, true);
+        assign(updateCheckMessage_, *reason);
+        assign(showSheet_, true);
+        return;
+    }
     if (!canStartCheck()) {
         if (!silent) assign(showSheet_, true);
         return;
@@ -105,7 +114,7 @@ void UpdateController::handleLaunch(QObject* context) {
         assign(updateInstallFailed_, !result->succeeded);
         if (!result->succeeded) assign(showSheet_, true);
     }
-    if (service_->checksAtLaunch()) {
+    if (service_->checksAtLaunch() && !service_->checksUnavailableReason()) {
         QPointer<UpdateController> self(this);
         schedule(3000, context ? context : this, [self] {
             if (self) self->checkForUpdates(true);

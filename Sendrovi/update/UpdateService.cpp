@@ -348,7 +348,17 @@ QNetworkRequest UpdateService::request(const QUrl& url, int timeoutMs) const {
     return request;
 }
 
+std::optional<QString> UpdateService::checksUnavailableReason() const {
+    if (!configuration_.keyring.entries().empty()) return std::nullopt;
+    return localized("Dieser Build enthält keinen Release-Schlüssel und kann daher keine Updates "
+                     "installieren; er sucht nicht nach Updates.");
+}
+
 void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
+    if (auto reason = checksUnavailableReason()) {
+        deliver(this, std::move(done), UpdateCheckResult::failed(*reason));
+        return;
+    }
     const QString text = feedURLString();
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || !isTrustedDownloadURL(url, text)) {

@@ -69,6 +69,7 @@ public:
     QString currentVersion() const override;
     QString currentBuild() const;
     bool checksAtLaunch() const override;
+    std::optional<QString> checksUnavailableReason() const override;
     void setChecksAtLaunch(bool value);
     QString feedURLString() const override;
     void setFeedURLString(const QString& value);

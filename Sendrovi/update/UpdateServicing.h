@@ -17,6 +17,9 @@ public:
     virtual QString currentVersion() const = 0;
     virtual QString feedURLString() const = 0;
     virtual bool checksAtLaunch() const = 0;
+    // Why this build never asks the feed (German), nothing when it may: a build whose keyring
+    // holds no release key could install no update it found.
+    virtual std::optional<QString> checksUnavailableReason() const { return std::nullopt; }
     virtual void check(std::function<void(UpdateCheckResult)> done) = 0;
     virtual void prepareForInstallation(const UpdateInfo& info,
                                         std::function<void(PrepareOutcome)> done) = 0;

@@ -1052,6 +1052,10 @@
         <translation>The same position has occurred for the third time.</translation>
     </message>
     <message>
+        <source>Dieser Build enthält keinen Release-Schlüssel und kann daher keine Updates installieren; er sucht nicht nach Updates.</source>
+        <translation>This build holds no release key and so cannot install updates; it does not check for updates.</translation>
+    </message>
+    <message>
         <source>Dieser Zug führt nicht zur geforderten Mattführung.</source>
         <translation>This move does not lead to the required mate.</translation>
     </message>

@@ -1052,6 +1052,10 @@
         <translation>La même position est apparue pour la troisième fois.</translation>
     </message>
     <message>
+        <source>Dieser Build enthält keinen Release-Schlüssel und kann daher keine Updates installieren; er sucht nicht nach Updates.</source>
+        <translation>Cette version ne contient aucune clé de publication et ne peut donc installer aucune mise à jour ; elle ne recherche pas de mises à jour.</translation>
+    </message>
+    <message>
         <source>Dieser Zug führt nicht zur geforderten Mattführung.</source>
         <translation>Ce coup ne mène pas au mat demandé.</translation>
     </message>

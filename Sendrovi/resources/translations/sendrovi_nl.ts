@@ -1052,6 +1052,10 @@
         <translation>Dezelfde stelling is voor de derde keer ontstaan.</translation>
     </message>
     <message>
+        <source>Dieser Build enthält keinen Release-Schlüssel und kann daher keine Updates installieren; er sucht nicht nach Updates.</source>
+        <translation>Deze build bevat geen releasesleutel en kan daarom geen updates installeren; hij zoekt niet naar updates.</translation>
+    </message>
+    <message>
         <source>Dieser Zug führt nicht zur geforderten Mattführung.</source>
         <translation>Deze zet leidt niet tot het gevraagde mat.</translation>
     </message>

@@ -36,6 +36,7 @@ protected:
         services.checksAtLaunch = [this] { return checksAtLaunch; };
         services.setChecksAtLaunch = [this](bool on) { checksAtLaunch = on; };
         services.feedAddress = [] { return QStringLiteral("https://example.org/appcast.json"); };
+        services.updatesUnavailable = [this] { return updatesUnavailable; };
         return make<SettingsWindow>(services);
     }
     void choose(QComboBox* box, int index) {
@@ -48,6 +49,7 @@ protected:
     std::vector<QString> suggestions;
     // The update service's setting, which the window reads and writes through the service only.
     bool checksAtLaunch = true;
+    std::optional<QString> updatesUnavailable;
 };
 
 TEST_F(Settings, ControlsWriteTheViewModelWhichStoresTheKey) {
@@ -354,6 +356,8 @@ TEST_F(Settings, LanguageAndUpdateKeys) {
 
     auto* check = w.control<QCheckBox>("checkAtLaunch");
     EXPECT_TRUE(check->isChecked());
+    EXPECT_TRUE(check->isEnabled());
+    EXPECT_FALSE(w.rowShown("updatesUnavailable"));
     check->setChecked(false);
     EXPECT_FALSE(checksAtLaunch);
     check->setChecked(true);
@@ -369,6 +373,20 @@ TEST_F(Settings, LanguageAndUpdateKeys) {
     viewModel->resetSettings();
     EXPECT_FALSE(checksAtLaunch);
     EXPECT_EQ(app::appLanguage::current(*settings), app::AppLanguage::french);
+}
+
+// A build that never checks for updates says why, and offers no check at launch; the stored
+// choice stays as it was.
+TEST_F(Settings, ABuildThatCannotUpdateShowsWhyItDoesNotCheck) {
+    updatesUnavailable = QStringLiteral("Dieser Build enthält keinen Release-Schlüssel.");
+    auto& w = window();
+    w.tabs()->setCurrentIndex(4);
+    auto* check = w.control<QCheckBox>("checkAtLaunch");
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_FALSE(check->isEnabled());
+    EXPECT_TRUE(w.rowShown("updatesUnavailable"));
+    EXPECT_EQ(w.control<QLabel>("updatesUnavailable")->text(), *updatesUnavailable);
+    EXPECT_TRUE(checksAtLaunch);
 }
 
 TEST_F(Settings, WidthIsFixedAndHeightFollowsTheTab) {

@@ -20,6 +20,7 @@ public:
         return QStringLiteral("https://halvmark.app/updates/Halvmark/appcast.json");
     }
     bool checksAtLaunch() const override { return checkAtLaunch; }
+    std::optional<QString> checksUnavailableReason() const override { return unavailable; }
     void check(std::function<void(UpdateCheckResult)> done) override {
         pendingChecks.push_back(std::move(done));
     }
@@ -58,6 +59,7 @@ public:
     }
 
     bool checkAtLaunch = true;
+    std::optional<QString> unavailable;
     bool relaunchWorks = true;
     std::vector<std::pair<UpdateInstallResult, qint64>> relaunched;
     std::optional<UpdateInstallResult> status;

@@ -152,6 +152,25 @@ TEST_F(UpdateControllerTest, SuccessfulInstallationIsRecordedQuietlyAndNoCheckWh
     EXPECT_TRUE(clock.pending.empty());
 }
 
+// A build that could install no update asks the feed for nothing: no check after launch, and a
+// check by hand says why instead.
+TEST_F(UpdateControllerTest, ABuildThatCannotUpdateNeverAsksTheFeed) {
+    const QString why = QStringLiteral("Dieser Build enthält keinen Release-Schlüssel.");
+    service.unavailable = why;
+    controller.handleLaunch();
+    EXPECT_TRUE(clock.pending.empty());
+    controller.checkForUpdates(true);
+    EXPECT_FALSE(controller.showSheet());
+    EXPECT_FALSE(controller.updateCheckMessage());
+
+    controller.checkForUpdates(false);
+    EXPECT_TRUE(service.pendingChecks.empty());
+    EXPECT_FALSE(controller.isCheckingForUpdates());
+    EXPECT_TRUE(controller.showSheet());
+    EXPECT_TRUE(controller.updateCheckFailed());
+    EXPECT_EQ(controller.updateCheckMessage(), why);
+}
+
 TEST_F(UpdateControllerTest, InstallPreparesSchedulesPausesAndQuits) {
     controller.downloadInstallAndRelaunchUpdate(); // nothing available: nothing happens
     EXPECT_TRUE(service.prepared.empty());

@@ -512,6 +512,32 @@ TEST_F(UpdateServiceTest, InstallStatusIsConsumedOnceAndBrokenFilesStay) {
     EXPECT_FALSE(service->consumeInstallStatus());
 }
 
+// A keyring without a release key (as in a build from the repository) could verify no update:
+// the service asks the feed for nothing and says why; with a key it checks.
+TEST_F(UpdateServiceTest, WithoutAReleaseKeyTheFeedIsNotAsked) {
+    EXPECT_FALSE(service->checksUnavailableReason());
+    UpdateService::Configuration configuration;
+    configuration.defaultFeedURL = base() + QStringLiteral("/updates/Halvmark/appcast.json");
+    configuration.settings = settings.get();
+    configuration.bundlePath = QString::fromStdString(app);
+    configuration.cacheFolder = QString::fromStdString(dir / "cache/Updates");
+    configuration.statusFolder = QString::fromStdString(dir / "data/Updates");
+    configuration.keyring = halvmark::bundle::Keyring();
+    configuration.extraCaCertificates = {certificate().certificate};
+    UpdateService keyless(std::move(configuration));
+
+    const auto why = keyless.checksUnavailableReason();
+    ASSERT_TRUE(why);
+    EXPECT_TRUE(why->contains(QStringLiteral("keinen Release-Schlüssel"))) << why->toStdString();
+    const UpdateCheckResult result = check(keyless);
+    EXPECT_EQ(result.kind, UpdateCheckResult::Kind::failed);
+    EXPECT_EQ(result.failure, *why);
+    EXPECT_TRUE(server->requests().isEmpty());
+
+    EXPECT_EQ(check(*service).kind, UpdateCheckResult::Kind::updateAvailable);
+    EXPECT_EQ(server->requests().size(), 1);
+}
+
 TEST_F(UpdateServiceTest, SettingsDefaultToCheckingAtLaunch) {
     EXPECT_TRUE(service->checksAtLaunch());
     service->setChecksAtLaunch(false);
