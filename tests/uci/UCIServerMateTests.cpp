@@ -133,8 +133,9 @@ TEST(UCIServerGoMate, SaysSoWhenNoMateWasFound) {
         ASSERT_TRUE(move) << result.bestmove;
         const auto legal = MoveGenerator().generateLegalMoves(position);
         EXPECT_NE(std::find(legal.begin(), legal.end(), *move), legal.end()) << result.bestmove;
-        if (!c.allowed.empty())
+        if (!c.allowed.empty()) {
             EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), result.bestmove), c.allowed.end());
+        }
     }
 }
 
