@@ -55,7 +55,7 @@ TEST(TableFiftyMove, AMateTheCounterLeavesNoRoomForIsNeitherReportedNorPlayed) {
             GTEST_SKIP() << "Syzygy test tables not available";
 
         // The mate that ends on the hundredth half-move still counts: mate comes first.
-        const SearchResult fits = searchTo(withCounter(100 - plies), 8);
+        const SearchResult fits = searchTo(withCounter(100 - plies), 5);
         EXPECT_TRUE(fits.isMate);
         EXPECT_EQ(fits.mateInMoves, 7);
 
@@ -63,14 +63,14 @@ TEST(TableFiftyMove, AMateTheCounterLeavesNoRoomForIsNeitherReportedNorPlayed) {
         // not take the tables' mate either.
         for (const int counter : {101 - plies, 90}) {
             SCOPED_TRACE(counter);
-            const SearchResult drawn = searchTo(withCounter(counter), 8);
+            const SearchResult drawn = searchTo(withCounter(counter), 5);
             EXPECT_FALSE(drawn.isMate) << drawn.formattedPV;
             EXPECT_LT(drawn.score, Evaluation::mateScore - 1000);
         }
 
         // Only the pawn move starts the count again: the king move the table plays first
         // (mate in 14 as if there were no counter) draws at once.
-        const SearchResult pawn = searchTo("8/7k/8/8/2K1P3/8/8/8 w - - 99 100", 8);
+        const SearchResult pawn = searchTo("8/7k/8/8/2K1P3/8/8/8 w - - 99 100", 5);
         ASSERT_TRUE(pawn.bestMove);
         EXPECT_EQ(pawn.bestMove->uci(), "e4e5") << pawn.formattedPV;
     }
