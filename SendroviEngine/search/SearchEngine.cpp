@@ -437,6 +437,10 @@ std::optional<SearchResult> SearchEngine::tablebaseResult(const Position& positi
                         searchLine.pvSAN, searchLine.formattedPV, {searchLine});
 }
 
+std::optional<SearchResult> SearchEngine::builtInTableAnswer(const Position& position) {
+    return tablebaseResult(position, monotonicSeconds());
+}
+
 bool SearchEngine::tableMateFits(const Position& position, int score, int ply) {
     if (!Evaluation::mateInMoves(score)) return true;
     const int plies = infinity - std::abs(score) - ply;

@@ -92,6 +92,10 @@ public:
     MateSolveResult findMate(const Position& position, int n, std::optional<double> timeLimit,
                              std::optional<std::uint64_t> nodeLimit,
                              const std::vector<Move>& allowed, std::stop_token stopToken = {});
+    // What the built-in endgame tables say of the position, as solve() answers from them (the
+    // line played out to mate or a few moves of a draw), or none: not their material, not built
+    // yet, or a mate the fifty-move counter leaves no room for.
+    std::optional<SearchResult> builtInTableAnswer(const Position& position);
     // Whether one move of the side to move forces mate within n moves, the move counting as
     // the first (MateProver::proveMove): the quick test of a move played in a mate puzzle.
     MateSolveResult proveMateMove(const Position& position, const Move& move, int n,

@@ -239,15 +239,27 @@ void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task, const SearchJ
     };
 
     // "go mate M" wants a mate played: the prover looks at every defence, which the selective
-    // search at depth 2M - 1 does not. Without one the ordinary search answers.
+    // search at depth 2M - 1 does not. Without one the ordinary search answers. Where the
+    // built-in tables answer, their verdict is the proof (the prover would take seconds for
+    // their longer mates).
     std::optional<SearchResult> mate;
     if (limits.mate) {
         // A stop that came first leaves the proof undecided, as one during it does.
         MateSolveResult proof;
         proof.status.value = MateVerificationStatus::Undecided{};
-        if (!task->stopRequested.load(std::memory_order_acquire))
-            proof = engine->findMate(job.position, *limits.mate, hardLimit, limits.nodes,
-                                     job.rootMoves);
+        const auto table = job.rootMoves.empty() ? engine->builtInTableAnswer(job.position)
+                                                 : std::nullopt;
+        if (table) {
+            if (table->score > 0 && table->mateInMoves && *table->mateInMoves <= *limits.mate)
+                proof.search = *table;
+            else
+                proof.status.value = MateVerificationStatus::Refuted{};
+        } else if (!task->stopRequested.load(std::memory_order_acquire)) {
+            // On a clock the proof keeps to the move's budget, so that the search after a
+            // failed one still has time.
+            proof = engine->findMate(job.position, *limits.mate, softLimit ? softLimit : hardLimit,
+                                     limits.nodes, job.rootMoves);
+        }
         if (proof.search.bestMove)
             mate = std::move(proof.search);
         else if (std::holds_alternative<MateVerificationStatus::Refuted>(proof.status.value))

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LineCollector.h"
 #include "UCILineFormat.h"
+#include "evaluation/EndgameTablebase.h"
 #include "evaluation/EvalWeights.h"
 #include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
@@ -137,6 +140,33 @@ TEST(UCIServerGoMate, SaysSoWhenNoMateWasFound) {
             EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), result.bestmove), c.allowed.end());
         }
     }
+}
+
+// The built-in tables know the shortest mate: their verdict answers at once, within the moves
+// or not, and only where the fifty-move counter leaves room for it.
+TEST(UCIServerGoMate, TheBuiltInTablesAnswerTheirEndings) {
+    auto& tables = EndgameTablebase::shared();
+    tables.prepare();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+    while (!tables.isReady(TablebaseMaterial::kqk) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(tables.isReady(TablebaseMaterial::kqk));
+
+    // Mate in seven, with no capture or pawn move on the way.
+    const std::string fen = "8/8/8/4k3/8/8/8/4K2Q w - - 0 80";
+    const GoResult within = runGo(fen, "go mate 10");
+    EXPECT_TRUE(within.strings.empty());
+    EXPECT_EQ(reportedMate(within.lastInfo), 7) << within.lastInfo;
+    EXPECT_TRUE(matesWithin(fen, within.bestmove, 7)) << within.bestmove;
+
+    const GoResult beyond = runGo(fen, "go mate 6 depth 3");
+    EXPECT_EQ(beyond.strings, std::vector<std::string>{"info string Kein Matt in 6 Zügen möglich"});
+
+    // Ten half-moves before the draw: the tables' mate does not fit, and the prover finds none
+    // in three moves either.
+    const GoResult late = runGo("8/8/8/4k3/8/8/8/4K2Q w - - 90 80", "go mate 3");
+    EXPECT_EQ(late.strings, std::vector<std::string>{"info string Kein Matt in 3 Zügen möglich"});
+    EXPECT_EQ(reportedMate(late.lastInfo), 0) << late.lastInfo;
 }
 
 } // namespace
