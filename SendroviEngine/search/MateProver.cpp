@@ -259,8 +259,9 @@ MateSolveResult MateProver::solve(const Position& position, int n, std::optional
 
     if (stop_ == Stop::cancelled || firstKeyOnly) {
         // A cancelled proof answers at once with what it has: no fallback search runs after
-        // the user asked to stop. It knows no move and no score, so the search result holds
-        // neither (a first move with 0 would read as a sure draw in a won position).
+        // the user asked to stop (and findMate leaves the search to its caller). It knows no
+        // move and no score, so the search result holds neither (a first move with 0 would
+        // read as a sure draw in a won position).
         result.search = SearchResult(std::nullopt, {}, 0, false, std::nullopt, 0, nodes_,
                                      secondsSince(start), {}, "", {});
         return result;
