@@ -66,6 +66,24 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
+// Why a file cannot be made or opened for writing, in German like every other message here.
+std::string outputFailure(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return "Ordner nicht gefunden.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "Keine Berechtigung zum Schreiben.";
+    case ENOSPC:
+    case EDQUOT:
+        return "Kein Platz auf dem Datenträger.";
+    default:
+        return "Datei kann nicht zum Schreiben geöffnet werden.";
+    }
+}
+
 // Opens a file to write only when it is a regular file or does not exist yet: the open of a
 // FIFO waits for a reader, possibly for ever, and a device is no place for the data. The path
 // is looked at before it is opened, so a FIFO is never opened; O_NONBLOCK and a look at the
@@ -79,7 +97,7 @@ int openRegularOutput(const std::string& path, int flags, std::string& error) {
     const int fd = ::open(path.c_str(),
                           flags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) {
-        error = std::strerror(errno);
+        error = outputFailure(errno);
         return -1;
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -38,7 +38,8 @@ bool MateProver::shouldStop() {
     if (stop_ != Stop::none) return true;
     if (engine_.isCancelled() || stopToken_.stop_requested())
         stop_ = Stop::cancelled;
-    else if (deadline_ && std::chrono::steady_clock::now() >= *deadline_)
+    else if ((deadline_ && std::chrono::steady_clock::now() >= *deadline_) ||
+             (nodeLimit_ && nodes_ >= *nodeLimit_))
         stop_ = Stop::deadline;
     return stop_ != Stop::none;
 }
@@ -58,6 +59,7 @@ void MateProver::begin(std::optional<double> timeLimit, std::stop_token stopToke
     stopToken_ = std::move(stopToken);
     stop_ = Stop::none;
     nodes_ = 0;
+    nodeLimit_.reset();
     failedAttackerBudgets_.clear();
 }
 
@@ -129,10 +131,34 @@ MateSolveResult MateProver::proveMove(const Position& position, const Move& move
     return result;
 }
 
+MateSolveResult SearchEngine::findMate(const Position& position, int n,
+                                       std::optional<double> timeLimit,
+                                       std::optional<std::uint64_t> nodeLimit,
+                                       const std::vector<Move>& allowed,
+                                       std::stop_token stopToken) {
+    return MateProver(*this).findMate(position, n, timeLimit, nodeLimit, allowed,
+                                      std::move(stopToken));
+}
+
 MateSolveResult MateProver::solveMateIn(const Position& position, int n,
                                         std::optional<double> timeLimit,
                                         std::stop_token stopToken) {
+    return solve(position, n, timeLimit, std::move(stopToken), nullptr, std::nullopt);
+}
+
+MateSolveResult MateProver::findMate(const Position& position, int n,
+                                     std::optional<double> timeLimit,
+                                     std::optional<std::uint64_t> nodeLimit,
+                                     const std::vector<Move>& allowed, std::stop_token stopToken) {
+    return solve(position, n, timeLimit, std::move(stopToken), &allowed, nodeLimit);
+}
+
+// `allowed` set: findMate (first key only, among those moves, no fallback search).
+MateSolveResult MateProver::solve(const Position& position, int n, std::optional<double> timeLimit,
+                                  std::stop_token stopToken, const std::vector<Move>* allowed,
+                                  std::optional<std::uint64_t> nodeLimit) {
     begin(timeLimit, std::move(stopToken));
+    nodeLimit_ = nodeLimit;
     const auto start = start_;
 
     // A cancel that arrived before the proof started is honoured (the flag is latched) and
@@ -144,11 +170,11 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
 
     const MoveGenerator& gen = engine_.moveGenerator();
     Position root = position;
-    MoveList rootMoves;
-    gen.generateLegalMoves(root, rootMoves);
+    MoveList legalMoves;
+    gen.generateLegalMoves(root, legalMoves);
 
     MateSolveResult result;
-    if (rootMoves.empty()) {
+    if (legalMoves.empty()) {
         const bool mated = gen.isInCheck(root.sideToMove, root);
         result.status.value = MateVerificationStatus::Refuted{
             mated ? USER_TEXT("Die Partei am Zug steht bereits im Schachmatt.")
@@ -158,6 +184,14 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
         result.proofNodes = 1;
         return result;
     }
+
+    std::vector<Move> rootMoves;
+    for (const Move& move : legalMoves) {
+        const bool wanted = !allowed || allowed->empty() ||
+                            std::find(allowed->begin(), allowed->end(), move) != allowed->end();
+        if (wanted) rootMoves.push_back(move);
+    }
+    const bool firstKeyOnly = allowed != nullptr;
 
     // Passes M = 1, 2, ...: every root move is tried, so all keys of the first successful
     // length are collected.
@@ -181,6 +215,7 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
             auto proof = proveKeyMove(move, root, plies);
             if (proof) {
                 keys.push_back({move, std::move(*proof)});
+                if (firstKeyOnly) break;
             } else if (stop_ != Stop::none) {
                 // The proof of this move was cut short: it was not examined.
                 interrupted = true;
@@ -222,10 +257,11 @@ MateSolveResult MateProver::solveMateIn(const Position& position, int n,
             USER_TEXT("Kein forciertes Matt in %lld Zügen gefunden"), {UserText::number(n)})};
     }
 
-    if (stop_ == Stop::cancelled) {
+    if (stop_ == Stop::cancelled || firstKeyOnly) {
         // A cancelled proof answers at once with what it has: no fallback search runs after
-        // the user asked to stop. It knows no move and no score, so the search result holds
-        // neither (a first move with 0 would read as a sure draw in a won position).
+        // the user asked to stop (and findMate leaves the search to its caller). It knows no
+        // move and no score, so the search result holds neither (a first move with 0 would
+        // read as a sure draw in a won position).
         result.search = SearchResult(std::nullopt, {}, 0, false, std::nullopt, 0, nodes_,
                                      secondsSince(start), {}, "", {});
         return result;

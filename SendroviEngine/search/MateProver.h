@@ -36,6 +36,14 @@ public:
     // this is the quick test of a move played in a mate puzzle.
     MateSolveResult proveMove(const Position& position, const Move& move, int n,
                               std::optional<double> timeLimit, std::stop_token stopToken = {});
+    // The first mate of the shortest length within n moves among `allowed` (empty: every
+    // move), for a client that wants a mate played rather than a problem judged: it stops at
+    // the first key (no duals are looked for, so a proven key reads as unique) and runs no
+    // fallback search, so without a key the search result is empty. A node limit ends it like
+    // the clock.
+    MateSolveResult findMate(const Position& position, int n, std::optional<double> timeLimit,
+                             std::optional<std::uint64_t> nodeLimit, const std::vector<Move>& allowed,
+                             std::stop_token stopToken = {});
 
 private:
     // A proof node before it is written out: the SAN and identities are added only to the tree
@@ -49,6 +57,9 @@ private:
     enum class Stop { none, deadline, cancelled };
 
     void begin(std::optional<double> timeLimit, std::stop_token stopToken);
+    MateSolveResult solve(const Position& position, int n, std::optional<double> timeLimit,
+                          std::stop_token stopToken, const std::vector<Move>* allowed,
+                          std::optional<std::uint64_t> nodeLimit);
     void fillProven(MateSolveResult& result, Position& root, const Move& key,
                     const ProofNode& proof, int mateLength);
     bool shouldStop();
@@ -66,6 +77,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     Stop stop_ = Stop::none;
     std::uint64_t nodes_ = 0;
+    std::optional<std::uint64_t> nodeLimit_;
     // Largest ply budget known to fail, per position key (attacker to move).
     std::unordered_map<std::uint64_t, int> failedAttackerBudgets_;
     std::mt19937_64 idGenerator_;

@@ -410,6 +410,13 @@ std::optional<SearchResult> SearchEngine::tablebaseResult(const Position& positi
     const auto& tables = EndgameTablebase::shared();
     const auto first = tables.probe(position);
     if (!first || !first->bestMove) return std::nullopt;
+    const int plies = first->pliesToMate.value_or(0);
+    int score = 0;
+    if (first->outcome == TablebaseResult::Outcome::win) score = infinity - plies;
+    if (first->outcome == TablebaseResult::Outcome::loss) score = -(infinity - plies);
+    // A mate the counter leaves no room for is no answer: the search finds a capture or a
+    // pawn move that makes room, or the draw.
+    if (!tableMateFits(position, score)) return std::nullopt;
 
     // Play the table's line out: to mate, or a few moves of a draw.
     const std::size_t maxPlies = first->outcome == TablebaseResult::Outcome::draw ? 8 : 120;
@@ -421,10 +428,6 @@ std::optional<SearchResult> SearchEngine::tablebaseResult(const Position& positi
         copy.makeMove(*probe->bestMove);
     }
 
-    const int plies = first->pliesToMate.value_or(0);
-    int score = 0;
-    if (first->outcome == TablebaseResult::Outcome::win) score = infinity - plies;
-    if (first->outcome == TablebaseResult::Outcome::loss) score = -(infinity - plies);
     const int length = static_cast<int>(line.size());
     SearchLine searchLine = makeLine(1, line, score, position);
     searchLine.isMate = first->outcome != TablebaseResult::Outcome::draw;
@@ -432,6 +435,16 @@ std::optional<SearchResult> SearchEngine::tablebaseResult(const Position& positi
                         searchLine.isMate, searchLine.mateInMoves, length,
                         static_cast<std::uint64_t>(length), durationSince(startTime),
                         searchLine.pvSAN, searchLine.formattedPV, {searchLine});
+}
+
+std::optional<SearchResult> SearchEngine::builtInTableAnswer(const Position& position) {
+    return tablebaseResult(position, monotonicSeconds());
+}
+
+bool SearchEngine::tableMateFits(const Position& position, int score, int ply) {
+    if (!Evaluation::mateInMoves(score)) return true;
+    const int plies = infinity - std::abs(score) - ply;
+    return position.halfmoveClock + plies <= 100;
 }
 
 std::optional<SearchResult> SearchEngine::syzygyRootResult(const Position& position,

@@ -87,6 +87,15 @@ public:
     MateSolveResult solveMateIn(const Position& position, int n, std::optional<double> timeLimit,
                                 SearchProgressHandler onProgress = {},
                                 std::stop_token stopToken = {});
+    // The first shortest mate within n moves among `allowed` (empty: all), without duals and
+    // without a fallback search (MateProver::findMate): "go mate" of the UCI server.
+    MateSolveResult findMate(const Position& position, int n, std::optional<double> timeLimit,
+                             std::optional<std::uint64_t> nodeLimit,
+                             const std::vector<Move>& allowed, std::stop_token stopToken = {});
+    // What the built-in endgame tables say of the position, as solve() answers from them (the
+    // line played out to mate or a few moves of a draw), or none: not their material, not built
+    // yet, or a mate the fifty-move counter leaves no room for.
+    std::optional<SearchResult> builtInTableAnswer(const Position& position);
     // Whether one move of the side to move forces mate within n moves, the move counting as
     // the first (MateProver::proveMove): the quick test of a move played in a mate puzzle.
     MateSolveResult proveMateMove(const Position& position, const Move& move, int n,
@@ -104,6 +113,13 @@ public:
     // Nodes of the running search so far, those its helpers have passed on included (what the
     // progress reports give). For the searching thread itself, such as a progress callback.
     std::uint64_t searchedNodes() const { return totalNodes(); }
+
+    // Whether a table's verdict for the position, a search score at `ply` from the root (a
+    // mate in p plies from the position is mateScore - ply - p), holds under the fifty-move
+    // rule: the tables know no counter, so their mate stands only when it comes before the
+    // half-move counter reaches 100 even with no capture or pawn move on the way. Draws and
+    // scores short of a mate always hold.
+    static bool tableMateFits(const Position& position, int score, int ply = 0);
 
     // The memory one search thread takes once it has searched (its buffers, pawn table, move
     // ordering, accumulators for the network, and its stack), for judging a thread count

@@ -189,7 +189,8 @@ int SearchEngine::alphaBeta(Position& position, int depth, int ply, int alpha, i
     if (ply >= 1) {
         const int pieces = std::popcount(position.occupied);
         if (pieces <= 4) {
-            if (auto score = EndgameTablebase::shared().score(position, ply)) return *score;
+            const auto score = EndgameTablebase::shared().score(position, ply);
+            if (score && tableMateFits(position, *score, ply)) return *score;
         }
         auto& syzygy = SyzygyTablebase::shared();
         if (position.halfmoveClock == 0 && syzygy.largest() > 0 && pieces <= syzygy.largest() &&

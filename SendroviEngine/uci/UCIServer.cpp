@@ -46,7 +46,7 @@ UCIServer::UCIServer(Output output, int hashMegabytes, Environment environment)
     if (!environment_.availableMemory)
         environment_.availableMemory = [] { return std::optional<std::uint64_t>(); };
     helpers_ = std::make_shared<SearchHelperPool>(environment_.startHelperThread);
-    hashMegabytes_ = tableMegabytes_ = std::clamp(hashMegabytes, 1, 16384);
+    hashMegabytes_ = tableMegabytes_ = std::clamp(hashMegabytes, 1, maxHashMegabytes);
     try {
         tableMaker_ = std::jthread([this](std::stop_token stop) { runTableMaker(std::move(stop)); });
     } catch (const std::system_error&) {
@@ -183,12 +183,12 @@ void UCIServer::announce() {
     write(std::string("id name ") + engineName);
     write("id author Ruvo");
     write("option name OwnBook type check default false");
-    write("option name Threads type spin default 1 min 1 max 64");
+    write("option name Threads type spin default 1 min 1 max " + std::to_string(maxThreads));
     write("option name Move Overhead type spin default 30 min 0 max 5000");
     write("option name EvalFile type string default <empty>");
     write("option name SoftTime type check default true");
     write("option name Hash type spin default " + std::to_string(defaultHashMegabytes) +
-          " min 1 max 16384");
+          " min 1 max " + std::to_string(maxHashMegabytes));
     write("option name MultiPV type spin default 1 min 1 max 5");
     write("option name SyzygyPath type string default <empty>");
     write("option name UseNNUE type check default true");

@@ -46,6 +46,9 @@ public:
 
     static constexpr const char* engineName = "Halvmark 1.1.6";
     static constexpr int defaultHashMegabytes = 256;
+    // The ranges announced for Hash and Threads; larger values are clamped to them.
+    static constexpr int maxHashMegabytes = 16384;
+    static constexpr int maxThreads = 64;
 
     // What the server asks of the machine. Tests replace the parts to play a machine of another
     // size or a slow one.
@@ -147,12 +150,11 @@ private:
 
     // --- The table (UCIServerTable.cpp); all under tableLock_.
     static std::shared_ptr<TranspositionTable> makeTable(int megabytes);
-    // A table of the size if the machine can hold it, else null.
-    std::shared_ptr<TranspositionTable> makeTableWithinMemory(int megabytes) const;
     // Hands a table to the maker thread (or, without one, makes it here).
     void requestTableLocked(std::unique_lock<std::mutex>& lock, int megabytes, TableRequest kind);
     void runTableMaker(std::stop_token stop);
-    // Makes the table with the lock let go meanwhile, then settles it.
+    // Makes the table, if the machine can hold it, with the lock let go meanwhile, then
+    // settles it.
     void makeTableLocked(std::unique_lock<std::mutex>& lock, int megabytes, TableRequest kind);
     // Takes the made table (or its failure) over and answers owed "readyok"s once nothing is
     // left to make.
@@ -167,7 +169,9 @@ private:
     void isReady();
     // Wakes a search that waits for a table, after its task was stopped or released.
     void wakeTableWaiters();
-    std::uint64_t tableBytesBeingMade() const;
+    // The largest table still to come that will be kept: being made, or waiting and fitting
+    // the memory left.
+    std::uint64_t tableBytesBeingMade(std::optional<std::uint64_t> availableBytes) const;
 
     void go(const GoLimits& limits, Clock::time_point received);
     void holdBookMove(const Move& move, const GoLimits& limits);
@@ -204,6 +208,7 @@ private:
     int tableMegabytes_ = defaultHashMegabytes;  // the option value table_ stands for
     std::deque<std::pair<int, TableRequest>> tableQueue_; // to be made, in order
     std::optional<int> tableMaking_; // the megabytes being made now
+    bool tableAccepted_ = false;     // ... judged to fit and being allocated
     int owedReadyoks_ = 0;
     std::jthread tableMaker_; // last: stopped and joined before the rest goes
 };

@@ -68,7 +68,7 @@ void UCIServer::setOption(const std::vector<std::string>& tokens) {
         return;
     }
     if (name == "threads") {
-        setThreads(static_cast<int>(clampedInteger(value, 1, 1, 64)));
+        setThreads(static_cast<int>(clampedInteger(value, 1, 1, maxThreads)));
         return;
     }
     if (name == "nnuefile") {
@@ -120,7 +120,7 @@ void UCIServer::applyOptionLocked(const std::string& name, const std::string& di
 }
 
 void UCIServer::setThreads(int requested) {
-    const int wanted = std::clamp(requested, 1, 64);
+    const int wanted = std::clamp(requested, 1, maxThreads);
     int current = 1;
     EvalWeights weights = EvalWeights::standard();
     std::shared_ptr<const NNUENetwork> network;
@@ -136,11 +136,11 @@ void UCIServer::setThreads(int requested) {
         helpers_->trim(helpers);
     } else {
         // Threads take memory as a table does (buffers, caches, stack): judged the same way,
-        // beside a table still being made, before any is started.
+        // beside a table still being made that will be kept, before any is started.
         const std::uint64_t bytes = static_cast<std::uint64_t>(wanted - current) *
                                     SearchEngine::threadMemoryBytes(network.get());
         const auto available = environment_.availableMemory();
-        const std::uint64_t pending = tableBytesBeingMade();
+        const std::uint64_t pending = tableBytesBeingMade(available);
         const auto room = available ? std::optional(*available - std::min(*available, pending)) : available;
         if (!memoryFits(bytes, room)) {
             write("info string Threads: " + std::to_string(wanted) +
@@ -194,6 +194,7 @@ void UCIServer::setWeightsFile(const std::string& value) {
         return;
     }
     const BoundedFileContents file = readBoundedRegularFile(value, maxWeightsFileBytes);
+    std::string failure = file.error;
     std::optional<EvalWeights> weights;
     if (file.bytes) {
         // Editors on some systems start a UTF-8 text with a byte-order mark; it is no part of
@@ -201,10 +202,12 @@ void UCIServer::setWeightsFile(const std::string& value) {
         std::string_view text = *file.bytes;
         if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
         weights = EvalWeights::fromText(text);
+        if (!weights) failure = "Keine Halvmark-Gewichtsdatei.";
     }
     const std::lock_guard guard(lock_);
     if (!weights) {
-        write("info string EvalFile " + value + " kann nicht gelesen werden");
+        // Said as for NNUEFile: the path, then the reason.
+        write("info string EvalFile " + value + ": " + failure);
         return;
     }
     weights_ = *weights;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <random>
+#include <variant>
 
 #include "evaluation/OpeningBook.h"
 #include "rules/MoveGenerator.h"
@@ -75,6 +76,11 @@ constexpr double smallestLimit = 0.0005;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// "1 Zug", "3 Zügen" (after "in").
+std::string movesText(int moves) {
+    return std::to_string(moves) + (moves == 1 ? " Zug" : " Zügen");
 }
 
 double randomUnit() {
@@ -202,27 +208,21 @@ void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task, const SearchJ
                                        std::chrono::duration<double>(budget->first / 2));
     const auto table = tableForSearch(*task, waitUntil);
 
+    // The limits left of the move's budget, which counts from the moment "go" was read.
     std::optional<double> hardLimit;
     std::optional<double> softLimit;
-    if (budget) {
-        if (!job.softTime || limits.movetime) {
-            hardLimit = budget->first;
-        } else {
-            hardLimit = budget->second;
-            softLimit = budget->first;
-        }
-        // The budget counts from the moment "go" was read.
+    const auto countLimits = [&] {
+        if (!budget) return;
+        const auto [soft, hard] = *budget;
+        const bool fixed = !job.softTime || limits.movetime;
         const double spent = secondsSince(job.received);
-        hardLimit = std::max(*hardLimit - spent, smallestLimit);
-        if (softLimit) softLimit = std::max(*softLimit - spent, smallestLimit);
-    }
-    SearchLimits searchLimits;
-    searchLimits.maxDepth = limits.depthLimit().value_or(defaultMaxDepth);
-    searchLimits.timeLimit = hardLimit;
-    searchLimits.softTimeLimit = softLimit;
-    searchLimits.nodeLimit = limits.nodes;
-    searchLimits.multiPV = job.multiPV;
-    searchLimits.rootMoves = job.rootMoves;
+        hardLimit = std::max((fixed ? soft : hard) - spent, smallestLimit);
+        if (fixed)
+            softLimit.reset();
+        else
+            softLimit = std::max(soft - spent, smallestLimit);
+    };
+    countLimits();
 
     auto engine = std::make_shared<SearchEngine>(true, job.threads, job.weights, job.network, table,
                                                  job.tuning, helpers_);
@@ -230,8 +230,6 @@ void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task, const SearchJ
         const std::lock_guard guard(task->engineMutex);
         task->engine = engine;
     }
-    // A stop that came before the search began still ends it promptly with a legal move.
-    if (task->stopRequested.load(std::memory_order_acquire)) searchLimits.maxDepth = 1;
 
     bool reported = false;
     const auto report = [&](const SearchProgress& progress) {
@@ -239,11 +237,59 @@ void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task, const SearchJ
         for (const std::string& line : infoLines(progress, secondsSince(job.received), job.multiPV))
             writeFromSearch(*task, line);
     };
-    SearchResult result = engine->solve(job.position, searchLimits, [&](const SearchProgress& progress) {
-        report(progress);
-        // Renews a stop that the engine may have dropped when its search began.
-        if (task->stopRequested.load(std::memory_order_acquire)) engine->cancel();
-    });
+
+    // "go mate M" wants a mate played: the prover looks at every defence, which the selective
+    // search at depth 2M - 1 does not. Without one the ordinary search answers. Where the
+    // built-in tables answer, their verdict is the proof (the prover would take seconds for
+    // their longer mates).
+    std::optional<SearchResult> mate;
+    if (limits.mate) {
+        // A stop that came first leaves the proof undecided, as one during it does.
+        MateSolveResult proof;
+        proof.status.value = MateVerificationStatus::Undecided{};
+        const auto table = job.rootMoves.empty() ? engine->builtInTableAnswer(job.position)
+                                                 : std::nullopt;
+        if (table) {
+            if (table->score > 0 && table->mateInMoves && *table->mateInMoves <= *limits.mate)
+                proof.search = *table;
+            else
+                proof.status.value = MateVerificationStatus::Refuted{};
+        } else if (!task->stopRequested.load(std::memory_order_acquire)) {
+            // On a clock the proof keeps to the move's budget, so that the search after a
+            // failed one still has time.
+            proof = engine->findMate(job.position, *limits.mate, softLimit ? softLimit : hardLimit,
+                                     limits.nodes, job.rootMoves);
+        }
+        if (proof.search.bestMove)
+            mate = std::move(proof.search);
+        else if (std::holds_alternative<MateVerificationStatus::Refuted>(proof.status.value))
+            writeFromSearch(*task, "info string Kein Matt in " + movesText(*limits.mate) + " möglich");
+        else
+            writeFromSearch(*task, "info string Kein Matt in " + movesText(*limits.mate) +
+                                       " gefunden, bevor Zeit, Knoten oder stop die Prüfung beendeten");
+        countLimits();
+    }
+
+    SearchLimits searchLimits;
+    searchLimits.maxDepth = limits.depthLimit().value_or(defaultMaxDepth);
+    searchLimits.timeLimit = hardLimit;
+    searchLimits.softTimeLimit = softLimit;
+    searchLimits.nodeLimit = limits.nodes;
+    searchLimits.multiPV = job.multiPV;
+    searchLimits.rootMoves = job.rootMoves;
+    // A stop that came before the search began still ends it promptly with a legal move.
+    if (task->stopRequested.load(std::memory_order_acquire)) searchLimits.maxDepth = 1;
+
+    SearchResult result;
+    if (mate) {
+        result = std::move(*mate);
+    } else {
+        result = engine->solve(job.position, searchLimits, [&](const SearchProgress& progress) {
+            report(progress);
+            // Renews a stop that the engine may have dropped when its search began.
+            if (task->stopRequested.load(std::memory_order_acquire)) engine->cancel();
+        });
+    }
     if (result.depthReached == 0 && result.bestMove) {
         // Cut off inside its first iteration: the move would be unsearched. Depth 1 takes well
         // under a millisecond; it runs on an engine of its own, which no "stop" reaches.
@@ -255,7 +301,8 @@ void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task, const SearchJ
         result = firstIteration.solve(job.position, firstLimits, report);
     }
     if (!reported && result.bestMove) {
-        // Answered from the endgame tables without an iteration: one line of what they say.
+        // Answered from the endgame tables or by a mate proof without an iteration: one line
+        // of what they say.
         report(SearchProgress{result.depthReached, result.nodesSearched, result.score,
                               result.principalVariation, result.formattedPV, result.lines});
     }

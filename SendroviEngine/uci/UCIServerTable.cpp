@@ -41,17 +41,8 @@ std::shared_ptr<TranspositionTable> UCIServer::makeTable(int megabytes) {
     }
 }
 
-// Linux grants far more than it can back and kills the process (or, on a desktop, perhaps the
-// GUI) once the pages are touched, so the size is judged against the memory the process may
-// really take before anything is allocated. The old table stays until the new one is there, so
-// it counts as taken.
-std::shared_ptr<TranspositionTable> UCIServer::makeTableWithinMemory(int megabytes) const {
-    if (!tableFits(megabytes, environment_.availableMemory())) return nullptr;
-    return environment_.makeTable(megabytes);
-}
-
 void UCIServer::setHash(std::int64_t requested) {
-    const int megabytes = static_cast<int>(std::clamp<std::int64_t>(requested, 1, 16384));
+    const int megabytes = static_cast<int>(std::clamp<std::int64_t>(requested, 1, maxHashMegabytes));
     std::unique_lock lock(tableLock_);
     if (megabytes == hashMegabytes_) return;
     hashMegabytes_ = megabytes;
@@ -86,11 +77,23 @@ void UCIServer::runTableMaker(std::stop_token stop) {
 }
 
 void UCIServer::makeTableLocked(std::unique_lock<std::mutex>& lock, int megabytes, TableRequest kind) {
+    // Linux grants far more than it can back and kills the process (or, on a desktop, perhaps
+    // the GUI) once the pages are touched, so the size is judged against the memory the process
+    // may really take before anything is allocated. The old table stays until the new one is
+    // there, so it counts as taken.
     tableMaking_ = megabytes;
+    tableAccepted_ = false;
     lock.unlock();
-    auto table = makeTableWithinMemory(megabytes);
+    std::shared_ptr<TranspositionTable> table;
+    if (tableFits(megabytes, environment_.availableMemory())) {
+        lock.lock();
+        tableAccepted_ = true;
+        lock.unlock();
+        table = environment_.makeTable(megabytes);
+    }
     lock.lock();
     tableMaking_.reset();
+    tableAccepted_ = false;
     settleTableLocked(megabytes, kind, std::move(table));
 }
 
@@ -136,11 +139,17 @@ void UCIServer::waitForTableMaker() const {
     tableChanged_.wait(lock, [&] { return !tableBusyLocked(); });
 }
 
-std::uint64_t UCIServer::tableBytesBeingMade() const {
+std::uint64_t UCIServer::tableBytesBeingMade(std::optional<std::uint64_t> availableBytes) const {
     const std::lock_guard guard(tableLock_);
-    // The one being made may already be partly in use; counting it whole errs on the safe side.
-    std::uint64_t bytes = tableMaking_ ? tableBytes(*tableMaking_) : 0;
-    for (const auto& [megabytes, kind] : tableQueue_) bytes = std::max(bytes, tableBytes(megabytes));
+    // Only a table that will be kept takes room: one that does not fit is refused before
+    // anything is allocated. One accepted and being made may already be partly in use;
+    // counting it whole errs on the safe side.
+    const auto kept = [&](int megabytes) { return tableFits(megabytes, availableBytes); };
+    std::uint64_t bytes = 0;
+    if (tableMaking_ && (tableAccepted_ || kept(*tableMaking_))) bytes = tableBytes(*tableMaking_);
+    for (const auto& [megabytes, kind] : tableQueue_) {
+        if (kept(megabytes)) bytes = std::max(bytes, tableBytes(megabytes));
+    }
     return bytes;
 }
 

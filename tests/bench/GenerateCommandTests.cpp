@@ -92,6 +92,8 @@ TEST(GenerateCommand, RefusesBadArguments) {
         // device is no place for the data.
         {"--output '" + fifo.string() + "' --games 1" + smallRun, 1, "Keine reguläre Datei."},
         {"--output /dev/null --games 1" + smallRun, 1, "Keine reguläre Datei."},
+        {"--output '" + (scratch.path / "missing" / "x.bin").string() + "' --games 1" + smallRun, 1,
+         "x.bin: Ordner nicht gefunden."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

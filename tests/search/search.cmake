@@ -5,5 +5,6 @@ halvmark_add_test(search_tests
         ${CMAKE_CURRENT_LIST_DIR}/MoveOrderingTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/TreeSearchTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SearchEngineTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/TableFiftyMoveTests.cpp
     LIBS SendroviEngine
     LABELS engine tsan)

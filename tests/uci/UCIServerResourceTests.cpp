@@ -295,5 +295,29 @@ TEST(UCIServerMemory, ThreadsBeyondTheMemoryLeftAreRefused) {
     EXPECT_EQ(server.helperThreads(), 1u);
 }
 
+// A table still to come that does not fit the memory left is refused before anything is
+// allocated, so it takes no room from the threads. The closed gate holds the table of the start,
+// so the one asked for next is still waiting when Threads is set.
+TEST(UCIServerMemory, ATableThatWillNotBeKeptLeavesTheRoomToThreads) {
+    FakeMachine machine;
+    machine.available = 256 * MiB;
+    machine.closeGate();
+    LineCollector collector;
+    UCIServer server(collector.output(), 1, machine.environment());
+    server.handle("setoption name Hash value 256");
+    server.handle("setoption name Threads value 4");
+    EXPECT_TRUE(collector.take().empty());
+    EXPECT_EQ(server.helperThreads(), 3u);
+    machine.openGate();
+    server.handle("isready");
+    ASSERT_TRUE(collector.waitFor("readyok"));
+    EXPECT_EQ(collector.take(),
+              (std::vector<std::string>{
+                  "info string Hash: 256 MB können nicht reserviert werden, es bleiben 1 MB",
+                  "readyok"}));
+    EXPECT_EQ(server.settings().threads, 4);
+    EXPECT_EQ(machine.made(), std::vector<int>{1});
+}
+
 } // namespace
 } // namespace sendrovi

@@ -119,7 +119,7 @@ TEST_F(UCIServerTest, EchoedInputCarriesNoControlCharacters) {
         {"foo\x1b]0;x\x07", "info string unknown command: foo?]0;x?"},
         {std::string("bad\0cmd\x7f", 8), "info string unknown command: bad?cmd?"},
         {"setoption name Foo\x01" "Bar value 1", "info string unknown option Foo?Bar"},
-        {"setoption name EvalFile value /nonexistent/a\x08" "b", "info string EvalFile /nonexistent/a?b kann nicht gelesen werden"},
+        {"setoption name EvalFile value /nonexistent/a\x08" "b", "info string EvalFile /nonexistent/a?b: "},
         {"setoption name NNUEFile value /nonexistent/a\x1f" "b", "info string NNUEFile /nonexistent/a?b: "},
         {"setoption name SyzygyPath value /nonexistent/a\x1c" "b", "info string Syzygy: keine Tabellen in /nonexistent/a?b"},
         // Readers that follow Unicode also end lines at NEL, U+2028 and U+2029.
@@ -249,11 +249,11 @@ TEST_F(UCIServerTest, EvalFileLoadsWeightsAndKeepsThemOnFailure) {
 
     const std::string missing = (tempDir() / "missing.txt").string();
     EXPECT_EQ(run({"setoption name EvalFile value " + missing}),
-              std::vector<std::string>{"info string EvalFile " + missing + " kann nicht gelesen werden"});
+              std::vector<std::string>{"info string EvalFile " + missing + ": Datei nicht gefunden."});
     const std::string garbage = (tempDir() / "garbage.txt").string();
     std::ofstream(garbage) << "das sind keine Gewichte";
     EXPECT_EQ(run({"setoption name EvalFile value " + garbage}),
-              std::vector<std::string>{"info string EvalFile " + garbage + " kann nicht gelesen werden"});
+              std::vector<std::string>{"info string EvalFile " + garbage + ": Keine Halvmark-Gewichtsdatei."});
     EXPECT_EQ(server.settings().weights, changed);
 
     EXPECT_TRUE(run({"setoption name EvalFile value <empty>"}).empty());
@@ -277,10 +277,10 @@ TEST_F(UCIServerTest, FileOptionsRefuseWhatIsNotARegularFile) {
         std::string reply;
     };
     const std::vector<Case> cases = {
-        {"EvalFile", fifo, " kann nicht gelesen werden"},
-        {"EvalFile", "/dev/zero", " kann nicht gelesen werden"},
-        {"EvalFile", huge, " kann nicht gelesen werden"},
-        {"EvalFile", tempDir(), " kann nicht gelesen werden"},
+        {"EvalFile", fifo, ": Keine reguläre Datei."},
+        {"EvalFile", "/dev/zero", ": Keine reguläre Datei."},
+        {"EvalFile", huge, ": Datei ist größer als 1 MB."},
+        {"EvalFile", tempDir(), ": Keine reguläre Datei."},
         {"NNUEFile", fifo, ": Keine reguläre Datei."},
         {"NNUEFile", "/dev/zero", ": Keine reguläre Datei."},
         {"NNUEFile", tempDir(), ": Keine reguläre Datei."},

@@ -4,6 +4,7 @@ halvmark_add_test(uciserver_tests
             ${CMAKE_CURRENT_LIST_DIR}/UCIReportTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/UCIServerTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/UCIServerResourceTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/UCIServerMateTests.cpp
     LIBS SendroviEngine
     LABELS engine tsan)
 
