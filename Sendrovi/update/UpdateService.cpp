@@ -28,6 +28,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -767,6 +768,12 @@ void UpdateService::removeNamedLeftovers(const std::string& target,
                 leftovers.push_back(std::move(path));
     }
     if (leftovers.empty()) return;
+    // Single files first: a fixed name such as "download.tmp" is gone at once, before a
+    // preparation of this Halvmark could make it anew.
+    std::stable_partition(leftovers.begin(), leftovers.end(), [](const std::string& path) {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    });
     // A killed preparation's unpack folder can hold 100,000 entries: the first window does not
     // wait for its removal.
     configuration_.taskRunner->start([leftovers = std::move(leftovers),
