@@ -756,8 +756,8 @@ void UpdateService::removeNamedLeftovers(const std::string& target,
     const std::string status = local(configuration_.statusFolder);
     for (auto& path : bundle::namedLeftovers(target, status))
         leftovers.push_back(std::move(path));
-    // A preparation that runs in another Halvmark keeps its files; this one's waits for the
-    // removal, which holds the lock.
+    // A preparation that runs in another Halvmark keeps its files; the removal holds the lock
+    // until it ends.
     const std::string cache = local(configuration_.cacheFolder);
     std::shared_ptr<bundle::InstallLock> preparing;
     if (auto lock = bundle::InstallLock::tryTake(cache, nullptr, "prepare.lock")) {
@@ -798,6 +798,7 @@ bool UpdateService::relaunchInstalledApplication(const UpdateInstallResult& repo
             return false;
         }
     }
+    // Started once this process has ended: then its folder can go, even on FUSE.
     if (app::startAfterProcessEnds(fromLocal(bundle::bundleProgram(installedBundle_)),
                                    processID))
         return true;
