@@ -509,7 +509,8 @@ void UpdateService::prepareForInstallation(const UpdateInfo& info,
         [this, reply, file, progress, expected, info, folder, temporary, downloadURL, preparing,
          done = std::move(done)] {
             reply->deleteLater();
-            if (!progress->tooLarge && progress->writeError.isEmpty()) {
+            // An aborted reply is closed: nothing is left to read.
+            if (!progress->tooLarge && progress->writeError.isEmpty() && reply->isOpen()) {
                 const QByteArray rest = reply->readAll();
                 progress->received += rest.size();
                 if (progress->received > expected)
