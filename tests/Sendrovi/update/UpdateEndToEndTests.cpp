@@ -474,6 +474,7 @@ TEST_P(UpdateEndToEndStopped, ARecoveryKilledAtAnyStepLosesNoReportAndTellsItOnc
             kept ? QStringLiteral("Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.")
                  : QStringLiteral("Das Update ist fehlgeschlagen: Die Installation wurde "
                                   "unterbrochen und rückgängig gemacht.");
+        int killed = 0; // launches killed midway
         for (int killAt = 1; killAt < 1000; ++killAt) {
             const std::string label = (kept ? "kept, step " : "reversed, step ") +
                                       std::to_string(killAt);
@@ -497,6 +498,7 @@ TEST_P(UpdateEndToEndStopped, ARecoveryKilledAtAnyStepLosesNoReportAndTellsItOnc
             ASSERT_EQ(::waitpid(launched, &status, 0), launched);
             ASSERT_TRUE(WIFEXITED(status)) << label;
             const bool finished = WEXITSTATUS(status) == 0;
+            killed += !finished;
             manual->discardAll();
 
             // The launches that follow (one from a bundle that recovery set aside restarts the
@@ -513,6 +515,7 @@ TEST_P(UpdateEndToEndStopped, ARecoveryKilledAtAnyStepLosesNoReportAndTellsItOnc
             EXPECT_EQ(names(statusFolder), std::vector<std::string>{"install.lock"}) << label;
             if (finished || ::testing::Test::HasFailure()) break;
         }
+        EXPECT_GT(killed, 0) << kept;
     }
 }
 
