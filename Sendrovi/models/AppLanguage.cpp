@@ -1,8 +1,8 @@
 #include "models/AppLanguage.h"
+#include "models/Relaunch.h"
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <QProcess>
 #include <QStringList>
 
 namespace sendrovi::app {
@@ -84,12 +84,7 @@ void choose(AppLanguage language, QSettings& settings) {
 }
 
 bool relaunch(const QString& programPath, qint64 processId) {
-    // The pid is our own number; the path is passed as $0 so no quoting can break it.
-    const QString script =
-        QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 0.2; done; exec \"$0\"")
-            .arg(processId);
-    if (!QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, programPath}))
-        return false;
+    if (!startAfterProcessEnds(programPath, processId)) return false;
     QCoreApplication::quit();
     return true;
 }

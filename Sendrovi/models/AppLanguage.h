@@ -41,9 +41,8 @@ inline constexpr const char* kSettingsKey = "AppleLanguages";
 AppLanguage current(const QSettings& settings);
 void choose(AppLanguage language, QSettings& settings);
 
-// Starts a small shell that waits for this process to end and then starts `programPath`
-// again; the path travels as an argument ($0), never inside the script text. Returns false
-// when the shell could not be started (the caller beeps and keeps running).
+// Starts `programPath` again once this process has ended (startAfterProcessEnds) and quits;
+// false when that could not be started (the caller beeps and keeps running).
 bool relaunch(const QString& programPath, qint64 processId);
 
 } // namespace appLanguage

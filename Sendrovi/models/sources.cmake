@@ -11,6 +11,7 @@ target_sources(SendroviCore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/OnlinePuzzle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PuzzleLibraryStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PuzzleStore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Relaunch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpokenChess.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TimeControl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainingRecord.cpp

@@ -82,7 +82,6 @@ std::optional<UpdateInfo> UpdateInfo::decode(const QByteArray& json) {
             halvmark::bundle::shownBlockText(info.releaseNotes->toStdString()));
     info.publishedAt = optionalString(object, "published_at", ok);
     info.sha256 = optionalString(object, "sha256", ok);
-    info.minimumMacOS = optionalString(object, "minimum_macos", ok);
     if (object.contains("size") && !object["size"].is_null()) {
         if (!object["size"].is_number_integer()) return std::nullopt;
         if (object["size"].is_number_unsigned() &&
@@ -161,8 +160,6 @@ QString NativeUpdateError::errorDescription() const {
         return text_;
     case Kind::platform:
         return detail;
-    case Kind::incompatibleSystem:
-        return localizedFormat("Dieses Update benötigt Linux %@ oder neuer.", {detail});
     case Kind::sizeMismatch: {
         const QString address =
             url_ ? QStringLiteral(" (") + url_->toString() + QStringLiteral(")") : QString();

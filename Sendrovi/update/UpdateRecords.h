@@ -27,7 +27,6 @@ struct UpdateInfo {
     std::optional<QString> publishedAt;
     std::optional<qint64> size;
     std::optional<QString> sha256;
-    std::optional<QString> minimumMacOS;
 
     bool operator==(const UpdateInfo&) const = default;
 
@@ -93,7 +92,6 @@ class NativeUpdateError {
 public:
     enum class Kind {
         invalidFeed,
-        incompatibleSystem,
         sizeMismatch,
         invalidDiskImage,
         invalidApplication,

@@ -2,6 +2,7 @@
 
 #include "localization/LocalizedText.h"
 #include "localization/NetworkErrorText.h"
+#include "models/Relaunch.h"
 
 #include "bundle/BundleError.h"
 #include "bundle/CodeSignature.h"
@@ -12,6 +13,7 @@
 #include "bundle/InstallStatus.h"
 #include "bundle/OutsideText.h"
 #include "bundle/ProcessRunner.h"
+#include "bundle/ReportText.h"
 #include "bundle/Sha256.h"
 #include "bundle/SystemText.h"
 #include "bundle/UpdateFolders.h"
@@ -26,6 +28,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -396,7 +399,15 @@ void UpdateService::check(std::function<void(UpdateCheckResult)> done) {
                         url.toString()));
                     return;
                 }
-                body->append(reply->readAll());
+                // The idle limit aborts the reply as a cancel, also after the headers: then the
+                // body is cut short and the reply closed.
+                if (reply->error() == QNetworkReply::OperationCanceledError ||
+                    reply->error() == QNetworkReply::TimeoutError) {
+                    done(UpdateCheckResult::failed(
+                        app::networkErrorReason(QNetworkReply::TimeoutError, url.host())));
+                    return;
+                }
+                if (reply->isOpen()) body->append(reply->readAll());
                 const int status =
                     reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 if (status == 0) {
@@ -508,7 +519,8 @@ void UpdateService::prepareForInstallation(const UpdateInfo& info,
         [this, reply, file, progress, expected, info, folder, temporary, downloadURL, preparing,
          done = std::move(done)] {
             reply->deleteLater();
-            if (!progress->tooLarge && progress->writeError.isEmpty()) {
+            // An aborted reply is closed: nothing is left to read.
+            if (!progress->tooLarge && progress->writeError.isEmpty() && reply->isOpen()) {
                 const QByteArray rest = reply->readAll();
                 progress->received += rest.size();
                 if (progress->received > expected)
@@ -667,10 +679,9 @@ QString UpdateService::statusFilePath() const {
 std::optional<UpdateInstallResult> UpdateService::consumeInstallStatus() {
     const QString path = statusFilePath();
     bool runsFromLeftover = false;
+    // An outcome recovery could not write is shown from memory; any other is in the file.
     auto result = recoverInterruptedInstallation(runsFromLeftover);
-    if (result) {
-        QFile::remove(path); // an older report than the one recovered
-    } else {
+    if (!result) {
         std::string bytes;
         try {
             bytes = bundle::readSmallFile(local(path), 64 * 1024);
@@ -679,7 +690,8 @@ std::optional<UpdateInstallResult> UpdateService::consumeInstallStatus() {
         }
         result = UpdateInstallResult::decode(QByteArray::fromStdString(bytes));
         if (!result) return std::nullopt;
-        QFile::remove(path);
+        // A Halvmark that recovery set aside leaves the report to the restored one.
+        if (!runsFromLeftover) QFile::remove(path);
     }
     result->restartRequired = runsFromLeftover;
     return result;
@@ -694,28 +706,38 @@ UpdateService::recoverInterruptedInstallation(bool& runsFromLeftover) {
     char* resolved = ::realpath(local(bundlePath_).c_str(), nullptr);
     std::string target = resolved ? std::string(resolved) : local(bundlePath_);
     std::free(resolved);
-    std::optional<UpdateInstallResult> result;
+    std::optional<UpdateInstallResult> unwritten;
+    // The outcome goes to the status file before the journal says it was reported, as the
+    // installer tool does it: a launch killed at any point of this recovery loses no report,
+    // and a rewritten file is still one report.
+    auto report = [&](bool succeeded, const bundle::ReportText& text, const std::string& version) {
+        try {
+            bundle::writeInstallStatus(local(statusFilePath()),
+                                       bundle::InstallStatus::of(succeeded, text, version),
+                                       configuration_.recoveryHooks);
+        } catch (const bundle::BundleError&) {
+            unwritten = UpdateInstallResult::decode(QByteArray::fromStdString(
+                bundle::installStatusJSON(bundle::InstallStatus::of(succeeded, text, version))));
+        }
+    };
     std::vector<std::string> leftovers;
     if (auto journal = bundle::readJournal(folder)) {
         target = journal->target;
-        const QString version = QString::fromStdString(journal->update.version);
+        const std::string version = journal->update.version;
         try {
             auto outcome = bundle::settleInstallation(
                 *journal, folder, configuration_.recoveryHooks,
                 [&](const bundle::RecoveryOutcome& settled) {
-                    result =
-                        settled.committed
-                            ? UpdateInstallResult{true,
-                                                  localizedFormat("Halvmark wurde erfolgreich "
-                                                                  "auf Version %@ "
-                                                                  "aktualisiert.",
-                                                                  {version}),
-                                                  version}
-                            : UpdateInstallResult{false,
-                                                  localized("Das Update ist fehlgeschlagen: Die "
-                                                            "Installation wurde unterbrochen und "
-                                                            "rückgängig gemacht."),
-                                                  version};
+                    report(settled.committed,
+                           settled.committed
+                               ? bundle::ReportText{REPORT_TEXT("Halvmark wurde erfolgreich auf "
+                                                                "Version %@ aktualisiert."),
+                                                    {bundle::ReportText::data(version)}}
+                               : bundle::ReportText{
+                                     REPORT_TEXT("Das Update ist fehlgeschlagen: %@"),
+                                     {REPORT_TEXT("Die Installation wurde unterbrochen und "
+                                                  "rückgängig gemacht.")}},
+                           version);
                 },
                 runningBundle_);
             leftovers = std::move(outcome.leftovers);
@@ -723,22 +745,21 @@ UpdateService::recoverInterruptedInstallation(bool& runsFromLeftover) {
         } catch (const std::exception& error) {
             // The journal stays for the next attempt; the failure is told once.
             if (!journal->failureReported) {
+                report(false,
+                       {REPORT_TEXT("Das Update ist fehlgeschlagen: %@"),
+                        {bundle::ReportText::data(bundle::shownText(error.what(), 300))}},
+                       version);
                 journal->failureReported = true;
                 try {
                     bundle::writeJournal(folder, *journal, configuration_.recoveryHooks);
                 } catch (const bundle::BundleError&) {
                 }
-                result = UpdateInstallResult{
-                    false,
-                    localizedFormat("Das Update ist fehlgeschlagen: %@",
-                                    {shownText(QString::fromStdString(error.what()), 300)}),
-                    version};
             }
         }
     }
     installedBundle_ = target;
     removeNamedLeftovers(target, std::move(leftovers));
-    return result;
+    return unwritten;
 }
 
 void UpdateService::removeNamedLeftovers(const std::string& target,
@@ -746,39 +767,55 @@ void UpdateService::removeNamedLeftovers(const std::string& target,
     const std::string status = local(configuration_.statusFolder);
     for (auto& path : bundle::namedLeftovers(target, status))
         leftovers.push_back(std::move(path));
-    // A preparation that runs in another Halvmark keeps its files.
+    // A preparation that runs in another Halvmark keeps its files; the removal holds the lock
+    // until it ends.
     const std::string cache = local(configuration_.cacheFolder);
-    const auto preparing = bundle::InstallLock::tryTake(cache, nullptr, "prepare.lock");
-    if (preparing)
+    std::shared_ptr<bundle::InstallLock> preparing;
+    if (auto lock = bundle::InstallLock::tryTake(cache, nullptr, "prepare.lock")) {
+        preparing = std::make_shared<bundle::InstallLock>(std::move(*lock));
         for (const auto& release : QDir(configuration_.cacheFolder)
                                        .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
             for (auto& path : bundle::releaseFolderLeftovers(cache + "/" + local(release)))
                 leftovers.push_back(std::move(path));
-    bundle::removeLeftovers(leftovers, configuration_.recoveryHooks, runningBundle_);
+    }
+    if (leftovers.empty()) return;
+    // Single files first: a fixed name such as "download.tmp" is gone at once, before a
+    // preparation of this Halvmark could make it anew.
+    std::stable_partition(leftovers.begin(), leftovers.end(), [](const std::string& path) {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    });
+    // A killed preparation's unpack folder can hold 100,000 entries: the first window does not
+    // wait for its removal.
+    configuration_.taskRunner->start([leftovers = std::move(leftovers),
+                                      hooks = configuration_.recoveryHooks,
+                                      inUse = runningBundle_, preparing]() mutable {
+        bundle::removeLeftovers(leftovers, hooks, inUse);
+        preparing.reset();
+    });
 }
 
 bool UpdateService::relaunchInstalledApplication(const UpdateInstallResult& report,
                                                  qint64 processID) {
     const std::string status = local(statusFilePath());
-    try {
-        bundle::writeInstallStatus(status,
-                                   {report.succeeded, report.message.toStdString(),
-                                    report.version.toStdString(), std::nullopt},
-                                   configuration_.recoveryHooks);
-    } catch (const bundle::BundleError&) {
-        return false;
+    // Recovery left the report in the status file; one shown from memory is written now.
+    if (::access(status.c_str(), F_OK) != 0) {
+        try {
+            bundle::writeInstallStatus(status,
+                                       {report.succeeded, report.message.toStdString(),
+                                        report.version.toStdString(), std::nullopt},
+                                       configuration_.recoveryHooks);
+        } catch (const bundle::BundleError&) {
+            return false;
+        }
     }
-    // Started once this process has ended: then its folder can go, even on FUSE. The id is our
-    // own number and the program goes in as $0, so nothing can be read as shell text.
-    const std::string script = "while kill -0 " + std::to_string(processID) +
-                               " 2>/dev/null; do sleep 0.2; done; exec \"$0\"";
-    try {
-        bundle::startDetached("/bin/sh", {"-c", script, bundle::bundleProgram(installedBundle_)});
-    } catch (const bundle::BundleError&) {
-        ::unlink(status.c_str());
-        return false;
-    }
-    return true;
+    // Started once this process has ended: then its folder can go, even on FUSE.
+    if (app::startAfterProcessEnds(fromLocal(bundle::bundleProgram(installedBundle_)),
+                                   processID))
+        return true;
+    // This Halvmark shows the report itself.
+    ::unlink(status.c_str());
+    return false;
 }
 
 } // namespace sendrovi::update

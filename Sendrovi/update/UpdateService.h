@@ -82,9 +82,10 @@ public:
     std::optional<QString> launchScheduledInstaller(qint64 parentPID) override;
     void cancelScheduledInstallation() override;
     // Finishes or reverses an installation the installer tool did not end (killed, power
-    // lost) before it reads the status file; such an outcome is returned in its place.
-    // Never removes the bundle the program was started from; when recovery sets it aside, the
-    // result asks for a restart.
+    // lost) and writes its outcome to the status file before it reads that. Never removes the
+    // bundle the program was started from; when recovery sets it aside, the result asks for a
+    // restart and the report stays for the restored Halvmark. Leftovers are removed later, on
+    // the task runner.
     std::optional<UpdateInstallResult> consumeInstallStatus() override;
     bool relaunchInstalledApplication(const UpdateInstallResult& report, qint64 processID) override;
 
@@ -101,8 +102,10 @@ public:
                const QUrl& feedURL);
 
 private:
+    // Nothing unless an outcome could not be written to the status file.
     std::optional<UpdateInstallResult> recoverInterruptedInstallation(bool& runsFromLeftover);
-    // Removes what killed runs left where only names tell (under the install lock).
+    // Collects what killed runs left where only names tell (under the install lock) and
+    // removes it on the task runner.
     void removeNamedLeftovers(const std::string& target, std::vector<std::string> leftovers);
     QNetworkRequest request(const QUrl& url, int timeoutMs) const;
     void verifyDownload(const UpdateInfo& info, const QString& folder, const QString& temporary,

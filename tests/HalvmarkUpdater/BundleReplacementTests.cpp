@@ -123,6 +123,24 @@ TEST_P(BundleReplacement, SwapCommitsAndSettlingRemovesTheBackup) {
     expectSettled(newTree, "settled");
 }
 
+// The journal says committed, but the target no longer holds the update (it went or was
+// replaced since): settling puts the old bundle back rather than calling the update kept and
+// removing the only copy.
+TEST_P(BundleReplacement, ACommittedJournalWhoseTargetLostTheUpdateIsReversed) {
+    for (const bool replaced : {false, true}) {
+        makeOld();
+        auto record = journal();
+        bundle::replaceBundle(
+            source, record, status, [](const std::string&) {}, hooks);
+        bundle::removeTree(target);
+        if (replaced) makeBundle(target, testMetadata("2.0", "58"), "fremd");
+        const auto outcome = bundle::settleInstallation(record, status, hooks);
+        EXPECT_FALSE(outcome.committed) << replaced;
+        EXPECT_TRUE(bundle::removeLeftovers(outcome.leftovers, hooks)) << replaced;
+        expectSettled(oldTree, replaced ? "replaced" : "gone");
+    }
+}
+
 TEST_P(BundleReplacement, AFailureAtAnyStepLeavesTheOldBundleAndNothingElse) {
     for (const auto& failing : forwardSteps(GetParam())) {
         makeOld();

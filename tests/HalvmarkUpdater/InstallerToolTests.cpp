@@ -514,6 +514,14 @@ TEST_F(InstallerTool, AStopSignalFromTheCommitOnKeepsTheUpdateAndReopensNothing)
         EXPECT_EQ(treeListing(target), newTree) << step;
         EXPECT_EQ(launched(), "") << step;
         EXPECT_FALSE(exists(statusFolder + "/install-journal.json")) << step;
+        // A stop during the removal ends it there: the old copy waits under its trash name.
+        if (std::string(step) == "unlinked") {
+            const auto left = namesIn(apps);
+            EXPECT_EQ(left.size(), 2u);
+            EXPECT_TRUE(std::any_of(left.begin(), left.end(), [](const std::string& name) {
+                return name.starts_with(".Halvmark-trash-");
+            }));
+        }
     }
 }
 

@@ -1064,10 +1064,6 @@
         <translation>This move differs from the reference solution.</translation>
     </message>
     <message>
-        <source>Dieses Update benötigt Linux %@ oder neuer.</source>
-        <translation>This update requires Linux %@ or later.</translation>
-    </message>
-    <message>
         <source>Doppelläufermatt</source>
         <translation>Double bishop mate</translation>
     </message>

@@ -1064,10 +1064,6 @@
         <translation>Ce coup s’écarte de la solution de référence.</translation>
     </message>
     <message>
-        <source>Dieses Update benötigt Linux %@ oder neuer.</source>
-        <translation>Cette mise à jour nécessite Linux %@ ou plus récent.</translation>
-    </message>
-    <message>
         <source>Doppelläufermatt</source>
         <translation>Mat des deux fous</translation>
     </message>

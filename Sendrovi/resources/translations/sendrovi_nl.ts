@@ -1064,10 +1064,6 @@
         <translation>Deze zet wijkt af van de referentieoplossing.</translation>
     </message>
     <message>
-        <source>Dieses Update benötigt Linux %@ oder neuer.</source>
-        <translation>Deze update vereist Linux %@ of nieuwer.</translation>
-    </message>
-    <message>
         <source>Doppelläufermatt</source>
         <translation>Mat met twee lopers</translation>
     </message>

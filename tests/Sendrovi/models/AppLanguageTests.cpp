@@ -1,12 +1,17 @@
 #include "TableTranslator.h"
+#include "Waiting.h"
 
 #include "models/AppLanguage.h"
 #include "models/LichessTheme.h"
 #include "models/OnlinePuzzle.h"
+#include "models/Relaunch.h"
 #include "rules/FEN.h"
 #include "search/MateVerificationStatus.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -107,4 +112,36 @@ TEST(AppLanguage, EngineTextsTranslateTheirFormatAndTextPartsButNotTheirData) {
     // A format the table lacks shows the German text, as the engine itself writes it.
     const UserText untranslated("%@ gewinnt in %lld", {UserText("Weiß"), UserText::number(3)});
     EXPECT_EQ(localized(untranslated), QString::fromStdString(untranslated.german()));
+}
+
+// Used by the language change and by the update: the program starts once the watched process
+// has ended, from a path that reaches it as it is, however it would read as shell text.
+TEST(Relaunch, StartsTheProgramOnceTheProcessHasEnded) {
+    QTemporaryDir temp;
+    const QString folder = temp.path() + QStringLiteral("/Halvmark \"neu\" $HOME 'x'; exit");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString record = temp.path() + QStringLiteral("/started");
+    QProcess watched;
+    watched.start(QStringLiteral("/bin/sleep"), {QStringLiteral("600")});
+    ASSERT_TRUE(watched.waitForStarted());
+    QFile program(folder + QStringLiteral("/Sendrovi"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write(QStringLiteral("#!/bin/sh\nif kill -0 %1 2>/dev/null; then echo alive; else echo "
+                                 "ended; fi > '%2'\n")
+                      .arg(watched.processId())
+                      .arg(record)
+                      .toUtf8());
+    program.close();
+    program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                           QFileDevice::ExeOwner);
+
+    ASSERT_TRUE(startAfterProcessEnds(program.fileName(), watched.processId()));
+    watched.kill();
+    ASSERT_TRUE(watched.waitForFinished());
+    auto recorded = [&] {
+        QFile file(record);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_TRUE(waitUntil([&] { return recorded().endsWith('\n'); }));
+    EXPECT_EQ(recorded(), QByteArray("ended\n"));
 }

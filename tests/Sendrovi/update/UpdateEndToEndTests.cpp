@@ -23,7 +23,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace sendrovi::update;
@@ -71,8 +73,10 @@ protected:
     }
 
     // `unlinked`: each file a removal of the service unlinks (Halvmark's own recovery at launch).
+    // `beforeStep`: each named step of it.
     void makeService(bool exchangeSupported,
-                     std::function<void(const std::string&)> unlinked = {}) {
+                     std::function<void(const std::string&)> unlinked = {},
+                     std::function<void(const std::string&)> beforeStep = {}) {
         UpdateService::Configuration configuration;
         configuration.defaultFeedURL =
             server->baseURL().toString() + QStringLiteral("/updates/Halvmark/appcast.json");
@@ -84,7 +88,16 @@ protected:
         configuration.extraCaCertificates = {certificate.certificate};
         configuration.recoveryHooks.exchangeSupported = exchangeSupported;
         configuration.recoveryHooks.unlinked = std::move(unlinked);
+        configuration.recoveryHooks.beforeStep = std::move(beforeStep);
+        configuration.taskRunner = runner;
         service = std::make_unique<UpdateService>(std::move(configuration));
+    }
+
+    // A launch's handling of the update status, then the removal of leftovers it started.
+    std::optional<UpdateInstallResult> launch() {
+        auto report = service->consumeInstallStatus();
+        runner->waitForAll();
+        return report;
     }
 
     // A bundle whose Sendrovi records its start and whose helper is the test tool.
@@ -139,7 +152,7 @@ protected:
         const std::string status = statusFolder + "/last-install.json";
         // The tool reports before it reopens Halvmark, whose start writes one whole line.
         waitUntil([&] { return exists(status) && readFile(launchLog).ends_with('\n'); }, 20000);
-        return service->consumeInstallStatus();
+        return launch();
     }
 
     std::string releaseFolder() const { return dir / "cache/Updates/2.0-57"; }
@@ -161,6 +174,8 @@ protected:
     TestCertificate certificate;
     std::unique_ptr<LoopbackHttpServer> server;
     std::unique_ptr<QSettings> settings;
+    std::shared_ptr<sendrovi::app::TaskRunner> runner =
+        std::make_shared<sendrovi::app::ThreadPoolTaskRunner>();
     std::unique_ptr<UpdateService> service;
 };
 
@@ -211,8 +226,12 @@ TEST_F(UpdateEndToEnd, V2OfAnotherTeamIsNeverHandedOver) {
 }
 
 // What a killed Halvmark (SIGTERM during verification, as at logout) or a killed tool leaves
-// is named so that the next launch knows it and takes it away.
-TEST_F(UpdateEndToEnd, TheNextLaunchRemovesWhatKilledRunsLeft) {
+// is named so that the next launch knows it and takes it away, off the launch's path: a killed
+// preparation's unpack folder can hold 100,000 entries.
+TEST_F(UpdateEndToEnd, TheNextLaunchRemovesWhatKilledRunsLeftAfterItsHandling) {
+    auto worker = std::make_shared<sendrovi::app::ManualTaskRunner>();
+    runner = worker;
+    makeService(true);
     const std::string uuid = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9";
     makeFolders(releaseFolder() + "/.unpack-Ab12Cd/Halvmark.app/Contents/bin");
     writeFile(releaseFolder() + "/.unpack-Ab12Cd/Halvmark.app/Contents/bin/Sendrovi", "x");
@@ -223,11 +242,21 @@ TEST_F(UpdateEndToEnd, TheNextLaunchRemovesWhatKilledRunsLeft) {
     makeFolders(statusFolder);
     writeFile(statusFolder + "/install-journal.json.tmp-a1b2c3d4e5f6", "{");
     writeFile(statusFolder + "/last-install.json.tmp-a1b2c3d4e5f6", "{");
+    const auto before = names(releaseFolder());
     EXPECT_FALSE(service->consumeInstallStatus());
+    // The launch's handling is over and nothing was removed yet.
+    EXPECT_EQ(names(releaseFolder()), before);
+    ASSERT_EQ(worker->pendingCount(), 1u);
+    // A preparation started meanwhile by another Halvmark leaves the files alone.
+    EXPECT_FALSE(halvmark::bundle::InstallLock::tryTake(dir / "cache/Updates", nullptr,
+                                                        "prepare.lock"));
+    worker->runAll();
     EXPECT_EQ(names(releaseFolder()),
               (std::vector<std::string>{"Halvmark-2.0-57.dmg", "install-plan.json"}));
     EXPECT_EQ(names(dir / "Apps"), std::vector<std::string>{"Halvmark.app"});
     EXPECT_EQ(names(statusFolder), std::vector<std::string>{"install.lock"});
+    EXPECT_TRUE(halvmark::bundle::InstallLock::tryTake(dir / "cache/Updates", nullptr,
+                                                       "prepare.lock"));
 }
 
 TEST_F(UpdateEndToEnd, ImageChangedAfterHandOverBringsV1BackWithAFailure) {
@@ -298,7 +327,7 @@ TEST_P(UpdateEndToEndStopped, AtEveryStepTheNextLaunchFindsAWholeBundleAndARepor
         EXPECT_TRUE(atTarget == v1Tree || atTarget == v2Tree || (between && atTarget.empty()))
             << step;
 
-        const auto report = service->consumeInstallStatus(); // the next launch
+        const auto report = launch(); // the next launch
         ASSERT_TRUE(report) << step;
         const bool installed = std::find(kept.begin(), kept.end(), step) != kept.end();
         EXPECT_EQ(report->succeeded, installed) << step;
@@ -347,7 +376,7 @@ TEST_P(UpdateEndToEndStopped, RecoveryNeverRemovesTheBundleTheApplicationRunsFro
                       std::to_string(++unlinkedOpenFiles),
                   "");
     }); // launched from the update at the target
-    const auto report = service->consumeInstallStatus();
+    const auto report = launch();
     ASSERT_TRUE(report);
     EXPECT_FALSE(report->succeeded);
     EXPECT_EQ(report->message, QStringLiteral("Das Update ist fehlgeschlagen: Die Installation "
@@ -369,7 +398,7 @@ TEST_P(UpdateEndToEndStopped, RecoveryNeverRemovesTheBundleTheApplicationRunsFro
     EXPECT_TRUE(waitUntil([&] { return exists(launchLog) && readFile(launchLog) == started; }));
 
     makeService(exchange); // the next launch, from the restored v1
-    const auto shown = service->consumeInstallStatus();
+    const auto shown = launch();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->message, report->message);
     EXPECT_FALSE(shown->restartRequired);
@@ -388,10 +417,106 @@ TEST_P(UpdateEndToEndStopped, AReportIsNeverLostBetweenTheJournalAndTheStatusFil
     ASSERT_EQ(runTool(), 128 + SIGKILL);
     ::setenv("HALVMARK_TEST_STOP_AT", "replaceStatus", 1); // the rerun's report of the first
     ASSERT_EQ(runTool(), 128 + SIGKILL);
-    const auto report = service->consumeInstallStatus();
+    const auto report = launch();
     ASSERT_TRUE(report);
     EXPECT_TRUE(report->succeeded);
     EXPECT_EQ(treeListing(target), v2Tree);
+}
+
+// Halvmark's own recovery at launch killed before each of its operations (each named step,
+// each write of the journal or the report, each file a removal unlinks), after the tool was
+// killed before or after its commit: the launches that follow show the outcome exactly once.
+TEST_P(UpdateEndToEndStopped, ARecoveryKilledAtAnyStepLosesNoReportAndTellsItOnce) {
+    const bool exchange = GetParam();
+    serveV2(keyA());
+    const auto outcome = checkAndPrepare();
+    ASSERT_TRUE(std::holds_alternative<PreparedUpdate>(outcome));
+    ASSERT_FALSE(service->scheduleInstallation(std::get<PreparedUpdate>(outcome)));
+    ::setenv("HALVMARK_TEST_NO_EXCHANGE", exchange ? "0" : "1", 1);
+    const std::string pristine = dir / "v1/Halvmark.app";
+    makeFolders(dir / "v1");
+    halvmark::bundle::copyTree(target, pristine);
+    const std::vector<std::string> state = {dir / "Apps", statusFolder, releaseFolder()};
+    auto copyAll = [&](const std::string& from, const std::string& to) {
+        for (size_t i = 0; i < state.size(); ++i) {
+            const std::string source = from.empty() ? state[i] : from + std::to_string(i);
+            const std::string copy = to.empty() ? state[i] : to + std::to_string(i);
+            halvmark::bundle::removeTree(copy);
+            halvmark::bundle::copyTree(source, copy);
+        }
+    };
+    const std::string snapshot = dir / "snapshot-";
+    const std::string shownLog = dir / "shown.log";
+    const auto manual = std::make_shared<sendrovi::app::ManualTaskRunner>();
+    runner = manual;
+    const pid_t ended = halvmark::bundle::startDetached("/bin/true", {});
+    while (::kill(ended, 0) == 0)
+        ::usleep(2000);
+    // What the application does at launch; the message it shows, if any, as a line.
+    auto launchOnce = [&] {
+        FakeScheduler later;
+        UpdateController controller(UpdateController::Dependencies{
+            service.get(), &later, [] {}, [ended] { return qint64(ended); }, 0});
+        controller.handleLaunch();
+        const auto message = controller.updateInstallMessage();
+        return message ? message->toStdString() + '\n' : std::string();
+    };
+
+    for (const bool kept : {false, true}) {
+        halvmark::bundle::removeTree(dir / "Apps");
+        makeFolders(dir / "Apps");
+        halvmark::bundle::copyTree(pristine, target);
+        ::setenv("HALVMARK_TEST_STOP_AT", kept ? "committed" : "check", 1);
+        ASSERT_EQ(runTool(), 128 + SIGKILL);
+        ::unsetenv("HALVMARK_TEST_STOP_AT");
+        copyAll("", snapshot);
+        const QString expected =
+            kept ? QStringLiteral("Halvmark wurde erfolgreich auf Version 2.0 aktualisiert.")
+                 : QStringLiteral("Das Update ist fehlgeschlagen: Die Installation wurde "
+                                  "unterbrochen und rückgängig gemacht.");
+        int killed = 0; // launches killed midway
+        for (int killAt = 1; killAt < 1000; ++killAt) {
+            const std::string label = (kept ? "kept, step " : "reversed, step ") +
+                                      std::to_string(killAt);
+            copyAll(snapshot, "");
+            ::unlink(shownLog.c_str());
+            int operations = 0;
+            auto operation = [&operations, killAt](const std::string&) {
+                if (++operations == killAt) ::_exit(77); // as SIGKILL: nothing more is done
+            };
+            makeService(exchange, operation, operation);
+            const pid_t launched = ::fork();
+            ASSERT_GE(launched, 0);
+            if (launched == 0) {
+                // The first launch: a report it shows is noted before the removal runs.
+                const std::string message = launchOnce();
+                if (!message.empty()) std::ofstream(shownLog, std::ios::app) << message;
+                manual->runAll();
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(launched, &status, 0), launched);
+            ASSERT_TRUE(WIFEXITED(status)) << label;
+            const bool finished = WEXITSTATUS(status) == 0;
+            killed += !finished;
+            manual->discardAll();
+
+            // The launches that follow (one from a bundle that recovery set aside restarts the
+            // restored one, which shows the report).
+            std::string shown = exists(shownLog) ? readFile(shownLog) : std::string();
+            for (int next = 0; next < 3; ++next) {
+                makeService(exchange);
+                shown += launchOnce();
+                manual->runAll();
+            }
+            EXPECT_EQ(shown, expected.toStdString() + '\n') << label;
+            EXPECT_EQ(treeListing(target), kept ? v2Tree : v1Tree) << label;
+            EXPECT_EQ(names(dir / "Apps"), std::vector<std::string>{"Halvmark.app"}) << label;
+            EXPECT_EQ(names(statusFolder), std::vector<std::string>{"install.lock"}) << label;
+            if (finished || ::testing::Test::HasFailure()) break;
+        }
+        EXPECT_GT(killed, 0) << kept;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystem, UpdateEndToEndStopped, ::testing::Bool(), [](const auto& row) {

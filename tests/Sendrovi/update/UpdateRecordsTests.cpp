@@ -72,7 +72,7 @@ TEST(UpdateInfo, AutomaticInstallationNeedsBuildSizeAndAsciiHexChecksum) {
     }
 }
 
-TEST(UpdateInfo, ReleaseNotesKeepTheirLinesAndLoseControlCharacters) {
+TEST(UpdateInfo, ReleaseNotesKeepTheirLinesAndShowOtherControlCharactersReplaced) {
     const auto info =
         UpdateInfo::decode(R"({"version":"2.0","download_url":"https://h/x","release_notes":)"
                            R"("Neu:\r\n\t- Züge\u001b[31m rot\u0007\n\u202eLIVE\u2066x\u2069"})");

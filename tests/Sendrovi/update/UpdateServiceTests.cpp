@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <sys/stat.h>
 
 using namespace sendrovi::update;
@@ -257,17 +258,20 @@ TEST_F(UpdateServiceTest, FeedAnswersAreJudged) {
     }
 }
 
-TEST_F(UpdateServiceTest, AFeedThatNeverEndsIsAbandoned) {
-    // The headers and a first byte, then silence with the connection open: only the total
-    // limit can end the check.
+TEST_F(UpdateServiceTest, AFeedThatStallsAfterItsHeadersIsAbandoned) {
+    // The headers and a first byte, then silence with the connection open: the idle limit, or
+    // with a patient one the total limit, ends the check, and either says so.
     feedResponse = LoopbackResponse{200, {}, "{"};
     feedResponse->announcedLength = 4096;
     feedResponse->holdOpen = true;
-    auto impatient = makeService({certificate().certificate}, 60000, 60000, 300);
-    const auto result = check(*impatient);
-    EXPECT_EQ(result.kind, UpdateCheckResult::Kind::failed);
-    EXPECT_EQ(result.failure.toStdString(),
-              "Der Server 127.0.0.1 hat nicht rechtzeitig geantwortet.");
+    for (const auto& [idleMs, totalMs] : {std::pair{300, 60000}, std::pair{60000, 300}}) {
+        auto impatient = makeService({certificate().certificate}, idleMs, 60000, totalMs);
+        const auto result = check(*impatient);
+        EXPECT_EQ(result.kind, UpdateCheckResult::Kind::failed) << idleMs;
+        EXPECT_EQ(result.failure.toStdString(),
+                  "Der Server 127.0.0.1 hat nicht rechtzeitig geantwortet.")
+            << idleMs;
+    }
 }
 
 TEST_F(UpdateServiceTest, UntrustedCertificateAndPlainHttpFail) {
