@@ -187,9 +187,12 @@
         <source>%@ · %@</source>
         <translation>%@ · %@</translation>
     </message>
-    <message>
-        <source>%@ · %lld Partien</source>
-        <translation>%@ · %lld games</translation>
+    <message numerus="yes">
+        <source>%@ · %n Partien</source>
+        <translation>
+            <numerusform>%@ · %n game</numerusform>
+            <numerusform>%@ · %n games</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ – %@</source>
@@ -216,26 +219,6 @@
         <translation>%lld %</translation>
     </message>
     <message>
-        <source>%lld Halbzüge</source>
-        <translation>%lld plies</translation>
-    </message>
-    <message>
-        <source>%lld Plies</source>
-        <translation>%lld plies</translation>
-    </message>
-    <message>
-        <source>%lld Versuch · %@%@</source>
-        <translation>%lld attempt · %@%@</translation>
-    </message>
-    <message>
-        <source>%lld Versuche · %@%@</source>
-        <translation>%lld attempts · %@%@</translation>
-    </message>
-    <message>
-        <source>%lld unlesbare Einträge in „%@“ wurden übersprungen.</source>
-        <translation>%lld unreadable entries in “%@” were skipped.</translation>
-    </message>
-    <message>
         <source>%lld.</source>
         <translation>%lld.</translation>
     </message>
@@ -244,8 +227,40 @@
         <translation>%lld/%lld solved</translation>
     </message>
     <message>
+        <source>%lld…</source>
+        <translation>%lld…</translation>
+    </message>
+    <message>
         <source>%llu Knoten in %.2f s</source>
         <translation>%llu nodes in %.2f s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Halbzüge</source>
+        <translation>
+            <numerusform>%n ply</numerusform>
+            <numerusform>%n plies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Plies</source>
+        <translation>
+            <numerusform>%n ply</numerusform>
+            <numerusform>%n plies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Versuche · %@%@</source>
+        <translation>
+            <numerusform>%n attempt · %@%@</numerusform>
+            <numerusform>%n attempts · %@%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unlesbare Einträge in „%@“ wurden übersprungen.</source>
+        <translation>
+            <numerusform>%n unreadable entry in “%@” was skipped.</numerusform>
+            <numerusform>%n unreadable entries in “%@” were skipped.</numerusform>
+        </translation>
     </message>
     <message>
         <source>, Schach</source>
@@ -1481,11 +1496,11 @@
     </message>
     <message>
         <source>Gemerkt</source>
-        <translation>Saved</translation>
+        <translation>Bookmarked</translation>
     </message>
     <message>
         <source>Gemerkte (%lld)</source>
-        <translation>Saved (%lld)</translation>
+        <translation>Bookmarks (%lld)</translation>
     </message>
     <message>
         <source>Gespeichert wird die Stellung aus dem Löser bzw. Brett-Editor.</source>
@@ -1531,9 +1546,12 @@
         <source>Gilt für Löser, Partieanalyse und die Stufe Ruvo. Mehr Kerne rechnen tiefer, der Rechner wird dabei lauter und wärmer.</source>
         <translation>Applies to the solver, game analysis and the Ruvo level. More cores calculate deeper; the computer gets louder and warmer.</translation>
     </message>
-    <message>
-        <source>Gleiche Grenzen wie oben (%@, %lld Linie(n)).</source>
-        <translation>Same limits as above (%@, %lld line(s)).</translation>
+    <message numerus="yes">
+        <source>Gleiche Grenzen wie oben (%@, %n Linien).</source>
+        <translation>
+            <numerusform>Same limits as above (%@, %n line).</numerusform>
+            <numerusform>Same limits as above (%@, %n lines).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glückwunsch zum Sieg! 🎉</source>
@@ -1654,6 +1672,10 @@
     <message>
         <source>Halvmark-Update</source>
         <translation>Halvmark Update</translation>
+    </message>
+    <message>
+        <source>Halvmark: Keine Sprachausgabe gefunden, Züge werden nicht vorgelesen. Abhilfe: %@</source>
+        <translation>Halvmark: no speech output found, moves are not read aloud. To fix it: %@</translation>
     </message>
     <message>
         <source>Halvmark: Ruvo mit Krone und Schachspringer</source>
@@ -2125,7 +2147,7 @@
     </message>
     <message>
         <source>Merken</source>
-        <translation>Save</translation>
+        <translation>Bookmark</translation>
     </message>
     <message>
         <source>Mit</source>
@@ -2831,13 +2853,19 @@
         <source>Suchparameter</source>
         <translation>Search parameters</translation>
     </message>
-    <message>
-        <source>Suchtiefe: %lld Halbzüge</source>
-        <translation>Search depth: %lld plies</translation>
+    <message numerus="yes">
+        <source>Suchtiefe: %n Halbzüge</source>
+        <translation>
+            <numerusform>Search depth: %n ply</numerusform>
+            <numerusform>Search depth: %n plies</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suchtiefe: %lld Halbzüge (Plies)</source>
-        <translation>Search depth: %lld plies</translation>
+    <message numerus="yes">
+        <source>Suchtiefe: %n Halbzüge (Plies)</source>
+        <translation>
+            <numerusform>Search depth: %n ply</numerusform>
+            <numerusform>Search depth: %n plies</numerusform>
+        </translation>
     </message>
     <message>
         <source>Syzygy-Datei %@ nicht verwendet: %@</source>
@@ -3517,7 +3545,7 @@
     </message>
     <message>
         <source>Ø Verlust: %lld Hundertstel</source>
-        <translation>Ø loss: %lld centipawns</translation>
+        <translation>Average loss: %lld centipawns</translation>
     </message>
     <message>
         <source>Üben</source>

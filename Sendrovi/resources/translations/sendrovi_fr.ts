@@ -187,9 +187,12 @@
         <source>%@ · %@</source>
         <translation>%@ · %@</translation>
     </message>
-    <message>
-        <source>%@ · %lld Partien</source>
-        <translation>%@ · %lld parties</translation>
+    <message numerus="yes">
+        <source>%@ · %n Partien</source>
+        <translation>
+            <numerusform>%@ · %n partie</numerusform>
+            <numerusform>%@ · %n parties</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ – %@</source>
@@ -216,26 +219,6 @@
         <translation>%lld %</translation>
     </message>
     <message>
-        <source>%lld Halbzüge</source>
-        <translation>%lld demi-coups</translation>
-    </message>
-    <message>
-        <source>%lld Plies</source>
-        <translation>%lld demi-coups</translation>
-    </message>
-    <message>
-        <source>%lld Versuch · %@%@</source>
-        <translation>%lld essai · %@%@</translation>
-    </message>
-    <message>
-        <source>%lld Versuche · %@%@</source>
-        <translation>%lld essais · %@%@</translation>
-    </message>
-    <message>
-        <source>%lld unlesbare Einträge in „%@“ wurden übersprungen.</source>
-        <translation>%lld entrées illisibles dans « %@ » ont été ignorées.</translation>
-    </message>
-    <message>
         <source>%lld.</source>
         <translation>%lld.</translation>
     </message>
@@ -244,8 +227,40 @@
         <translation>%lld/%lld résolus</translation>
     </message>
     <message>
+        <source>%lld…</source>
+        <translation>%lld…</translation>
+    </message>
+    <message>
         <source>%llu Knoten in %.2f s</source>
         <translation>%llu nœuds en %.2f s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Halbzüge</source>
+        <translation>
+            <numerusform>%n demi-coup</numerusform>
+            <numerusform>%n demi-coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Plies</source>
+        <translation>
+            <numerusform>%n demi-coup</numerusform>
+            <numerusform>%n demi-coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Versuche · %@%@</source>
+        <translation>
+            <numerusform>%n essai · %@%@</numerusform>
+            <numerusform>%n essais · %@%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unlesbare Einträge in „%@“ wurden übersprungen.</source>
+        <translation>
+            <numerusform>%n entrée illisible dans « %@ » a été ignorée.</numerusform>
+            <numerusform>%n entrées illisibles dans « %@ » ont été ignorées.</numerusform>
+        </translation>
     </message>
     <message>
         <source>, Schach</source>
@@ -1405,7 +1420,7 @@
     </message>
     <message>
         <source>Finde den richtigen Zug; der Gegner antwortet automatisch. Fehlversuche, Tipps und die Lösungszeit werden gespeichert. Unter „Fortschritt“ siehst du deine schwächsten Motive und kannst schwierige Aufgaben gezielt wiederholen.</source>
-        <translation>Trouvez le bon coup ; l’adversaire répond automatiquement. Les échecs, les indices et le temps de résolution sont enregistrés. Sous « Progression », vous voyez vos thèmes les plus faibles et pouvez refaire les problèmes difficiles de manière ciblée.</translation>
+        <translation>Trouvez le bon coup ; l’adversaire répond automatiquement. Les tentatives manquées, les indices et le temps de résolution sont enregistrés. Sous « Progression », vous voyez vos thèmes les plus faibles et pouvez refaire les problèmes difficiles de manière ciblée.</translation>
     </message>
     <message>
         <source>Forcierte Zugfolge (Klicke auf einen Zug zum Springen):</source>
@@ -1481,11 +1496,11 @@
     </message>
     <message>
         <source>Gemerkt</source>
-        <translation>Enregistré</translation>
+        <translation>Marqué</translation>
     </message>
     <message>
         <source>Gemerkte (%lld)</source>
-        <translation>Enregistrés (%lld)</translation>
+        <translation>Marqués (%lld)</translation>
     </message>
     <message>
         <source>Gespeichert wird die Stellung aus dem Löser bzw. Brett-Editor.</source>
@@ -1531,9 +1546,12 @@
         <source>Gilt für Löser, Partieanalyse und die Stufe Ruvo. Mehr Kerne rechnen tiefer, der Rechner wird dabei lauter und wärmer.</source>
         <translation>S’applique au solveur, à l’analyse de partie et au niveau Ruvo. Plus de cœurs calculent plus profond ; l’ordinateur devient plus bruyant et plus chaud.</translation>
     </message>
-    <message>
-        <source>Gleiche Grenzen wie oben (%@, %lld Linie(n)).</source>
-        <translation>Mêmes limites que ci-dessus (%@, %lld variante(s)).</translation>
+    <message numerus="yes">
+        <source>Gleiche Grenzen wie oben (%@, %n Linien).</source>
+        <translation>
+            <numerusform>Mêmes limites que ci-dessus (%@, %n variante).</numerusform>
+            <numerusform>Mêmes limites que ci-dessus (%@, %n variantes).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glückwunsch zum Sieg! 🎉</source>
@@ -1654,6 +1672,10 @@
     <message>
         <source>Halvmark-Update</source>
         <translation>Mise à jour de Halvmark</translation>
+    </message>
+    <message>
+        <source>Halvmark: Keine Sprachausgabe gefunden, Züge werden nicht vorgelesen. Abhilfe: %@</source>
+        <translation>Halvmark : aucune synthèse vocale trouvée, les coups ne sont pas lus à voix haute. Pour y remédier : %@</translation>
     </message>
     <message>
         <source>Halvmark: Ruvo mit Krone und Schachspringer</source>
@@ -2125,7 +2147,7 @@
     </message>
     <message>
         <source>Merken</source>
-        <translation>Enregistrer</translation>
+        <translation>Marquer</translation>
     </message>
     <message>
         <source>Mit</source>
@@ -2831,13 +2853,19 @@
         <source>Suchparameter</source>
         <translation>Paramètres de recherche</translation>
     </message>
-    <message>
-        <source>Suchtiefe: %lld Halbzüge</source>
-        <translation>Profondeur : %lld demi-coups</translation>
+    <message numerus="yes">
+        <source>Suchtiefe: %n Halbzüge</source>
+        <translation>
+            <numerusform>Profondeur : %n demi-coup</numerusform>
+            <numerusform>Profondeur : %n demi-coups</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suchtiefe: %lld Halbzüge (Plies)</source>
-        <translation>Profondeur : %lld demi-coups</translation>
+    <message numerus="yes">
+        <source>Suchtiefe: %n Halbzüge (Plies)</source>
+        <translation>
+            <numerusform>Profondeur : %n demi-coup</numerusform>
+            <numerusform>Profondeur : %n demi-coups</numerusform>
+        </translation>
     </message>
     <message>
         <source>Syzygy-Datei %@ nicht verwendet: %@</source>
