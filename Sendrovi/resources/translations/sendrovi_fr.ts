@@ -108,8 +108,12 @@
         <translation>%@ en %lld</translation>
     </message>
     <message>
-        <source>%@ in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)</source>
-        <translation>%@ en %lld prouvé (démolition : %lld autre(s) clé(s))</translation>
+        <source>%@ in %lld bewiesen (Nebenlösung: %lld weitere Schlüsselzüge)</source>
+        <translation>%@ en %lld prouvé (démolition : %lld autres clés)</translation>
+    </message>
+    <message>
+        <source>%@ in %lld bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)</source>
+        <translation>%@ en %lld prouvé (démolition : 1 autre clé)</translation>
     </message>
     <message>
         <source>%@ in %lld bewiesen (eindeutiger Schlüsselzug)</source>
@@ -2062,8 +2066,12 @@
         <translation>Mat en %lld coups prouvé !</translation>
     </message>
     <message>
-        <source>Matt in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)</source>
-        <translation>Mat en %lld prouvé (démolition : %lld autre(s) clé(s))</translation>
+        <source>Matt in %lld bewiesen (Nebenlösung: %lld weitere Schlüsselzüge)</source>
+        <translation>Mat en %lld prouvé (démolition : %lld autres clés)</translation>
+    </message>
+    <message>
+        <source>Matt in %lld bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)</source>
+        <translation>Mat en %lld prouvé (démolition : 1 autre clé)</translation>
     </message>
     <message>
         <source>Matt in %lld bewiesen (eindeutiger Schlüsselzug)</source>

@@ -108,8 +108,12 @@
         <translation>%@ in %lld</translation>
     </message>
     <message>
-        <source>%@ in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)</source>
-        <translation>%@ in %lld bewezen (nevenoplossing: %lld andere sleutelzet(ten))</translation>
+        <source>%@ in %lld bewiesen (Nebenlösung: %lld weitere Schlüsselzüge)</source>
+        <translation>%@ in %lld bewezen (nevenoplossing: %lld andere sleutelzetten)</translation>
+    </message>
+    <message>
+        <source>%@ in %lld bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)</source>
+        <translation>%@ in %lld bewezen (nevenoplossing: 1 andere sleutelzet)</translation>
     </message>
     <message>
         <source>%@ in %lld bewiesen (eindeutiger Schlüsselzug)</source>
@@ -2062,8 +2066,12 @@
         <translation>Mat in %lld zetten bewezen!</translation>
     </message>
     <message>
-        <source>Matt in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)</source>
-        <translation>Mat in %lld bewezen (nevenoplossing: %lld andere sleutelzet(ten))</translation>
+        <source>Matt in %lld bewiesen (Nebenlösung: %lld weitere Schlüsselzüge)</source>
+        <translation>Mat in %lld bewezen (nevenoplossing: %lld andere sleutelzetten)</translation>
+    </message>
+    <message>
+        <source>Matt in %lld bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)</source>
+        <translation>Mat in %lld bewezen (nevenoplossing: 1 andere sleutelzet)</translation>
     </message>
     <message>
         <source>Matt in %lld bewiesen (eindeutiger Schlüsselzug)</source>
