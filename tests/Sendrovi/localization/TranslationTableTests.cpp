@@ -203,29 +203,31 @@ TEST(TranslationTable, ShippedTablesKeepOneTermPerMeaning) {
     };
     const auto translation = [](const TranslationTable& t, const char* source) {
         const TranslationEntry* entry = t.find(QString::fromUtf8(source));
-        return entry ? entry->translation : QStringLiteral("<missing>");
+        return entry ? entry->translation.toStdString() : std::string("<missing>");
     };
     const auto anyTranslation = [](const TranslationTable& t, const QString& fragment) {
         for (const TranslationEntry& entry : t.entries) {
-            for (const QString& text : QStringList(entry.numerusForms) << entry.translation)
-                if (text.contains(fragment, Qt::CaseInsensitive)) return entry.source;
+            const QStringList texts = QStringList(entry.numerusForms) << entry.translation;
+            for (const QString& text : texts)
+                if (text.contains(fragment, Qt::CaseInsensitive)) return entry.source.toStdString();
         }
-        return QString();
+        return std::string();
     };
     for (const char* language : {"en", "fr"}) {
         const TranslationTable t = shipped(language);
         SCOPED_TRACE(language);
         // Bookmarking a puzzle is not saving a file.
         EXPECT_NE(translation(t, "Merken"), translation(t, "Speichern"));
-        EXPECT_NE(translation(t, "Gemerkte (%lld)").section(QLatin1Char(' '), 0, 0),
-                  translation(t, "Gespeicherte Aufgaben (%lld)").section(QLatin1Char(' '), 0, 0));
+        const auto firstWord = [](const std::string& text) { return text.substr(0, text.find(' ')); };
+        EXPECT_NE(firstWord(translation(t, "Gemerkte (%lld)")),
+                  firstWord(translation(t, "Gespeicherte Aufgaben (%lld)")));
     }
     const TranslationTable fr = shipped("fr");
-    EXPECT_TRUE(anyTranslation(fr, QStringLiteral("Les échecs, les indices")).isEmpty());
+    EXPECT_EQ(anyTranslation(fr, QStringLiteral("Les échecs, les indices")), "");
     const TranslationTable nl = shipped("nl");
     for (const char* word : {" ply", "Eindspeldatabase", "(toeval)", "Ø"})
-        EXPECT_EQ(anyTranslation(nl, QString::fromUtf8(word)), QString()) << word;
-    EXPECT_EQ(anyTranslation(shipped("en"), QStringLiteral("Ø")), QString());
+        EXPECT_EQ(anyTranslation(nl, QString::fromUtf8(word)), "") << word;
+    EXPECT_EQ(anyTranslation(shipped("en"), QStringLiteral("Ø")), "");
 
     // Every count tells one from many in every language, German included.
     for (const char* language : {"de", "en", "fr", "nl"}) {
@@ -234,6 +236,7 @@ TEST(TranslationTable, ShippedTablesKeepOneTermPerMeaning) {
             t.find(QString::fromUtf8("%n unlesbare Einträge in „%@“ wurden übersprungen."));
         ASSERT_TRUE(skipped) << language;
         ASSERT_EQ(skipped->numerusForms.size(), 2) << language;
-        EXPECT_NE(skipped->numerusForms[0], skipped->numerusForms[1]) << language;
+        EXPECT_NE(skipped->numerusForms[0].toStdString(), skipped->numerusForms[1].toStdString())
+            << language;
     }
 }
