@@ -40,9 +40,8 @@ std::optional<QStringList> extractSources(const QString& lupdate, const QStringL
         QStringLiteral("-extensions"),
         QStringLiteral("cpp,h"),
         QStringLiteral("-tr-function-alias"),
-        QStringLiteral(
-            "tr+=localized,tr+=localizedFormat,tr+=localizedCount,QT_TR_NOOP+=USER_TEXT,"
-            "QT_TR_NOOP+=REPORT_TEXT")};
+        QStringLiteral("tr+=localized,tr+=localizedFormat,tr+=localizedCount,QT_TR_NOOP+=USER_TEXT,"
+                       "QT_TR_NOOP+=REPORT_TEXT")};
     arguments << directories << QStringLiteral("-ts") << output;
     QProcess process;
     // Its warnings about tr() outside classes are expected: the context is ours, not lupdate's.

@@ -37,10 +37,8 @@ MoveStrip::MoveStrip(QWidget* parent) : QScrollArea(parent) {
     viewport()->installEventFilter(this);
 }
 
-void MoveStrip::setMoves(const std::vector<QString>& sans, int firstMoveNumber,
-                         Color firstMover) {
-    if (sans == shown_ && firstMoveNumber == firstMoveNumber_ && firstMover == firstMover_)
-        return;
+void MoveStrip::setMoves(const std::vector<QString>& sans, int firstMoveNumber, Color firstMover) {
+    if (sans == shown_ && firstMoveNumber == firstMoveNumber_ && firstMover == firstMover_) return;
     firstMoveNumber_ = firstMoveNumber;
     firstMover_ = firstMover;
     // A new game or a take-back starts over at its end; so does a move played while the user

@@ -308,11 +308,10 @@ void ResultsCard::refresh() {
     if (line && !line->principalVariation.empty()) {
         const Position& start = viewModel_.currentPosition();
         for (std::size_t i = 0; i < line->pvSAN.size(); ++i) {
-            const auto number =
-                panels::chipNumber(int(i), start.fullmoveNumber, start.sideToMove);
-            auto* chip = new Chip(number.value_or(QString()),
-                                  QString::fromStdString(line->pvSAN[i]), TextStyle::caption2,
-                                  TextStyle::body, true, true, 6, sequence_);
+            const auto number = panels::chipNumber(int(i), start.fullmoveNumber, start.sideToMove);
+            auto* chip =
+                new Chip(number.value_or(QString()), QString::fromStdString(line->pvSAN[i]),
+                         TextStyle::caption2, TextStyle::body, true, true, 6, sequence_);
             chip->setObjectName(QStringLiteral("moveChip"));
             connect(chip, &QPushButton::clicked, this,
                     [this, i] { viewModel_.goToStep(int(i) + 1); });

@@ -184,8 +184,7 @@ TEST(MateProver, TwoKeySummaryNamesTheCook) {
     EXPECT_EQ(proven.keyMove.uci(), "d1d8");
     ASSERT_EQ(proven.duals.size(), 1u);
     EXPECT_EQ(proven.duals[0].uci(), "e1e8");
-    EXPECT_EQ(result.status.summary(),
-              "Matt in 1 bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)");
+    EXPECT_EQ(result.status.summary(), "Matt in 1 bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)");
     EXPECT_EQ(result.tree->san(), "Rd8#");
 }
 

@@ -173,16 +173,14 @@ TEST(TranslationTable, CountsKeepTheirPluralFormsThroughWritingAndMerging) {
 }
 
 TEST(TranslationTable, ACountNeedsItsSingularAndPluralWithTheSourcesPlaceholders) {
-    const TranslationTable en = table({count("%n Partien", {"%n game", "%n games"}),
-                                       count("%n Züge", {"%n moves"}),
-                                       count("%@: %n Fehler", {"%n mistake", "%@: %n mistakes"}),
-                                       done("%n Linien", "%n lines")});
+    const TranslationTable en = table(
+        {count("%n Partien", {"%n game", "%n games"}), count("%n Züge", {"%n moves"}),
+         count("%@: %n Fehler", {"%n mistake", "%@: %n mistakes"}), done("%n Linien", "%n lines")});
     const QStringList problems =
         tableProblems(en, {"%n Partien", "%n Züge", "%@: %n Fehler", "%n Linien"});
-    EXPECT_EQ(problems,
-              (QStringList{"placeholders differ: \"%@: %n Fehler\" -> \"%n mistake\"",
-                           "a count needs its singular and plural form: \"%n Linien\"",
-                           "a count needs its singular and plural form: \"%n Züge\""}));
+    EXPECT_EQ(problems, (QStringList{"placeholders differ: \"%@: %n Fehler\" -> \"%n mistake\"",
+                                     "a count needs its singular and plural form: \"%n Linien\"",
+                                     "a count needs its singular and plural form: \"%n Züge\""}));
 
     // German's own table gives only the counts their forms.
     TranslationTable de = en;
@@ -218,7 +216,9 @@ TEST(TranslationTable, ShippedTablesKeepOneTermPerMeaning) {
         SCOPED_TRACE(language);
         // Bookmarking a puzzle is not saving a file.
         EXPECT_NE(translation(t, "Merken"), translation(t, "Speichern"));
-        const auto firstWord = [](const std::string& text) { return text.substr(0, text.find(' ')); };
+        const auto firstWord = [](const std::string& text) {
+            return text.substr(0, text.find(' '));
+        };
         EXPECT_NE(firstWord(translation(t, "Gemerkte (%lld)")),
                   firstWord(translation(t, "Gespeicherte Aufgaben (%lld)")));
     }

@@ -204,16 +204,11 @@ TEST(ChipNumber, NumbersMovesFromTheLinesFirstMove) {
         std::optional<QString> expected;
     };
     const Case cases[] = {
-        {0, 1, Color::white, QStringLiteral("1.")},
-        {1, 1, Color::white, std::nullopt},
-        {2, 1, Color::white, QStringLiteral("2.")},
-        {12, 1, Color::white, QStringLiteral("7.")},
-        {0, 1, Color::black, QStringLiteral("1…")},
-        {1, 1, Color::black, QStringLiteral("2.")},
-        {2, 1, Color::black, std::nullopt},
-        {0, 30, Color::white, QStringLiteral("30.")},
-        {0, 30, Color::black, QStringLiteral("30…")},
-        {3, 30, Color::black, QStringLiteral("32.")},
+        {0, 1, Color::white, QStringLiteral("1.")},   {1, 1, Color::white, std::nullopt},
+        {2, 1, Color::white, QStringLiteral("2.")},   {12, 1, Color::white, QStringLiteral("7.")},
+        {0, 1, Color::black, QStringLiteral("1…")},   {1, 1, Color::black, QStringLiteral("2.")},
+        {2, 1, Color::black, std::nullopt},           {0, 30, Color::white, QStringLiteral("30.")},
+        {0, 30, Color::black, QStringLiteral("30…")}, {3, 30, Color::black, QStringLiteral("32.")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(chipNumber(c.index, c.firstMoveNumber, c.firstMover), c.expected)

@@ -1,8 +1,8 @@
 #include "shell/Translations.h"
 
+#include "localization/LocalizedText.h"
 #include "models/AppLanguage.h"
 #include "models/DiagramExport.h"
-#include "localization/LocalizedText.h"
 #include "shell/SpeechAnnouncer.h"
 #include "viewmodel/SolverViewModel.h"
 
