@@ -1054,7 +1054,7 @@ private:
     bool storeProblemNamesSettings_{false};
     bool storeProblemNamesData_{false};
     std::optional<PGNGame> importedGame_{};
-    // The solver as the user left it for the trainer or a game.
+    // The solver as the user left it for the trainer, a game or the editor.
     std::optional<SolverWorkspace> solverWorkspace_{};
     // The board the editor opened with; none once its position is taken over regardless.
     // Leaving the editor unchanged brings the solver back as it was.
