@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <climits>
+
 namespace sendrovi::app {
 
 QString localized(const char* germanKey) {
@@ -51,6 +54,14 @@ QString fillFormat(const QString& format, const QList<QString>& values) {
 
 QString localizedFormat(const char* germanKey, std::initializer_list<QString> arguments) {
     return fillFormat(localized(germanKey), QList<QString>(arguments));
+}
+
+QString localizedCount(const char* germanKey, const char* disambiguation, qint64 count,
+                       std::initializer_list<QString> arguments) {
+    const int n = static_cast<int>(std::clamp<qint64>(count, INT_MIN, INT_MAX));
+    return fillFormat(
+        QCoreApplication::translate(kTranslationContext, germanKey, disambiguation, n),
+        QList<QString>(arguments));
 }
 
 QString localizedFormat(const char* germanKey, qint64 number) {

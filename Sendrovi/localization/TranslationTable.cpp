@@ -68,6 +68,10 @@ std::vector<Placeholder> placeholdersOf(const QString& format) {
 
 } // namespace
 
+bool isCount(const QString& source) {
+    return source.contains(QLatin1String("%n"));
+}
+
 const TranslationEntry* TranslationTable::find(const QString& source) const {
     const auto it = std::lower_bound(
         entries.begin(), entries.end(), source,
@@ -88,6 +92,8 @@ std::optional<TranslationTable> parseTable(const QByteArray& xml, QString* error
             sawRoot = true;
             table.language = reader.attributes().value(QLatin1String("language")).toString();
         } else if (reader.name() == QLatin1String("message")) {
+            const bool numerus =
+                reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             TranslationEntry entry;
             bool hasSource = false;
             while (reader.readNextStartElement()) {
@@ -102,7 +108,16 @@ std::optional<TranslationTable> parseTable(const QByteArray& xml, QString* error
                     entry.finished = type.isEmpty() || type == QLatin1String("vanished");
                     entry.vanished =
                         type == QLatin1String("vanished") || type == QLatin1String("obsolete");
-                    entry.translation = readElementText(reader);
+                    if (numerus) {
+                        while (reader.readNextStartElement()) {
+                            if (reader.name() == QLatin1String("numerusform"))
+                                entry.numerusForms << readElementText(reader);
+                            else
+                                reader.skipCurrentElement();
+                        }
+                    } else {
+                        entry.translation = readElementText(reader);
+                    }
                 } else {
                     reader.skipCurrentElement();
                 }
@@ -132,15 +147,28 @@ QByteArray serializeTable(const TranslationTable& table) {
         out += QLatin1String(" language=\"") + escaped(table.language) + QLatin1Char('"');
     out += QLatin1String(">\n<context>\n    <name>Sendrovi</name>\n");
     for (const TranslationEntry& entry : table.entries) {
-        out += QLatin1String("    <message>\n        <source>") + escaped(entry.source) +
+        const bool numerus = isCount(entry.source) || !entry.numerusForms.isEmpty();
+        out += numerus ? QLatin1String("    <message numerus=\"yes\">")
+                       : QLatin1String("    <message>");
+        out += QLatin1String("\n        <source>") + escaped(entry.source) +
                QLatin1String("</source>\n        <translation");
         if (entry.vanished)
             out += entry.finished ? QLatin1String(" type=\"vanished\"")
                                   : QLatin1String(" type=\"obsolete\"");
         else if (!entry.finished)
             out += QLatin1String(" type=\"unfinished\"");
-        out += QLatin1Char('>') + escaped(entry.translation) +
-               QLatin1String("</translation>\n    </message>\n");
+        out += QLatin1Char('>');
+        if (numerus) {
+            const QStringList forms =
+                entry.numerusForms.isEmpty() ? QStringList{QString()} : entry.numerusForms;
+            for (const QString& form : forms)
+                out += QLatin1String("\n            <numerusform>") + escaped(form) +
+                       QLatin1String("</numerusform>");
+            out += QLatin1String("\n        ");
+        } else {
+            out += escaped(entry.translation);
+        }
+        out += QLatin1String("</translation>\n    </message>\n");
     }
     out += QLatin1String("</context>\n</TS>\n");
     return out.toUtf8();
@@ -172,6 +200,14 @@ QStringList activeSources(const TranslationTable& extracted) {
     return sources;
 }
 
+QStringList sourcesForTable(const TranslationTable& table, const QStringList& sources) {
+    if (!table.language.startsWith(QLatin1String("de"))) return sources;
+    QStringList counts;
+    for (const QString& source : sources)
+        if (isCount(source)) counts << source;
+    return counts;
+}
+
 TranslationTable mergedTable(const TranslationTable& table, const QStringList& sources) {
     TranslationTable result;
     result.language = table.language;
@@ -182,6 +218,7 @@ TranslationTable mergedTable(const TranslationTable& table, const QStringList& s
         if (const TranslationEntry* known = table.find(source)) {
             entry.translation = known->translation;
             entry.finished = known->finished;
+            entry.numerusForms = known->numerusForms;
         }
         result.entries.push_back(entry);
     }
@@ -224,15 +261,25 @@ QStringList tableProblems(const TranslationTable& table, const QStringList& sour
             problems << QStringLiteral("not in the table: ") + quoted;
             continue;
         }
-        if (!entry->finished || entry->translation.isEmpty()) {
+        const bool count = isCount(source);
+        // Every language of the application tells one from many, and no more.
+        if (count && entry->finished && entry->numerusForms.size() != 2) {
+            problems << QStringLiteral("a count needs its singular and plural form: ") + quoted;
+            continue;
+        }
+        const QStringList translations =
+            count ? entry->numerusForms : QStringList{entry->translation};
+        if (!entry->finished || translations.contains(QString())) {
             problems << QStringLiteral("translation unfinished: ") + quoted;
             continue;
         }
         const auto expected = formatArguments(source);
-        const auto actual = formatArguments(entry->translation);
-        if (!actual || expected != actual || qtStyle.match(entry->translation).hasMatch())
-            problems << QStringLiteral("placeholders differ: ") + quoted +
-                            QStringLiteral(" -> \"") + entry->translation + QLatin1Char('"');
+        for (const QString& translation : translations) {
+            const auto actual = formatArguments(translation);
+            if (!actual || expected != actual || qtStyle.match(translation).hasMatch())
+                problems << QStringLiteral("placeholders differ: ") + quoted +
+                                QStringLiteral(" -> \"") + translation + QLatin1Char('"');
+        }
     }
     return problems;
 }

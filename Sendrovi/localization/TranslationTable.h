@@ -20,7 +20,13 @@ struct TranslationEntry {
     bool finished = false;
     // No longer found in the code; kept with its translation in case the text comes back.
     bool vanished = false;
+    // A count's forms, in the order of the language's plural rules (singular first); the
+    // translation of every text whose source counts with "%n".
+    QStringList numerusForms = {};
 };
+
+// A text that counts: Qt fills its "%n" in the plural form the number needs.
+bool isCount(const QString& source);
 
 struct TranslationTable {
     QString language;
@@ -40,6 +46,10 @@ bool writeTable(const TranslationTable& table, const QString& path, QString* err
 // The sources that are not vanished: what the extractor found in the code.
 QStringList activeSources(const TranslationTable& extracted);
 
+// The texts a table translates: all of them, or only the counts in the table of the language
+// the sources are written in, which gives them their singular.
+QStringList sourcesForTable(const TranslationTable& table, const QStringList& sources);
+
 // The table brought up to date with the texts in the code: translations of known texts
 // stay, new texts come in unfinished, texts gone from the code are dropped.
 TranslationTable mergedTable(const TranslationTable& table, const QStringList& sources);
@@ -50,8 +60,9 @@ TranslationTable mergedTable(const TranslationTable& table, const QStringList& s
 std::optional<QStringList> formatArguments(const QString& format);
 
 // Why the table is not complete for the texts in the code: missing or unfinished
-// translations, placeholders that differ from the source, and sources written with Qt's
-// numbered placeholders ("%1") instead of the lookup's "%@" and "%lld". Empty when complete.
+// translations, counts without their plural forms, placeholders that differ from the source,
+// and sources written with Qt's numbered placeholders ("%1") instead of the lookup's "%@" and
+// "%lld". Empty when complete.
 QStringList tableProblems(const TranslationTable& table, const QStringList& sources);
 
 } // namespace sendrovi::localization

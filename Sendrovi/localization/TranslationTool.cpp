@@ -2,9 +2,9 @@
 //
 //   halvmark-translations update|check --lupdate PATH --source DIR... TABLE.ts...
 //
-// Qt's lupdate finds the texts: the lookups localized() and localizedFormat(), Qt's own tr()
-// and QT_TR_NOOP()/QT_TRANSLATE_NOOP() marks, the engine library's USER_TEXT() mark and the
-// installer tool's REPORT_TEXT() mark.
+// Qt's lupdate finds the texts: the lookups localized(), localizedFormat() and
+// localizedCount(), Qt's own tr() and QT_TR_NOOP()/QT_TRANSLATE_NOOP() marks, the engine
+// library's USER_TEXT() mark and the installer tool's REPORT_TEXT() mark.
 // "update" merges them into the tables; "check" lists every text without a finished
 // translation or with placeholders that differ, and fails when there is one.
 
@@ -40,8 +40,8 @@ std::optional<QStringList> extractSources(const QString& lupdate, const QStringL
         QStringLiteral("-extensions"),
         QStringLiteral("cpp,h"),
         QStringLiteral("-tr-function-alias"),
-        QStringLiteral(
-            "tr+=localized,tr+=localizedFormat,QT_TR_NOOP+=USER_TEXT,QT_TR_NOOP+=REPORT_TEXT")};
+        QStringLiteral("tr+=localized,tr+=localizedFormat,tr+=localizedCount,QT_TR_NOOP+=USER_TEXT,"
+                       "QT_TR_NOOP+=REPORT_TEXT")};
     arguments << directories << QStringLiteral("-ts") << output;
     QProcess process;
     // Its warnings about tr() outside classes are expected: the context is ours, not lupdate's.
@@ -105,21 +105,23 @@ int main(int argc, char** argv) {
         }
         const QString name = QFileInfo(path).fileName();
         if (command == QLatin1String("update")) {
-            const TranslationTable merged = mergedTable(*table, *sources);
+            const QStringList own = sourcesForTable(*table, *sources);
+            const TranslationTable merged = mergedTable(*table, own);
             if (!writeTable(merged, path, &error)) {
                 err() << path << ": " << error << '\n';
                 status = 1;
                 continue;
             }
-            const qsizetype open = tableProblems(merged, *sources).size();
-            QTextStream(stdout) << name << ": " << sources->size() << " texts, " << open
+            const qsizetype open = tableProblems(merged, own).size();
+            QTextStream(stdout) << name << ": " << own.size() << " texts, " << open
                                 << " to translate or fix\n";
         } else {
-            const QStringList problems = tableProblems(*table, *sources);
+            const QStringList own = sourcesForTable(*table, *sources);
+            const QStringList problems = tableProblems(*table, own);
             for (const QString& problem : problems)
                 err() << name << ": " << problem << '\n';
             if (!problems.isEmpty()) status = 1;
-            QTextStream(stdout) << name << ": " << sources->size() << " texts, " << problems.size()
+            QTextStream(stdout) << name << ": " << own.size() << " texts, " << problems.size()
                                 << " problems\n";
         }
     }

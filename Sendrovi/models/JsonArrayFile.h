@@ -59,8 +59,8 @@ JsonArrayLoad<T> loadJsonArray(const QString& path,
     if (skipped > 0) {
         load.isDamaged = true;
         load.problem =
-            localizedFormat("%lld unlesbare Einträge in „%@“ wurden übersprungen.",
-                            {QString::number(skipped), path.section(QLatin1Char('/'), -1)});
+            localizedCount("%n unlesbare Einträge in „%@“ wurden übersprungen.", nullptr,
+                           static_cast<qint64>(skipped), {path.section(QLatin1Char('/'), -1)});
     }
     return load;
 }

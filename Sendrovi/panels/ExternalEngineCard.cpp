@@ -13,6 +13,7 @@
 namespace sendrovi::panels {
 
 using app::localized;
+using app::localizedCount;
 using app::localizedFormat;
 
 ExternalEngineCard::ExternalEngineCard(app::SolverViewModel& viewModel, QWidget* parent)
@@ -86,8 +87,8 @@ void ExternalEngineCard::refresh() {
     const QString limit = viewModel_.searchMode() == app::SearchMode::time
                               ? QString::asprintf("%.1f s", viewModel_.searchTimeLimit())
                               : localizedFormat("Tiefe %lld", qint64(viewModel_.maxDepth()));
-    limits_->setText(localizedFormat("Gleiche Grenzen wie oben (%@, %lld Linie(n)).",
-                                     {limit, QString::number(viewModel_.multiPV())}));
+    limits_->setText(localizedCount("Gleiche Grenzen wie oben (%@, %n Linien).", nullptr,
+                                    viewModel_.multiPV(), {limit}));
 
     const auto& error = viewModel_.externalError();
     error_->setVisible(error.has_value());

@@ -37,8 +37,10 @@ MoveStrip::MoveStrip(QWidget* parent) : QScrollArea(parent) {
     viewport()->installEventFilter(this);
 }
 
-void MoveStrip::setMoves(const std::vector<QString>& sans) {
-    if (sans == shown_) return;
+void MoveStrip::setMoves(const std::vector<QString>& sans, int firstMoveNumber, Color firstMover) {
+    if (sans == shown_ && firstMoveNumber == firstMoveNumber_ && firstMover == firstMover_) return;
+    firstMoveNumber_ = firstMoveNumber;
+    firstMover_ = firstMover;
     // A new game or a take-back starts over at its end; so does a move played while the user
     // looked back, since the newest move is the one to see.
     followsNewest_ = true;
@@ -54,7 +56,7 @@ void MoveStrip::setMoves(const std::vector<QString>& sans) {
         auto* row = new QHBoxLayout(chip);
         row->setContentsMargins(6, 4, 6, 4);
         row->setSpacing(2);
-        if (const auto number = chipNumber(static_cast<int>(i))) {
+        if (const auto number = chipNumber(static_cast<int>(i), firstMoveNumber, firstMover)) {
             auto* label = caption(*number, chip, 0.8);
             label->setObjectName(QStringLiteral("chipNumber"));
             row->addWidget(label);

@@ -4,6 +4,8 @@
 // each new move is scrolled into view, the mouse wheel turns the row sideways, and its scroll
 // bar shows when the row is longer than the panel is wide.
 
+#include "rules/ChessTypes.h"
+
 #include <QScrollArea>
 
 #include <vector>
@@ -17,8 +19,10 @@ class MoveStrip final : public QScrollArea {
 public:
     explicit MoveStrip(QWidget* parent = nullptr);
 
-    // One chip per SAN text, numbered by index; rebuilt only when the list changed.
-    void setMoves(const std::vector<QString>& sans);
+    // One chip per SAN text, numbered by moves from the game's first (chipNumber); rebuilt
+    // only when the list changed.
+    void setMoves(const std::vector<QString>& sans, int firstMoveNumber = 1,
+                  Color firstMover = Color::white);
     const std::vector<QWidget*>& chips() const { return chips_; }
 
 protected:
@@ -28,6 +32,8 @@ private:
     QHBoxLayout* row_ = nullptr;
     std::vector<QWidget*> chips_;
     std::vector<QString> shown_;
+    int firstMoveNumber_ = 1;
+    Color firstMover_ = Color::white;
     // True while the view shows the end of the row: a new move keeps it there.
     bool followsNewest_ = true;
 };

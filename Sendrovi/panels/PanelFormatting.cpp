@@ -9,6 +9,7 @@
 namespace sendrovi::panels {
 
 using app::localized;
+using app::localizedCount;
 using app::localizedFormat;
 
 namespace {
@@ -122,9 +123,13 @@ BannerContent gameBanner(const BannerInput& in) {
             localized("Wähle deine Figur aus."), BannerTone::accent};
 }
 
-std::optional<QString> chipNumber(int index) {
-    if (index < 0 || index % 2 != 0) return std::nullopt;
-    return localizedFormat("%lld.", static_cast<qint64>(index / 2 + 1));
+std::optional<QString> chipNumber(int index, int firstMoveNumber, Color firstMover) {
+    if (index < 0) return std::nullopt;
+    const int ply = index + (firstMover == Color::black ? 1 : 0);
+    const auto number = static_cast<qint64>(firstMoveNumber + ply / 2);
+    if (ply % 2 == 0) return localizedFormat("%lld.", number);
+    if (index == 0) return localizedFormat("%lld…", number);
+    return std::nullopt;
 }
 
 double plottedValue(int score) {
@@ -182,8 +187,8 @@ QString searchText(const PGNGameSummary& summary) {
 }
 
 QString pickerSubtitle(const std::optional<QString>& fileName, int count) {
-    return localizedFormat("%@ · %lld Partien",
-                           {fileName.value_or(localized("PGN-Datei")), QString::number(count)});
+    return localizedCount("%@ · %n Partien", nullptr, count,
+                          {fileName.value_or(localized("PGN-Datei"))});
 }
 
 QString pickerTitleLine(const PGNGameSummary& summary) {
@@ -196,7 +201,7 @@ QString pickerDetailLine(const PGNGameSummary& summary) {
     if (!summary.event.empty()) parts << QString::fromStdString(summary.event);
     if (!summary.date.empty()) parts << QString::fromStdString(summary.date);
     if (!summary.error)
-        parts << localizedFormat("%lld Halbzüge", static_cast<qint64>(summary.moveCount));
+        parts << localizedCount("%n Halbzüge", nullptr, static_cast<qint64>(summary.moveCount));
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -51,8 +51,11 @@ struct BannerContent {
 BannerContent gameBanner(const BannerInput& input);
 
 // ---- Moves
-// "1." in front of the chip at `index` when the index is even, counted from 1 by index.
-std::optional<QString> chipNumber(int index);
+// The move number in front of the chip at `index` of a line whose first move is made by
+// `firstMover` in move `firstMoveNumber`: "12." before each White move, "12…" before a first
+// move by Black, nothing before Black's other moves.
+std::optional<QString> chipNumber(int index, int firstMoveNumber = 1,
+                                  Color firstMover = Color::white);
 
 // ---- Evaluation chart
 // Pawns from White's view in -10 ... 10; mate scores (|s| >= 28000) sit at the edge.

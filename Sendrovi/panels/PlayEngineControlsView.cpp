@@ -506,7 +506,8 @@ void PlayEngineControlsView::refreshMoves() {
     emptyMoves_->setVisible(!movesPlayed);
     chipStrip_->setVisible(movesPlayed);
 
-    chipStrip_->setMoves(viewModel_.gameMoveSANs());
+    const Position& start = viewModel_.playInitialPosition();
+    chipStrip_->setMoves(viewModel_.gameMoveSANs(), start.fullmoveNumber, start.sideToMove);
 }
 
 const std::vector<QWidget*>& PlayEngineControlsView::chips() const {

@@ -9,6 +9,7 @@
 namespace sendrovi::panels {
 
 using app::localized;
+using app::localizedCount;
 using app::localizedFormat;
 
 QString lineScoreText(const SearchLine& line) {
@@ -130,7 +131,7 @@ QString nodesText(std::uint64_t nodes) {
 }
 
 QString depthText(int depth) {
-    return localizedFormat("%lld Plies", qint64(depth));
+    return localizedCount("%n Plies", nullptr, depth);
 }
 
 QString durationText(double seconds) {

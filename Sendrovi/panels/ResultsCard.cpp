@@ -4,6 +4,7 @@
 #include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/FlowLayout.h"
+#include "panels/PanelFormatting.h"
 #include "panels/PanelKit.h"
 #include "panels/ResultTexts.h"
 #include "panels/SolutionTreeView.h"
@@ -45,7 +46,9 @@ public:
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
             row->addWidget(label);
         }
-        setText(small + QLatin1Char(' ') + main); // for tests and accessibility; not drawn
+        small_->setVisible(!small.isEmpty());
+        // For tests and accessibility; not drawn.
+        setText(small.isEmpty() ? main : small + QLatin1Char(' ') + main);
         setHighlighted(false);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
@@ -303,10 +306,12 @@ void ResultsCard::refresh() {
     tree_->setRoot(viewModel_.solutionTree());
 
     if (line && !line->principalVariation.empty()) {
+        const Position& start = viewModel_.currentPosition();
         for (std::size_t i = 0; i < line->pvSAN.size(); ++i) {
-            auto* chip = new Chip(QString::number(i + 1) + QLatin1Char('.'),
-                                  QString::fromStdString(line->pvSAN[i]), TextStyle::caption2,
-                                  TextStyle::body, true, true, 6, sequence_);
+            const auto number = panels::chipNumber(int(i), start.fullmoveNumber, start.sideToMove);
+            auto* chip =
+                new Chip(number.value_or(QString()), QString::fromStdString(line->pvSAN[i]),
+                         TextStyle::caption2, TextStyle::body, true, true, 6, sequence_);
             chip->setObjectName(QStringLiteral("moveChip"));
             connect(chip, &QPushButton::clicked, this,
                     [this, i] { viewModel_.goToStep(int(i) + 1); });

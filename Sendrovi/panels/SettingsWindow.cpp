@@ -33,6 +33,7 @@
 namespace sendrovi::panels {
 
 using app::localized;
+using app::localizedCount;
 using app::localizedFormat;
 using app::localizedName;
 
@@ -653,7 +654,7 @@ void SettingsWindow::refresh() {
     // Solver
     selectData(searchMode_, int(viewModel_.searchMode()));
     depth_->setValue(viewModel_.maxDepth());
-    depth_->setTitle(localizedFormat("Suchtiefe: %lld Halbzüge", qint64(viewModel_.maxDepth())));
+    depth_->setTitle(localizedCount("Suchtiefe: %n Halbzüge", nullptr, viewModel_.maxDepth()));
     time_->setValue(viewModel_.searchTimeLimit());
     time_->setTitle(localized("Bedenkzeit: %.1f s")
                         .replace(QLatin1String("%.1f"),

@@ -24,6 +24,7 @@ namespace sendrovi::panels {
 
 using app::GoalKind;
 using app::localized;
+using app::localizedCount;
 using app::localizedFormat;
 using app::SearchMode;
 
@@ -247,7 +248,7 @@ void SolverControlsCard::refresh() {
                                           QString::asprintf("%.1f", viewModel_.searchTimeLimit())));
     else
         limitLabel_->setText(
-            localizedFormat("Suchtiefe: %lld Halbzüge (Plies)", qint64(viewModel_.maxDepth())));
+            localizedCount("Suchtiefe: %n Halbzüge (Plies)", nullptr, viewModel_.maxDepth()));
 
     const int linesIndex = lines_->findData(viewModel_.multiPV());
     lines_->setCurrentIndex(linesIndex);

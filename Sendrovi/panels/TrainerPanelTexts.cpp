@@ -11,6 +11,7 @@
 namespace sendrovi::panels {
 
 using app::localized;
+using app::localizedCount;
 using app::localizedFormat;
 using app::TrainerState;
 
@@ -93,10 +94,7 @@ QString outcomeText(const app::TrainingRecord& record) {
     if (record.bestSeconds)
         best = localized(" · Bestzeit %.0f s")
                    .replace(QStringLiteral("%.0f"), QString::asprintf("%.0f", *record.bestSeconds));
-    if (record.attempts == 1)
-        return localizedFormat("%lld Versuch · %@%@",
-                               {QString::number(record.attempts), label, best});
-    return localizedFormat("%lld Versuche · %@%@", {QString::number(record.attempts), label, best});
+    return localizedCount("%n Versuche · %@%@", nullptr, record.attempts, {label, best});
 }
 
 qint64 saturatingAdd(qint64 a, qint64 b) {

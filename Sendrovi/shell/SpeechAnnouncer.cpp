@@ -1,5 +1,7 @@
 #include "shell/SpeechAnnouncer.h"
 
+#include "localization/LocalizedText.h"
+
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QTextToSpeech>
@@ -47,6 +49,14 @@ SpeechAnnouncer::~SpeechAnnouncer() {
 
 QStringList SpeechAnnouncer::availableEngines() {
     return QTextToSpeech::availableEngines();
+}
+
+QString SpeechAnnouncer::missingEngineNote() {
+    // The package names stay as apt takes them.
+    return app::localizedFormat(
+        "Halvmark: Keine Sprachausgabe gefunden, Züge werden nicht vorgelesen. Abhilfe: %@",
+        {QStringLiteral("sudo apt install qt6-speech-speechd-plugin speech-dispatcher "
+                        "speech-dispatcher-espeak-ng")});
 }
 
 QString SpeechAnnouncer::chooseEngine(const QStringList& engines) {

@@ -28,6 +28,8 @@ public:
     // The plug-in to speak with: speech-dispatcher, whose voices speak all four interface
     // languages, before any other; empty when none is installed.
     static QString chooseEngine(const QStringList& engines);
+    // What standard error says once when there is no plug-in, in the interface language.
+    static QString missingEngineNote();
 
     // The chosen plug-in; empty when there is none and nothing will be spoken.
     const QString& engine() const { return engine_; }

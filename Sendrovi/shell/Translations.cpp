@@ -36,8 +36,8 @@ QString translationCode(app::AppLanguage language, const QLocale& systemLocale) 
 
 QTranslator* installTranslation(QCoreApplication& application, app::AppLanguage language,
                                 const QString& directory, const QLocale& systemLocale) {
-    const QString code = translationCode(language, systemLocale);
-    if (code.isEmpty()) return nullptr;
+    // German's table gives the counts their singular; the other texts are its keys.
+    const QString code = qtTranslationCode(language, systemLocale);
     auto* translator = new QTranslator(&application);
     if (!translator->load(QStringLiteral("sendrovi_") + code, directory)) {
         delete translator;

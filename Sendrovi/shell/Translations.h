@@ -19,8 +19,9 @@ QString qtTranslationsDirectory();
 // "en", "fr" or "nl"; empty for German (also when the system language is German or unknown).
 QString translationCode(app::AppLanguage language, const QLocale& systemLocale);
 
-// Installs the table from `directory` ("sendrovi_<code>.qm") on the application. Returns the
-// installed translator (owned by the application) or null when German or nothing loaded.
+// Installs the table from `directory` ("sendrovi_<code>.qm", German's "sendrovi_de.qm" with the
+// forms of its counts) on the application. Returns the installed translator (owned by the
+// application) or null when nothing loaded.
 QTranslator* installTranslation(QCoreApplication& application, app::AppLanguage language,
                                 const QString& directory,
                                 const QLocale& systemLocale = QLocale::system());

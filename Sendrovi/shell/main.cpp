@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
     // Without a speech plug-in for Qt nothing is read out; say so once, where a user who set
     // the machine up looks.
     if (announcer->engine().isEmpty())
-        std::fputs("Halvmark: Keine Sprachausgabe gefunden, Züge werden nicht vorgelesen. "
-                   "Abhilfe: sudo apt install qt6-speech-speechd-plugin speech-dispatcher "
-                   "speech-dispatcher-espeak-ng\n",
+        std::fputs((shell::SpeechAnnouncer::missingEngineNote() + QLatin1Char('\n'))
+                       .toLocal8Bit()
+                       .constData(),
                    stderr);
     services.announcer = std::move(announcer);
     app::SolverViewModel viewModel(std::move(services));

@@ -213,20 +213,26 @@ void SolverViewModel::modeSwitched(AppMode previous) {
         setEditorRedoStack({});
         setHighlightedMove(std::nullopt);
         setTrainerHintSquare(std::nullopt);
+        editorOpeningFen_ = displayedPosition_.fen();
     }
     if (previous == AppMode::play) {
         if (gameResult_ == GameResult::inProgress() && clock_ && !isGamePaused_) pauseGame();
     } else if (previous == AppMode::editor) {
+        const std::string shown = displayedPosition_.fen();
+        const bool edited = !editorOpeningFen_ || *editorOpeningFen_ != shown;
+        editorOpeningFen_.reset();
+        // A result belongs to the position it was found for.
+        if (currentPosition_.fen() != shown) clearSolverResult();
         setCurrentPosition(displayedPosition_);
-        setFenText(QString::fromStdString(displayedPosition_.fen()));
+        setFenText(QString::fromStdString(shown));
         validateCurrentPosition(displayedPosition_);
-        // The edited position is the solver's from now on.
-        solverWorkspace_ = solverWorkspace();
+        // The edited position is the solver's from now on; a board opened in the editor and
+        // left unchanged (a game's, the trainer's, a step of a line) does not replace it.
+        if (edited || !solverWorkspace_) solverWorkspace_ = solverWorkspace();
     }
-    // The trainer and a game put their own positions on the board; the solver's comes back.
-    if (mode == AppMode::solver && (previous == AppMode::trainer || previous == AppMode::play) &&
-        solverWorkspace_)
-        restoreSolverWorkspace(*solverWorkspace_);
+    // The trainer, a game and a look at their boards in the editor put other positions on the
+    // board; the solver's comes back.
+    if (mode == AppMode::solver && solverWorkspace_) restoreSolverWorkspace(*solverWorkspace_);
     if (mode == AppMode::play && !isStartingNewGame_) restoreOrStartPlayGame();
     if (mode == AppMode::trainer) {
         if (activeOnlinePuzzle_)
@@ -264,6 +270,20 @@ void SolverViewModel::restoreSolverWorkspace(const SolverWorkspace& workspace) {
     setFlipBoard(workspace.flipBoard);
     setExternalAnalysis(workspace.externalAnalysis);
     setExternalError(workspace.externalError);
+}
+
+void SolverViewModel::clearSolverResult() {
+    setSearchResult(std::nullopt);
+    setLiveProgress(std::nullopt);
+    setMateVerification(std::nullopt);
+    setProblemSolution(std::nullopt);
+    setSolutionTree(nullptr);
+    setExternalAnalysis({});
+    setExternalError(std::nullopt);
+    setHighlightedMove(std::nullopt);
+    setArrowMove(std::nullopt);
+    setActivePvStep(0);
+    setActivePvLineIndex(0);
 }
 
 void SolverViewModel::didSetTrainerState(const TrainerState& oldValue) {

@@ -850,6 +850,7 @@ private:
     void modeSwitched(AppMode previous);
     SolverWorkspace solverWorkspace() const;
     void restoreSolverWorkspace(const SolverWorkspace& workspace);
+    void clearSolverResult();
 
     // ---- Board input doors and handlers
     void handleSolverTap(Square square);
@@ -1053,8 +1054,11 @@ private:
     bool storeProblemNamesSettings_{false};
     bool storeProblemNamesData_{false};
     std::optional<PGNGame> importedGame_{};
-    // The solver as the user left it for the trainer or a game.
+    // The solver as the user left it for the trainer, a game or the editor.
     std::optional<SolverWorkspace> solverWorkspace_{};
+    // The board the editor opened with; none once its position is taken over regardless.
+    // Leaving the editor unchanged brings the solver back as it was.
+    std::optional<std::string> editorOpeningFen_{};
     int trainerPlayerMovesMade_{0};
     // A puzzle without a mate count whose line is a forced mate: that many moves.
     std::optional<qint64> trainerLineMate_{};

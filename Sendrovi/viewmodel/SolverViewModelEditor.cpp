@@ -144,6 +144,7 @@ void SolverViewModel::applyEditorAndSolve() {
     if (!canLeaveEditorWithPosition()) return;
     setCurrentPosition(displayedPosition_);
     setFenText(QString::fromStdString(displayedPosition_.fen()));
+    editorOpeningFen_.reset();      // solved as shown, changed or not
     setActiveMode(AppMode::solver); // the mode change takes the edited position over
     solve();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the solver shows when the user leaves it for the trainer or a game, which put their own
-// positions on the board: the position, the FEN field as typed and the last result. Coming back
-// to the solver brings it back.
+// positions on the board, or for the editor: the position, the FEN field as typed and the last
+// result. Coming back to the solver brings it back, unless the editor changed the position.
 
 #include "rules/Move.h"
 #include "rules/Position.h"

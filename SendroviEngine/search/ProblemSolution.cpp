@@ -45,7 +45,10 @@ UserText ProblemSolution::summaryText() const {
         }
         if (keyMoves.size() <= 1)
             return {USER_TEXT("%@ in %lld bewiesen (eindeutiger Schlüsselzug)"), {name, length}};
-        return {USER_TEXT("%@ in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)"),
+        if (keyMoves.size() == 2)
+            return {USER_TEXT("%@ in %lld bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)"),
+                    {name, length}};
+        return {USER_TEXT("%@ in %lld bewiesen (Nebenlösung: %lld weitere Schlüsselzüge)"),
                 {name, length, count(keyMoves.size() - 1)}};
     }
     return {USER_TEXT("%@ in %lld"), {name, length}};

@@ -184,8 +184,7 @@ TEST(MateProver, TwoKeySummaryNamesTheCook) {
     EXPECT_EQ(proven.keyMove.uci(), "d1d8");
     ASSERT_EQ(proven.duals.size(), 1u);
     EXPECT_EQ(proven.duals[0].uci(), "e1e8");
-    EXPECT_EQ(result.status.summary(),
-              "Matt in 1 bewiesen (Nebenlösung: 1 weitere(r) Schlüsselzug/-züge)");
+    EXPECT_EQ(result.status.summary(), "Matt in 1 bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)");
     EXPECT_EQ(result.tree->san(), "Rd8#");
 }
 
@@ -422,7 +421,7 @@ TEST(MateVerificationStatus, Summaries) {
     EXPECT_EQ((MateVerificationStatus{MateProven{2, key, true, {}}}).summary(),
               "Matt in 2 bewiesen (eindeutiger Schlüsselzug)");
     EXPECT_EQ((MateVerificationStatus{MateProven{1, key, false, {key, key}}}).summary(),
-              "Matt in 1 bewiesen (Nebenlösung: 2 weitere(r) Schlüsselzug/-züge)");
+              "Matt in 1 bewiesen (Nebenlösung: 2 weitere Schlüsselzüge)");
     EXPECT_EQ((MateVerificationStatus{MateRefuted{"Grund"}}).summary(), "Widerlegt: Grund");
     EXPECT_EQ((MateVerificationStatus{MateUndecided{"Grund"}}).summary(),
               "Nicht entschieden: Grund");

@@ -312,7 +312,9 @@ TEST(ProblemSolution, SummaryTexts) {
         {ProblemType::stalemate, S::solved, 2, 1, 1,
          "Patt in 2 bewiesen (eindeutiger Schlüsselzug)"},
         {ProblemType::selfmate, S::solved, 2, 2, 2,
-         "Selbstmatt in 2 bewiesen (Nebenlösung: 1 weitere(r) Schlüsselzug/-züge)"},
+         "Selbstmatt in 2 bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)"},
+        {ProblemType::selfmate, S::solved, 2, 3, 3,
+         "Selbstmatt in 2 bewiesen (Nebenlösung: 2 weitere Schlüsselzüge)"},
         {ProblemType::helpmate, S::solved, 2, 1, 0, "Hilfsmatt in 2: 1 Lösung"},
         {ProblemType::helpmate, S::solved, 3, 5, 0, "Hilfsmatt in 3: 5 Lösungen"},
     };

@@ -108,8 +108,12 @@
         <translation>%@ in %lld</translation>
     </message>
     <message>
-        <source>%@ in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)</source>
-        <translation>%@ in %lld proven (cook: %lld more key move(s))</translation>
+        <source>%@ in %lld bewiesen (Nebenlösung: %lld weitere Schlüsselzüge)</source>
+        <translation>%@ in %lld proven (cook: %lld more key moves)</translation>
+    </message>
+    <message>
+        <source>%@ in %lld bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)</source>
+        <translation>%@ in %lld proven (cook: 1 more key move)</translation>
     </message>
     <message>
         <source>%@ in %lld bewiesen (eindeutiger Schlüsselzug)</source>
@@ -187,9 +191,12 @@
         <source>%@ · %@</source>
         <translation>%@ · %@</translation>
     </message>
-    <message>
-        <source>%@ · %lld Partien</source>
-        <translation>%@ · %lld games</translation>
+    <message numerus="yes">
+        <source>%@ · %n Partien</source>
+        <translation>
+            <numerusform>%@ · %n game</numerusform>
+            <numerusform>%@ · %n games</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ – %@</source>
@@ -216,26 +223,6 @@
         <translation>%lld %</translation>
     </message>
     <message>
-        <source>%lld Halbzüge</source>
-        <translation>%lld plies</translation>
-    </message>
-    <message>
-        <source>%lld Plies</source>
-        <translation>%lld plies</translation>
-    </message>
-    <message>
-        <source>%lld Versuch · %@%@</source>
-        <translation>%lld attempt · %@%@</translation>
-    </message>
-    <message>
-        <source>%lld Versuche · %@%@</source>
-        <translation>%lld attempts · %@%@</translation>
-    </message>
-    <message>
-        <source>%lld unlesbare Einträge in „%@“ wurden übersprungen.</source>
-        <translation>%lld unreadable entries in “%@” were skipped.</translation>
-    </message>
-    <message>
         <source>%lld.</source>
         <translation>%lld.</translation>
     </message>
@@ -244,8 +231,40 @@
         <translation>%lld/%lld solved</translation>
     </message>
     <message>
+        <source>%lld…</source>
+        <translation>%lld…</translation>
+    </message>
+    <message>
         <source>%llu Knoten in %.2f s</source>
         <translation>%llu nodes in %.2f s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Halbzüge</source>
+        <translation>
+            <numerusform>%n ply</numerusform>
+            <numerusform>%n plies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Plies</source>
+        <translation>
+            <numerusform>%n ply</numerusform>
+            <numerusform>%n plies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Versuche · %@%@</source>
+        <translation>
+            <numerusform>%n attempt · %@%@</numerusform>
+            <numerusform>%n attempts · %@%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unlesbare Einträge in „%@“ wurden übersprungen.</source>
+        <translation>
+            <numerusform>%n unreadable entry in “%@” was skipped.</numerusform>
+            <numerusform>%n unreadable entries in “%@” were skipped.</numerusform>
+        </translation>
     </message>
     <message>
         <source>, Schach</source>
@@ -1485,11 +1504,11 @@
     </message>
     <message>
         <source>Gemerkt</source>
-        <translation>Saved</translation>
+        <translation>Bookmarked</translation>
     </message>
     <message>
         <source>Gemerkte (%lld)</source>
-        <translation>Saved (%lld)</translation>
+        <translation>Bookmarks (%lld)</translation>
     </message>
     <message>
         <source>Gespeichert wird die Stellung aus dem Löser bzw. Brett-Editor.</source>
@@ -1535,9 +1554,12 @@
         <source>Gilt für Löser, Partieanalyse und die Stufe Ruvo. Mehr Kerne rechnen tiefer, der Rechner wird dabei lauter und wärmer.</source>
         <translation>Applies to the solver, game analysis and the Ruvo level. More cores calculate deeper; the computer gets louder and warmer.</translation>
     </message>
-    <message>
-        <source>Gleiche Grenzen wie oben (%@, %lld Linie(n)).</source>
-        <translation>Same limits as above (%@, %lld line(s)).</translation>
+    <message numerus="yes">
+        <source>Gleiche Grenzen wie oben (%@, %n Linien).</source>
+        <translation>
+            <numerusform>Same limits as above (%@, %n line).</numerusform>
+            <numerusform>Same limits as above (%@, %n lines).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glückwunsch zum Sieg! 🎉</source>
@@ -1658,6 +1680,10 @@
     <message>
         <source>Halvmark-Update</source>
         <translation>Halvmark Update</translation>
+    </message>
+    <message>
+        <source>Halvmark: Keine Sprachausgabe gefunden, Züge werden nicht vorgelesen. Abhilfe: %@</source>
+        <translation>Halvmark: no speech output found, moves are not read aloud. To fix it: %@</translation>
     </message>
     <message>
         <source>Halvmark: Ruvo mit Krone und Schachspringer</source>
@@ -2044,8 +2070,12 @@
         <translation>Mate in %lld moves proven!</translation>
     </message>
     <message>
-        <source>Matt in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)</source>
-        <translation>Mate in %lld proven (cook: %lld more key move(s))</translation>
+        <source>Matt in %lld bewiesen (Nebenlösung: %lld weitere Schlüsselzüge)</source>
+        <translation>Mate in %lld proven (cook: %lld more key moves)</translation>
+    </message>
+    <message>
+        <source>Matt in %lld bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)</source>
+        <translation>Mate in %lld proven (cook: 1 more key move)</translation>
     </message>
     <message>
         <source>Matt in %lld bewiesen (eindeutiger Schlüsselzug)</source>
@@ -2129,7 +2159,7 @@
     </message>
     <message>
         <source>Merken</source>
-        <translation>Save</translation>
+        <translation>Bookmark</translation>
     </message>
     <message>
         <source>Mit</source>
@@ -2835,13 +2865,19 @@
         <source>Suchparameter</source>
         <translation>Search parameters</translation>
     </message>
-    <message>
-        <source>Suchtiefe: %lld Halbzüge</source>
-        <translation>Search depth: %lld plies</translation>
+    <message numerus="yes">
+        <source>Suchtiefe: %n Halbzüge</source>
+        <translation>
+            <numerusform>Search depth: %n ply</numerusform>
+            <numerusform>Search depth: %n plies</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suchtiefe: %lld Halbzüge (Plies)</source>
-        <translation>Search depth: %lld plies</translation>
+    <message numerus="yes">
+        <source>Suchtiefe: %n Halbzüge (Plies)</source>
+        <translation>
+            <numerusform>Search depth: %n ply</numerusform>
+            <numerusform>Search depth: %n plies</numerusform>
+        </translation>
     </message>
     <message>
         <source>Syzygy-Datei %@ nicht verwendet: %@</source>
@@ -3521,7 +3557,7 @@
     </message>
     <message>
         <source>Ø Verlust: %lld Hundertstel</source>
-        <translation>Ø loss: %lld centipawns</translation>
+        <translation>Average loss: %lld centipawns</translation>
     </message>
     <message>
         <source>Üben</source>

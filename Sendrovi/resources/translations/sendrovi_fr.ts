@@ -108,8 +108,12 @@
         <translation>%@ en %lld</translation>
     </message>
     <message>
-        <source>%@ in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)</source>
-        <translation>%@ en %lld prouvé (démolition : %lld autre(s) clé(s))</translation>
+        <source>%@ in %lld bewiesen (Nebenlösung: %lld weitere Schlüsselzüge)</source>
+        <translation>%@ en %lld prouvé (démolition : %lld autres clés)</translation>
+    </message>
+    <message>
+        <source>%@ in %lld bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)</source>
+        <translation>%@ en %lld prouvé (démolition : 1 autre clé)</translation>
     </message>
     <message>
         <source>%@ in %lld bewiesen (eindeutiger Schlüsselzug)</source>
@@ -187,9 +191,12 @@
         <source>%@ · %@</source>
         <translation>%@ · %@</translation>
     </message>
-    <message>
-        <source>%@ · %lld Partien</source>
-        <translation>%@ · %lld parties</translation>
+    <message numerus="yes">
+        <source>%@ · %n Partien</source>
+        <translation>
+            <numerusform>%@ · %n partie</numerusform>
+            <numerusform>%@ · %n parties</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ – %@</source>
@@ -216,26 +223,6 @@
         <translation>%lld %</translation>
     </message>
     <message>
-        <source>%lld Halbzüge</source>
-        <translation>%lld demi-coups</translation>
-    </message>
-    <message>
-        <source>%lld Plies</source>
-        <translation>%lld demi-coups</translation>
-    </message>
-    <message>
-        <source>%lld Versuch · %@%@</source>
-        <translation>%lld essai · %@%@</translation>
-    </message>
-    <message>
-        <source>%lld Versuche · %@%@</source>
-        <translation>%lld essais · %@%@</translation>
-    </message>
-    <message>
-        <source>%lld unlesbare Einträge in „%@“ wurden übersprungen.</source>
-        <translation>%lld entrées illisibles dans « %@ » ont été ignorées.</translation>
-    </message>
-    <message>
         <source>%lld.</source>
         <translation>%lld.</translation>
     </message>
@@ -244,8 +231,40 @@
         <translation>%lld/%lld résolus</translation>
     </message>
     <message>
+        <source>%lld…</source>
+        <translation>%lld…</translation>
+    </message>
+    <message>
         <source>%llu Knoten in %.2f s</source>
         <translation>%llu nœuds en %.2f s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Halbzüge</source>
+        <translation>
+            <numerusform>%n demi-coup</numerusform>
+            <numerusform>%n demi-coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Plies</source>
+        <translation>
+            <numerusform>%n demi-coup</numerusform>
+            <numerusform>%n demi-coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Versuche · %@%@</source>
+        <translation>
+            <numerusform>%n essai · %@%@</numerusform>
+            <numerusform>%n essais · %@%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unlesbare Einträge in „%@“ wurden übersprungen.</source>
+        <translation>
+            <numerusform>%n entrée illisible dans « %@ » a été ignorée.</numerusform>
+            <numerusform>%n entrées illisibles dans « %@ » ont été ignorées.</numerusform>
+        </translation>
     </message>
     <message>
         <source>, Schach</source>
@@ -1409,7 +1428,7 @@
     </message>
     <message>
         <source>Finde den richtigen Zug; der Gegner antwortet automatisch. Fehlversuche, Tipps und die Lösungszeit werden gespeichert. Unter „Fortschritt“ siehst du deine schwächsten Motive und kannst schwierige Aufgaben gezielt wiederholen.</source>
-        <translation>Trouvez le bon coup ; l’adversaire répond automatiquement. Les échecs, les indices et le temps de résolution sont enregistrés. Sous « Progression », vous voyez vos thèmes les plus faibles et pouvez refaire les problèmes difficiles de manière ciblée.</translation>
+        <translation>Trouvez le bon coup ; l’adversaire répond automatiquement. Les tentatives manquées, les indices et le temps de résolution sont enregistrés. Sous « Progression », vous voyez vos thèmes les plus faibles et pouvez refaire les problèmes difficiles de manière ciblée.</translation>
     </message>
     <message>
         <source>Forcierte Zugfolge (Klicke auf einen Zug zum Springen):</source>
@@ -1485,11 +1504,11 @@
     </message>
     <message>
         <source>Gemerkt</source>
-        <translation>Enregistré</translation>
+        <translation>Marqué</translation>
     </message>
     <message>
         <source>Gemerkte (%lld)</source>
-        <translation>Enregistrés (%lld)</translation>
+        <translation>Marqués (%lld)</translation>
     </message>
     <message>
         <source>Gespeichert wird die Stellung aus dem Löser bzw. Brett-Editor.</source>
@@ -1535,9 +1554,12 @@
         <source>Gilt für Löser, Partieanalyse und die Stufe Ruvo. Mehr Kerne rechnen tiefer, der Rechner wird dabei lauter und wärmer.</source>
         <translation>S’applique au solveur, à l’analyse de partie et au niveau Ruvo. Plus de cœurs calculent plus profond ; l’ordinateur devient plus bruyant et plus chaud.</translation>
     </message>
-    <message>
-        <source>Gleiche Grenzen wie oben (%@, %lld Linie(n)).</source>
-        <translation>Mêmes limites que ci-dessus (%@, %lld variante(s)).</translation>
+    <message numerus="yes">
+        <source>Gleiche Grenzen wie oben (%@, %n Linien).</source>
+        <translation>
+            <numerusform>Mêmes limites que ci-dessus (%@, %n variante).</numerusform>
+            <numerusform>Mêmes limites que ci-dessus (%@, %n variantes).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glückwunsch zum Sieg! 🎉</source>
@@ -1658,6 +1680,10 @@
     <message>
         <source>Halvmark-Update</source>
         <translation>Mise à jour de Halvmark</translation>
+    </message>
+    <message>
+        <source>Halvmark: Keine Sprachausgabe gefunden, Züge werden nicht vorgelesen. Abhilfe: %@</source>
+        <translation>Halvmark : aucune synthèse vocale trouvée, les coups ne sont pas lus à voix haute. Pour y remédier : %@</translation>
     </message>
     <message>
         <source>Halvmark: Ruvo mit Krone und Schachspringer</source>
@@ -2044,8 +2070,12 @@
         <translation>Mat en %lld coups prouvé !</translation>
     </message>
     <message>
-        <source>Matt in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)</source>
-        <translation>Mat en %lld prouvé (démolition : %lld autre(s) clé(s))</translation>
+        <source>Matt in %lld bewiesen (Nebenlösung: %lld weitere Schlüsselzüge)</source>
+        <translation>Mat en %lld prouvé (démolition : %lld autres clés)</translation>
+    </message>
+    <message>
+        <source>Matt in %lld bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)</source>
+        <translation>Mat en %lld prouvé (démolition : 1 autre clé)</translation>
     </message>
     <message>
         <source>Matt in %lld bewiesen (eindeutiger Schlüsselzug)</source>
@@ -2129,7 +2159,7 @@
     </message>
     <message>
         <source>Merken</source>
-        <translation>Enregistrer</translation>
+        <translation>Marquer</translation>
     </message>
     <message>
         <source>Mit</source>
@@ -2835,13 +2865,19 @@
         <source>Suchparameter</source>
         <translation>Paramètres de recherche</translation>
     </message>
-    <message>
-        <source>Suchtiefe: %lld Halbzüge</source>
-        <translation>Profondeur : %lld demi-coups</translation>
+    <message numerus="yes">
+        <source>Suchtiefe: %n Halbzüge</source>
+        <translation>
+            <numerusform>Profondeur : %n demi-coup</numerusform>
+            <numerusform>Profondeur : %n demi-coups</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suchtiefe: %lld Halbzüge (Plies)</source>
-        <translation>Profondeur : %lld demi-coups</translation>
+    <message numerus="yes">
+        <source>Suchtiefe: %n Halbzüge (Plies)</source>
+        <translation>
+            <numerusform>Profondeur : %n demi-coup</numerusform>
+            <numerusform>Profondeur : %n demi-coups</numerusform>
+        </translation>
     </message>
     <message>
         <source>Syzygy-Datei %@ nicht verwendet: %@</source>

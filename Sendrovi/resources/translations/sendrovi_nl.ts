@@ -108,8 +108,12 @@
         <translation>%@ in %lld</translation>
     </message>
     <message>
-        <source>%@ in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)</source>
-        <translation>%@ in %lld bewezen (nevenoplossing: %lld andere sleutelzet(ten))</translation>
+        <source>%@ in %lld bewiesen (Nebenlösung: %lld weitere Schlüsselzüge)</source>
+        <translation>%@ in %lld bewezen (nevenoplossing: %lld andere sleutelzetten)</translation>
+    </message>
+    <message>
+        <source>%@ in %lld bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)</source>
+        <translation>%@ in %lld bewezen (nevenoplossing: 1 andere sleutelzet)</translation>
     </message>
     <message>
         <source>%@ in %lld bewiesen (eindeutiger Schlüsselzug)</source>
@@ -187,9 +191,12 @@
         <source>%@ · %@</source>
         <translation>%@ · %@</translation>
     </message>
-    <message>
-        <source>%@ · %lld Partien</source>
-        <translation>%@ · %lld partijen</translation>
+    <message numerus="yes">
+        <source>%@ · %n Partien</source>
+        <translation>
+            <numerusform>%@ · %n partij</numerusform>
+            <numerusform>%@ · %n partijen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@ – %@</source>
@@ -216,26 +223,6 @@
         <translation>%lld%</translation>
     </message>
     <message>
-        <source>%lld Halbzüge</source>
-        <translation>%lld halve zetten</translation>
-    </message>
-    <message>
-        <source>%lld Plies</source>
-        <translation>%lld ply</translation>
-    </message>
-    <message>
-        <source>%lld Versuch · %@%@</source>
-        <translation>%lld poging · %@%@</translation>
-    </message>
-    <message>
-        <source>%lld Versuche · %@%@</source>
-        <translation>%lld pogingen · %@%@</translation>
-    </message>
-    <message>
-        <source>%lld unlesbare Einträge in „%@“ wurden übersprungen.</source>
-        <translation>%lld onleesbare items in ‘%@’ zijn overgeslagen.</translation>
-    </message>
-    <message>
         <source>%lld.</source>
         <translation>%lld.</translation>
     </message>
@@ -244,8 +231,40 @@
         <translation>%lld/%lld opgelost</translation>
     </message>
     <message>
+        <source>%lld…</source>
+        <translation>%lld…</translation>
+    </message>
+    <message>
         <source>%llu Knoten in %.2f s</source>
         <translation>%llu knopen in %.2f s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Halbzüge</source>
+        <translation>
+            <numerusform>%n halve zet</numerusform>
+            <numerusform>%n halve zetten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Plies</source>
+        <translation>
+            <numerusform>%n halve zet</numerusform>
+            <numerusform>%n halve zetten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Versuche · %@%@</source>
+        <translation>
+            <numerusform>%n poging · %@%@</numerusform>
+            <numerusform>%n pogingen · %@%@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unlesbare Einträge in „%@“ wurden übersprungen.</source>
+        <translation>
+            <numerusform>%n onleesbaar item in ‘%@’ is overgeslagen.</numerusform>
+            <numerusform>%n onleesbare items in ‘%@’ zijn overgeslagen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>, Schach</source>
@@ -593,7 +612,7 @@
     </message>
     <message>
         <source>Beliebig (Zufall)</source>
-        <translation>Willekeurig (toeval)</translation>
+        <translation>Maakt niet uit (willekeurig)</translation>
     </message>
     <message>
         <source>Berechne Tiefe %lld • %lld Knoten analysiert...</source>
@@ -1253,7 +1272,7 @@
     </message>
     <message>
         <source>Endspieldatenbank: %@</source>
-        <translation>Eindspeldatabase: %@</translation>
+        <translation>Eindspeltabel: %@</translation>
     </message>
     <message>
         <source>Endspieldatenbanken</source>
@@ -1535,9 +1554,12 @@
         <source>Gilt für Löser, Partieanalyse und die Stufe Ruvo. Mehr Kerne rechnen tiefer, der Rechner wird dabei lauter und wärmer.</source>
         <translation>Geldt voor de oplosser, de partijanalyse en niveau Ruvo. Meer kernen rekenen dieper; de computer wordt daarbij luider en warmer.</translation>
     </message>
-    <message>
-        <source>Gleiche Grenzen wie oben (%@, %lld Linie(n)).</source>
-        <translation>Dezelfde grenzen als hierboven (%@, %lld variant(en)).</translation>
+    <message numerus="yes">
+        <source>Gleiche Grenzen wie oben (%@, %n Linien).</source>
+        <translation>
+            <numerusform>Dezelfde grenzen als hierboven (%@, %n variant).</numerusform>
+            <numerusform>Dezelfde grenzen als hierboven (%@, %n varianten).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glückwunsch zum Sieg! 🎉</source>
@@ -1658,6 +1680,10 @@
     <message>
         <source>Halvmark-Update</source>
         <translation>Halvmark-update</translation>
+    </message>
+    <message>
+        <source>Halvmark: Keine Sprachausgabe gefunden, Züge werden nicht vorgelesen. Abhilfe: %@</source>
+        <translation>Halvmark: geen spraakuitvoer gevonden, zetten worden niet voorgelezen. Oplossing: %@</translation>
     </message>
     <message>
         <source>Halvmark: Ruvo mit Krone und Schachspringer</source>
@@ -2044,8 +2070,12 @@
         <translation>Mat in %lld zetten bewezen!</translation>
     </message>
     <message>
-        <source>Matt in %lld bewiesen (Nebenlösung: %lld weitere(r) Schlüsselzug/-züge)</source>
-        <translation>Mat in %lld bewezen (nevenoplossing: %lld andere sleutelzet(ten))</translation>
+        <source>Matt in %lld bewiesen (Nebenlösung: %lld weitere Schlüsselzüge)</source>
+        <translation>Mat in %lld bewezen (nevenoplossing: %lld andere sleutelzetten)</translation>
+    </message>
+    <message>
+        <source>Matt in %lld bewiesen (Nebenlösung: 1 weiterer Schlüsselzug)</source>
+        <translation>Mat in %lld bewezen (nevenoplossing: 1 andere sleutelzet)</translation>
     </message>
     <message>
         <source>Matt in %lld bewiesen (eindeutiger Schlüsselzug)</source>
@@ -2835,13 +2865,19 @@
         <source>Suchparameter</source>
         <translation>Zoekparameters</translation>
     </message>
-    <message>
-        <source>Suchtiefe: %lld Halbzüge</source>
-        <translation>Zoekdiepte: %lld halve zetten</translation>
+    <message numerus="yes">
+        <source>Suchtiefe: %n Halbzüge</source>
+        <translation>
+            <numerusform>Zoekdiepte: %n halve zet</numerusform>
+            <numerusform>Zoekdiepte: %n halve zetten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suchtiefe: %lld Halbzüge (Plies)</source>
-        <translation>Zoekdiepte: %lld halve zetten (ply)</translation>
+    <message numerus="yes">
+        <source>Suchtiefe: %n Halbzüge (Plies)</source>
+        <translation>
+            <numerusform>Zoekdiepte: %n halve zet</numerusform>
+            <numerusform>Zoekdiepte: %n halve zetten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Syzygy-Datei %@ nicht verwendet: %@</source>
@@ -3521,7 +3557,7 @@
     </message>
     <message>
         <source>Ø Verlust: %lld Hundertstel</source>
-        <translation>Ø verlies: %lld centipion</translation>
+        <translation>Gemiddeld verlies: %lld centipion</translation>
     </message>
     <message>
         <source>Üben</source>

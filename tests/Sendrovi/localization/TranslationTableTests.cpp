@@ -149,3 +149,94 @@ TEST(TranslationTable, ProblemsNameEveryTextThatIsNotReady) {
 
     EXPECT_TRUE(tableProblems(fr, {"Lösen", "Matt in %lld", "%@ am Zug", "%@ gegen %@"}).isEmpty());
 }
+
+TranslationEntry count(const char* source, QStringList forms) {
+    return {QString::fromUtf8(source), QString(), true, false, std::move(forms)};
+}
+
+// Counts read "1 unlesbare Einträge": the tables had no plural forms to keep.
+TEST(TranslationTable, CountsKeepTheirPluralFormsThroughWritingAndMerging) {
+    const TranslationTable original =
+        table({count("%n Partien", {"%n game", "%n games"}), done("Lösen", "Solve")});
+    const QByteArray xml = serializeTable(original);
+    EXPECT_EQ(xml.count("<message numerus=\"yes\">"), 1);
+    const auto back = parseTable(xml);
+    ASSERT_TRUE(back);
+    const TranslationEntry* games = back->find(QStringLiteral("%n Partien"));
+    ASSERT_TRUE(games);
+    EXPECT_EQ(games->numerusForms, (QStringList{"%n game", "%n games"}));
+    EXPECT_TRUE(games->finished);
+    EXPECT_EQ(back->find(QStringLiteral("Lösen"))->translation, QStringLiteral("Solve"));
+    const TranslationTable merged = mergedTable(*back, {"%n Partien", "%n Züge"});
+    EXPECT_EQ(merged.find(QStringLiteral("%n Partien"))->numerusForms, games->numerusForms);
+    EXPECT_FALSE(merged.find(QStringLiteral("%n Züge"))->finished);
+}
+
+TEST(TranslationTable, ACountNeedsItsSingularAndPluralWithTheSourcesPlaceholders) {
+    const TranslationTable en = table(
+        {count("%n Partien", {"%n game", "%n games"}), count("%n Züge", {"%n moves"}),
+         count("%@: %n Fehler", {"%n mistake", "%@: %n mistakes"}), done("%n Linien", "%n lines")});
+    const QStringList problems =
+        tableProblems(en, {"%n Partien", "%n Züge", "%@: %n Fehler", "%n Linien"});
+    EXPECT_EQ(problems, (QStringList{"placeholders differ: \"%@: %n Fehler\" -> \"%n mistake\"",
+                                     "a count needs its singular and plural form: \"%n Linien\"",
+                                     "a count needs its singular and plural form: \"%n Züge\""}));
+
+    // German's own table gives only the counts their forms.
+    TranslationTable de = en;
+    de.language = QStringLiteral("de");
+    EXPECT_EQ(sourcesForTable(de, {"Lösen", "%n Partien"}), QStringList{"%n Partien"});
+    EXPECT_EQ(sourcesForTable(en, {"Lösen", "%n Partien"}), (QStringList{"Lösen", "%n Partien"}));
+}
+
+// The terms of the shipped tables: one word per meaning, none that reads as another.
+TEST(TranslationTable, ShippedTablesKeepOneTermPerMeaning) {
+    const auto shipped = [](const char* language) {
+        const QString path = QStringLiteral(HALVMARK_TEST_DATA_DIR
+                                            "/../../Sendrovi/resources/translations/sendrovi_") +
+                             QLatin1String(language) + QStringLiteral(".ts");
+        auto read = readTable(path);
+        EXPECT_TRUE(read) << path.toStdString();
+        return read.value_or(TranslationTable{});
+    };
+    const auto translation = [](const TranslationTable& t, const char* source) {
+        const TranslationEntry* entry = t.find(QString::fromUtf8(source));
+        return entry ? entry->translation.toStdString() : std::string("<missing>");
+    };
+    const auto anyTranslation = [](const TranslationTable& t, const QString& fragment) {
+        for (const TranslationEntry& entry : t.entries) {
+            const QStringList texts = QStringList(entry.numerusForms) << entry.translation;
+            for (const QString& text : texts)
+                if (text.contains(fragment, Qt::CaseInsensitive)) return entry.source.toStdString();
+        }
+        return std::string();
+    };
+    for (const char* language : {"en", "fr"}) {
+        const TranslationTable t = shipped(language);
+        SCOPED_TRACE(language);
+        // Bookmarking a puzzle is not saving a file.
+        EXPECT_NE(translation(t, "Merken"), translation(t, "Speichern"));
+        const auto firstWord = [](const std::string& text) {
+            return text.substr(0, text.find(' '));
+        };
+        EXPECT_NE(firstWord(translation(t, "Gemerkte (%lld)")),
+                  firstWord(translation(t, "Gespeicherte Aufgaben (%lld)")));
+    }
+    const TranslationTable fr = shipped("fr");
+    EXPECT_EQ(anyTranslation(fr, QStringLiteral("Les échecs, les indices")), "");
+    const TranslationTable nl = shipped("nl");
+    for (const char* word : {" ply", "Eindspeldatabase", "(toeval)", "Ø"})
+        EXPECT_EQ(anyTranslation(nl, QString::fromUtf8(word)), "") << word;
+    EXPECT_EQ(anyTranslation(shipped("en"), QStringLiteral("Ø")), "");
+
+    // Every count tells one from many in every language, German included.
+    for (const char* language : {"de", "en", "fr", "nl"}) {
+        const TranslationTable t = shipped(language);
+        const TranslationEntry* skipped =
+            t.find(QString::fromUtf8("%n unlesbare Einträge in „%@“ wurden übersprungen."));
+        ASSERT_TRUE(skipped) << language;
+        ASSERT_EQ(skipped->numerusForms.size(), 2) << language;
+        EXPECT_NE(skipped->numerusForms[0].toStdString(), skipped->numerusForms[1].toStdString())
+            << language;
+    }
+}

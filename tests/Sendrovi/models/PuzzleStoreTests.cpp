@@ -141,7 +141,7 @@ TEST(PuzzleStore, AnElementWithAnUnreadableNumberIsSkippedAlone) {
     EXPECT_EQ(ids(store.loadSavedPuzzles()).join(','), "Lichess:A");
     ASSERT_TRUE(store.lastLoadProblem());
     EXPECT_TRUE(store.lastLoadProblem()->startsWith(
-        QString::fromUtf8("1 unlesbare Einträge in „saved_puzzles.json“ wurden übersprungen.")))
+        QString::fromUtf8("1 unlesbarer Eintrag in „saved_puzzles.json“ wurde übersprungen.")))
         << store.lastLoadProblem()->toStdString();
 }
 

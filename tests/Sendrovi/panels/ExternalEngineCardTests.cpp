@@ -25,7 +25,7 @@ TEST_F(ExternalCard, TitleAndLimitsFollowTheViewModel) {
     viewModel->setMultiPV(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(card.limitLabel()->text(),
-              QStringLiteral("Gleiche Grenzen wie oben (2.0 s, 1 Linie(n))."));
+              QStringLiteral("Gleiche Grenzen wie oben (2.0 s, 1 Linie)."));
     viewModel->setSearchMode(app::SearchMode::depth);
     QCoreApplication::processEvents();
     viewModel->setMaxDepth(8);
@@ -33,7 +33,7 @@ TEST_F(ExternalCard, TitleAndLimitsFollowTheViewModel) {
     viewModel->setMultiPV(3);
     QCoreApplication::processEvents();
     EXPECT_EQ(card.limitLabel()->text(),
-              QStringLiteral("Gleiche Grenzen wie oben (Tiefe 8, 3 Linie(n))."));
+              QStringLiteral("Gleiche Grenzen wie oben (Tiefe 8, 3 Linien)."));
     viewModel->setExternalError(QStringLiteral("kaputt"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(card.errorLine()->isHidden());

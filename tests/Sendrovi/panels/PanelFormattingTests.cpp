@@ -195,13 +195,24 @@ TEST(GameBanner, EveryRowOfTheTableInItsOrder) {
     }
 }
 
-TEST(ChipNumber, CountsByIndexEvenFromABlackToMoveStart) {
-    // A game begun with black to move: black's first move is chip 0 and carries "1.".
-    EXPECT_EQ(chipNumber(0), QStringLiteral("1."));
-    EXPECT_EQ(chipNumber(1), std::nullopt);
-    EXPECT_EQ(chipNumber(2), QStringLiteral("2."));
-    EXPECT_EQ(chipNumber(11), std::nullopt);
-    EXPECT_EQ(chipNumber(12), QStringLiteral("7."));
+// Chips were numbered by index: Black's first move read "1." and a game from move 30 began at 1.
+TEST(ChipNumber, NumbersMovesFromTheLinesFirstMove) {
+    struct Case {
+        int index;
+        int firstMoveNumber;
+        Color firstMover;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {0, 1, Color::white, QStringLiteral("1.")},   {1, 1, Color::white, std::nullopt},
+        {2, 1, Color::white, QStringLiteral("2.")},   {12, 1, Color::white, QStringLiteral("7.")},
+        {0, 1, Color::black, QStringLiteral("1…")},   {1, 1, Color::black, QStringLiteral("2.")},
+        {2, 1, Color::black, std::nullopt},           {0, 30, Color::white, QStringLiteral("30.")},
+        {0, 30, Color::black, QStringLiteral("30…")}, {3, 30, Color::black, QStringLiteral("32.")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chipNumber(c.index, c.firstMoveNumber, c.firstMover), c.expected)
+            << c.index << " from " << c.firstMoveNumber;
 }
 
 TEST(AnalysisRow, MarkNoteAndAccessibleName) {

@@ -45,6 +45,28 @@ TEST_F(Results, AGameShowsItsMovesWithoutEvaluationOrStatistics) {
               QStringLiteral("Züge der Partie (Klicke auf einen Zug zum Springen):"));
 }
 
+QStringList chipTexts(const ResultsCard& card) {
+    QStringList texts;
+    for (const QPushButton* chip : card.moveChips())
+        texts << chip->text();
+    return texts;
+}
+
+// The chips read "1. e4 2. e5 3. Nf3" under the line "1. e4 e5 2. Nf3": they counted plies.
+TEST_F(Results, MoveChipsNumberMovesLikeTheLineBelowThem) {
+    auto& card = make<ResultsCard>();
+    ASSERT_TRUE(viewModel->loadPGN(QStringLiteral("1. e4 e5 2. Nf3 Nc6 *")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chipTexts(card), (QStringList{"1. e4", "e5", "2. Nf3", "Nc6"}));
+
+    // A line that starts with Black, deep in a game.
+    ASSERT_TRUE(viewModel->loadPGN(QStringLiteral(
+        "[SetUp \"1\"]\n[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 12\"]"
+        "\n\n12... Nc6 13. Bc4 Nf6 *")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chipTexts(card), (QStringList{QString::fromUtf8("12… Nc6"), "13. Bc4", "Nf6"}));
+}
+
 TEST_F(Results, AMateInTwoShowsItsProofTreeCollapsed) {
     auto& card = make<ResultsCard>();
     viewModel->loadPreset(app::SolverViewModel::samplePresets()[3]);
@@ -155,7 +177,7 @@ TEST_F(Results, PublishedResultsAtTheEdges) {
         EXPECT_FALSE(highlighted(chip));
     EXPECT_EQ(card.verdictBanner()->title(), QStringLiteral("Bewertung: +0.35"));
     EXPECT_EQ(card.statistic(0), QStringLiteral("1234567"));
-    EXPECT_EQ(card.statistic(1), QStringLiteral("1 Plies"));
+    EXPECT_EQ(card.statistic(1), QStringLiteral("1 Ply"));
     EXPECT_EQ(card.statistic(2), QStringLiteral("0.500 s"));
     EXPECT_EQ(card.statistic(3), QStringLiteral("2469.1 kN/s"));
 

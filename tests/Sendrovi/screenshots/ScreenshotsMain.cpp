@@ -12,13 +12,13 @@
 
 #include "TestEngines.h"
 #include "Waiting.h"
+#include "models/UCIInstaller.h"
 #include "panels/PGNSheet.h"
 #include "panels/PlayPanels.h"
 #include "panels/SettingsWindow.h"
 #include "panels/SolutionTreeView.h"
 #include "panels/SolverPanels.h"
 #include "panels/TrainerPanels.h"
-#include "models/UCIInstaller.h"
 #include "rules/Move.h"
 #include "rules/Square.h"
 #include "shell/AboutWindow.h"
@@ -28,6 +28,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/Translations.h"
 #include "update/UpdateController.h"
+#include "update/UpdateService.h"
 #include "update/UpdateSheet.h"
 #include "viewmodel/SolverViewModel.h"
 
@@ -370,8 +371,11 @@ void shootAll(QSize windowSize) {
     updateService.finishCheck(update::UpdateCheckResult::upToDate(QStringLiteral("1.0")));
     shoot(presenter.sheet(), "update-up-to-date");
     updates.checkForUpdates(false);
+    // The service's own words for a failing server, in the picture's language.
+    const QUrl feed(QStringLiteral("https://halvmark.app/updates/Halvmark/appcast.xml"));
+    const auto unavailable = update::UpdateService::decodeFeed({}, 503, {}, feed, feed);
     updateService.finishCheck(update::UpdateCheckResult::failed(
-        QStringLiteral("Der Server hat mit HTTP 503 geantwortet.")));
+        std::get<update::NativeUpdateError>(unavailable).errorDescription()));
     shoot(presenter.sheet(), "update-check-failed");
     update::UpdateInfo newer;
     newer.version = QStringLiteral("1.1");

@@ -1,11 +1,12 @@
 // The trainer panel in its local and online forms and with each banner, and every sheet of
 // the trainer and the puzzle library, on a view model whose puzzle client talks to a
-// loopback server.
+// loopback server standing in for Lichess.
 
 #include "LichessFixtures.h"
 #include "LoopbackHttpServer.h"
 #include "Waiting.h"
 #include "kit/PanelSlots.h"
+#include "models/LichessPuzzle.h"
 #include "models/LichessService.h"
 #include "models/PuzzleLibraryStore.h"
 #include "panels/TacticsTrainerView.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QNetworkProxy>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -66,8 +68,18 @@ void shootTrainerPanels(const QString& directory, QSize windowSize) {
         return LoopbackResponse{
             200, {{"Content-Type", "application/json"}}, fixtures::kGameAnswer, delayMs};
     });
+    // The server answers as the network's proxy: the pictures show the address users see, not
+    // the loopback one.
+    struct ProxyScope {
+        QNetworkProxy previous = QNetworkProxy::applicationProxy();
+        explicit ProxyScope(quint16 port) {
+            QNetworkProxy::setApplicationProxy(
+                QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port));
+        }
+        ~ProxyScope() { QNetworkProxy::setApplicationProxy(previous); }
+    } proxy(server.port());
     app::LichessService::Configuration configuration;
-    configuration.baseURL = server.baseURL();
+    configuration.baseURL = QUrl(QStringLiteral("http://lichess.org"));
     app::LichessService service(configuration);
 
     // A small library and training history.
@@ -152,8 +164,7 @@ void shootTrainerPanels(const QString& directory, QSize windowSize) {
 
     delayMs = -1;
     viewModel.loadDailyLichessPuzzle();
-    viewModel.setOnlineErrorMessage(QStringLiteral(
-        "Zu viele Anfragen an Lichess. Bitte warte 60 Sekunden und versuche es erneut."));
+    viewModel.setOnlineErrorMessage(app::LichessPuzzleError::rateLimited(60).errorDescription());
     shoot(directory, &window, QStringLiteral("trainer-loading-and-error"));
     viewModel.cancelOnlineFetch();
     viewModel.setOnlineErrorMessage(std::nullopt);

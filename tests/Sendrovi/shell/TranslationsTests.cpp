@@ -1,7 +1,9 @@
 #include "shell/Translations.h"
 
+#include "localization/LocalizedText.h"
 #include "models/AppLanguage.h"
 #include "models/DiagramExport.h"
+#include "shell/SpeechAnnouncer.h"
 #include "viewmodel/SolverViewModel.h"
 
 #include <QCoreApplication>
@@ -60,12 +62,64 @@ TEST(Translations, BuiltTablesTranslateAndFallBackToGerman) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
-    EXPECT_EQ(
-        installTranslation(*QCoreApplication::instance(), app::AppLanguage::german, directory),
-        nullptr);
+    // German's table holds only the counts' forms.
+    QTranslator* german =
+        installTranslation(*QCoreApplication::instance(), app::AppLanguage::german, directory);
+    ASSERT_NE(german, nullptr);
+    QCoreApplication::removeTranslator(german);
+    delete german;
     EXPECT_EQ(app::localized("Beenden"), QString("Beenden"));
     EXPECT_EQ(app::DiagramExport::diagramFileName(), QString("Diagramm.png"));
     EXPECT_EQ(app::SolverViewModel::shortDate(saved), QString("15.12.2026 09:30"));
+}
+
+// "1 unlesbare Einträge … wurden übersprungen" in every language, and the note on standard
+// error about missing speech output in German whatever the language.
+TEST(Translations, CountsTakeTheirPluralFormAndTheSpeechNoteItsLanguage) {
+    const QString directory =
+        QStringLiteral(HALVMARK_BINARY_DIR "/Halvmark.app/Contents/Resources/translations");
+    struct Case {
+        app::AppLanguage language;
+        const char* one;
+        const char* two;
+        const char* zero;
+        const char* speechNote;
+    };
+    for (const Case& c : {
+             Case{app::AppLanguage::german, "1 unlesbarer Eintrag in „a.json“ wurde übersprungen.",
+                  "2 unlesbare Einträge in „a.json“ wurden übersprungen.",
+                  "0 unlesbare Einträge in „a.json“ wurden übersprungen.",
+                  "Halvmark: Keine Sprachausgabe gefunden"},
+             Case{app::AppLanguage::english, "1 unreadable entry in “a.json” was skipped.",
+                  "2 unreadable entries in “a.json” were skipped.",
+                  "0 unreadable entries in “a.json” were skipped.",
+                  "Halvmark: no speech output found"},
+             Case{app::AppLanguage::french, "1 entrée illisible dans « a.json » a été ignorée.",
+                  "2 entrées illisibles dans « a.json » ont été ignorées.",
+                  "0 entrée illisible dans « a.json » a été ignorée.",
+                  "Halvmark : aucune synthèse vocale trouvée"},
+             Case{app::AppLanguage::dutch, "1 onleesbaar item in ‘a.json’ is overgeslagen.",
+                  "2 onleesbare items in ‘a.json’ zijn overgeslagen.",
+                  "0 onleesbare items in ‘a.json’ zijn overgeslagen.",
+                  "Halvmark: geen spraakuitvoer gevonden"},
+         }) {
+        QTranslator* translator =
+            installTranslation(*QCoreApplication::instance(), c.language, directory);
+        ASSERT_NE(translator, nullptr);
+        const auto skipped = [](qint64 count) {
+            return app::localizedCount("%n unlesbare Einträge in „%@“ wurden übersprungen.",
+                                       nullptr, count, {QStringLiteral("a.json")});
+        };
+        EXPECT_EQ(skipped(1), QString::fromUtf8(c.one));
+        EXPECT_EQ(skipped(2), QString::fromUtf8(c.two));
+        EXPECT_EQ(skipped(0), QString::fromUtf8(c.zero));
+        const QString note = SpeechAnnouncer::missingEngineNote();
+        EXPECT_TRUE(note.startsWith(QString::fromUtf8(c.speechNote))) << note.toStdString();
+        EXPECT_TRUE(note.endsWith(QStringLiteral("speech-dispatcher-espeak-ng")))
+            << note.toStdString();
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 TEST(Translations, QtsOwnTextsFollowTheInterfaceLanguageGermanIncluded) {

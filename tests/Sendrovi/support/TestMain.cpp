@@ -12,6 +12,8 @@ using TestApplication = QGuiApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
     TestApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("SendroviTests"));
     QCoreApplication::setApplicationName(QStringLiteral("SendroviTests"));
+    QTranslator german;
+    if (german.load(QStringLiteral(HALVMARK_GERMAN_TABLE)))
+        QCoreApplication::installTranslator(&german);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

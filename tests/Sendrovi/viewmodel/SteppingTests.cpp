@@ -318,6 +318,53 @@ TEST_F(Stepping, ReturningToTheSolverBringsBackItsPositionAndResult) {
     EXPECT_EQ(model->currentPosition().fen(), current);
 }
 
+// Through the editor the solver came back with a game's or the trainer's position under its
+// own old result, or lost its problem altogether.
+TEST_F(Stepping, AnySequenceOfModesBringsTheSolverBackAsItWas) {
+    model->selectPvLine(0);
+    model->goToStep(2);
+    const std::string shown = model->displayedPosition().fen();
+    const std::string current = model->currentPosition().fen();
+    const std::vector<std::vector<AppMode>> sequences = {
+        {AppMode::trainer, AppMode::play, AppMode::editor},
+        {AppMode::play, AppMode::editor},
+        {AppMode::trainer, AppMode::editor},
+        {AppMode::editor},
+        {AppMode::editor, AppMode::play, AppMode::trainer},
+    };
+    for (const auto& sequence : sequences) {
+        std::string trace;
+        for (AppMode mode : sequence)
+            trace += rawValue(mode).toStdString() + " ";
+        SCOPED_TRACE(trace);
+        for (AppMode mode : sequence) {
+            model->setActiveMode(mode);
+            harness.runner->runAll();
+            ViewModelHarness::deliver();
+        }
+        model->setActiveMode(AppMode::solver);
+        EXPECT_EQ(model->displayedPosition().fen(), shown);
+        EXPECT_EQ(model->currentPosition().fen(), current);
+        ASSERT_TRUE(model->searchResult());
+        EXPECT_EQ(model->searchResult()->lines.size(), 3u);
+        EXPECT_EQ(model->activePvStep(), 2);
+        EXPECT_EQ(model->activePvLineIndex(), 0);
+    }
+
+    // A position changed in the editor is the solver's new problem, without the old result.
+    model->setActiveMode(AppMode::play);
+    model->setActiveMode(AppMode::editor);
+    model->setEditorSelectedPiece(std::nullopt);
+    model->onSquareTapped(sq("a1"));
+    const std::string edited = model->displayedPosition().fen();
+    model->setActiveMode(AppMode::trainer);
+    model->setActiveMode(AppMode::solver);
+    EXPECT_EQ(model->currentPosition().fen(), edited);
+    EXPECT_EQ(model->displayedPosition().fen(), edited);
+    EXPECT_FALSE(model->searchResult());
+    EXPECT_EQ(model->activePvStep(), 0);
+}
+
 // A loaded game is moves, not a search: no "Bewertung: +0.00", no goal taken as its task.
 TEST(GameLine, ALoadedGameShowsItsMovesWithoutAnEvaluation) {
     ViewModelHarness harness;

@@ -238,7 +238,7 @@ TEST(StoredData, ALibraryEntryWithAnUnreadableNumberIsSkippedAlone) {
     EXPECT_EQ(titles(model.libraryPuzzles()), QStringList({"Eins", "Drei"}));
     ASSERT_TRUE(model.storeProblemMessage());
     EXPECT_TRUE(model.storeProblemMessage()->contains(
-        QString::fromUtf8("1 unlesbare Einträge in „library.json“")))
+        QString::fromUtf8("1 unlesbarer Eintrag in „library.json“ wurde übersprungen.")))
         << model.storeProblemMessage()->toStdString();
 }
 
@@ -262,7 +262,7 @@ TEST(StoredData, DamagedSavedPuzzlesAreReportedLikeTheOtherStores) {
         EXPECT_EQ(model.savedPuzzles().size(), 2u);
         ASSERT_TRUE(model.storeProblemMessage());
         EXPECT_TRUE(model.storeProblemMessage()->contains(
-            QString::fromUtf8("1 unlesbare Einträge in „saved_puzzles.json“")))
+            QString::fromUtf8("1 unlesbarer Eintrag in „saved_puzzles.json“ wurde übersprungen.")))
             << model.storeProblemMessage()->toStdString();
         EXPECT_TRUE(model.storeProblemMessage()->contains("aufbewahrt"));
 
