@@ -1,5 +1,6 @@
 #include "panels/PanelKit.h"
 
+#include "kit/ChoiceKeys.h"
 #include "kit/SymbolIcons.h"
 #include "models/AppLanguage.h"
 #include "viewmodel/SettingBounds.h"
@@ -332,6 +333,7 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
         group_->addButton(button, i);
         row->addWidget(button);
     }
+    kit::chooseWithArrowKeys(group_);
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
         if (onChosen) onChosen(id);
     });
