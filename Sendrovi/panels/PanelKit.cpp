@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPersistentModelIndex>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -86,6 +87,14 @@ void setTextColor(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
+}
+
+void markFocus(QPlainTextEdit* field) {
+    // The ring is one pixel wider than the plain frame: the padding keeps the text in place.
+    field->setStyleSheet(QStringLiteral("QPlainTextEdit{border:1px solid palette(mid);"
+                                        "border-radius:3px;padding:1px;}"
+                                        "QPlainTextEdit:focus{border:2px solid %1;padding:0px;}")
+                             .arg(colours::accent().name()));
 }
 
 void makeSecondary(QWidget* widget) {

@@ -351,7 +351,7 @@ TEST_F(MainWindowTest, PresetChoiceDependsOnTheMode) {
                                      "Lokale Sammlungen"}));
     QStringList titles;
     for (QMenu* menu : categories)
-        titles << menu->title();
+        titles << menu->title().remove(u'&'); // less the mnemonic's mark
     EXPECT_EQ(titles,
               (QStringList{"Allgemein", "Matt in 1", "Matt in 2", "Matt in 3", "Matt in 4"}));
 
@@ -360,7 +360,7 @@ TEST_F(MainWindowTest, PresetChoiceDependsOnTheMode) {
                                         [](const auto& p) { return p.category == "Matt in 2"; });
     ASSERT_NE(mateInTwo, presets.end());
     QAction* entry = categories[2]->actions().front();
-    EXPECT_EQ(entry->text(), mateInTwo->title + " (" + mateInTwo->subtitle + ")");
+    EXPECT_EQ(entry->text().remove(u'&'), mateInTwo->title + " (" + mateInTwo->subtitle + ")");
 
     viewModel->setActiveMode(AppMode::play);
     entry->trigger();
