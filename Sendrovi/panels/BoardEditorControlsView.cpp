@@ -1,6 +1,7 @@
 #include "panels/BoardEditorControlsView.h"
 
 #include "kit/ChessGlyphPainter.h"
+#include "kit/ChoiceKeys.h"
 #include "kit/SymbolIcons.h"
 #include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
@@ -112,6 +113,8 @@ BoardEditorControlsView::BoardEditorControlsView(app::SolverViewModel& viewModel
     connect(eraser_, &QPushButton::clicked, this,
             [this] { viewModel_.setEditorSelectedPiece(std::nullopt); });
     rows->addWidget(eraser_);
+    // One Tab stop on the chosen tool; the arrows move through the rows of pieces.
+    kit::chooseWithArrowKeys(tools);
     column->addWidget(palette);
     column->addWidget(divider(this));
 
@@ -276,18 +279,24 @@ void BoardEditorControlsView::refresh() {
         button->setChecked(selected);
         const QString fill =
             selected ? colours::accent().name() : QStringLiteral("palette(button)");
+        // The style's focus frame does not show through the border: a darker ring marks it.
         button->setStyleSheet(
-            QStringLiteral("QPushButton{background:%1;border-radius:6px;border:1.5px solid %2;}")
-                .arg(fill, selected ? QStringLiteral("#ffffff") : QStringLiteral("transparent")));
+            QStringLiteral("QPushButton{background:%1;border-radius:6px;border:1.5px solid %2;}"
+                           "QPushButton:focus{border:2px solid %3;}")
+                .arg(fill, selected ? QStringLiteral("#ffffff") : QStringLiteral("transparent"),
+                     colours::accent().darker(170).name()));
     }
     const bool erasing = !tool.has_value();
     eraser_->setChecked(erasing);
     eraser_->setIcon(kit::symbolIcons::icon(QStringLiteral("trash"),
                                               erasing ? QColor(Qt::white)
                                                       : palette().color(QPalette::ButtonText)));
-    eraser_->setStyleSheet(erasing ? QStringLiteral("QPushButton{background:rgba(224,46,42,217);"
-                                                    "color:white;border-radius:6px;padding:6px;}")
-                                   : QStringLiteral("QPushButton{border-radius:6px;padding:6px;}"));
+    eraser_->setStyleSheet(
+        (erasing ? QStringLiteral("QPushButton{background:rgba(224,46,42,217);"
+                                  "color:white;border-radius:6px;padding:6px;}")
+                 : QStringLiteral("QPushButton{border-radius:6px;padding:6px;}")) +
+        QStringLiteral("QPushButton:focus{border:2px solid %1;padding:4px;}")
+            .arg(colours::accent().darker(170).name()));
 
     side_->setCurrentIndex(position.sideToMove == Color::white ? 0 : 1);
 

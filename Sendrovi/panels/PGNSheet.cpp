@@ -112,6 +112,7 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     pgn_->setReadOnly(true);
     pgn_->setMaximumHeight(180);
     setMonospaced(pgn_, 0.85);
+    markFocus(pgn_);
     pgnBlock->addWidget(pgn_);
     exportColumn->addLayout(pgnBlock);
 
@@ -175,6 +176,7 @@ PGNSheet::PGNSheet(SolverViewModel& viewModel, QWidget* parent)
     editor_ = new QPlainTextEdit(importPage);
     editor_->setObjectName(QStringLiteral("pgnInput"));
     setMonospaced(editor_);
+    markFocus(editor_);
     // A tab means nothing in PGN; Tab must lead on to the load button for keyboard users.
     editor_->setTabChangesFocus(true);
     connect(editor_, &QPlainTextEdit::textChanged, this,

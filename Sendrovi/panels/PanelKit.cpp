@@ -1,5 +1,6 @@
 #include "panels/PanelKit.h"
 
+#include "kit/ChoiceKeys.h"
 #include "kit/SymbolIcons.h"
 #include "models/AppLanguage.h"
 #include "viewmodel/SettingBounds.h"
@@ -17,6 +18,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPersistentModelIndex>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -85,6 +87,14 @@ void setTextColor(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
+}
+
+void markFocus(QPlainTextEdit* field) {
+    // The ring is one pixel wider than the plain frame: the padding keeps the text in place.
+    field->setStyleSheet(QStringLiteral("QPlainTextEdit{border:1px solid palette(mid);"
+                                        "border-radius:3px;padding:1px;}"
+                                        "QPlainTextEdit:focus{border:2px solid %1;padding:0px;}")
+                             .arg(colours::accent().name()));
 }
 
 void makeSecondary(QWidget* widget) {
@@ -332,6 +342,7 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
         group_->addButton(button, i);
         row->addWidget(button);
     }
+    kit::chooseWithArrowKeys(group_);
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
         if (onChosen) onChosen(id);
     });

@@ -23,6 +23,7 @@ class QComboBox;
 class QAbstractButton;
 class QAbstractItemModel;
 class QButtonGroup;
+class QPlainTextEdit;
 class QDialog;
 class QFrame;
 class QHBoxLayout;
@@ -55,6 +56,9 @@ QColor cardTone(const char* name);
 void setTextColor(QWidget* widget, const QColor& colour);
 // Text in the secondary colour.
 void makeSecondary(QWidget* widget);
+// A ring in the accent colour round a multi-line field while it has the focus, which the
+// style does not draw for one (it does for a one-line field).
+void markFocus(QPlainTextEdit* field);
 
 // ---- Fonts
 

@@ -449,6 +449,7 @@ QWidget* SettingsWindow::buildEngineTab() {
     options_->setTabChangesFocus(true);
     options_->setFont(styledFont(TextStyle::body, false, true));
     options_->setAccessibleName(localized("Optionen der externen Engine"));
+    markFocus(options_);
     optionsColumn->addWidget(optionsTitle);
     optionsColumn->addWidget(options_);
     optionsColumn->addWidget(
@@ -756,6 +757,7 @@ void SettingsWindow::refreshSuggestions() {
         delete item->widget();
         delete item;
     }
+    QWidget* previous = testEngine_;
     for (const QString& path : offered) {
         auto* button =
             new QPushButton(localizedFormat("Gefunden: %@ verwenden", {path}), suggestionsBox_);
@@ -763,6 +765,9 @@ void SettingsWindow::refreshSuggestions() {
         connect(button, &QPushButton::clicked, this,
                 [this, path] { viewModel_.setUciEnginePath(path); });
         suggestions_->addWidget(button, 0, Qt::AlignLeft);
+        // A new button joins the end of the window's Tab chain: it goes where it is shown.
+        setTabOrder(previous, button);
+        previous = button;
     }
     setRowShown(suggestionsBox_, !offered.empty());
 }

@@ -1,5 +1,6 @@
 #include "panels/SolverControlsCard.h"
 
+#include "kit/ChoiceKeys.h"
 #include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
 #include "panels/FlowLayout.h"
@@ -45,6 +46,7 @@ QButtonGroup* segmented(const std::vector<QString>& titles, QHBoxLayout* row, QW
         group->addButton(button, int(i));
         row->addWidget(button);
     }
+    kit::chooseWithArrowKeys(group);
     return group;
 }
 

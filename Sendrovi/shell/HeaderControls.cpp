@@ -1,6 +1,7 @@
 #include "shell/HeaderControls.h"
 
 #include "kit/SymbolIcons.h"
+#include "shell/Mnemonics.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -49,6 +50,7 @@ void HeaderLanguageMenu::rebuild() {
         if (language == language_) action->setIcon(kit::symbolIcons::icon(QStringLiteral("checkmark")));
         connect(action, &QAction::triggered, this, [this, language] { choose(language); });
     }
+    assignMnemonics(menu());
 }
 
 void HeaderLanguageMenu::choose(AppLanguage language) {

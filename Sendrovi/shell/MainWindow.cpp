@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "kit/ChoiceKeys.h"
 #include "kit/SymbolIcons.h"
 #include "kit/ViewModelObserver.h"
 #include "models/AppLanguage.h"
@@ -8,6 +9,7 @@
 #include "shell/BoardToolbar.h"
 #include "shell/ChessboardView.h"
 #include "shell/HeaderControls.h"
+#include "shell/Mnemonics.h"
 #include "shell/WindowKeys.h"
 #include "viewmodel/SolverViewModel.h"
 
@@ -229,6 +231,7 @@ QWidget* MainWindow::buildHeader() {
     puzzlesButton_->setPopupMode(QToolButton::InstantPopup);
     auto* puzzles = new QMenu(puzzlesButton_);
     buildPuzzlesMenu(puzzles);
+    assignMnemonics(puzzles);
     puzzlesButton_->setMenu(puzzles);
     row->addWidget(puzzlesButton_);
 
@@ -317,6 +320,8 @@ QWidget* MainWindow::buildModeBar() {
         modeGroup_->addButton(button, static_cast<int>(mode));
         row->addWidget(button);
     }
+    // One stop in the Tab chain, as a group of radio buttons has; the arrows move on.
+    kit::chooseWithArrowKeys(modeGroup_);
     bar->setAccessibleName(localized("Modus"));
     connect(modeGroup_, &QButtonGroup::idClicked, this,
             [this](int id) { viewModel_.setActiveMode(static_cast<AppMode>(id)); });
@@ -411,12 +416,9 @@ void MainWindow::rebuildPanel() {
 
 void MainWindow::refresh() {
     const int activeMode = static_cast<int>(viewModel_.activeMode());
-    for (QAbstractButton* button : modeGroup_->buttons()) {
-        const bool active = modeGroup_->id(button) == activeMode;
-        if (active && !button->isChecked()) button->setChecked(true);
-        // One stop in the Tab chain, as a group of radio buttons has; the arrows move on.
-        button->setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
-    }
+    // The focus ring follows a mode chosen from the menu or with Strg+1 to Strg+4.
+    if (QAbstractButton* active = modeGroup_->button(activeMode); !active->isChecked())
+        active->setChecked(true);
     if (QAction* modeChoice = action(QStringLiteral("mode_") + app::rawValue(viewModel_.activeMode())))
         if (!modeChoice->isChecked()) modeChoice->setChecked(true);
     const bool analysable = viewModel_.canOpenGameAnalysis();
@@ -606,21 +608,6 @@ bool MainWindow::stepThroughLine(int key) {
     }
 }
 
-bool MainWindow::stepMode(int key) {
-    int step = 0;
-    if (key == Qt::Key_Left || key == Qt::Key_Up) step = -1;
-    if (key == Qt::Key_Right || key == Qt::Key_Down) step = 1;
-    if (step == 0) return false;
-    const int count = static_cast<int>(app::appMode::allCases.size());
-    const int next = static_cast<int>(viewModel_.activeMode()) + step;
-    if (next >= 0 && next < count) {
-        viewModel_.setActiveMode(app::appMode::allCases[static_cast<std::size_t>(next)]);
-        if (QAbstractButton* button = modeGroup_->button(next))
-            button->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-    }
-    return true;
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A focused button or picker would move focus or change its value, and the panel's scroll
     // area would scroll: the window takes the arrows first unless the control works with them.
@@ -632,9 +619,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* press = static_cast<QKeyEvent*>(event);
         auto* control = static_cast<QWidget*>(watched);
         const bool plain = (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && control == QApplication::focusWidget() && control != this &&
+        // An open menu has the keys to itself: it hands ← and → on to the menu bar, which
+        // has the focus.
+        if (plain && !QApplication::activePopupWidget() &&
+            control == QApplication::focusWidget() && control != this &&
             control->window() == this) {
-            if (modeGroup_->buttons().contains(control)) return stepMode(press->key());
             if (!controlUsesArrowKey(control, press->key()) && stepThroughLine(press->key()))
                 return true;
         }
@@ -644,7 +633,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Keys reach this only when no focused control used them first (the board takes the
-    // arrows, Space and Return while it has focus).
+    // arrows, Space and Return while it has focus); a key an open menu passed on is not ours.
+    if (QApplication::activePopupWidget()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
     if (stepThroughLine(event->key())) {
         event->accept();
         return;

@@ -80,8 +80,6 @@ private:
     void buildPuzzlesMenu(QMenu* menu);
     // ←/→ one move, ↑/↓ to the start and the end of the current line; false for other keys.
     bool stepThroughLine(int key);
-    // ←/↑ and →/↓ on the focused mode switch choose the mode before or after; false otherwise.
-    bool stepMode(int key);
     void rebuildPanel();
     // The board is square: in a low window its height limits it, and the board column gives
     // the width the board cannot use to the panel column.

@@ -14,6 +14,7 @@ namespace {
 
 // The position of the letter to mark: a word's first letter first, then any letter. Letters
 // a to z come before accented ones, which many keyboards cannot type ("Édition" takes the d).
+// A digit is the last resort: "Matt in 6" after five siblings took all its letters.
 std::optional<qsizetype> freeLetter(const QString& text, const std::set<QChar>& used) {
     const auto isFree = [&](qsizetype i) {
         return text[i].isLetter() && !used.contains(text[i].toLower());
@@ -26,6 +27,8 @@ std::optional<qsizetype> freeLetter(const QString& text, const std::set<QChar>& 
         for (qsizetype i = 0; i < text.size(); ++i)
             if ((anyLetter || onEveryKeyboard(i)) && isFree(i)) return i;
     }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i].isDigit() && onEveryKeyboard(i) && !used.contains(text[i])) return i;
     return std::nullopt;
 }
 

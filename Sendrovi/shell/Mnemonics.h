@@ -14,7 +14,7 @@ class QMenu;
 namespace sendrovi::shell {
 
 // The texts with a "&" before one letter each, no letter used twice (case ignored); a text
-// without a free letter gets none. A "&" already in a text is kept as a literal ("&&").
+// without a free letter takes a free digit, or else gets none. A "&" already in a text is kept as a literal ("&&").
 QStringList withMnemonics(const QStringList& texts);
 
 // Gives the menu bar's titles, and each menu's entries, their letters.

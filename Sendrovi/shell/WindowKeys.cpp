@@ -5,6 +5,8 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QVariant>
 
@@ -16,7 +18,8 @@ bool controlUsesArrowKey(const QWidget* control, int key) {
     // An editable combo box hands its keys to its line edit, which answers below.
     if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
         qobject_cast<const QAbstractSlider*>(control) ||
-        qobject_cast<const QAbstractScrollArea*>(control))
+        qobject_cast<const QAbstractScrollArea*>(control) ||
+        qobject_cast<const QMenuBar*>(control) || qobject_cast<const QMenu*>(control))
         return true;
     if (const auto* combo = qobject_cast<const QComboBox*>(control)) return combo->isEditable();
     if (qobject_cast<const QTabBar*>(control)) return key == Qt::Key_Left || key == Qt::Key_Right;

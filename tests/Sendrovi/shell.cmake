@@ -15,6 +15,7 @@ halvmark_add_test(app_shell_tests OWN_MAIN
         ${CMAKE_CURRENT_LIST_DIR}/shell/SingleInstanceTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shell/TranslationsTests.cpp
         # The widget kit: icons, help topics and the view model's observer.
+        ${CMAKE_CURRENT_LIST_DIR}/kit/ChoiceKeysTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/kit/HelpTopicsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/kit/SymbolIconsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/kit/ViewModelObserverTests.cpp

@@ -1,7 +1,9 @@
+#include "KeyboardFocus.h"
 #include "PlayPanelsFixture.h"
 
 #include "panels/BoardEditorControlsView.h"
 #include "panels/PanelKit.h"
+#include "shell/MainWindow.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -203,4 +205,41 @@ TEST_F(EditorPanel, ControlsFollowTheViewModelsRules) {
     viewModel->toggleEditorCastling(CastlingRights::whiteKingside);
     EXPECT_EQ(viewModel->editorUndoStack().size(), undoDepth);
     EXPECT_EQ(viewModel->displayedPosition().fen(), cleared);
+}
+
+// All twelve pieces and the eraser are chosen from the keyboard: Tab lands on the chosen tool
+// and the arrows move through the rows, choosing as they go.
+TEST_F(EditorPanel, EveryToolOfThePaletteIsChosenFromTheKeyboard) {
+    BoardEditorControlsView& panel = open();
+    QApplication::setActiveWindow(window.get());
+    viewModel->setEditorSelectedPiece(Piece(Color::black, PieceType::queen));
+    QCoreApplication::processEvents();
+    QWidget* palette = panel.pieceButton(0)->parentWidget();
+    EXPECT_EQ(tabInto(window->modeButton(static_cast<int>(app::AppMode::editor)), palette),
+              panel.pieceButton(7));
+
+    pressOnFocus(Qt::Key_Up);
+    EXPECT_EQ(viewModel->editorSelectedPiece(), Piece(Color::white, PieceType::queen));
+    pressOnFocus(Qt::Key_Left);
+    ASSERT_EQ(QApplication::focusWidget(), panel.pieceButton(0));
+    // → runs through both rows in the order of the palette, then on to the eraser.
+    for (int i = 1; i < 12; ++i) {
+        pressOnFocus(Qt::Key_Right);
+        const Piece piece(i < 6 ? Color::white : Color::black,
+                          std::array{PieceType::king, PieceType::queen, PieceType::rook,
+                                     PieceType::bishop, PieceType::knight, PieceType::pawn}[i % 6]);
+        EXPECT_EQ(viewModel->editorSelectedPiece(), piece) << i;
+        EXPECT_EQ(QApplication::focusWidget(), panel.pieceButton(i)) << i;
+        EXPECT_TRUE(panel.pieceButton(i)->isChecked()) << i;
+    }
+    pressOnFocus(Qt::Key_Right);
+    EXPECT_EQ(viewModel->editorSelectedPiece(), std::nullopt);
+    EXPECT_EQ(QApplication::focusWidget(), panel.eraser());
+    // ↑ from the eraser goes to the row of black pieces above it, ↓ back.
+    pressOnFocus(Qt::Key_Up);
+    ASSERT_TRUE(viewModel->editorSelectedPiece().has_value());
+    EXPECT_EQ(viewModel->editorSelectedPiece()->color, Color::black);
+    pressOnFocus(Qt::Key_Down);
+    EXPECT_EQ(viewModel->editorSelectedPiece(), std::nullopt);
+    EXPECT_EQ(QApplication::focusWidget(), panel.eraser());
 }

@@ -1,3 +1,4 @@
+#include "KeyboardFocus.h"
 #include "PlayPanelsFixture.h"
 #include "TestEngines.h"
 
@@ -343,4 +344,30 @@ TEST_F(PlayPanel, TheMoveStripFollowsTheNewestMoveAndScrollsByWheel) {
     EXPECT_TRUE(shown(panel.chips().front()));
     turnWheel(-20);
     EXPECT_EQ(bar->value(), bar->maximum()) << "and forth to the newest";
+}
+
+// Every choice of the setup is made from the keyboard: Tab lands on the chosen segment, not on
+// the first, and the arrows choose the others ("Verein", "Schwarz", "Externe Engine").
+TEST_F(PlayPanel, EverySetupChoiceIsMadeFromTheKeyboard) {
+    PlayEngineControlsView& panel = open();
+    QApplication::setActiveWindow(window.get());
+    viewModel->setEngineStrength(app::EngineStrength::ruvo);
+    QCoreApplication::processEvents();
+    QWidget* modeSwitch = window->modeButton(static_cast<int>(app::AppMode::play));
+
+    EXPECT_EQ(tabInto(modeSwitch, panel.strengthControl()), panel.strengthControl()->button(2));
+    pressOnFocus(Qt::Key_Left);
+    EXPECT_EQ(viewModel->engineStrength(), app::EngineStrength::club);
+    EXPECT_EQ(QApplication::focusWidget(), panel.strengthControl()->button(1));
+
+    EXPECT_EQ(tabInto(modeSwitch, panel.colourControl()), panel.colourControl()->button(0));
+    pressOnFocus(Qt::Key_Right);
+    EXPECT_EQ(viewModel->playerSide(), Color::black);
+    EXPECT_EQ(QApplication::focusWidget(), panel.colourControl()->button(1));
+
+    EXPECT_EQ(tabInto(modeSwitch, panel.opponentControl()), panel.opponentControl()->button(0));
+    pressOnFocus(Qt::Key_Right);
+    EXPECT_EQ(viewModel->gameOpponent(), app::GameOpponent::external);
+    EXPECT_EQ(QApplication::focusWidget(), panel.opponentControl()->button(1));
+    viewModel->cancelSolve();
 }

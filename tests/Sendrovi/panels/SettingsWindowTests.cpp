@@ -8,10 +8,12 @@
 #include "panels/PanelKit.h"
 #include "panels/SettingsWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -20,6 +22,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace sendrovi::panels::testing {
 namespace {
@@ -241,6 +245,57 @@ TEST_F(Settings, TabLeavesTheEngineOptionsField) {
     QTest::keyClick(options, Qt::Key_Tab);
     EXPECT_EQ(options->toPlainText(), QStringLiteral("Hash = 16"));
     EXPECT_EQ(viewModel->uciEngineOptions(), QStringLiteral("Hash = 16"));
+}
+
+// Tab walks the engine tab from top to bottom, the suggested engines included (they are made
+// after the rest of the window), and the multi-line options field shows when it has the focus.
+TEST_F(Settings, TheEngineTabIsWalkedTopToBottomAndMarksTheFocusedField) {
+    suggestions = {QStringLiteral("/usr/games/a"), QStringLiteral("/usr/games/b")};
+    auto& w = window();
+    QApplication::setActiveWindow(&w);
+    w.tabs()->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    QWidget* page = w.tabs()->currentWidget();
+    const auto name = [](const QWidget* control) {
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        return control->objectName() + (button ? QStringLiteral(" ") + button->text() : QString());
+    };
+    // The controls a Tab stops at, in the order they are shown: row by row, left to right.
+    QList<QWidget*> shown;
+    for (QWidget* control : page->findChildren<QWidget*>())
+        if (control->isVisibleTo(page) && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            shown << control;
+    std::sort(shown.begin(), shown.end(), [&](const QWidget* a, const QWidget* b) {
+        const QPoint at = a->mapTo(page, QPoint(0, 0)), bt = b->mapTo(page, QPoint(0, 0));
+        return std::pair(at.y(), at.x()) < std::pair(bt.y(), bt.x());
+    });
+    ASSERT_GE(shown.size(), 5); // choose, two suggestions, options, choose folder
+    QStringList expected, walked;
+    shown.front()->setFocus(Qt::TabFocusReason);
+    for (QWidget* control : shown) {
+        expected << name(control);
+        walked << name(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(walked, expected);
+
+    // The frame around the field changes with the focus (inside it the text cursor blinks).
+    auto* options = w.control<QPlainTextEdit>("engineOptions");
+    const auto frame = [&] {
+        const QImage image = options->grab().toImage();
+        QList<QRgb> ring;
+        for (int x = 0; x < image.width(); ++x)
+            ring << image.pixel(x, 0) << image.pixel(x, 1) << image.pixel(x, image.height() - 1);
+        for (int y = 0; y < image.height(); ++y)
+            ring << image.pixel(0, y) << image.pixel(1, y) << image.pixel(image.width() - 1, y);
+        return ring;
+    };
+    shown.front()->setFocus(Qt::TabFocusReason);
+    const QList<QRgb> unfocused = frame();
+    options->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(options->hasFocus());
+    EXPECT_NE(frame(), unfocused);
 }
 
 TEST_F(Settings, EngineFailuresEndInTheErrorRow) {

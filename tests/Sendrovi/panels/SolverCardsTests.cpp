@@ -1,8 +1,10 @@
 // The turn banner, the FEN card and the solver controls over a real view model.
+#include "KeyboardFocus.h"
 #include "PanelFixture.h"
 
 #include "panels/FenInputCard.h"
 #include "panels/SolverControlsCard.h"
+#include "panels/SolverPanels.h"
 #include "panels/TurnStatusBanner.h"
 
 #include <QButtonGroup>
@@ -317,4 +319,45 @@ TEST_F(Controls, TheButtonFacesAndTheProgressRow) {
 }
 
 } // namespace
+// Every goal and both kinds of limit are chosen from the keyboard in the main window, whose
+// arrow keys would otherwise step through the line; the time limit then on its slider.
+TEST_F(Controls, EveryGoalAndLimitIsChosenFromTheKeyboard) {
+    kit::PanelSlots panelSlots;
+    installSolverPanels(panelSlots);
+    shell::MainWindow& main = makeWindow(std::move(panelSlots));
+    QApplication::setActiveWindow(&main);
+    viewModel->setGoalKind(GoalKind::selfmate);
+    QCoreApplication::processEvents();
+    auto* card = main.findChild<SolverControlsCard*>();
+    ASSERT_NE(card, nullptr);
+    QWidget* modeSwitch = main.modeButton(static_cast<int>(app::AppMode::solver));
+
+    QButtonGroup* goals = card->goalButtons();
+    EXPECT_EQ(tabInto(modeSwitch, goals->button(0)->parentWidget()), goals->button(3));
+    struct Step {
+        Qt::Key key;
+        int goal; // in the order of the buttons: free, mate, helpmate, selfmate, stalemate
+    };
+    for (const Step& step : {Step{Qt::Key_Left, 2}, Step{Qt::Key_Left, 1}, Step{Qt::Key_Left, 0},
+                             Step{Qt::Key_Left, 0}, Step{Qt::Key_Right, 1},
+                             Step{Qt::Key_Right, 2}, Step{Qt::Key_Right, 3},
+                             Step{Qt::Key_Right, 4}, Step{Qt::Key_Right, 4}}) {
+        pressOnFocus(step.key);
+        EXPECT_EQ(viewModel->goalKind(), app::goalKind::allCases[std::size_t(step.goal)])
+            << step.goal;
+        EXPECT_EQ(QApplication::focusWidget(), goals->button(step.goal)) << step.goal;
+    }
+
+    QButtonGroup* limits = card->modeButtons();
+    EXPECT_EQ(tabInto(modeSwitch, limits->button(0)->parentWidget()), limits->button(0));
+    pressOnFocus(Qt::Key_Right);
+    EXPECT_EQ(viewModel->searchMode(), app::SearchMode::time);
+    EXPECT_EQ(QApplication::focusWidget(), limits->button(1));
+    viewModel->setSearchTimeLimit(2.0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabInto(limits->button(1), card->timeSlider()), card->timeSlider());
+    pressOnFocus(Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(viewModel->searchTimeLimit(), 2.5);
+}
+
 } // namespace sendrovi::panels::testing

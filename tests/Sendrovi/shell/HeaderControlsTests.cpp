@@ -31,8 +31,8 @@ TEST(HeaderLanguageMenu, ChoosingAsksForTheRestartOnlyOnAChange) {
 
     const QList<QAction*> entries = menu.menu()->actions();
     ASSERT_EQ(entries.size(), 5);
-    EXPECT_EQ(entries[0]->text(), QString::fromUtf8("\U0001F310  Wie das System"));
-    EXPECT_EQ(entries[4]->text(), QString::fromUtf8("\U0001F1F3\U0001F1F1  Nederlands"));
+    EXPECT_EQ(entries[0]->text(), QString::fromUtf8("\U0001F310  &Wie das System"));
+    EXPECT_EQ(entries[4]->text(), QString::fromUtf8("\U0001F1F3\U0001F1F1  &Nederlands"));
     EXPECT_FALSE(entries[0]->icon().isNull()); // the check mark sits on the current choice
     EXPECT_TRUE(entries[1]->icon().isNull());
 
@@ -80,6 +80,9 @@ TEST(Mnemonics, EachTextGetsAFreeLetterPreferablyAWordStart) {
         // Letters every keyboard has come before accented ones, which stay the last resort.
         {{"Fichier", "Édition", "À propos", "Über Halvmark", "Ü"},
          {"&Fichier", "É&dition", "À &propos", "Über &Halvmark", "&Ü"}},
+        // A digit only once the letters are taken.
+        {{"Matt in 1", "Matt in 2", "Matt in 3", "Matt in 4", "Matt in 5", "Matt in 6"},
+         {"&Matt in 1", "Matt &in 2", "M&att in 3", "Ma&tt in 4", "Matt i&n 5", "Matt in &6"}},
         // A literal "&" stays one.
         {{"Tom & Jerry", "Tim"}, {"&Tom && Jerry", "T&im"}},
     };

@@ -2,6 +2,7 @@
 
 #include "shell/BoardToolbar.h"
 #include "shell/ChessboardView.h"
+#include "shell/Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,12 +19,15 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
+#include <QWidgetAction>
 
 #include <functional>
 
 using namespace sendrovi;
 using namespace sendrovi::shell;
 using namespace sendrovi::shell::testing;
+using app::AppLanguage;
 using app::AppMode;
 
 namespace {
@@ -347,7 +351,7 @@ TEST_F(MainWindowTest, PresetChoiceDependsOnTheMode) {
                                      "Lokale Sammlungen"}));
     QStringList titles;
     for (QMenu* menu : categories)
-        titles << menu->title();
+        titles << menu->title().remove(u'&'); // less the mnemonic's mark
     EXPECT_EQ(titles,
               (QStringList{"Allgemein", "Matt in 1", "Matt in 2", "Matt in 3", "Matt in 4"}));
 
@@ -356,7 +360,7 @@ TEST_F(MainWindowTest, PresetChoiceDependsOnTheMode) {
                                         [](const auto& p) { return p.category == "Matt in 2"; });
     ASSERT_NE(mateInTwo, presets.end());
     QAction* entry = categories[2]->actions().front();
-    EXPECT_EQ(entry->text(), mateInTwo->title + " (" + mateInTwo->subtitle + ")");
+    EXPECT_EQ(entry->text().remove(u'&'), mateInTwo->title + " (" + mateInTwo->subtitle + ")");
 
     viewModel->setActiveMode(AppMode::play);
     entry->trigger();
@@ -546,3 +550,117 @@ TEST_F(MainWindowTest, SecondaryWindowsOpenCentredOverTheMainWindow) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// Strg+1 to Strg+4 take the mode switch's focus ring along, and the arrows go on from there.
+TEST_F(MainWindowTest, TheModeSwitchFocusFollowsAModeChosenByItsKey) {
+    MainWindow& main = makeWindow();
+    QApplication::setActiveWindow(&main);
+    main.modeButton(static_cast<int>(AppMode::solver))->setFocus(Qt::TabFocusReason);
+    const std::pair<Qt::Key, AppMode> modeKeys[] = {{Qt::Key_3, AppMode::play},
+                                                    {Qt::Key_4, AppMode::editor},
+                                                    {Qt::Key_2, AppMode::trainer}};
+    for (const auto& [key, mode] : modeKeys) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), main.modeButton(static_cast<int>(mode)))
+            << app::rawValue(mode).toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(viewModel->activeMode(), AppMode::play);
+    EXPECT_EQ(QApplication::focusWidget(), main.modeButton(static_cast<int>(AppMode::play)));
+}
+
+// Keys in an open menu are the menu's: ← and → move to the menu beside it, as in any Qt
+// window, and the line behind the menu stays where it is.
+TEST_F(MainWindowTest, AnOpenMenuBarKeepsTheArrowKeys) {
+    MainWindow& main = makeWindow();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(viewModel->loadPGN(QStringLiteral("1. e4 e5 2. Nf3 Nc6 *")));
+    QMenuBar* bar = main.menuBar();
+    const QList<QAction*> menus = bar->actions();
+    ASSERT_EQ(menus.size(), 4);
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int opened; // the menu the key opens: Alt+B "Bearbeiten", F10 the first
+    };
+    for (const Case& c : {Case{Qt::Key_B, Qt::AltModifier, 1}, Case{Qt::Key_F10, {}, 0}}) {
+        viewModel->goToStep(0);
+        QTest::keyClick(&main, c.key, c.modifiers);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << QTest::toString(c.key);
+        EXPECT_EQ(bar->activeAction(), menus[c.opened]);
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Right, c.opened + 1}, {Qt::Key_Right, c.opened + 2},
+            {Qt::Key_Down, c.opened + 2},  {Qt::Key_Left, c.opened + 1}};
+        for (const auto& [key, shown] : steps) {
+            QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr);
+            QTest::keyClick(menu, key);
+            EXPECT_EQ(bar->activeAction(), menus[shown]) << QTest::toString(key);
+            EXPECT_EQ(viewModel->activePvStep(), 0) << QTest::toString(key);
+        }
+        while (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key_Escape);
+        if (bar->hasFocus()) QTest::keyClick(bar, Qt::Key_Escape);
+        EXPECT_EQ(viewModel->activePvStep(), 0);
+    }
+}
+
+namespace {
+
+class HeaderMenus : public ShellFixture, public ::testing::WithParamInterface<AppLanguage> {
+protected:
+    void SetUp() override {
+        translator_ = installTranslation(
+            *QCoreApplication::instance(), GetParam(),
+            QStringLiteral(HALVMARK_BINARY_DIR "/Halvmark.app/Contents/Resources/translations"));
+        if (GetParam() != AppLanguage::german) {
+            ASSERT_NE(translator_, nullptr);
+        }
+        ShellFixture::SetUp();
+    }
+    void TearDown() override {
+        window.reset();
+        ShellFixture::TearDown();
+        if (translator_) {
+            QCoreApplication::removeTranslator(translator_);
+            delete translator_;
+        }
+    }
+
+private:
+    QTranslator* translator_ = nullptr;
+};
+
+} // namespace
+
+// The puzzle and language menus of the header have a key for each entry, a letter from a to
+// z or a digit, in every interface language, as the menu bar's menus have.
+TEST_P(HeaderMenus, EachEntryHasItsOwnLetter) {
+    MainWindow& main = makeWindow();
+    auto* puzzles = main.findChild<QToolButton*>(QStringLiteral("puzzlesButton"));
+    auto* languages = main.findChild<QToolButton*>(QStringLiteral("languageMenu"));
+    ASSERT_TRUE(puzzles && puzzles->menu() && languages && languages->menu());
+    for (QMenu* menu : {puzzles->menu(), languages->menu()}) {
+        QString letters;
+        for (QAction* entry : menu->actions()) {
+            // Separators and section titles are not chosen.
+            if (entry->isSeparator() || qobject_cast<QWidgetAction*>(entry)) continue;
+            const QString text = entry->text();
+            const qsizetype at = text.indexOf(u'&');
+            ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << text.toStdString();
+            const QChar letter = text[at + 1].toLower();
+            EXPECT_TRUE((letter >= u'a' && letter <= u'z') || (letter >= u'0' && letter <= u'9'))
+                << text.toStdString();
+            EXPECT_FALSE(letters.contains(letter)) << text.toStdString();
+            letters += letter;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeaderMenus,
+                         ::testing::Values(AppLanguage::german, AppLanguage::english,
+                                           AppLanguage::french, AppLanguage::dutch),
+                         [](const ::testing::TestParamInfo<AppLanguage>& language) {
+                             return app::appLanguage::rawValue(language.param).toStdString();
+                         });
