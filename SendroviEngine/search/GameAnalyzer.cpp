@@ -143,6 +143,13 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
                 to = GameEvaluation{whiteView(scores->second, before)};
             }
             const int sign = before.sideToMove == Color::white ? 1 : -1;
+            // A move that keeps a forced mate loses nothing: every mate counts as ±1. The
+            // played move's search ends at the depth that proved the shorter mate and so may
+            // miss a longer one, which the search of the position after the move has seen.
+            const auto mates = [sign](const GameEvaluation& evaluation) {
+                return sign * evaluation.score >= Evaluation::mateThreshold;
+            };
+            if (mates(from) && mates(assessment.after)) to = assessment.after;
             assessment.centipawnLoss =
                 std::max(0, sign * (from.clampedCentipawns() - to.clampedCentipawns()));
             const double drop = sign * (from.winningChances() - to.winningChances());

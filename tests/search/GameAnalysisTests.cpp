@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/PGN.h"
+
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <stop_token>
 
@@ -29,6 +35,27 @@ std::vector<Move> movesFrom(const Position& start, const std::vector<std::string
         position.makeMove(*move);
     }
     return moves;
+}
+
+// The first game of a PGN file under tests/data/pgn.
+PGNGame gameFromFile(const std::string& name) {
+    std::ifstream file(std::string(HALVMARK_TEST_DATA_DIR) + "/pgn/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto game = PGN::parseResult(text.str());
+    if (!game) ADD_FAILURE() << name << ": " << game.error().errorDescription();
+    return game ? std::move(game).value() : PGNGame{};
+}
+
+// The judgements of the plies whose SAN is listed, by SAN.
+std::map<std::string, std::optional<MoveJudgement>>
+judgementsOf(const GameAnalysisReport& report, const std::vector<std::string>& sans) {
+    std::map<std::string, std::optional<MoveJudgement>> found;
+    for (const MoveAssessment& a : report.assessments) {
+        if (std::find(sans.begin(), sans.end(), a.moveNumberText + a.san) != sans.end())
+            found[a.moveNumberText + a.san] = a.judgement;
+    }
+    return found;
 }
 
 TEST(GameEvaluation, TextClampAndWinningChances) {
@@ -261,6 +288,72 @@ TEST(GameAnalyzer, APlayedMoveIsWeighedInThePositionBeforeIt) {
         const std::vector<std::pair<std::string, int>> expected{
             {"e2e4 " + start.fen(), static_cast<int>(c.best.size())}};
         EXPECT_EQ(asked, expected) << "the played move, to the depth the position's search got";
+    }
+}
+
+// A mate counts as ±1 whatever its length: a move that keeps a forced mate loses nothing, also
+// when the played move's own search (to the depth that proved the shorter mate) misses the
+// longer one that the search of the position after it has seen.
+TEST(GameAnalyzer, AMoveThatKeepsAForcedMateLosesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<int> best;   // White to move, White's view
+        std::vector<int> played; // the played move on its own, White's view
+        int after;               // the position after the move, White's view
+        int loss;
+        std::optional<MoveJudgement> judgement;
+    };
+    const Case cases[] = {
+        {"mate in 4 kept as mate in 5", {300, 29993}, {-150, -263}, 29991, 0, std::nullopt},
+        {"the played search sees the longer mate", {300, 29993}, {-150, 29991}, 900, 0,
+         std::nullopt},
+        {"the mate given up", {300, 29993}, {-150, -263}, 900, 1263, MoveJudgement::blunder},
+        {"a mate for the other side after it", {300, 29993}, {-150, -263}, -29990, 1263,
+         MoveJudgement::blunder},
+    };
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameAnalyzer analyzer;
+        const auto report = analyzer.analyze(
+            start, moves, "Test",
+            [&](const Position& position) {
+                GameAnalyzer::Verdict verdict;
+                const bool white = position.sideToMove == Color::white;
+                verdict.scoresByDepth = white ? c.best : std::vector<int>(3, -c.after);
+                if (white) verdict.bestMove = Move::fromUCI("a2a3", position);
+                verdict.score = verdict.scoresByDepth.back();
+                return verdict;
+            },
+            nullptr, {}, [&](const Position&, const Move&, int) { return c.played; });
+        ASSERT_TRUE(report.has_value());
+        const MoveAssessment& a = report->assessments[0];
+        EXPECT_EQ(a.centipawnLoss, c.loss);
+        EXPECT_EQ(a.judgement, c.judgement);
+        EXPECT_EQ(a.after, GameEvaluation{c.after});
+    }
+}
+
+// Lasker vs Thomas, London 1912, from 14. h4+ (mate in 5; 14. f4+ mates in 4) to the end:
+// 16. Be2+ mates in 3 where 16. O-O-O+ mates in 2. White keeps the mate with every move.
+TEST(GameAnalyzer, BuiltInAnalysisKeepsTheMatesOfLaskerThomas) {
+    const PGNGame game = gameFromFile("lasker-thomas-1912.pgn");
+    ASSERT_EQ(game.moves.size(), 35u);
+    Position position = game.initialPosition;
+    for (std::size_t i = 0; i < 26; ++i) position.makeMove(game.moves[i]);
+    const std::vector<Move> finish(game.moves.begin() + 26, game.moves.end());
+    GameAnalyzer analyzer;
+    analyzer.secondsPerPosition = 0.05;
+    analyzer.maxDepth = 20;
+    const auto report = analyzer.analyze(position, finish, nullptr);
+    ASSERT_TRUE(report.has_value());
+    ASSERT_EQ(report->assessments.front().san, "h4+");
+    EXPECT_TRUE(report->assessments.front().before.isMate());
+    for (const MoveAssessment& a : report->assessments) {
+        SCOPED_TRACE(a.moveNumberText + a.san);
+        EXPECT_EQ(a.judgement, std::nullopt);
+        if (a.mover == Color::white) EXPECT_EQ(a.centipawnLoss, 0);
     }
 }
 
