@@ -7,9 +7,10 @@
 // With a referee (an outside UCI engine, e.g. Stockfish) every ply is judged a second time from
 // the referee's own scores of its best move and of the played move (both at the referee depth,
 // one thread, a fresh hash per ply) on the same winning-chances scale; then a line per ply where
-// the two symbols differ and the agreement:
-//   referee_move=8. san=Nc3 judgement=?! referee=- referee_best=Qxb7 best_score=227 played_score=205
-//   referee_plies=33 agree=32 apart=0
+// the two symbols differ (the referee's best move in UCI text, its two scores for the mover)
+// and the agreement:
+//   referee_move=8. san=Nc3 judgement=?? referee=- referee_best=b3b7 best_score=222 …
+//   referee_plies=33 agree=26 apart=4
 // "apart" counts plies whose symbols are two levels or more apart (none, ?!, ?, ??).
 
 #include "BenchArguments.h"
@@ -41,7 +42,8 @@ public:
     static std::unique_ptr<RefereeEngine> start(const std::string& path) {
         auto referee = std::unique_ptr<RefereeEngine>(new RefereeEngine);
         auto launched = sendrovi::EngineProcess::launch(
-            path, [channel = &referee->channel_](std::string_view chunk) { channel->receive(chunk); });
+            path,
+            [channel = &referee->channel_](std::string_view chunk) { channel->receive(chunk); });
         if (!launched) {
             std::fprintf(stderr, "%s kann nicht gestartet werden: %s\n", path.c_str(),
                          launched.error().errorDescription().c_str());

@@ -291,6 +291,62 @@ TEST(GameAnalyzer, APlayedMoveIsWeighedInThePositionBeforeIt) {
     }
 }
 
+// Two searches of one position differ by a few centipawns, and the last iteration may find a
+// new best move whose refutation lies beyond it: a loss counts only as far as it holds at both
+// of the last two depths the two searches completed.
+TEST(GameAnalyzer, ALossMustHoldAtTheLastTwoDepths) {
+    struct Case {
+        const char* name;
+        std::vector<int> best;   // White to move, White's view
+        std::vector<int> played; // the played move on its own, White's view
+        int loss;
+        std::optional<MoveJudgement> judgement;
+    };
+    const Case cases[] = {
+        // The scores of 11… Nbd7 in the Opera game, from the mover's view: the engine
+        // preferred the played move up to depth 12, and Kd8 only at depth 13.
+        {"a best move found by the last depth alone",
+         {-193, -169, -171, -158, -347},
+         {-168, -174, -167, -174, -820},
+         16,
+         std::nullopt},
+        {"a loss at both depths: the smaller decides",
+         {30, 30, 30, 30},
+         {30, 30, -200, -300},
+         230,
+         MoveJudgement::blunder},
+        {"a mistake at one depth and a blunder at the other",
+         {30, 30, 30},
+         {30, -300, -120},
+         150,
+         MoveJudgement::mistake},
+        {"one depth alone", {50}, {-250}, 300, MoveJudgement::blunder},
+    };
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameAnalyzer analyzer;
+        const auto report = analyzer.analyze(
+            start, moves, "Test",
+            [&](const Position& position) {
+                GameAnalyzer::Verdict verdict;
+                if (position.sideToMove == Color::white) {
+                    verdict.scoresByDepth = c.best;
+                    verdict.bestMove = Move::fromUCI("a2a3", position);
+                } else {
+                    verdict.scoresByDepth.assign(3, 0);
+                }
+                verdict.score = verdict.scoresByDepth.back();
+                return verdict;
+            },
+            nullptr, {}, [&](const Position&, const Move&, int) { return c.played; });
+        ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(report->assessments[0].centipawnLoss, c.loss);
+        EXPECT_EQ(report->assessments[0].judgement, c.judgement);
+    }
+}
+
 // A mate counts as ±1 whatever its length: a move that keeps a forced mate loses nothing, also
 // when the played move's own search (to the depth that proved the shorter mate) misses the
 // longer one that the search of the position after it has seen.
@@ -304,11 +360,19 @@ TEST(GameAnalyzer, AMoveThatKeepsAForcedMateLosesNothing) {
         std::optional<MoveJudgement> judgement;
     };
     const Case cases[] = {
-        {"mate in 4 kept as mate in 5", {300, 29993}, {-150, -263}, 29991, 0, std::nullopt},
-        {"the played search sees the longer mate", {300, 29993}, {-150, 29991}, 900, 0,
+        {"mate in 4 kept as mate in 5", {300, 29993}, {-263, -263}, 29991, 0, std::nullopt},
+        {"the played search sees the longer mate",
+         {300, 29993},
+         {-150, 29991},
+         900,
+         0,
          std::nullopt},
-        {"the mate given up", {300, 29993}, {-150, -263}, 900, 1263, MoveJudgement::blunder},
-        {"a mate for the other side after it", {300, 29993}, {-150, -263}, -29990, 1263,
+        {"the mate given up", {300, 29993}, {-263, -263}, 900, 1263, MoveJudgement::blunder},
+        {"a mate for the other side after it",
+         {300, 29993},
+         {-263, -263},
+         -29990,
+         1263,
          MoveJudgement::blunder},
     };
     const Position start;
@@ -341,7 +405,8 @@ TEST(GameAnalyzer, BuiltInAnalysisKeepsTheMatesOfLaskerThomas) {
     const PGNGame game = gameFromFile("lasker-thomas-1912.pgn");
     ASSERT_EQ(game.moves.size(), 35u);
     Position position = game.initialPosition;
-    for (std::size_t i = 0; i < 26; ++i) position.makeMove(game.moves[i]);
+    for (std::size_t i = 0; i < 26; ++i)
+        position.makeMove(game.moves[i]);
     const std::vector<Move> finish(game.moves.begin() + 26, game.moves.end());
     GameAnalyzer analyzer;
     analyzer.secondsPerPosition = 0.05;
@@ -355,6 +420,28 @@ TEST(GameAnalyzer, BuiltInAnalysisKeepsTheMatesOfLaskerThomas) {
         EXPECT_EQ(a.judgement, std::nullopt);
         if (a.mover == Color::white) EXPECT_EQ(a.centipawnLoss, 0);
     }
+}
+
+// The Opera game (Morphy, Paris 1858) from 8. Nc3 to 11… Nbd7 at the application's budget
+// (0.5 s, depth 20). Every position is searched by a fresh engine, so these plies get the
+// verdicts of the whole game. Stronger engines see 8. Nc3 (+2.05 against Qxb7 +2.27) as next
+// to no loss and play 11… Nbd7 themselves.
+TEST(GameAnalyzer, OperaGameNc3IsNoBlunderAndNbd7IsNotJudged) {
+    const PGNGame game = gameFromFile("opera-1858.pgn");
+    ASSERT_EQ(game.moves.size(), 33u);
+    Position position = game.initialPosition;
+    for (std::size_t i = 0; i < 14; ++i)
+        position.makeMove(game.moves[i]);
+    const std::vector<Move> middle(game.moves.begin() + 14, game.moves.begin() + 22);
+    GameAnalyzer analyzer;
+    analyzer.secondsPerPosition = 0.5;
+    analyzer.maxDepth = 20;
+    const auto report = analyzer.analyze(position, middle, nullptr);
+    ASSERT_TRUE(report.has_value());
+    const auto found = judgementsOf(*report, {"8.Nc3", "11\u2026Nbd7"});
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(found.at("8.Nc3"), MoveJudgement::blunder);
+    EXPECT_EQ(found.at("11\u2026Nbd7"), std::nullopt);
 }
 
 // The played move is searched only where the engine chose another move and told its depths;
@@ -434,8 +521,8 @@ TEST(GameAnalyzer, TerminalStartPositionsAndEmptyGames) {
         ScriptedEvaluator evaluator{{17}, {}};
         int progressCalls = 0;
         GameAnalyzer analyzer;
-        const auto report = analyzer.analyze(positionFromFEN(c.fen), {}, "Test", evaluator.function(),
-                                             [&](int done, int total) {
+        const auto report = analyzer.analyze(positionFromFEN(c.fen), {}, "Test",
+                                             evaluator.function(), [&](int done, int total) {
                                                  ++progressCalls;
                                                  EXPECT_EQ(done, 1);
                                                  EXPECT_EQ(total, 1);
