@@ -418,7 +418,9 @@ TEST(GameAnalyzer, BuiltInAnalysisKeepsTheMatesOfLaskerThomas) {
     for (const MoveAssessment& a : report->assessments) {
         SCOPED_TRACE(a.moveNumberText + a.san);
         EXPECT_EQ(a.judgement, std::nullopt);
-        if (a.mover == Color::white) EXPECT_EQ(a.centipawnLoss, 0);
+        if (a.mover == Color::white) {
+            EXPECT_EQ(a.centipawnLoss, 0);
+        }
     }
 }
 
