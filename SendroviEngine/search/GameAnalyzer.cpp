@@ -147,15 +147,14 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
                 compared.emplace_back(GameEvaluation{whiteView(best, before)},
                                       GameEvaluation{whiteView(own, before)});
             if (compared.empty()) compared.emplace_back(assessment.before, assessment.after);
-            // A move that keeps a forced mate loses nothing: every mate counts as ±1. The
-            // played move's search ends at the depth that proved the shorter mate and so may
-            // miss a longer one, which the search of the position after the move has seen.
-            const auto mates = [sign](const GameEvaluation& evaluation) {
-                return sign * evaluation.score >= Evaluation::mateThreshold;
-            };
+            // A move after which the mover has a forced mate loses nothing: every mate counts
+            // as ±1. The played move's search ends at the depth that proved a shorter mate, or
+            // before, and so may miss a longer one that the search of the position after the
+            // move has seen.
+            const bool keepsAMate = sign * assessment.after.score >= Evaluation::mateThreshold;
             std::optional<double> drop;
             for (auto [from, to] : compared) {
-                if (mates(from) && mates(assessment.after)) to = assessment.after;
+                if (keepsAMate) to = assessment.after;
                 const double fall = sign * (from.winningChances() - to.winningChances());
                 if (drop && !(fall < *drop)) continue;
                 drop = fall;

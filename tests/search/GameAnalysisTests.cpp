@@ -347,9 +347,9 @@ TEST(GameAnalyzer, ALossMustHoldAtTheLastTwoDepths) {
     }
 }
 
-// A mate counts as ±1 whatever its length: a move that keeps a forced mate loses nothing, also
-// when the played move's own search (to the depth that proved the shorter mate) misses the
-// longer one that the search of the position after it has seen.
+// A mate counts as ±1 whatever its length: a move after which the mover has a forced mate loses
+// nothing, also when the played move's own search (to the depth that proved the shorter mate)
+// misses the longer one that the search of the position after it has seen.
 TEST(GameAnalyzer, AMoveThatKeepsAForcedMateLosesNothing) {
     struct Case {
         const char* name;
@@ -368,6 +368,12 @@ TEST(GameAnalyzer, AMoveThatKeepsAForcedMateLosesNothing) {
          0,
          std::nullopt},
         {"the mate given up", {300, 29993}, {-263, -263}, 900, 1263, MoveJudgement::blunder},
+        {"a mate only the search after the move saw",
+         {300, 300},
+         {-263, -263},
+         29991,
+         0,
+         std::nullopt},
         {"a mate for the other side after it",
          {300, 29993},
          {-263, -263},
