@@ -124,16 +124,21 @@ bool referee(const std::string& path, int depth, const sendrovi::GameAnalysisRep
     std::string played;
     int agree = 0;
     int apart = 0;
+    const auto silent = [&path](const sendrovi::MoveAssessment& assessment) {
+        std::fprintf(stderr, "%s gibt zu %s%s keine Bewertung.\n", path.c_str(),
+                     assessment.moveNumberText.c_str(), assessment.san.c_str());
+        return false;
+    };
     for (const auto& assessment : report.assessments) {
         const std::string move = assessment.move.uci();
-        if (!engine->newPly()) return false;
+        if (!engine->newPly()) return silent(assessment);
         const auto best = engine->search(fen, played, depth);
-        if (!best) return false;
+        if (!best) return silent(assessment);
         std::optional<sendrovi::MoveJudgement> verdict;
         int playedScore = best->score;
         if (best->bestMove != move) {
             const auto own = engine->search(fen, played, depth, move);
-            if (!own) return false;
+            if (!own) return silent(assessment);
             playedScore = own->score;
             // Side to move's view on both sides of the drop, so no sign is needed.
             verdict = sendrovi::moveJudgementForDrop(
