@@ -1,9 +1,17 @@
-// halvmark-bench analyze FILE.pgn [--seconds S] [--depth D]
+// halvmark-bench analyze FILE.pgn [--seconds S] [--depth D] [--referee ENGINE] [--referee-depth N]
 // Analyses the first game of the file with the built-in engine and prints one line per judged
 // move, one summary line per side and the totals:
 //   move=6… san=Nf6 judgement=?? loss=812 best=Nh6 before=0.30 after=#1
 //   side=black inaccuracies=0 mistakes=0 blunders=1 acpl=203
 //   positions=8 seconds=T
+// With a referee (an outside UCI engine, e.g. Stockfish) every ply is judged a second time from
+// the referee's own scores of its best move and of the played move (both at the referee depth,
+// one thread, a fresh hash per ply) on the same winning-chances scale; then a line per ply where
+// the two symbols differ (the referee's best move in UCI text, its two scores for the mover)
+// and the agreement:
+//   referee_move=8. san=Nc3 judgement=?? referee=- referee_best=b3b7 best_score=222 …
+//   referee_plies=33 agree=26 apart=4
+// "apart" counts plies whose symbols are two levels or more apart (none, ?!, ?, ??).
 
 #include "BenchArguments.h"
 #include "BenchCommand.h"
@@ -11,21 +19,156 @@
 
 #include "rules/PGN.h"
 #include "search/GameAnalyzer.h"
+#include "uci/EngineProcess.h"
+#include "uci/UCILine.h"
+#include "uci/UCILineChannel.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace halvmark::bench {
 namespace {
 
-constexpr const char* analyzeUsage = "FILE.pgn [--seconds S] [--depth D]";
+constexpr const char* analyzeUsage =
+    "FILE.pgn [--seconds S] [--depth D] [--referee ENGINE] [--referee-depth N]";
+
+// An outside engine that searches one position, or one move of it, to a fixed depth.
+class RefereeEngine {
+public:
+    static std::unique_ptr<RefereeEngine> start(const std::string& path) {
+        auto referee = std::unique_ptr<RefereeEngine>(new RefereeEngine);
+        auto launched = sendrovi::EngineProcess::launch(
+            path,
+            [channel = &referee->channel_](std::string_view chunk) { channel->receive(chunk); });
+        if (!launched) {
+            std::fprintf(stderr, "%s kann nicht gestartet werden: %s\n", path.c_str(),
+                         launched.error().errorDescription().c_str());
+            return nullptr;
+        }
+        referee->process_ = std::move(*launched);
+        referee->send("uci");
+        if (!referee->channel_.readUntil("uciok", replySeconds)) return nullptr;
+        referee->send("setoption name Threads value 1");
+        return referee;
+    }
+
+    ~RefereeEngine() {
+        if (!process_) return;
+        send("quit");
+        process_->closeInput();
+    }
+
+    struct Answer {
+        int score = 0; // search convention, side to move's view
+        std::string bestMove;
+    };
+
+    // `moves` are played from `fen`; `only` restricts the search to that move ("searchmoves").
+    std::optional<Answer> search(const std::string& fen, const std::string& moves, int depth,
+                                 const std::string& only = {}) {
+        send("position fen " + fen + (moves.empty() ? "" : " moves" + moves));
+        send("go depth " + std::to_string(depth) + (only.empty() ? "" : " searchmoves " + only));
+        const auto done = channel_.readUntil("bestmove", searchSeconds);
+        if (!done) return std::nullopt;
+        std::optional<int> score;
+        for (const std::string& text : done->lines) {
+            // A bound is where an aspiration window failed, not the iteration's score.
+            if (text.find("lowerbound") != std::string::npos ||
+                text.find("upperbound") != std::string::npos)
+                continue;
+            const auto line = sendrovi::UCILine::parse(text);
+            if (line && line->multipv == 1 && line->searchScore()) score = line->searchScore();
+        }
+        if (!score) return std::nullopt;
+        std::string best = done->match.substr(std::min<std::size_t>(done->match.size(), 9));
+        best = best.substr(0, best.find(' '));
+        return Answer{*score, best};
+    }
+
+    // Forgets everything of the ply before, so every ply is judged on its own.
+    bool newPly() {
+        send("ucinewgame");
+        send("isready");
+        return static_cast<bool>(channel_.readUntil("readyok", replySeconds));
+    }
+
+private:
+    static constexpr double replySeconds = 30;
+    static constexpr double searchSeconds = 600;
+
+    RefereeEngine() = default;
+    void send(const std::string& line) { process_->write(line + "\n"); }
+
+    sendrovi::UCILineChannel channel_;
+    std::unique_ptr<sendrovi::EngineProcess> process_; // destroyed before the channel it feeds
+};
+
+// The symbol's level: none 0, ?! 1, ? 2, ?? 3.
+int judgementLevel(std::optional<sendrovi::MoveJudgement> judgement) {
+    return judgement ? static_cast<int>(*judgement) + 1 : 0;
+}
+
+std::string judgementText(std::optional<sendrovi::MoveJudgement> judgement) {
+    return judgement ? std::string(sendrovi::rawValue(*judgement)) : "-";
+}
+
+// Judges every ply with the referee and prints where it differs and the agreement.
+bool referee(const std::string& path, int depth, const sendrovi::GameAnalysisReport& report) {
+    const auto engine = RefereeEngine::start(path);
+    if (!engine) return false;
+    const std::string fen = report.initialPosition.fen();
+    std::string played;
+    int agree = 0;
+    int apart = 0;
+    const auto silent = [&path](const sendrovi::MoveAssessment& assessment) {
+        std::fprintf(stderr, "%s gibt zu %s%s keine Bewertung.\n", path.c_str(),
+                     assessment.moveNumberText.c_str(), assessment.san.c_str());
+        return false;
+    };
+    for (const auto& assessment : report.assessments) {
+        const std::string move = assessment.move.uci();
+        if (!engine->newPly()) return silent(assessment);
+        const auto best = engine->search(fen, played, depth);
+        if (!best) return silent(assessment);
+        std::optional<sendrovi::MoveJudgement> verdict;
+        int playedScore = best->score;
+        if (best->bestMove != move) {
+            const auto own = engine->search(fen, played, depth, move);
+            if (!own) return silent(assessment);
+            playedScore = own->score;
+            // Side to move's view on both sides of the drop, so no sign is needed.
+            verdict = sendrovi::moveJudgementForDrop(
+                sendrovi::GameEvaluation{best->score}.winningChances() -
+                sendrovi::GameEvaluation{playedScore}.winningChances());
+        }
+        played += " " + move;
+        const int distance =
+            std::abs(judgementLevel(verdict) - judgementLevel(assessment.judgement));
+        if (distance == 0) {
+            ++agree;
+            continue;
+        }
+        if (distance >= 2) ++apart;
+        std::printf("referee_move=%s san=%s judgement=%s referee=%s referee_best=%s "
+                    "best_score=%d played_score=%d\n",
+                    assessment.moveNumberText.c_str(), assessment.san.c_str(),
+                    judgementText(assessment.judgement).c_str(), judgementText(verdict).c_str(),
+                    best->bestMove.c_str(), best->score, playedScore);
+    }
+    std::printf("referee_plies=%zu agree=%d apart=%d\n", report.assessments.size(), agree, apart);
+    return true;
+}
 
 int runAnalyze(const std::vector<std::string>& args) {
     sendrovi::GameAnalyzer analyzer;
     analyzer.secondsPerPosition = 0.5;
     analyzer.maxDepth = 10;
+    std::string refereePath;
+    int refereeDepth = 18;
     bool ok = !args.empty();
     for (std::size_t i = 1; ok && i < args.size(); i += 2) {
         if (i + 1 >= args.size()) {
@@ -38,6 +181,12 @@ int runAnalyze(const std::vector<std::string>& args) {
             const auto value = parseInteger(args[i + 1]);
             ok = value && *value >= 1;
             if (ok) analyzer.maxDepth = *value;
+        } else if (args[i] == "--referee") {
+            refereePath = args[i + 1];
+        } else if (args[i] == "--referee-depth") {
+            const auto value = parseInteger(args[i + 1]);
+            ok = value && *value >= 1;
+            if (ok) refereeDepth = *value;
         } else {
             ok = false;
         }
@@ -76,6 +225,7 @@ int runAnalyze(const std::vector<std::string>& args) {
                     summary.mistakes, summary.blunders, summary.averageCentipawnLoss);
     }
     std::printf("positions=%zu seconds=%.3f\n", report->evaluations.size(), seconds);
+    if (!refereePath.empty() && !referee(refereePath, refereeDepth, *report)) return 1;
     return 0;
 }
 

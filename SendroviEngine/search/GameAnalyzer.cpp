@@ -33,14 +33,17 @@ Horizon horizonOf(std::vector<int> scores) {
     return Horizon{std::move(scores), mate};
 }
 
-// The best score of a position and the played move's score in it at one depth: the deepest
-// both searches completed. None when either search gave no depths.
-std::optional<std::pair<int, int>> atOneDepth(const Horizon& best, const Horizon& played) {
-    if (best.scores.empty() || played.scores.empty()) return std::nullopt;
+// The best score of a position and the played move's score in it at the deepest depth both
+// searches completed, then at the depth before it (when both have one). Nothing when either
+// search gave no depths.
+std::vector<std::pair<int, int>> atLastTwoDepths(const Horizon& best, const Horizon& played) {
+    if (best.scores.empty() || played.scores.empty()) return {};
     constexpr int open = std::numeric_limits<int>::max();
     const int depth =
         std::min(best.settled ? open : best.size(), played.settled ? open : played.size());
-    return std::pair{best.at(depth), played.at(depth)};
+    std::vector<std::pair<int, int>> scores{{best.at(depth), played.at(depth)}};
+    if (depth > 1 && depth != open) scores.emplace_back(best.at(depth - 1), played.at(depth - 1));
+    return scores;
 }
 
 int whiteView(int score, const Position& position) {
@@ -135,18 +138,30 @@ GameAnalyzer::analyze(const Position& initialPosition, const std::vector<Move>& 
         assessment.bestMove = bestMoves[i];
         if (!(bestMoves[i] && *bestMoves[i] == move)) {
             // Shown are the evaluations of both positions; the loss is the played move's
-            // against the best in the mover's own position, where that was searched.
-            GameEvaluation from = assessment.before;
-            GameEvaluation to = assessment.after;
-            if (const auto scores = atOneDepth(searched[i], played[i])) {
-                from = GameEvaluation{whiteView(scores->first, before)};
-                to = GameEvaluation{whiteView(scores->second, before)};
-            }
+            // against the best in the mover's own position, where that was searched. A loss
+            // must hold at the last two depths both searches completed: a best move found only
+            // by the last iteration, or the swing of one ply, decides no verdict alone.
             const int sign = before.sideToMove == Color::white ? 1 : -1;
-            assessment.centipawnLoss =
-                std::max(0, sign * (from.clampedCentipawns() - to.clampedCentipawns()));
-            const double drop = sign * (from.winningChances() - to.winningChances());
-            assessment.judgement = moveJudgementForDrop(drop);
+            std::vector<std::pair<GameEvaluation, GameEvaluation>> compared;
+            for (const auto& [best, own] : atLastTwoDepths(searched[i], played[i]))
+                compared.emplace_back(GameEvaluation{whiteView(best, before)},
+                                      GameEvaluation{whiteView(own, before)});
+            if (compared.empty()) compared.emplace_back(assessment.before, assessment.after);
+            // A move after which the mover has a forced mate loses nothing: every mate counts
+            // as ±1. The played move's search ends at the depth that proved a shorter mate, or
+            // before, and so may miss a longer one that the search of the position after the
+            // move has seen.
+            const bool keepsAMate = sign * assessment.after.score >= Evaluation::mateThreshold;
+            std::optional<double> drop;
+            for (auto [from, to] : compared) {
+                if (keepsAMate) to = assessment.after;
+                const double fall = sign * (from.winningChances() - to.winningChances());
+                if (drop && !(fall < *drop)) continue;
+                drop = fall;
+                assessment.centipawnLoss =
+                    std::max(0, sign * (from.clampedCentipawns() - to.clampedCentipawns()));
+            }
+            assessment.judgement = moveJudgementForDrop(*drop);
             if (bestMoves[i]) assessment.bestSAN = notation.moveToSAN(*bestMoves[i], before);
         }
         report.assessments.push_back(std::move(assessment));

@@ -22,8 +22,10 @@ namespace sendrovi {
 // engine did not choose is weighed inside the position before it: the played move is searched
 // there on its own, to the depth the position's search completed, and its score is set against
 // the best one of that depth. Two searches of two positions compared as they ended judged how
-// far each got; two scores of one position at one depth judge the move. Without depths or a
-// scorer (an outside engine) the evaluations before and after the move are compared.
+// far each got; two scores of one position at one depth judge the move. The loss must hold at
+// the last two depths both searches completed, and a move after which the mover has a forced
+// mate loses nothing. Without depths or a scorer (an outside engine) the evaluations before
+// and after the move are compared.
 struct GameAnalyzer {
     // What an evaluator says of one position, from the side to move's point of view.
     struct Verdict {

@@ -133,4 +133,35 @@ TEST(BenchSolving, EveryBuiltInMatePresetIsProven) {
     EXPECT_NE(run.output.find("total_seconds="), std::string::npos) << run.output;
 }
 
+// With a referee every ply is judged twice: the plies listed as differing and the agreeing ones
+// add up to the game, and a referee that cannot start ends the command with a message.
+TEST(BenchSolving, AnalyzeWithARefereeCountsTheAgreement) {
+    const std::string game = std::string(HALVMARK_TEST_DATA_DIR) + "/pgn/drei-partien.pgn";
+    const std::string referee = std::string(HALVMARK_BINARY_DIR) + "/halvmark-uci/halvmark-uci";
+    ASSERT_TRUE(fs::exists(referee)) << referee;
+    const BenchRun run = runBench("analyze '" + game + "' --seconds 0.01 --depth 3 --referee '" +
+                                  referee + "' --referee-depth 3");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int agree = -1;
+    int apart = -1;
+    const auto summary = run.output.find("referee_plies=7 ");
+    ASSERT_NE(summary, std::string::npos) << run.output;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + summary, "referee_plies=7 agree=%d apart=%d", &agree,
+                          &apart),
+              2)
+        << run.output;
+    int differing = 0;
+    for (auto at = run.output.find("referee_move="); at != std::string::npos;
+         at = run.output.find("referee_move=", at + 1))
+        ++differing;
+    EXPECT_EQ(agree + differing, 7) << run.output;
+    EXPECT_LE(apart, differing);
+
+    const BenchRun missing =
+        runBench("analyze '" + game + "' --seconds 0.01 --depth 3 --referee /nicht/da/stockfish");
+    EXPECT_EQ(missing.exitCode, 1) << missing.output;
+    EXPECT_NE(missing.output.find("kann nicht gestartet werden"), std::string::npos)
+        << missing.output;
+}
+
 } // namespace

@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/PGN.h"
+
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <stop_token>
 
@@ -29,6 +35,27 @@ std::vector<Move> movesFrom(const Position& start, const std::vector<std::string
         position.makeMove(*move);
     }
     return moves;
+}
+
+// The first game of a PGN file under tests/data/pgn.
+PGNGame gameFromFile(const std::string& name) {
+    std::ifstream file(std::string(HALVMARK_TEST_DATA_DIR) + "/pgn/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto game = PGN::parseResult(text.str());
+    if (!game) ADD_FAILURE() << name << ": " << game.error().errorDescription();
+    return game ? std::move(game).value() : PGNGame{};
+}
+
+// The judgements of the plies whose SAN is listed, by SAN.
+std::map<std::string, std::optional<MoveJudgement>>
+judgementsOf(const GameAnalysisReport& report, const std::vector<std::string>& sans) {
+    std::map<std::string, std::optional<MoveJudgement>> found;
+    for (const MoveAssessment& a : report.assessments) {
+        if (std::find(sans.begin(), sans.end(), a.moveNumberText + a.san) != sans.end())
+            found[a.moveNumberText + a.san] = a.judgement;
+    }
+    return found;
 }
 
 TEST(GameEvaluation, TextClampAndWinningChances) {
@@ -264,6 +291,167 @@ TEST(GameAnalyzer, APlayedMoveIsWeighedInThePositionBeforeIt) {
     }
 }
 
+// Two searches of one position differ by a few centipawns, and the last iteration may find a
+// new best move whose refutation lies beyond it: a loss counts only as far as it holds at both
+// of the last two depths the two searches completed.
+TEST(GameAnalyzer, ALossMustHoldAtTheLastTwoDepths) {
+    struct Case {
+        const char* name;
+        std::vector<int> best;   // White to move, White's view
+        std::vector<int> played; // the played move on its own, White's view
+        int loss;
+        std::optional<MoveJudgement> judgement;
+    };
+    const Case cases[] = {
+        // The scores of 11… Nbd7 in the Opera game, from the mover's view: the engine
+        // preferred the played move up to depth 12, and Kd8 only at depth 13.
+        {"a best move found by the last depth alone",
+         {-193, -169, -171, -158, -347},
+         {-168, -174, -167, -174, -820},
+         16,
+         std::nullopt},
+        {"a loss at both depths: the smaller decides",
+         {30, 30, 30, 30},
+         {30, 30, -200, -300},
+         230,
+         MoveJudgement::blunder},
+        {"a mistake at one depth and a blunder at the other",
+         {30, 30, 30},
+         {30, -300, -120},
+         150,
+         MoveJudgement::mistake},
+        {"one depth alone", {50}, {-250}, 300, MoveJudgement::blunder},
+    };
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameAnalyzer analyzer;
+        const auto report = analyzer.analyze(
+            start, moves, "Test",
+            [&](const Position& position) {
+                GameAnalyzer::Verdict verdict;
+                if (position.sideToMove == Color::white) {
+                    verdict.scoresByDepth = c.best;
+                    verdict.bestMove = Move::fromUCI("a2a3", position);
+                } else {
+                    verdict.scoresByDepth.assign(3, 0);
+                }
+                verdict.score = verdict.scoresByDepth.back();
+                return verdict;
+            },
+            nullptr, {}, [&](const Position&, const Move&, int) { return c.played; });
+        ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(report->assessments[0].centipawnLoss, c.loss);
+        EXPECT_EQ(report->assessments[0].judgement, c.judgement);
+    }
+}
+
+// A mate counts as ±1 whatever its length: a move after which the mover has a forced mate loses
+// nothing, also when the played move's own search (to the depth that proved the shorter mate)
+// misses the longer one that the search of the position after it has seen.
+TEST(GameAnalyzer, AMoveThatKeepsAForcedMateLosesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<int> best;   // White to move, White's view
+        std::vector<int> played; // the played move on its own, White's view
+        int after;               // the position after the move, White's view
+        int loss;
+        std::optional<MoveJudgement> judgement;
+    };
+    const Case cases[] = {
+        {"mate in 4 kept as mate in 5", {300, 29993}, {-263, -263}, 29991, 0, std::nullopt},
+        {"the played search sees the longer mate",
+         {300, 29993},
+         {-150, 29991},
+         900,
+         0,
+         std::nullopt},
+        {"the mate given up", {300, 29993}, {-263, -263}, 900, 1263, MoveJudgement::blunder},
+        {"a mate only the search after the move saw",
+         {300, 300},
+         {-263, -263},
+         29991,
+         0,
+         std::nullopt},
+        {"a mate for the other side after it",
+         {300, 29993},
+         {-263, -263},
+         -29990,
+         1263,
+         MoveJudgement::blunder},
+    };
+    const Position start;
+    const auto moves = movesFrom(start, {"e2e4"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameAnalyzer analyzer;
+        const auto report = analyzer.analyze(
+            start, moves, "Test",
+            [&](const Position& position) {
+                GameAnalyzer::Verdict verdict;
+                const bool white = position.sideToMove == Color::white;
+                verdict.scoresByDepth = white ? c.best : std::vector<int>(3, -c.after);
+                if (white) verdict.bestMove = Move::fromUCI("a2a3", position);
+                verdict.score = verdict.scoresByDepth.back();
+                return verdict;
+            },
+            nullptr, {}, [&](const Position&, const Move&, int) { return c.played; });
+        ASSERT_TRUE(report.has_value());
+        const MoveAssessment& a = report->assessments[0];
+        EXPECT_EQ(a.centipawnLoss, c.loss);
+        EXPECT_EQ(a.judgement, c.judgement);
+        EXPECT_EQ(a.after, GameEvaluation{c.after});
+    }
+}
+
+// Lasker vs Thomas, London 1912, from 14. h4+ (mate in 5; 14. f4+ mates in 4) to the end:
+// 16. Be2+ mates in 3 where 16. O-O-O+ mates in 2. White keeps the mate with every move.
+TEST(GameAnalyzer, BuiltInAnalysisKeepsTheMatesOfLaskerThomas) {
+    const PGNGame game = gameFromFile("lasker-thomas-1912.pgn");
+    ASSERT_EQ(game.moves.size(), 35u);
+    Position position = game.initialPosition;
+    for (std::size_t i = 0; i < 26; ++i)
+        position.makeMove(game.moves[i]);
+    const std::vector<Move> finish(game.moves.begin() + 26, game.moves.end());
+    GameAnalyzer analyzer;
+    analyzer.secondsPerPosition = 0.05;
+    analyzer.maxDepth = 20;
+    const auto report = analyzer.analyze(position, finish, nullptr);
+    ASSERT_TRUE(report.has_value());
+    ASSERT_EQ(report->assessments.front().san, "h4+");
+    EXPECT_TRUE(report->assessments.front().before.isMate());
+    for (const MoveAssessment& a : report->assessments) {
+        SCOPED_TRACE(a.moveNumberText + a.san);
+        EXPECT_EQ(a.judgement, std::nullopt);
+        if (a.mover == Color::white) {
+            EXPECT_EQ(a.centipawnLoss, 0);
+        }
+    }
+}
+
+// The Opera game (Morphy, Paris 1858) from 8. Nc3 to 11… Nbd7 at the application's budget
+// (0.5 s, depth 20). Every position is searched by a fresh engine, so these plies get the
+// verdicts of the whole game. Stronger engines see 8. Nc3 (+2.05 against Qxb7 +2.27) as next
+// to no loss and play 11… Nbd7 themselves.
+TEST(GameAnalyzer, OperaGameNc3IsNoBlunderAndNbd7IsNotJudged) {
+    const PGNGame game = gameFromFile("opera-1858.pgn");
+    ASSERT_EQ(game.moves.size(), 33u);
+    Position position = game.initialPosition;
+    for (std::size_t i = 0; i < 14; ++i)
+        position.makeMove(game.moves[i]);
+    const std::vector<Move> middle(game.moves.begin() + 14, game.moves.begin() + 22);
+    GameAnalyzer analyzer;
+    analyzer.secondsPerPosition = 0.5;
+    analyzer.maxDepth = 20;
+    const auto report = analyzer.analyze(position, middle, nullptr);
+    ASSERT_TRUE(report.has_value());
+    const auto found = judgementsOf(*report, {"8.Nc3", "11\u2026Nbd7"});
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(found.at("8.Nc3"), MoveJudgement::blunder);
+    EXPECT_EQ(found.at("11\u2026Nbd7"), std::nullopt);
+}
+
 // The played move is searched only where the engine chose another move and told its depths;
 // without depths (an outside engine) the evaluations before and after the move decide.
 TEST(GameAnalyzer, APlayedMoveIsSearchedOnlyWhereTheEngineChoseAnother) {
@@ -341,8 +529,8 @@ TEST(GameAnalyzer, TerminalStartPositionsAndEmptyGames) {
         ScriptedEvaluator evaluator{{17}, {}};
         int progressCalls = 0;
         GameAnalyzer analyzer;
-        const auto report = analyzer.analyze(positionFromFEN(c.fen), {}, "Test", evaluator.function(),
-                                             [&](int done, int total) {
+        const auto report = analyzer.analyze(positionFromFEN(c.fen), {}, "Test",
+                                             evaluator.function(), [&](int done, int total) {
                                                  ++progressCalls;
                                                  EXPECT_EQ(done, 1);
                                                  EXPECT_EQ(total, 1);

@@ -4,6 +4,8 @@ halvmark_add_test(problems_tests
         ${CMAKE_CURRENT_LIST_DIR}/MateProverTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GameAnalysisTests.cpp
     LIBS SendroviEngine
+    LONG
+        "^GameAnalyzer[.]OperaGameNc3IsNoBlunderAndNbd7IsNotJudged$"
     LABELS engine)
 
 # The threaded parts: the tuner's parallel error sums, also run under ThreadSanitizer.
