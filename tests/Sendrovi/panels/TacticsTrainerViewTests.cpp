@@ -149,6 +149,7 @@ TEST_F(TrainerView, SaveToggleFlipsTwiceAndStaysWhenTheStoreCannotBeWritten) {
     find("saveToggle")->click();
     EXPECT_EQ(find("saveToggle")->text(), QStringLiteral("Merken"));
     EXPECT_EQ(find("savedPuzzles")->text(), QStringLiteral("Gemerkte (0)"));
+    EXPECT_TRUE(viewModel->onlineErrorMessage()) << "the failed save is told";
     ASSERT_TRUE(blocker.remove());
 }
 
