@@ -11,6 +11,16 @@ packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libfa
           speech-dispatcher-espeak-ng qt6-svg-dev libssl-dev
           libarchive-dev fonts-dejavu-core fonts-noto-color-emoji qt6-l10n-tools
           qt6-translations-l10n xvfb xauth
-          stockfish tzdata)
+          stockfish tzdata locales)
 
-exec "$(dirname "$0")/install-missing.sh" "${packages[@]}"
+"$(dirname "$0")/install-missing.sh" "${packages[@]}"
+
+# A test of number output switches to German, whose decimal separator is a comma; Debian makes
+# only the locales named in /etc/locale.gen.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
+        echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen
+fi

@@ -123,10 +123,7 @@ int main(int argc, char** argv) {
     exportSink->setDialogParent(&window);
     QObject::connect(&instance, &shell::SingleInstance::activationRequested, &window,
                      [&window] { shell::bringForward(window); });
-    // Logging out, Strg+Q and closing the window all end here; the game's running clock is
-    // saved on the way out.
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, &viewModel,
-                     &app::SolverViewModel::saveRunningGame);
+    app::saveRunningGameOnQuit(application, viewModel);
 
     window.show();
     return QApplication::exec();

@@ -59,6 +59,8 @@
 #include <QUuid>
 #include <QVariant>
 
+class QCoreApplication;
+
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -1114,5 +1116,9 @@ private:
     };
     mutable std::optional<VerdictCacheEntry> verdictCache_;
 };
+
+// Logging out, Strg+Q, closing the window and SIGTERM all end where the application quits:
+// there the game's running clock is saved (saveRunningGame).
+void saveRunningGameOnQuit(QCoreApplication& application, SolverViewModel& viewModel);
 
 } // namespace sendrovi::app

@@ -8,6 +8,8 @@
 #include "viewmodel/GameRules.h"
 #include "viewmodel/OutsideEngine.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace sendrovi::app {
@@ -605,6 +607,11 @@ void SolverViewModel::saveRunningGame() {
     if (!clock_ || !clock_->runningSide || gameResult_ != GameResult::inProgress()) return;
     checkClock(); // a flag that fell since the last tick ends the game, which saves it
     if (gameResult_ == GameResult::inProgress()) savePlaySession();
+}
+
+void saveRunningGameOnQuit(QCoreApplication& application, SolverViewModel& viewModel) {
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &viewModel,
+                     &SolverViewModel::saveRunningGame);
 }
 
 bool SolverViewModel::hasSavedGameSession() const {

@@ -1,6 +1,7 @@
 #include "rules/GameResult.h"
 
 #include <array>
+#include <ostream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -162,6 +163,12 @@ void from_json(const nlohmann::json& j, GameResult& result) {
         result = GameResult::drawAgreed();
         return;
     }
+}
+
+void PrintTo(const GameResult& result, std::ostream* out) {
+    *out << GameResult::caseName(result.kind());
+    if (const auto winner = result.winner())
+        *out << (*winner == Color::white ? "(white)" : "(black)");
 }
 
 } // namespace sendrovi

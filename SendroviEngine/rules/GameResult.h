@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -100,6 +101,10 @@ private:
 // out-of-range error for a missing winner, and an error for a winner other than 0 or 1.
 void to_json(nlohmann::json& j, const GameResult& result);
 void from_json(const nlohmann::json& j, GameResult& result);
+
+// How test failure messages show a result (GoogleTest finds it by name): "checkmate(white)",
+// "stalemate".
+void PrintTo(const GameResult& result, std::ostream* out);
 
 } // namespace sendrovi
 

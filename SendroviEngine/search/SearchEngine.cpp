@@ -85,6 +85,7 @@ void SearchEngine::bindHelper(SearchEngine& main, int skew, RootShare rootShare)
     depthSkew_ = skew;
     rootShare_ = rootShare;
     nodeSink_ = main.helperNodeTotal_;
+    mainNodeSource_ = main.mainNodeTotal_;
 }
 
 void SearchEngine::renewCaches() {
@@ -139,7 +140,10 @@ void SearchEngine::beginSearch(std::optional<std::uint64_t> softNodeLimit,
 }
 
 void SearchEngine::passOnNodes() {
-    if (!nodeSink_) return;
+    if (!nodeSink_) {
+        mainNodeTotal_->store(nodes_, std::memory_order_relaxed);
+        return;
+    }
     nodeSink_->fetch_add(nodes_ - passedOnNodes_, std::memory_order_relaxed);
     passedOnNodes_ = nodes_;
 }
@@ -216,12 +220,13 @@ SearchResult SearchEngine::solve(const Position& rootPosition, const SearchLimit
     if (isHelper_) renewCaches();
     helperNodes_ = 0;
     helperNodeTotal_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    if (!isHelper_) mainNodeTotal_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     beginSearch(softNodeLimit, timeLimit);
     if (nodeLimit) {
         // Poll about a thousand times within the limit (every node for the smallest), so that
         // it is overshot by little; helpers pass their nodes on as often.
         pollMask_ = std::bit_floor(std::clamp<std::uint64_t>(*nodeLimit / 1024, 1, pollInterval)) - 1;
-        if (!isHelper_) totalNodeLimit_ = *nodeLimit;
+        totalNodeLimit_ = *nodeLimit;
     }
     if (!isHelper_) tt_->clear();
     const double start = monotonicSeconds();

@@ -211,8 +211,12 @@ private:
     std::optional<SearchResult> syzygyRootResult(const Position& position, double startTime);
     std::vector<Move> syzygyExclusions(const Position& position,
                                        const std::vector<Move>& excluded) const;
-    // Nodes of this search so far, those the helpers have passed on included.
+    // Nodes of this search so far over every thread, as far as they have been passed on. A
+    // helper sees the main search's nodes as of its last poll.
     std::uint64_t totalNodes() const {
+        if (mainNodeSource_)
+            return nodeSink_->load(std::memory_order_relaxed) +
+                   mainNodeSource_->load(std::memory_order_relaxed);
         return nodes_ + helperNodeTotal_->load(std::memory_order_relaxed);
     }
     void passOnNodes();
@@ -230,7 +234,8 @@ private:
     SearchCancellation cancellation_;
     double searchEndTime_ = 0;
     std::uint64_t hardNodeLimit_ = std::numeric_limits<std::uint64_t>::max();
-    // Over every thread (totalNodes()); checked by the main search only.
+    // Over every thread (totalNodes()); a helper checks it too, so that the limit holds while
+    // the main search waits for a core.
     std::uint64_t totalNodeLimit_ = std::numeric_limits<std::uint64_t>::max();
     // Polls come every pollMask_ + 1 nodes: fewer nodes than pollInterval under a small node
     // limit, so that the limit holds closely.
@@ -250,6 +255,11 @@ private:
         std::make_shared<std::atomic<std::uint64_t>>(0);
     std::shared_ptr<std::atomic<std::uint64_t>> nodeSink_;
     std::uint64_t passedOnNodes_ = 0;
+    // Main search: its own nodes as of its last poll, for the helpers. Helper: the main
+    // search's count.
+    std::shared_ptr<std::atomic<std::uint64_t>> mainNodeTotal_ =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::shared_ptr<std::atomic<std::uint64_t>> mainNodeSource_;
     // Helper: the pawn table holds scores of other weights.
     bool pawnTableStale_ = false;
     // Where the helper searches (threads - 1 of them, with selective search only) come from;

@@ -28,7 +28,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
     LONG
         "^Trainer[.]EveryFirstMoveOfTheBuiltInMatesGetsTheProversVerdict$"
         "^TrainerVerdicts[.](AMoveAsGoodAsTheLinesIsAnAlternative|TableMatesAreJudgedByTheTablesDistance)$"
-        "^Analysis[.](ProgressOfASupersededAnalysisIsDropped|TheBuiltInAnalysisIsTheSameOnEveryRun|TheBuiltInEngineAnalysesAnImportedGame)$"
+        "^Analysis[.](ProgressOfASupersededAnalysisIsDropped|TheBuiltInAnalysisIsTheSameOnEveryRun)$"
     LABELS app headless)
 set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)
 # Editor, PGN and export commands of the workspace.

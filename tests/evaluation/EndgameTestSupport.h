@@ -3,6 +3,7 @@
 // Helpers shared by the endgame-table and Syzygy tests.
 
 #include "PositionFromFEN.h"
+#include "TableWaiting.h"
 #include "evaluation/EndgameTablebase.h"
 #include "rules/Position.h"
 
@@ -74,18 +75,6 @@ inline Position colourMirrored(const Position& position) {
     }
     mirror.setSideToMove(opposite(position.sideToMove));
     return mirror;
-}
-
-// Starts the build (once per process) and waits until the table is stored.
-template <typename Material> void waitForTable(Material material) {
-    auto& tablebase = EndgameTablebase::shared();
-    tablebase.prepare();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-    while (!tablebase.isReady(material)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("table build hangs");
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
 }
 
 inline void waitForAllTables() {

@@ -56,6 +56,13 @@ TEST(GameResultTest, TextsTokensAndJSONOfEveryCase) {
     }
 }
 
+TEST(GameResultTest, FailureMessagesNameTheCaseAndTheWinner) {
+    EXPECT_EQ(::testing::PrintToString(GameResult::checkmate(Color::white)), "checkmate(white)");
+    EXPECT_EQ(::testing::PrintToString(GameResult::timeForfeit(Color::black)),
+              "timeForfeit(black)");
+    EXPECT_EQ(::testing::PrintToString(GameResult::stalemate()), "stalemate");
+}
+
 TEST(GameResultTest, WinnerIsThePayloadOfDecisiveCasesOnly) {
     EXPECT_EQ(GameResult::timeForfeit(Color::black).winner(), Color::black);
     EXPECT_EQ(GameResult::resigned(Color::white).winner(), Color::white);

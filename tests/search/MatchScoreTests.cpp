@@ -52,7 +52,8 @@ TEST(MatchScoreTest, MarginUsesUnclampedRateForTheInterval) {
 TEST(MatchScoreTest, SummaryKeepsDecimalPointUnderCommaLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale installed";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale (scripts/setup.sh makes it)";
     const std::string summary = MatchScore{10, 5, 3}.summary();
     std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_EQ(summary, "+142.6 ± 157.4 Elo (S 10 · R 5 · N 3)");

@@ -3,6 +3,7 @@
 #include "search/SearchEngine.h"
 
 #include "ProblemTestSupport.h"
+#include "TableWaiting.h"
 
 #include <gtest/gtest.h>
 
@@ -137,12 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
 // for mates longer than the brute-force reference can afford.
 TEST(MateProver, MateLengthsAgreeWithTheEndgameTables) {
     auto& tables = EndgameTablebase::shared();
-    tables.prepare();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!(tables.isReady(TablebaseMaterial::krk) && tables.isReady(TablebaseMaterial::kqk)) &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(tables.isReady(TablebaseMaterial::krk) && tables.isReady(TablebaseMaterial::kqk));
+    testing::waitForTable(TablebaseMaterial::krk);
+    testing::waitForTable(TablebaseMaterial::kqk);
 
     const char* fens[] = {
         "8/8/8/8/8/5K2/2R5/6k1 w - - 0 1", // mate in 3 with many keys

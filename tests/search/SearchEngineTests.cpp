@@ -4,13 +4,14 @@
 #include "evaluation/EndgameTablebase.h"
 #include "evaluation/SyzygyTablebase.h"
 
+#include "HangLimit.h"
 #include "SearchTestSupport.h"
+#include "TableWaiting.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <chrono>
 #include <functional>
 #include <system_error>
@@ -138,10 +139,10 @@ TEST(SearchEngineTest, HardNodeLimitCutsAnIterationAndKeepsThePreviousAnswer) {
     EXPECT_EQ(result.bestMove, reports.front().pv.front());
 }
 
-// Inside a progress callback: waits (at most ten seconds) until the helpers have passed on
-// more than `nodes` nodes, while the main search stands still.
+// Inside a progress callback: waits until the helpers have passed on more than `nodes` nodes,
+// while the main search stands still (false only for a hung test).
 bool waitForHelperNodes(SearchEngine& engine, std::uint64_t nodes) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + testing::hangLimit(std::chrono::seconds(10));
     while (engine.searchedNodes() - engine.nodeCounter() <= nodes) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::yield();
@@ -149,15 +150,22 @@ bool waitForHelperNodes(SearchEngine& engine, std::uint64_t nodes) {
     return true;
 }
 
-// A node limit holds over every thread, also inside an iteration, and is overshot by little.
+// A node limit holds over every thread, also inside an iteration, and is overshot by little:
+// each thread looks at the count about a thousand times within the limit, and a helper stops
+// on its own while the main search waits for a core.
 TEST(SearchEngineTest, NodeLimitEndsTheSearchOnceTheThreadsTogetherReachIt) {
     const Position position = positionFromFEN(middlegameFEN);
     struct Case {
         int threads;
         std::uint64_t limit;
+        std::uint64_t most; // nodes of all threads together
     };
-    for (const Case c : {Case{1, 1}, Case{1, 1000}, Case{1, 5000}, Case{1, 300000}}) {
-        SCOPED_TRACE(::testing::Message() << c.limit << " nodes");
+    const Case cases[] = {
+        {1, 1, 2},           {1, 1000, 1001},     {1, 5000, 5004},       {1, 300000, 300256},
+        {4, 1, 9},           {4, 5000, 5032},     {2, 100000, 100256},   {4, 300000, 302048},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.limit << " nodes, threads " << c.threads);
         auto engine = makeEngine(c.threads);
         SearchLimits limits;
         limits.maxDepth = 64;
@@ -167,17 +175,21 @@ TEST(SearchEngineTest, NodeLimitEndsTheSearchOnceTheThreadsTogetherReachIt) {
             engine->solve(position, limits, [&](const SearchProgress& p) { reports.push_back(p); });
         EXPECT_LT(result.depthReached, 64);
         ASSERT_TRUE(result.bestMove);
-        for (const SearchProgress& report : reports) EXPECT_LT(report.nodes, c.limit);
-        const std::uint64_t interval = std::bit_floor(std::clamp<std::uint64_t>(c.limit / 1024, 1, 2048));
-        EXPECT_LE(result.nodesSearched, c.limit + interval);
+        // One thread finishes an iteration only under the limit; helpers may pass it on while
+        // the main search ends its iteration.
+        for (const SearchProgress& report : reports)
+            EXPECT_LE(report.nodes, c.threads == 1 ? c.limit - 1 : c.most);
+        const std::uint64_t searched = result.nodesSearched + engine->helperNodesSearched();
+        EXPECT_LE(searched, c.most);
         if (result.depthReached > 0) {
-            EXPECT_GE(result.nodesSearched, c.limit);
+            EXPECT_GE(searched, c.limit);
         }
     }
 }
 
 // The helpers' nodes count against the limit: while the main search stands still after its
-// first iteration, the helpers alone use the limit up, and no second iteration begins.
+// first iteration, the helpers use the rest of the limit up (and stop there), and no second
+// iteration begins.
 TEST(SearchEngineTest, NodeLimitCountsTheHelpersNodes) {
     auto engine = makeEngine(4);
     SearchLimits limits;
@@ -186,12 +198,15 @@ TEST(SearchEngineTest, NodeLimitCountsTheHelpersNodes) {
     bool helpersSearched = false;
     const SearchResult result =
         engine->solve(positionFromFEN(middlegameFEN), limits, [&](const SearchProgress& progress) {
-            if (progress.depth == 1) helpersSearched = waitForHelperNodes(*engine, 200000);
+            if (progress.depth == 1)
+                helpersSearched =
+                    waitForHelperNodes(*engine, 200000 - 1 - engine->nodeCounter());
         });
     ASSERT_TRUE(helpersSearched);
     EXPECT_EQ(result.depthReached, 1);
     EXPECT_LT(result.nodesSearched, 2000u);
     EXPECT_GE(result.nodesSearched + engine->helperNodesSearched(), 200000u);
+    EXPECT_LE(result.nodesSearched + engine->helperNodesSearched(), 201024u);
 }
 
 // The nodes a report gives are those of every thread, so that "nodes" and "nps" of the UCI
@@ -508,13 +523,7 @@ TEST(SearchEngineTest, OneThreadSearchIsDeterministic) {
 }
 
 TEST(SearchEngineTest, BuiltInTablesAnswerSmallEndingsWithoutSearch) {
-    auto& tables = EndgameTablebase::shared();
-    tables.prepare();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-    while (!tables.isReady(TablebaseMaterial::kqk) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(tables.isReady(TablebaseMaterial::kqk));
+    testing::waitForTable(TablebaseMaterial::kqk);
 
     auto engine = makeEngine(2);
     int reports = 0;

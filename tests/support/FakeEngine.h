@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HangLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -52,8 +54,8 @@ public:
     }
 
     // Waits until the log holds `line` (scripts write it asynchronously).
-    bool waitForReceived(const std::string& line, std::chrono::milliseconds limit =
-                                                      std::chrono::milliseconds(5000)) const {
+    bool waitForReceived(const std::string& line,
+                         std::chrono::milliseconds limit = hangLimit(std::chrono::seconds(5))) const {
         const auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
             for (const auto& l : received())

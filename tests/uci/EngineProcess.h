@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HangLimit.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -8,13 +10,9 @@
 
 namespace sendrovi::testing {
 
-// How long a reply may take. The program makes its hash table (256 MB) when it starts, which a
-// sanitizer build on a busy machine needs many seconds for.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr std::chrono::milliseconds replyWait = std::chrono::seconds(120);
-#else
-inline constexpr std::chrono::milliseconds replyWait = std::chrono::seconds(20);
-#endif
+// How long a reply may take before the test counts as hung. The program makes its hash table
+// (256 MB) when it starts, which a sanitizer build on a busy machine needs many seconds for.
+inline constexpr std::chrono::milliseconds replyWait = hangLimit(std::chrono::seconds(20));
 
 // A UCI engine started as a child process with pipes on its standard streams.
 class EngineProcess {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HangLimit.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -40,7 +42,7 @@ public:
 
     // True when `prefix` has appeared at least `n` times within the timeout.
     bool waitFor(const std::string& prefix, std::size_t n = 1,
-                 std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+                 std::chrono::milliseconds timeout = hangLimit(std::chrono::seconds(20))) {
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, timeout, [&] {
             std::size_t found = 0;

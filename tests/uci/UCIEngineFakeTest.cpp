@@ -363,7 +363,7 @@ TEST(UCIEngineQueue, QueuedRequestsRunOneAfterAnother) {
     ASSERT_TRUE(fakes.waitForReceived("go movetime 30000"));
     auto second = std::async(std::launch::async, [&] { return engine->newGame(); });
     // Once the second request is held in the queue, it has written nothing yet.
-    const auto until = std::chrono::steady_clock::now() + 10s;
+    const auto until = std::chrono::steady_clock::now() + testing::hangLimit(10s);
     while (engine->waitingRequests() == 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(1ms);
     EXPECT_EQ(engine->waitingRequests(), 1u);

@@ -1,3 +1,4 @@
+#include "HangLimit.h"
 #include "uci/UCIEngine.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,9 @@ std::unique_ptr<UCIEngine> startedEngine(const std::string& path, std::string& n
     if (::access(path.c_str(), X_OK) != 0) return nullptr;
     auto engine = UCIEngine::launch(path);
     if (!engine) return nullptr;
-    // Sanitizer builds of halvmark-uci on a busy machine can be far slower than their clocks.
-    (*engine)->setTiming({30.0, 120.0});
+    // The time-outs only end a hung engine: a sanitizer build of halvmark-uci on a busy machine
+    // needs many seconds to make its hash table and answer "uciok".
+    (*engine)->setTiming({testing::hangLimitSeconds(30.0), testing::hangLimitSeconds(60.0)});
     auto started = (*engine)->start();
     if (!started) return nullptr;
     name = *started;

@@ -1,5 +1,7 @@
 #include "uci/UCILineChannel.h"
 
+#include "HangLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,7 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 
 void waitForReads(const UCILineChannel& channel, std::size_t count) {
-    const auto until = std::chrono::steady_clock::now() + 5s;
+    const auto until = std::chrono::steady_clock::now() + testing::hangLimit(5s);
     while (channel.waitingReads() < count && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(1ms);
     ASSERT_EQ(channel.waitingReads(), count);

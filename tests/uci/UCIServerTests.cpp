@@ -14,6 +14,7 @@
 
 #include "CycleCount.h"
 #include "LineCollector.h"
+#include "TableWaiting.h"
 #include "UCILineFormat.h"
 #include "evaluation/EndgameTablebase.h"
 #include "evaluation/Evaluation.h"
@@ -774,12 +775,7 @@ TEST_F(UCIServerTest, MultiPVLinesComeBestFirstAndBestmoveIsTheFirst) {
 
 // Positions the built-in tables answer get one "info" line with the line played out.
 TEST_F(UCIServerTest, TableAnswersGetAnInfoLine) {
-    auto& tables = EndgameTablebase::shared();
-    tables.prepare();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-    while (!tables.isReady(TablebaseMaterial::kqk) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(tables.isReady(TablebaseMaterial::kqk));
+    testing::waitForTable(TablebaseMaterial::kqk);
 
     send({"position fen 8/8/8/4k3/8/8/8/KQ6 w - - 0 1", "go depth 5"});
     ASSERT_TRUE(collector.waitFor("bestmove"));

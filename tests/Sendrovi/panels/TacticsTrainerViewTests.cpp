@@ -140,18 +140,17 @@ TEST_F(TrainerView, SaveToggleFlipsTwiceAndStaysWhenTheStoreCannotBeWritten) {
     find("saveToggle")->click();
     EXPECT_EQ(find("saveToggle")->text(), QStringLiteral("Merken"));
 
-    QFile::setPermissions(storageFolder(), QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(QDir(storageFolder()).filePath(QStringLiteral("probe")));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.close();
-        probe.remove();
-        QFile::setPermissions(storageFolder(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this user can write into a read-only folder";
-    }
+    // A file where the store's folder belongs: nothing can be written below it, not even by
+    // root.
+    ASSERT_TRUE(QDir(storageFolder()).removeRecursively());
+    QFile blocker(storageFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     find("saveToggle")->click();
     EXPECT_EQ(find("saveToggle")->text(), QStringLiteral("Merken"));
-    QFile::setPermissions(storageFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(find("savedPuzzles")->text(), QStringLiteral("Gemerkte (0)"));
+    EXPECT_TRUE(viewModel->onlineErrorMessage()) << "the failed save is told";
+    ASSERT_TRUE(blocker.remove());
 }
 
 TEST_F(TrainerView, FilterChoicesReachTheNextRequestAndTheLabel) {

@@ -2,12 +2,14 @@
 
 // Waiting in tests on work that ends on the event loop: jobs, network answers, outside engines.
 
+#include "HangLimit.h"
+
 #include <functional>
 
-// The default suits work that normally ends at once; a real search, solve or engine start gets
-// the engine limit, since the tests run on a busy machine.
-constexpr int kWaitMilliseconds = 10000;
-constexpr int kEngineWaitMilliseconds = 20000;
+// The limits only end a hung test. The default suits work that normally ends at once; a real
+// search, solve or engine start gets the engine limit.
+constexpr int kWaitMilliseconds = 10000 * sendrovi::testing::sanitizerSlowdown;
+constexpr int kEngineWaitMilliseconds = 20000 * sendrovi::testing::sanitizerSlowdown;
 
 // Runs the event loop until `done` holds or `milliseconds` pass; gives whether it holds.
 bool waitUntil(const std::function<bool()>& done, int milliseconds = kWaitMilliseconds);

@@ -2,6 +2,9 @@
 
 #include "viewmodel/SavedGameSession.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using namespace sendrovi;
@@ -195,6 +198,24 @@ TEST(Session, QuittingChargesTheRunningClock) {
     EXPECT_TRUE(again.isGamePaused());
     EXPECT_EQ(again.clock()->remaining(Color::white, f.now), 260.0);
     EXPECT_EQ(again.clock()->remaining(Color::black, f.now), 300.0);
+}
+
+// The way the application takes: its quitting saves the clock.
+TEST(Session, TheApplicationQuittingChargesTheRunningClock) {
+    PlayFixture f;
+    auto& vm = f.make();
+    saveRunningGameOnQuit(*QCoreApplication::instance(), vm);
+    vm.setTimeControl(TimeControl{5, 0});
+    vm.setActiveMode(AppMode::play);
+    ASSERT_TRUE(vm.clock());
+    f.advance(10);
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec(); // emits aboutToQuit when its loop ends
+
+    auto& again = f.make();
+    again.setActiveMode(AppMode::play);
+    ASSERT_TRUE(again.clock());
+    EXPECT_EQ(again.clock()->remaining(Color::white, f.now), 290.0);
 }
 
 TEST(Session, QuittingAfterTheFlagFellRecordsTheLoss) {

@@ -5,10 +5,9 @@
 #include "evaluation/EndgameTablebase.h"
 #include "models/PuzzleSheetLayout.h"
 #include "uci/UCILine.h"
+#include "TableWaiting.h"
 #include "TestMoves.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QTimeZone>
 
 namespace sendrovi::app::testing {
@@ -213,11 +212,7 @@ TEST(SolverTexts, GoalLabelsNotesAndDates) {
 TEST(TablebaseVerdict, BuiltInTablesAndSyzygy) {
     ViewModelHarness harness;
     SolverViewModel& model = harness.make();
-    auto& tables = EndgameTablebase::shared();
-    tables.prepare();
-    QDeadlineTimer deadline(120'000);
-    while (!tables.isReady(TablebaseMaterial::kqk) && !deadline.hasExpired())
-        QThread::msleep(20);
+    sendrovi::testing::waitForTable(TablebaseMaterial::kqk);
 
     model.loadFEN(QStringLiteral("8/8/8/4k3/8/8/8/KQ6 w - - 0 1"));
     const auto verdict = model.tablebaseVerdict();

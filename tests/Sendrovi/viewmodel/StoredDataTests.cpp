@@ -147,14 +147,11 @@ TEST(StoredData, TheHeadlineNamesWhatCouldNotBeRead) {
         }
 }
 
+// A FIFO whose name leaves no room for the backup's suffix: not even root can move it aside.
 TEST(StoredData, SettingsThatCannotBeMovedAsideLiveForThisRunOnly) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root moves anything";
     ViewModelHarness harness;
-    const QString folder = harness.folder.filePath(QStringLiteral("config"));
-    const QString path = folder + QStringLiteral("/Sendrovi.conf");
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = harness.folder.filePath(QString(240, QLatin1Char('s')));
     ASSERT_EQ(::mkfifo(qPrintable(path), 0600), 0);
-    ASSERT_EQ(::chmod(qPrintable(folder), 0500), 0);
 
     OpenedSettings opened = openSettingsFile(path);
     ASSERT_TRUE(opened.problem);
@@ -162,7 +159,6 @@ TEST(StoredData, SettingsThatCannotBeMovedAsideLiveForThisRunOnly) {
     opened.settings->setValue("Halvmark_MaxDepth", 12);
     opened.settings->sync();
     EXPECT_EQ(opened.settings->value("Halvmark_MaxDepth").toInt(), 12);
-    ::chmod(qPrintable(folder), 0700);
 }
 
 // "nan" read as a number ran a time-limited search for ever; "inf" clamped to the limit's top;
