@@ -925,6 +925,10 @@ private:
     void judgeTrainerAlternative(const Move& move, Color userColor, const AlternativeCheck& check,
                                  std::size_t pliesLeft);
     void scheduleTrainerReply(const Move& reply, bool alternative, Color userColor);
+    // The board waits for a trainer job only as long as its patience: then the job is given up
+    // with `message` and decides nothing. endTrainerWait() when the job has answered.
+    void awaitTrainerJob(const JobHandle& job, const QString& message);
+    void endTrainerWait();
     // The line of a mate puzzle ran out before the mate: a new one from the board on.
     void extendTrainerLine();
     void startOnlineFetch(int kind, const QString& id);
@@ -1069,6 +1073,7 @@ private:
     QUuid positionGeneration_ = QUuid::createUuid();
     Scheduler::TimerId autoplayTimer_ = 0;
     Scheduler::TimerId clockTimer_ = 0;
+    Scheduler::TimerId trainerWaitTimer_ = 0;
     // Task slots: each holds the running job of its kind.
     JobHandle searchTask_;
     JobHandle externalTask_;

@@ -27,8 +27,9 @@ template <typename Node> void sortLongestFirst(std::vector<Node>& nodes) {
 MateSolveResult SearchEngine::solveMateIn(const Position& position, int n,
                                           std::optional<double> timeLimit,
                                           SearchProgressHandler /*onProgress: never called*/,
-                                          std::stop_token stopToken) {
-    return MateProver(*this).solveMateIn(position, n, timeLimit, std::move(stopToken));
+                                          std::stop_token stopToken,
+                                          std::optional<std::uint64_t> nodeLimit) {
+    return MateProver(*this).solveMateIn(position, n, timeLimit, std::move(stopToken), nodeLimit);
 }
 
 MateProver::MateProver(SearchEngine& engine)
@@ -38,7 +39,8 @@ bool MateProver::shouldStop() {
     if (stop_ != Stop::none) return true;
     if (engine_.isCancelled() || stopToken_.stop_requested())
         stop_ = Stop::cancelled;
-    else if (deadline_ && std::chrono::steady_clock::now() >= *deadline_)
+    else if ((nodeLimit_ && nodes_ >= *nodeLimit_) ||
+             (deadline_ && std::chrono::steady_clock::now() >= *deadline_))
         stop_ = Stop::deadline;
     return stop_ != Stop::none;
 }
@@ -49,7 +51,9 @@ MateSolveResult SearchEngine::proveMateMove(const Position& position, const Move
     return MateProver(*this).proveMove(position, move, n, timeLimit, std::move(stopToken));
 }
 
-void MateProver::begin(std::optional<double> timeLimit, std::stop_token stopToken) {
+void MateProver::begin(std::optional<double> timeLimit, std::stop_token stopToken,
+                       std::optional<std::uint64_t> nodeLimit) {
+    nodeLimit_ = nodeLimit;
     start_ = std::chrono::steady_clock::now();
     deadline_.reset();
     if (timeLimit && *timeLimit > 0)
@@ -131,8 +135,9 @@ MateSolveResult MateProver::proveMove(const Position& position, const Move& move
 
 MateSolveResult MateProver::solveMateIn(const Position& position, int n,
                                         std::optional<double> timeLimit,
-                                        std::stop_token stopToken) {
-    begin(timeLimit, std::move(stopToken));
+                                        std::stop_token stopToken,
+                                        std::optional<std::uint64_t> nodeLimit) {
+    begin(timeLimit, std::move(stopToken), nodeLimit);
     const auto start = start_;
 
     // A cancel that arrived before the proof started is honoured (the flag is latched) and

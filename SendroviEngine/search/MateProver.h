@@ -27,8 +27,11 @@ class MateProver {
 public:
     explicit MateProver(SearchEngine& engine);
 
+    // nodeLimit: proof nodes after which the proof stops as at the time limit, so that what
+    // it decides does not depend on the machine's speed.
     MateSolveResult solveMateIn(const Position& position, int n, std::optional<double> timeLimit,
-                                std::stop_token stopToken = {});
+                                std::stop_token stopToken = {},
+                                std::optional<std::uint64_t> nodeLimit = std::nullopt);
     // Whether one given move of the side to move forces mate within n moves (the move counting
     // as the first): proven with the shortest such length and this move's proof tree, whose
     // first defence is the longest resistance; refuted when it does not; undecided when the
@@ -48,7 +51,8 @@ private:
     };
     enum class Stop { none, deadline, cancelled };
 
-    void begin(std::optional<double> timeLimit, std::stop_token stopToken);
+    void begin(std::optional<double> timeLimit, std::stop_token stopToken,
+               std::optional<std::uint64_t> nodeLimit = std::nullopt);
     void fillProven(MateSolveResult& result, Position& root, const Move& key,
                     const ProofNode& proof, int mateLength);
     bool shouldStop();
@@ -66,6 +70,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     Stop stop_ = Stop::none;
     std::uint64_t nodes_ = 0;
+    std::optional<std::uint64_t> nodeLimit_;
     // Largest ply budget known to fail, per position key (attacker to move).
     std::unordered_map<std::uint64_t, int> failedAttackerBudgets_;
     std::mt19937_64 idGenerator_;

@@ -222,8 +222,9 @@ TEST(TrainerVerdicts, AMoveAsGoodAsTheLinesIsAnAlternative) {
     f.advance(0.4);
     const Position afterReply = vm.displayedPosition();
     const Move lineMove = vm.trainerSolutionPv()[2];
+    const auto legal = MoveGenerator().generateLegalMoves(afterReply);
     int alternatives = 0;
-    for (const Move& move : MoveGenerator().generateLegalMoves(afterReply)) {
+    for (const Move& move : legal) {
         if (move == lineMove) continue;
         SCOPED_TRACE(move.uci());
         f.tap(move.uci().c_str());
@@ -239,7 +240,10 @@ TEST(TrainerVerdicts, AMoveAsGoodAsTheLinesIsAnAlternative) {
         f.advance(0.4);
         ASSERT_EQ(f.fen(), afterReply.fen());
     }
-    EXPECT_GE(alternatives, 20);
+    // The reply the line expects depends on the endgame tables built so far; whichever it is,
+    // every other move is an alternative.
+    EXPECT_EQ(alternatives, static_cast<int>(legal.size()) - 1);
+    EXPECT_GE(alternatives, 10);
 
     // The start position: 1.e4 as well as 1.d4, but not 1.g4.
     const auto& presets = SolverViewModel::samplePresets();
@@ -263,4 +267,48 @@ TEST(TrainerVerdicts, AMoveAsGoodAsTheLinesIsAnAlternative) {
     EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::notReference);
     ASSERT_TRUE(vm.trainerAttempt());
     EXPECT_EQ(vm.trainerAttempt()->mistakes, 1);
+}
+
+// Alternatives are weighed against the line by searches of the same depth and node budget, deep
+// enough for these openings (verdicts checked against Stockfish at depth 22, each move searched
+// on its own): a sacrifice that mates is right however long the mate, a move that loses
+// material is wrong however the shallow search saw it, and the line never starts with a move
+// worse than one the same search finds.
+TEST(TrainerVerdicts, AlternativesAreWeighedAsDeepAsTheLine) {
+    struct Case {
+        const char* fen;
+        const char* move;
+        bool accepted;
+    };
+    const char* attack = "rn3rk1/pbppq1pp/1p2pb2/4N2Q/3PN3/3B4/PPP2PPP/R3K2R w KQ - 6 11";
+    const char* twoKnights = "r1bqkb1r/ppp2ppp/2n5/3np1N1/2B5/8/PPPP1PPP/RNBQK2R w KQkq - 0 6";
+    const char* noahsArk = "r1bqkbnr/2p2ppp/p2p4/1p6/3QP3/1B6/PPP2PPP/RNB1K2R b KQkq - 0 8";
+    const Case cases[] = {
+        {attack, "h5h7", true},  // Qxh7+ mates in 8
+        {attack, "e4c5", false}, // −1.14 against Nxf6+ +0.65
+        {twoKnights, "d2d4", true}, // +0.80, better than Nxf7 +0.68
+        {twoKnights, "g5f7", true},
+        {twoKnights, "b1c3", false}, // −0.55
+        {twoKnights, "d1h5", false}, // −1.07
+        {noahsArk, "c7c5", true},   // +2.58: wins the bishop
+        {noahsArk, "g8f6", false},  // about 0.00
+    };
+    PlayFixture f;
+    auto& vm = f.make();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.move);
+        trainFromLibrary(f, c.fen, std::nullopt);
+        ASSERT_FALSE(vm.trainerSolutionPv().empty());
+        f.tap(c.move);
+        f.settle();
+        EXPECT_EQ(isAccepted(vm.trainerState()), c.accepted)
+            << vm.trainerFeedbackMessage().value_or(QString()).toStdString() << " line "
+            << vm.trainerSolutionPv().front().uci();
+        if (!c.accepted) {
+            EXPECT_EQ(vm.trainerState(), TrainerState::wrongMove);
+        }
+    }
+    // The line of the last opening wins the bishop itself.
+    trainFromLibrary(f, noahsArk, std::nullopt);
+    EXPECT_EQ(vm.trainerSolutionPv().front().uci(), "c7c5");
 }
