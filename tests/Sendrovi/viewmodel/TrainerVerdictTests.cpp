@@ -5,11 +5,18 @@
 #include "evaluation/EndgameTablebase.h"
 #include "rules/MoveGenerator.h"
 #include "viewmodel/TrainerRules.h"
+#include "viewmodel/TrainerSearches.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +66,40 @@ void playSolution(PlayFixture& f, int moves) {
         f.settle();
     }
 }
+
+// A machine many times slower than this one: one core shared by the work and `spinners` busy
+// threads, so that the work gets a fraction of it (and less the busier the machine already is).
+class SlowMachine {
+public:
+    explicit SlowMachine(int spinners) : core_(sched_getcpu()) {
+        for (int i = 0; i < spinners; ++i)
+            spinners_.emplace_back([this] {
+                pinToCore();
+                while (!done_.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~SlowMachine() { done_.store(true); }
+    // Runs `work` on a thread on that core.
+    template <typename Work> void run(Work work) {
+        std::thread([&] {
+            pinToCore();
+            work();
+        }).join();
+    }
+
+private:
+    void pinToCore() const {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(core_, &set);
+        pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
+    }
+
+    int core_;
+    std::atomic<bool> done_{false};
+    std::vector<std::jthread> spinners_;
+};
 
 } // namespace
 
@@ -311,4 +352,85 @@ TEST(TrainerVerdicts, AlternativesAreWeighedAsDeepAsTheLine) {
     // The line of the last opening wins the bishop itself.
     trainFromLibrary(f, noahsArk, std::nullopt);
     EXPECT_EQ(vm.trainerSolutionPv().front().uci(), "c7c5");
+}
+
+// The smothered mate got h4 as its line on a busy machine: the prover had one second, and a
+// slow second proved nothing. The prover and the searches now count nodes, not seconds: the
+// line and the verdict on a machine many times slower are those of an idle one.
+TEST(TrainerVerdicts, LinesAndVerdictsAreTheSameOnABusyMachine) {
+    const Position start = *Position::fromFEN("r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1");
+    const Move knight = *Move::fromUCI("g5f7", start);
+    RecordingSolverBackend backend;
+    struct Seen {
+        TrainerLine line;
+        MateMoveVerdict::Kind verdict{};
+    };
+    const auto work = [&] {
+        Seen seen;
+        seen.line = findTrainerLine(backend, start, std::nullopt, TrainerProofBudget{}, {});
+        seen.verdict = checkMateMove(backend, start, knight, 4, TrainerProofBudget{}, {})
+                           .verdict.kind;
+        return seen;
+    };
+    const Seen idle = work();
+    ASSERT_FALSE(idle.line.moves.empty());
+    EXPECT_EQ(idle.line.moves.front(), knight);
+    EXPECT_EQ(idle.line.provenMate, 4);
+    EXPECT_EQ(idle.verdict, MateMoveVerdict::Kind::holds);
+
+    // The same work with a 64th of a core.
+    Seen slow;
+    {
+        SlowMachine machine(63);
+        machine.run([&] { slow = work(); });
+    }
+    EXPECT_EQ(slow.line.moves, idle.line.moves);
+    EXPECT_EQ(slow.line.provenMate, idle.line.provenMate);
+    EXPECT_EQ(slow.verdict, idle.verdict);
+}
+
+// The board waits for the engine only so long: past that the job is given up and says so, the
+// move stays unjudged (no mistake counted, off the board), and the user may play again.
+TEST(TrainerVerdicts, AnAnswerPastTheBoardsPatienceDecidesNothing) {
+    PlayFixture f;
+    auto& vm = f.make();
+    trainFromLibrary(f, "8/4kpp1/8/8/8/8/4KPP1/8 w - - 0 1", std::nullopt);
+    ASSERT_FALSE(vm.trainerSolutionPv().empty());
+    const std::string before = f.fen();
+    const char* offLine = vm.trainerSolutionPv().front().uci() == "e2d3" ? "e2d2" : "e2d3";
+    f.tap(offLine);
+    ASSERT_TRUE(vm.isSolving());
+    f.advance(TrainerProofBudget{}.patience); // the job has not run yet
+    EXPECT_FALSE(vm.isSolving());
+    EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::moveNotJudged);
+    f.settle();
+    EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::moveNotJudged);
+    EXPECT_EQ(f.fen(), before);
+    EXPECT_EQ(vm.trainerState(), TrainerState::ready);
+    ASSERT_TRUE(vm.trainerAttempt());
+    EXPECT_EQ(vm.trainerAttempt()->mistakes, 0);
+
+    // A line cut short leaves the puzzle without one, and says so.
+    vm.resetCurrentTrainerPuzzle();
+    ASSERT_TRUE(vm.isSolving());
+    f.advance(TrainerProofBudget{}.patience);
+    f.settle();
+    EXPECT_FALSE(vm.isSolving());
+    EXPECT_TRUE(vm.trainerSolutionPv().empty());
+    EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::lineNotFound);
+
+    // An answer in time ends the wait: its verdict stays, whatever time passes after it.
+    vm.resetCurrentTrainerPuzzle();
+    f.settle();
+    f.tap(offLine);
+    f.settle();
+    EXPECT_FALSE(vm.isSolving());
+    const TrainerState judged = vm.trainerState();
+    const auto message = vm.trainerFeedbackMessage();
+    EXPECT_NE(message, trainerRules::messages::moveNotJudged);
+    f.advance(TrainerProofBudget{}.patience);
+    EXPECT_EQ(vm.trainerFeedbackMessage(), message);
+    EXPECT_EQ(f.harness.scheduler->activeTimerCount(), 0u);
+    EXPECT_TRUE(judged == TrainerState::wrongMove || isAccepted(judged) ||
+                judged == TrainerState::alternativeCorrectMove);
 }
