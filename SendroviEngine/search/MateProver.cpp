@@ -39,7 +39,7 @@ bool MateProver::shouldStop() {
     if (stop_ != Stop::none) return true;
     if (engine_.isCancelled() || stopToken_.stop_requested())
         stop_ = Stop::cancelled;
-    else if ((nodeLimit_ && nodes_ >= *nodeLimit_) ||
+    else if ((nodeLimit_ && nodes_ > *nodeLimit_) ||
              (deadline_ && std::chrono::steady_clock::now() >= *deadline_))
         stop_ = Stop::deadline;
     return stop_ != Stop::none;

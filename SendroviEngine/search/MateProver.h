@@ -27,7 +27,7 @@ class MateProver {
 public:
     explicit MateProver(SearchEngine& engine);
 
-    // nodeLimit: proof nodes after which the proof stops as at the time limit, so that what
+    // nodeLimit: proof nodes beyond which the proof stops as at the time limit, so that what
     // it decides does not depend on the machine's speed.
     MateSolveResult solveMateIn(const Position& position, int n, std::optional<double> timeLimit,
                                 std::stop_token stopToken = {},
