@@ -1074,6 +1074,13 @@ private:
     Scheduler::TimerId autoplayTimer_ = 0;
     Scheduler::TimerId clockTimer_ = 0;
     Scheduler::TimerId trainerWaitTimer_ = 0;
+    // The line move's score from the last weighing of a move off the line, and where.
+    struct WeighedLineMove {
+        std::string fen;
+        Move move;
+        int score = 0;
+    };
+    std::optional<WeighedLineMove> trainerWeighedLineMove_;
     // Task slots: each holds the running job of its kind.
     JobHandle searchTask_;
     JobHandle externalTask_;

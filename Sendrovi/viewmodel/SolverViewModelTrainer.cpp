@@ -364,19 +364,26 @@ void SolverViewModel::weighTrainerMove(const Move& move) {
     // The rest of the line after this move: the alternative's line is cut to the same length.
     const std::size_t pliesLeft = trainerSolutionPv_.size() - step - 1;
     const Color userColor = before.sideToMove;
+    // Another move off the line in the same position: the line move was weighed already.
+    std::optional<int> lineMoveScore;
+    if (trainerWeighedLineMove_ && trainerWeighedLineMove_->fen == before.fen() &&
+        trainerWeighedLineMove_->move == lineMove)
+        lineMoveScore = trainerWeighedLineMove_->score;
     JobHandle job = registerJob();
     trainerReplyTask_ = job;
     QPointer<SolverViewModel> self(this);
     awaitTrainerJob(job, trainerRules::messages::moveNotJudged);
     services_.taskRunner->start([self, job, generation, backend = services_.solverBackend, before,
-                                 move, lineMove, pliesLeft, userColor] {
+                                 move, lineMove, lineMoveScore, pliesLeft, userColor] {
         AlternativeCheck check =
-            weighAlternative(*backend, before, move, lineMove, job->stopToken());
+            weighAlternative(*backend, before, move, lineMove, lineMoveScore, job->stopToken());
         publish(self, job, generation,
-                [before, move, userColor, pliesLeft,
+                [before, move, lineMove, userColor, pliesLeft,
                  check = std::move(check)](SolverViewModel& model) {
                     model.endTrainerWait();
                     model.setIsSolving(false);
+                    model.trainerWeighedLineMove_ =
+                        WeighedLineMove{before.fen(), lineMove, check.lineMoveScore};
                     if (fenOf(model.displayedPosition_) != fenOf(before)) return;
                     model.judgeTrainerAlternative(move, userColor, check, pliesLeft);
                 });

@@ -162,7 +162,8 @@ MateMoveCheck checkMateMove(SolverBackend& backend, const Position& before, cons
 }
 
 AlternativeCheck weighAlternative(SolverBackend& backend, const Position& before,
-                                  const Move& move, const Move& lineMove, std::stop_token stop) {
+                                  const Move& move, const Move& lineMove,
+                                  std::optional<int> lineMoveScore, std::stop_token stop) {
     const auto search = [&](const Move& played) {
         Position position = before;
         position.makeMove(played);
@@ -180,7 +181,7 @@ AlternativeCheck weighAlternative(SolverBackend& backend, const Position& before
         check.moveScore = -moveResult.score;
         check.line = moveResult.principalVariation;
     }
-    check.lineMoveScore = -search(lineMove).score;
+    check.lineMoveScore = lineMoveScore ? *lineMoveScore : -search(lineMove).score;
     return check;
 }
 

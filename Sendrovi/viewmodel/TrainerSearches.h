@@ -61,8 +61,11 @@ struct AlternativeCheck {
     std::vector<Move> line; // the line after `move`, the opponent's reply first
     bool provenMate = false; // `line` is a forced mate, to be played out to the end
 };
+// `lineMoveScore`: the line move's score from an earlier weighing in the same position (the
+// same search gives the same score), so that only `move` is searched.
 AlternativeCheck weighAlternative(SolverBackend& backend, const Position& before,
-                                  const Move& move, const Move& lineMove, std::stop_token stop);
+                                  const Move& move, const Move& lineMove,
+                                  std::optional<int> lineMoveScore, std::stop_token stop);
 
 // A forced mate of the side to move in which every move of the mating side gives check, of at
 // most `maxMoves` moves, the shortest first, the longest defence at every step; `firstMove`
