@@ -38,6 +38,8 @@ SearchResult searchFresh(SolverBackend& backend, const Position& position, int d
     return backend.makeSearchEngine(1)->solve(position, limits, {}, std::move(stop));
 }
 
+// The search proves first and writes the line only once the mate is proven, so that the search
+// itself allocates nothing but its table of refuted positions.
 class CheckingMateSearch {
 public:
     CheckingMateSearch(std::uint64_t budget, std::stop_token stop)
@@ -47,8 +49,13 @@ public:
                                    std::optional<Move> firstMove) {
         Position root = position;
         for (int moves = 1; moves <= maxMoves && !outOfBudget(); ++moves) {
-            std::vector<Move> line;
-            if (attack(root, moves, firstMove, line)) return ProvenLine{std::move(line), moves};
+            if (!mates(root, moves, firstMove)) continue;
+            // Writing the line repeats proofs the table of refutations makes short; it gets a
+            // budget of its own, a count like the first.
+            budget_ = nodes_ + budget_;
+            auto line = lineOf(root, moves, firstMove);
+            if (!line) return std::nullopt;
+            return ProvenLine{std::move(*line), moves};
         }
         return std::nullopt;
     }
@@ -56,47 +63,17 @@ public:
 private:
     bool outOfBudget() const { return nodes_ >= budget_ || stop_.stop_requested(); }
 
-    // Whether the side to move mates by checks within `moves` moves; `line` the proof's line.
-    bool attack(Position& position, int moves, std::optional<Move> only,
-                std::vector<Move>& line) {
+    // Whether the side to move mates by checks within `moves` moves, `only` its first move.
+    bool mates(Position& position, int moves, std::optional<Move> only = std::nullopt) {
         if (moves < 1 || outOfBudget()) return false;
         const std::uint64_t key = position.zobristKey;
         if (const auto known = failed_.find(key); known != failed_.end() && known->second >= moves)
             return false;
-        const Color defender = opposite(position.sideToMove);
         MoveList candidates;
         generator_.generateLegalMoves(position, candidates);
         for (const Move& move : candidates) {
             if (only && !(move == *only)) continue;
-            position.makeMove(move);
-            ++nodes_;
-            if (!generator_.isInCheck(defender, position)) {
-                position.unmakeMove(move);
-                continue;
-            }
-            MoveList replies;
-            generator_.generateLegalMoves(position, replies);
-            // Mate now, or every defence still mated by checks in the moves left.
-            bool holds = replies.empty() || moves > 1;
-            std::vector<Move> longest;
-            for (const Move& reply : replies) {
-                if (!holds) break;
-                position.makeMove(reply);
-                std::vector<Move> rest;
-                holds = attack(position, moves - 1, std::nullopt, rest);
-                position.unmakeMove(reply);
-                if (!holds) break;
-                if (longest.empty() || rest.size() + 1 > longest.size()) {
-                    longest = {reply};
-                    longest.insert(longest.end(), rest.begin(), rest.end());
-                }
-            }
-            position.unmakeMove(move);
-            if (holds) {
-                line = {move};
-                line.insert(line.end(), longest.begin(), longest.end());
-                return true;
-            }
+            if (forces(position, move, moves)) return true;
             if (outOfBudget()) return false;
         }
         // Only a failure searched to its end is remembered.
@@ -105,6 +82,65 @@ private:
             known = std::max(known, moves);
         }
         return false;
+    }
+
+    // Whether `move` gives check and mates, or every defence is still mated by checks in the
+    // moves left.
+    bool forces(Position& position, const Move& move, int moves) {
+        const Color defender = opposite(position.sideToMove);
+        position.makeMove(move);
+        ++nodes_;
+        bool holds = false;
+        if (generator_.isInCheck(defender, position)) {
+            MoveList replies;
+            generator_.generateLegalMoves(position, replies);
+            holds = replies.empty() || moves > 1;
+            for (const Move& reply : replies) {
+                if (!holds) break;
+                position.makeMove(reply);
+                holds = mates(position, moves - 1);
+                position.unmakeMove(reply);
+            }
+        }
+        position.unmakeMove(move);
+        return holds;
+    }
+
+    // The proven mate played out: the first move that forces it, and at every step the defence
+    // whose shortest mate is the longest.
+    std::optional<std::vector<Move>> lineOf(Position position, int moves,
+                                            std::optional<Move> only) {
+        std::vector<Move> line;
+        for (;;) {
+            MoveList candidates;
+            generator_.generateLegalMoves(position, candidates);
+            const auto key = std::find_if(candidates.begin(), candidates.end(), [&](const Move& m) {
+                return (!only || m == *only) && forces(position, m, moves);
+            });
+            if (key == candidates.end()) return std::nullopt;
+            line.push_back(*key);
+            position.makeMove(*key);
+            only.reset();
+            MoveList replies;
+            generator_.generateLegalMoves(position, replies);
+            if (replies.empty()) return line;
+            std::optional<Move> longest;
+            int longestMoves = 0;
+            for (const Move& reply : replies) {
+                position.makeMove(reply);
+                int shortest = 1;
+                while (shortest < moves - 1 && !mates(position, shortest)) ++shortest;
+                position.unmakeMove(reply);
+                if (shortest > longestMoves) {
+                    longest = reply;
+                    longestMoves = shortest;
+                }
+            }
+            if (!longest || outOfBudget()) return std::nullopt;
+            line.push_back(*longest);
+            position.makeMove(*longest);
+            moves = longestMoves;
+        }
     }
 
     const MoveGenerator generator_;

@@ -434,3 +434,35 @@ TEST(TrainerVerdicts, AnAnswerPastTheBoardsPatienceDecidesNothing) {
     EXPECT_TRUE(judged == TrainerState::wrongMove || isAccepted(judged) ||
                 judged == TrainerState::alternativeCorrectMove);
 }
+
+// Qxh7+ of the attack above mates in 7 by checks alone; the prover's full width needs millions
+// of nodes for it, the search of checks a few thousand. Its line gives check with every move
+// of the mating side and ends in mate, and a first move that does not mate finds none.
+TEST(TrainerVerdicts, AMateByChecksIsFoundWhateverItsLength) {
+    const Position attack =
+        *Position::fromFEN("rn3rk1/pbppq1pp/1p2pb2/4N2Q/3PN3/3B4/PPP2PPP/R3K2R w KQ - 6 11");
+    const MoveGenerator generator;
+    const auto mate = findCheckingMate(attack, 10, 200'000);
+    ASSERT_TRUE(mate);
+    EXPECT_EQ(mate->moves.front().uci(), "h5h7");
+    EXPECT_EQ(static_cast<int>(mate->moves.size()), 2 * mate->mateMoves - 1);
+    Position walk = attack;
+    for (std::size_t i = 0; i < mate->moves.size(); ++i) {
+        walk.makeMove(mate->moves[i]);
+        if (i % 2 == 0) EXPECT_TRUE(generator.isInCheck(walk.sideToMove, walk)) << i;
+    }
+    EXPECT_TRUE(isMate(walk)) << walk.fen();
+
+    EXPECT_FALSE(findCheckingMate(attack, 10, 200'000, *Move::fromUCI("e4c5", attack)));
+    // Too few nodes find nothing rather than something else.
+    EXPECT_FALSE(findCheckingMate(attack, 10, 100));
+
+    // In the trainer the puzzle becomes that mate, and "Lösung" plays it down to mate.
+    PlayFixture f;
+    auto& vm = f.make();
+    trainFromLibrary(f, attack.fen().c_str(), std::nullopt);
+    EXPECT_EQ(vm.trainerMateMovesLeft(), mate->mateMoves);
+    playSolution(f, mate->mateMoves);
+    EXPECT_EQ(vm.trainerState(), TrainerState::solved);
+    EXPECT_TRUE(isMate(vm.displayedPosition())) << f.fen();
+}
