@@ -248,6 +248,11 @@ void SolverViewModel::executeTrainerUserMove(const Move& move) {
         return;
     }
     case Kind::offLine:
+        // The search for the line was given up: there is nothing to weigh the move against.
+        if (weighsAlternatives && trainerSolutionPv_.empty()) {
+            setTrainerFeedbackMessage(localized(trainerRules::messages::lineNotFound));
+            return;
+        }
         placeWrong(move);
         setTrainerFeedbackMessage(localized(trainerRules::messages::notReference));
         setTrainerState(TrainerState::wrongMove);

@@ -53,7 +53,7 @@ MateMoveCheck checkMateMove(SolverBackend& backend, const Position& before, cons
                             int moves, const TrainerProofBudget& budget, std::stop_token stop);
 
 // `move` and the line's move weighed by searches of the same depth and node budget of the
-// positions after them, one ply below the line's search. A move that forces mate (by checks
+// positions after them, as deep as the line's search. A move that forces mate (by checks
 // only, or as the search sees it) counts as a mate whatever its length.
 struct AlternativeCheck {
     int moveScore = 0;     // from the user's view

@@ -418,6 +418,13 @@ TEST(TrainerVerdicts, AnAnswerPastTheBoardsPatienceDecidesNothing) {
     EXPECT_FALSE(vm.isSolving());
     EXPECT_TRUE(vm.trainerSolutionPv().empty());
     EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::lineNotFound);
+    // Without a line a move is not weighed, and not wrong either.
+    f.tap(offLine);
+    f.settle();
+    EXPECT_EQ(f.fen(), before);
+    EXPECT_EQ(vm.trainerState(), TrainerState::ready);
+    EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::lineNotFound);
+    EXPECT_EQ(vm.trainerAttempt()->mistakes, 0);
 
     // An answer in time ends the wait: its verdict stays, whatever time passes after it.
     vm.resetCurrentTrainerPuzzle();
