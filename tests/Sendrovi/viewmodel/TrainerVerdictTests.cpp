@@ -313,8 +313,8 @@ TEST(TrainerVerdicts, AMoveAsGoodAsTheLinesIsAnAlternative) {
 // Alternatives are weighed against the line by searches of the same depth and node budget, deep
 // enough for these openings (verdicts checked against Stockfish at depth 22, each move searched
 // on its own): a sacrifice that mates is right however long the mate, a move that loses
-// material is wrong however the shallow search saw it, and the line never starts with a move
-// worse than one the same search finds.
+// material is wrong however a shallow search saw it, a move better than the line's is right,
+// and the line takes the bishop a shallow search let go.
 TEST(TrainerVerdicts, AlternativesAreWeighedAsDeepAsTheLine) {
     struct Case {
         const char* fen;
@@ -325,7 +325,7 @@ TEST(TrainerVerdicts, AlternativesAreWeighedAsDeepAsTheLine) {
     const char* twoKnights = "r1bqkb1r/ppp2ppp/2n5/3np1N1/2B5/8/PPPP1PPP/RNBQK2R w KQkq - 0 6";
     const char* noahsArk = "r1bqkbnr/2p2ppp/p2p4/1p6/3QP3/1B6/PPP2PPP/RNB1K2R b KQkq - 0 8";
     const Case cases[] = {
-        {attack, "h5h7", true},  // Qxh7+ mates in 8
+        {attack, "h5h7", true},  // Qxh7+ mates in 7
         {attack, "e4c5", false}, // −1.14 against Nxf6+ +0.65
         {twoKnights, "d2d4", true}, // +0.80, better than Nxf7 +0.68
         {twoKnights, "g5f7", true},
