@@ -78,19 +78,19 @@ std::optional<MateMoveVerdict> MatePuzzleJudge::tableVerdict(const Position& bef
     return verdict;
 }
 
-MatePuzzleJudge::MatePuzzleJudge(SearchEngine& engine, std::optional<Clock::time_point> deadline,
+MatePuzzleJudge::MatePuzzleJudge(SearchEngine& engine, std::uint64_t nodeBudget,
                                  std::stop_token stop)
-    : engine_(engine), deadline_(deadline), stop_(std::move(stop)) {}
-
-std::optional<double> MatePuzzleJudge::secondsLeft() const {
-    if (!deadline_) return std::nullopt;
-    return std::chrono::duration<double>(*deadline_ - Clock::now()).count();
-}
+    : engine_(engine), nodeBudget_(nodeBudget), stop_(std::move(stop)) {}
 
 bool MatePuzzleJudge::stopped() const {
-    if (stop_.stop_requested()) return true;
-    const auto left = secondsLeft();
-    return left && *left <= 0;
+    return stop_.stop_requested() || nodesLeft() == 0;
+}
+
+MateSolveResult MatePuzzleJudge::prove(const Position& position, int moves) {
+    MateSolveResult result =
+        engine_.solveMateIn(position, moves, std::nullopt, {}, stop_, nodesLeft());
+    nodesUsed_ += std::max<std::uint64_t>(result.proofNodes, 1);
+    return result;
 }
 
 std::optional<ProvenLine> MatePuzzleJudge::solutionLine(const Position& position, int moves) {
@@ -102,8 +102,8 @@ std::optional<ProvenLine> MatePuzzleJudge::solutionLine(const Position& position
         return tableLine(position);
     }
     if (moves < 1 || stopped()) return std::nullopt;
-    const MateSolveResult result = engine_.solveMateIn(position, moves, secondsLeft(), {}, stop_);
-    // A key found before the time ran out is a proven mate too; only its duals are unchecked.
+    const MateSolveResult result = prove(position, moves);
+    // A key found before the budget ran out is a proven mate too; only its duals are unchecked.
     if (!result.tree) return std::nullopt;
     ProvenLine line;
     line.moves = result.tree->principalVariation();
@@ -131,15 +131,14 @@ MateMoveVerdict MatePuzzleJudge::judge(const Position& before, const Move& move,
     }
 
     // Every defence must still lose to a mate in moves - 1; the one that lasts longest is the
-    // reply. A defence the prover cannot decide in time leaves the whole verdict open.
+    // reply. A defence the prover cannot decide within the budget leaves the whole verdict open.
     int longest = 0;
     for (const Move& reply : replies) {
         if (stopped()) return verdict;
         Position next = after;
         next.makeMove(reply);
-        const MateSolveResult proof =
-            engine_.solveMateIn(next, moves - 1, secondsLeft(), {}, stop_);
-        // A tree means a proven mate of the reported length, also when the time ran out while
+        const MateSolveResult proof = prove(next, moves - 1);
+        // A tree means a proven mate of the reported length, also when the budget ran out while
         // the prover looked for further keys of that length (shorter ones were all refuted).
         if (proof.tree && proof.search.mateInMoves) {
             const int length = *proof.search.mateInMoves;

@@ -3,13 +3,16 @@
 // Exact answers for mate-in-n trainer puzzles: the solution line of a puzzle, and whether a
 // move still forces mate in the moves left. The built-in endgame tables answer at once for the
 // positions they cover (distance to mate included); the engine's mate prover answers the rest,
-// as far as its time allows. An ordinary search of fixed depth misses long quiet mates (a
+// as far as its budget of proof nodes allows (a count, not seconds: the same answer on a slow
+// or busy machine). An ordinary search of fixed depth misses long quiet mates (a
 // smothered mate in 4), so it never decides here.
 
 #include "rules/Move.h"
 #include "rules/Position.h"
+#include "search/MateSolveResult.h"
 
-#include <chrono>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -24,7 +27,7 @@ struct MateMoveVerdict {
     enum class Kind {
         holds,     // every defence still loses to mate in the moves left
         fails,     // some defence escapes the mate in the moves left
-        undecided, // the time ran out or the job was cancelled
+        undecided, // the node budget ran out or the job was cancelled
     };
     Kind kind = Kind::undecided;
     // When it holds: the defence that resists longest, and the line from it on (that defence
@@ -50,8 +53,6 @@ struct ProvenLine {
 // One judge per job; it uses `engine` for its proofs, one after another.
 class MatePuzzleJudge {
 public:
-    using Clock = std::chrono::steady_clock;
-
     // The endgame tables' verdict on `move` (as judge() below), without any search; none when
     // no built table covers the position after the move.
     static std::optional<MateMoveVerdict> tableVerdict(const Position& before, const Move& move,
@@ -60,11 +61,11 @@ public:
     // they do not cover the position or see no mate for the side to move.
     static std::optional<ProvenLine> tableLine(const Position& position);
 
-    MatePuzzleJudge(SearchEngine& engine, std::optional<Clock::time_point> deadline,
-                    std::stop_token stop = {});
+    // nodeBudget: proof nodes for all of this judge's proofs together.
+    MatePuzzleJudge(SearchEngine& engine, std::uint64_t nodeBudget, std::stop_token stop = {});
 
     // The line of a mate in at most `moves` for the side to move (the longest defence at every
-    // step), or none when no such mate is proven in time.
+    // step), or none when no such mate is proven within the budget.
     std::optional<ProvenLine> solutionLine(const Position& position, int moves);
 
     // Whether `move` of the side to move in `before` keeps a forced mate within `moves` moves,
@@ -72,12 +73,13 @@ public:
     MateMoveVerdict judge(const Position& before, const Move& move, int moves);
 
 private:
-    // Seconds left before the deadline (none: no deadline); zero or less means none are left.
-    std::optional<double> secondsLeft() const;
+    std::uint64_t nodesLeft() const { return nodeBudget_ - std::min(nodesUsed_, nodeBudget_); }
     bool stopped() const;
+    MateSolveResult prove(const Position& position, int moves);
 
     SearchEngine& engine_;
-    std::optional<Clock::time_point> deadline_;
+    std::uint64_t nodeBudget_ = 0;
+    std::uint64_t nodesUsed_ = 0;
     std::stop_token stop_;
 };
 

@@ -110,6 +110,7 @@ SolverViewModel::~SolverViewModel() {
     if (engine_) engine_->cancel();
     if (autoplayTimer_) services_.scheduler->cancel(autoplayTimer_);
     if (clockTimer_) services_.scheduler->cancel(clockTimer_);
+    if (trainerWaitTimer_) services_.scheduler->cancel(trainerWaitTimer_);
     services_.taskRunner->waitForAll();
 }
 

@@ -928,6 +928,10 @@ private:
     void judgeTrainerAlternative(const Move& move, Color userColor, const AlternativeCheck& check,
                                  std::size_t pliesLeft);
     void scheduleTrainerReply(const Move& reply, bool alternative, Color userColor);
+    // The board waits for a trainer job only as long as its patience: then the job is given up
+    // with `message` and decides nothing. endTrainerWait() when the job has answered.
+    void awaitTrainerJob(const JobHandle& job, const QString& message);
+    void endTrainerWait();
     // The line of a mate puzzle ran out before the mate: a new one from the board on.
     void extendTrainerLine();
     void startOnlineFetch(int kind, const QString& id);
@@ -1075,6 +1079,14 @@ private:
     QUuid positionGeneration_ = QUuid::createUuid();
     Scheduler::TimerId autoplayTimer_ = 0;
     Scheduler::TimerId clockTimer_ = 0;
+    Scheduler::TimerId trainerWaitTimer_ = 0;
+    // The line move's score from the last weighing of a move off the line, and where.
+    struct WeighedLineMove {
+        std::string fen;
+        Move move;
+        int score = 0;
+    };
+    std::optional<WeighedLineMove> trainerWeighedLineMove_;
     // Task slots: each holds the running job of its kind.
     JobHandle searchTask_;
     JobHandle externalTask_;

@@ -110,11 +110,13 @@ void SolverViewModel::startTrainer(const PuzzlePreset& preset) {
     JobHandle job = registerJob();
     searchTask_ = job;
     QPointer<SolverViewModel> self(this);
+    awaitTrainerJob(job, trainerRules::messages::lineNotFound);
     // The engine is built on the worker, never holding up the GUI thread.
     services_.taskRunner->start([self, job, backend = services_.solverBackend, position, generation,
                                  mateMoves, budget = *services_.trainerProofBudget] {
         TrainerLine line = findTrainerLine(*backend, position, mateMoves, budget, job->stopToken());
         publish(self, job, generation, [line = std::move(line)](SolverViewModel& model) {
+            model.endTrainerWait();
             model.setTrainerSolutionPv(line.moves);
             model.trainerLineMate_ = line.provenMate;
             model.setIsSolving(false);
@@ -246,6 +248,11 @@ void SolverViewModel::executeTrainerUserMove(const Move& move) {
         return;
     }
     case Kind::offLine:
+        // The search for the line was given up: there is nothing to weigh the move against.
+        if (weighsAlternatives && trainerSolutionPv_.empty()) {
+            setTrainerFeedbackMessage(localized(trainerRules::messages::lineNotFound));
+            return;
+        }
         placeWrong(move);
         setTrainerFeedbackMessage(localized(trainerRules::messages::notReference));
         setTrainerState(TrainerState::wrongMove);
@@ -277,6 +284,7 @@ void SolverViewModel::verifyTrainerMove(const Move& move, qint64 n, bool isLineM
     JobHandle job = registerJob();
     trainerReplyTask_ = job;
     QPointer<SolverViewModel> self(this);
+    awaitTrainerJob(job, trainerRules::messages::moveNotJudged);
     services_.taskRunner->start([self, job, generation, backend = services_.solverBackend, before,
                                  move, replies, userColor, n, isLineMove,
                                  budget = *services_.trainerProofBudget] {
@@ -285,6 +293,7 @@ void SolverViewModel::verifyTrainerMove(const Move& move, qint64 n, bool isLineM
         publish(self, job, generation,
                 [before, move, replies, userColor, n, isLineMove,
                  check = std::move(check)](SolverViewModel& model) {
+                    model.endTrainerWait();
                     model.setIsSolving(false);
                     // The verdict places the move on the board it was judged on, and on no other.
                     if (fenOf(model.displayedPosition_) != fenOf(before)) return;
@@ -360,17 +369,26 @@ void SolverViewModel::weighTrainerMove(const Move& move) {
     // The rest of the line after this move: the alternative's line is cut to the same length.
     const std::size_t pliesLeft = trainerSolutionPv_.size() - step - 1;
     const Color userColor = before.sideToMove;
+    // Another move off the line in the same position: the line move was weighed already.
+    std::optional<int> lineMoveScore;
+    if (trainerWeighedLineMove_ && trainerWeighedLineMove_->fen == before.fen() &&
+        trainerWeighedLineMove_->move == lineMove)
+        lineMoveScore = trainerWeighedLineMove_->score;
     JobHandle job = registerJob();
     trainerReplyTask_ = job;
     QPointer<SolverViewModel> self(this);
+    awaitTrainerJob(job, trainerRules::messages::moveNotJudged);
     services_.taskRunner->start([self, job, generation, backend = services_.solverBackend, before,
-                                 move, lineMove, pliesLeft, userColor] {
+                                 move, lineMove, lineMoveScore, pliesLeft, userColor] {
         AlternativeCheck check =
-            weighAlternative(*backend, before, move, lineMove, job->stopToken());
+            weighAlternative(*backend, before, move, lineMove, lineMoveScore, job->stopToken());
         publish(self, job, generation,
-                [before, move, userColor, pliesLeft,
+                [before, move, lineMove, userColor, pliesLeft,
                  check = std::move(check)](SolverViewModel& model) {
+                    model.endTrainerWait();
                     model.setIsSolving(false);
+                    model.trainerWeighedLineMove_ =
+                        WeighedLineMove{before.fen(), lineMove, check.lineMoveScore};
                     if (fenOf(model.displayedPosition_) != fenOf(before)) return;
                     model.judgeTrainerAlternative(move, userColor, check, pliesLeft);
                 });
@@ -390,7 +408,8 @@ void SolverViewModel::judgeTrainerAlternative(const Move& move, Color userColor,
     setArrowMove(std::nullopt);
     trainerPlayerMovesMade_ += 1;
     std::vector<Move> line = check.line;
-    if (line.size() > pliesLeft) line.resize(pliesLeft);
+    // A forced mate is played out to the mate, however long the line it replaces.
+    if (!check.provenMate && line.size() > pliesLeft) line.resize(pliesLeft);
     if (line.empty() || !isLegalIn(moveGen_, line.front(), displayedPosition_)) {
         setTrainerFeedbackMessage(localized(trainerRules::messages::lineCompleted));
         setTrainerState(TrainerState::solved);
@@ -463,17 +482,40 @@ void SolverViewModel::extendTrainerLine() {
     JobHandle job = registerJob();
     trainerReplyTask_ = job;
     QPointer<SolverViewModel> self(this);
+    awaitTrainerJob(job, trainerRules::messages::lineNotFound);
     services_.taskRunner->start([self, job, backend = services_.solverBackend, position, generation,
                                  mateMoves = static_cast<int>(*mateLeft),
                                  budget = *services_.trainerProofBudget] {
         TrainerLine line = findTrainerLine(*backend, position, mateMoves, budget, job->stopToken());
         publish(self, job, generation, [position, line = std::move(line)](SolverViewModel& model) {
+            model.endTrainerWait();
             model.setIsSolving(false);
             if (fenOf(model.displayedPosition_) != fenOf(position)) return;
             model.setTrainerSolutionPv(line.moves);
             model.setTrainerCurrentStep(0);
         });
     });
+}
+
+void SolverViewModel::awaitTrainerJob(const JobHandle& job, const QString& message) {
+    endTrainerWait();
+    QPointer<SolverViewModel> self(this);
+    const QUuid generation = positionGeneration_;
+    trainerWaitTimer_ = services_.scheduler->startSingleShot(
+        services_.trainerProofBudget->patience, [self, job, generation, message] {
+            SolverViewModel* model = self.data();
+            if (!model) return;
+            model->trainerWaitTimer_ = 0;
+            if (!model->isCurrent(job, generation)) return;
+            job->cancel();
+            model->setIsSolving(false);
+            model->setTrainerFeedbackMessage(localized(message));
+        });
+}
+
+void SolverViewModel::endTrainerWait() {
+    if (trainerWaitTimer_) services_.scheduler->cancel(trainerWaitTimer_);
+    trainerWaitTimer_ = 0;
 }
 
 void SolverViewModel::announceReply(const QString& san) {

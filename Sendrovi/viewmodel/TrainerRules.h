@@ -51,6 +51,12 @@ inline const QString engineSeesWin = QStringLiteral(
 inline const QString alternativeMove = QStringLiteral(
     QT_TR_NOOP("Auch gut! Laut Engine ist dieser Zug fast so stark wie der Zug der "
                "Lösungsreferenz."));
+// The board's patience ran out before the engine answered: nothing is decided.
+inline const QString moveNotJudged = QStringLiteral(
+    QT_TR_NOOP("Die Engine brauchte zu lange; dieser Zug bleibt unbewertet. Bitte noch einmal "
+               "versuchen."));
+inline const QString lineNotFound = QStringLiteral(
+    QT_TR_NOOP("Die Engine brauchte zu lange; die Aufgabe hat noch keine Lösungsreferenz."));
 } // namespace messages
 
 // A move off the line of a puzzle without a mate is an alternative, not a mistake, while its

@@ -27,8 +27,9 @@ template <typename Node> void sortLongestFirst(std::vector<Node>& nodes) {
 MateSolveResult SearchEngine::solveMateIn(const Position& position, int n,
                                           std::optional<double> timeLimit,
                                           SearchProgressHandler /*onProgress: never called*/,
-                                          std::stop_token stopToken) {
-    return MateProver(*this).solveMateIn(position, n, timeLimit, std::move(stopToken));
+                                          std::stop_token stopToken,
+                                          std::optional<std::uint64_t> nodeLimit) {
+    return MateProver(*this).solveMateIn(position, n, timeLimit, std::move(stopToken), nodeLimit);
 }
 
 MateProver::MateProver(SearchEngine& engine)
@@ -38,8 +39,8 @@ bool MateProver::shouldStop() {
     if (stop_ != Stop::none) return true;
     if (engine_.isCancelled() || stopToken_.stop_requested())
         stop_ = Stop::cancelled;
-    else if ((deadline_ && std::chrono::steady_clock::now() >= *deadline_) ||
-             (nodeLimit_ && nodes_ >= *nodeLimit_))
+    else if ((nodeLimit_ && nodes_ > *nodeLimit_) ||
+             (deadline_ && std::chrono::steady_clock::now() >= *deadline_))
         stop_ = Stop::deadline;
     return stop_ != Stop::none;
 }
@@ -50,7 +51,9 @@ MateSolveResult SearchEngine::proveMateMove(const Position& position, const Move
     return MateProver(*this).proveMove(position, move, n, timeLimit, std::move(stopToken));
 }
 
-void MateProver::begin(std::optional<double> timeLimit, std::stop_token stopToken) {
+void MateProver::begin(std::optional<double> timeLimit, std::stop_token stopToken,
+                       std::optional<std::uint64_t> nodeLimit) {
+    nodeLimit_ = nodeLimit;
     start_ = std::chrono::steady_clock::now();
     deadline_.reset();
     if (timeLimit && *timeLimit > 0)
@@ -59,7 +62,6 @@ void MateProver::begin(std::optional<double> timeLimit, std::stop_token stopToke
     stopToken_ = std::move(stopToken);
     stop_ = Stop::none;
     nodes_ = 0;
-    nodeLimit_.reset();
     failedAttackerBudgets_.clear();
 }
 
@@ -142,8 +144,9 @@ MateSolveResult SearchEngine::findMate(const Position& position, int n,
 
 MateSolveResult MateProver::solveMateIn(const Position& position, int n,
                                         std::optional<double> timeLimit,
-                                        std::stop_token stopToken) {
-    return solve(position, n, timeLimit, std::move(stopToken), nullptr, std::nullopt);
+                                        std::stop_token stopToken,
+                                        std::optional<std::uint64_t> nodeLimit) {
+    return solve(position, n, timeLimit, std::move(stopToken), nullptr, nodeLimit);
 }
 
 MateSolveResult MateProver::findMate(const Position& position, int n,
@@ -157,8 +160,7 @@ MateSolveResult MateProver::findMate(const Position& position, int n,
 MateSolveResult MateProver::solve(const Position& position, int n, std::optional<double> timeLimit,
                                   std::stop_token stopToken, const std::vector<Move>* allowed,
                                   std::optional<std::uint64_t> nodeLimit) {
-    begin(timeLimit, std::move(stopToken));
-    nodeLimit_ = nodeLimit;
+    begin(timeLimit, std::move(stopToken), nodeLimit);
     const auto start = start_;
 
     // A cancel that arrived before the proof started is honoured (the flag is latched) and

@@ -27,8 +27,11 @@ class MateProver {
 public:
     explicit MateProver(SearchEngine& engine);
 
+    // nodeLimit: proof nodes beyond which the proof stops as at the time limit, so that what
+    // it decides does not depend on the machine's speed.
     MateSolveResult solveMateIn(const Position& position, int n, std::optional<double> timeLimit,
-                                std::stop_token stopToken = {});
+                                std::stop_token stopToken = {},
+                                std::optional<std::uint64_t> nodeLimit = std::nullopt);
     // Whether one given move of the side to move forces mate within n moves (the move counting
     // as the first): proven with the shortest such length and this move's proof tree, whose
     // first defence is the longest resistance; refuted when it does not; undecided when the
@@ -56,7 +59,8 @@ private:
     };
     enum class Stop { none, deadline, cancelled };
 
-    void begin(std::optional<double> timeLimit, std::stop_token stopToken);
+    void begin(std::optional<double> timeLimit, std::stop_token stopToken,
+               std::optional<std::uint64_t> nodeLimit = std::nullopt);
     MateSolveResult solve(const Position& position, int n, std::optional<double> timeLimit,
                           std::stop_token stopToken, const std::vector<Move>* allowed,
                           std::optional<std::uint64_t> nodeLimit);

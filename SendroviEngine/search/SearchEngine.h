@@ -82,11 +82,13 @@ public:
                        SearchProgressHandler onProgress = {}, std::stop_token stopToken = {});
 
     // Proves a forced mate in n moves for the side to move, with every key of the shortest
-    // length and the proof tree (MateProver.h). Stopped by cancel() or the stop token;
-    // onProgress is accepted like that of solve() and never called.
+    // length and the proof tree (MateProver.h). Stopped by cancel() or the stop token, and
+    // after nodeLimit proof nodes like after the time limit; onProgress is accepted like that
+    // of solve() and never called.
     MateSolveResult solveMateIn(const Position& position, int n, std::optional<double> timeLimit,
                                 SearchProgressHandler onProgress = {},
-                                std::stop_token stopToken = {});
+                                std::stop_token stopToken = {},
+                                std::optional<std::uint64_t> nodeLimit = std::nullopt);
     // The first shortest mate within n moves among `allowed` (empty: all), without duals and
     // without a fallback search (MateProver::findMate): "go mate" of the UCI server.
     MateSolveResult findMate(const Position& position, int n, std::optional<double> timeLimit,

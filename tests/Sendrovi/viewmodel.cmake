@@ -27,7 +27,7 @@ halvmark_add_test(app_viewmodel_tests OWN_MAIN
     LIBS SendroviTestSupport SendroviTestMainGui
     LONG
         "^Trainer[.]EveryFirstMoveOfTheBuiltInMatesGetsTheProversVerdict$"
-        "^TrainerVerdicts[.](AMoveAsGoodAsTheLinesIsAnAlternative|TableMatesAreJudgedByTheTablesDistance)$"
+        "^TrainerVerdicts[.](AMoveAsGoodAsTheLinesIsAnAlternative|TableMatesAreJudgedByTheTablesDistance|AlternativesAreWeighedAsDeepAsTheLine|LinesAndVerdictsAreTheSameOnABusyMachine)$"
         "^Analysis[.](ProgressOfASupersededAnalysisIsDropped|TheBuiltInAnalysisIsTheSameOnEveryRun)$"
     LABELS app headless)
 set_target_properties(app_viewmodel_tests PROPERTIES AUTOMOC ON)

@@ -242,6 +242,26 @@ TEST(MateProver, SmotheredMateInFourAndTheTestOfOneMove) {
                               "Zeitlimit oder Abbruch vor vollständiger Prüfung erreicht"}}));
 }
 
+// A node limit ends a proof as the clock does, at the same node on every machine: too few
+// nodes leave it undecided, enough prove the mate, and the count is the same on every run.
+TEST(MateProver, ANodeLimitEndsTheProofAtTheSameNodeEveryTime) {
+    const Position position = positionFromFEN("r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1");
+    SearchEngine engine = makeProverEngine();
+    const auto free = engine.solveMateIn(position, 4, std::nullopt);
+    ASSERT_TRUE(free.status.isProven());
+    const std::uint64_t needed = free.proofNodes;
+
+    const auto cut = engine.solveMateIn(position, 4, std::nullopt, {}, {}, needed / 2);
+    EXPECT_TRUE(std::holds_alternative<MateUndecided>(cut.status.value)) << cut.status.summary();
+    EXPECT_EQ(cut.tree, nullptr);
+    EXPECT_EQ(engine.solveMateIn(position, 4, std::nullopt, {}, {}, needed / 2).proofNodes,
+              cut.proofNodes);
+
+    const auto enough = engine.solveMateIn(position, 4, std::nullopt, {}, {}, needed);
+    EXPECT_TRUE(enough.status.isProven()) << enough.status.summary();
+    EXPECT_EQ(enough.search.formattedPV, free.search.formattedPV);
+}
+
 TEST(MateProver, NoMateIsRefutedAndTheFallbackSearchSuppliesAMove) {
     const Position start = positionFromFEN(std::string(Position::startFEN));
     Position reference = start;

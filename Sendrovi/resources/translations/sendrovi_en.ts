@@ -955,6 +955,14 @@
         <translation>The settings and saved data could not be read completely.</translation>
     </message>
     <message>
+        <source>Die Engine brauchte zu lange; die Aufgabe hat noch keine Lösungsreferenz.</source>
+        <translation>The engine took too long; the puzzle has no reference solution yet.</translation>
+    </message>
+    <message>
+        <source>Die Engine brauchte zu lange; dieser Zug bleibt unbewertet. Bitte noch einmal versuchen.</source>
+        <translation>The engine took too long; this move remains unjudged. Please try again.</translation>
+    </message>
+    <message>
         <source>Die Engine hat einen ungültigen Zug gesendet („%@“).</source>
         <translation>The engine sent an invalid move (“%@”).</translation>
     </message>

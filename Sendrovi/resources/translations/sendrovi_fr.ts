@@ -955,6 +955,14 @@
         <translation>Les réglages et les données enregistrées n’ont pas pu être lus entièrement.</translation>
     </message>
     <message>
+        <source>Die Engine brauchte zu lange; die Aufgabe hat noch keine Lösungsreferenz.</source>
+        <translation>Le moteur a mis trop de temps ; le problème n’a pas encore de solution de référence.</translation>
+    </message>
+    <message>
+        <source>Die Engine brauchte zu lange; dieser Zug bleibt unbewertet. Bitte noch einmal versuchen.</source>
+        <translation>Le moteur a mis trop de temps ; ce coup reste non évalué. Veuillez réessayer.</translation>
+    </message>
+    <message>
         <source>Die Engine hat einen ungültigen Zug gesendet („%@“).</source>
         <translation>Le moteur a envoyé un coup invalide (« %@ »).</translation>
     </message>

@@ -955,6 +955,14 @@
         <translation>De instellingen en opgeslagen gegevens konden niet volledig worden gelezen.</translation>
     </message>
     <message>
+        <source>Die Engine brauchte zu lange; die Aufgabe hat noch keine Lösungsreferenz.</source>
+        <translation>De engine had te veel tijd nodig; de opgave heeft nog geen referentieoplossing.</translation>
+    </message>
+    <message>
+        <source>Die Engine brauchte zu lange; dieser Zug bleibt unbewertet. Bitte noch einmal versuchen.</source>
+        <translation>De engine had te veel tijd nodig; deze zet blijft onbeoordeeld. Probeer het opnieuw.</translation>
+    </message>
+    <message>
         <source>Die Engine hat einen ungültigen Zug gesendet („%@“).</source>
         <translation>De engine stuurde een ongeldige zet (‘%@’).</translation>
     </message>

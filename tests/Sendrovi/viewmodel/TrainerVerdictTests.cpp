@@ -5,11 +5,18 @@
 #include "evaluation/EndgameTablebase.h"
 #include "rules/MoveGenerator.h"
 #include "viewmodel/TrainerRules.h"
+#include "viewmodel/TrainerSearches.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +66,40 @@ void playSolution(PlayFixture& f, int moves) {
         f.settle();
     }
 }
+
+// A machine many times slower than this one: one core shared by the work and `spinners` busy
+// threads, so that the work gets a fraction of it (and less the busier the machine already is).
+class SlowMachine {
+public:
+    explicit SlowMachine(int spinners) : core_(sched_getcpu()) {
+        for (int i = 0; i < spinners; ++i)
+            spinners_.emplace_back([this] {
+                pinToCore();
+                while (!done_.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~SlowMachine() { done_.store(true); }
+    // Runs `work` on a thread on that core.
+    template <typename Work> void run(Work work) {
+        std::thread([&] {
+            pinToCore();
+            work();
+        }).join();
+    }
+
+private:
+    void pinToCore() const {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(core_, &set);
+        pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
+    }
+
+    int core_;
+    std::atomic<bool> done_{false};
+    std::vector<std::jthread> spinners_;
+};
 
 } // namespace
 
@@ -222,8 +263,9 @@ TEST(TrainerVerdicts, AMoveAsGoodAsTheLinesIsAnAlternative) {
     f.advance(0.4);
     const Position afterReply = vm.displayedPosition();
     const Move lineMove = vm.trainerSolutionPv()[2];
+    const auto legal = MoveGenerator().generateLegalMoves(afterReply);
     int alternatives = 0;
-    for (const Move& move : MoveGenerator().generateLegalMoves(afterReply)) {
+    for (const Move& move : legal) {
         if (move == lineMove) continue;
         SCOPED_TRACE(move.uci());
         f.tap(move.uci().c_str());
@@ -239,7 +281,10 @@ TEST(TrainerVerdicts, AMoveAsGoodAsTheLinesIsAnAlternative) {
         f.advance(0.4);
         ASSERT_EQ(f.fen(), afterReply.fen());
     }
-    EXPECT_GE(alternatives, 20);
+    // The reply the line expects depends on the endgame tables built so far; whichever it is,
+    // every other move is an alternative.
+    EXPECT_EQ(alternatives, static_cast<int>(legal.size()) - 1);
+    EXPECT_GE(alternatives, 10);
 
     // The start position: 1.e4 as well as 1.d4, but not 1.g4.
     const auto& presets = SolverViewModel::samplePresets();
@@ -263,4 +308,168 @@ TEST(TrainerVerdicts, AMoveAsGoodAsTheLinesIsAnAlternative) {
     EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::notReference);
     ASSERT_TRUE(vm.trainerAttempt());
     EXPECT_EQ(vm.trainerAttempt()->mistakes, 1);
+}
+
+// Alternatives are weighed against the line by searches of the same depth and node budget, deep
+// enough for these openings (verdicts checked against Stockfish at depth 22, each move searched
+// on its own): a sacrifice that mates is right however long the mate, a move that loses
+// material is wrong however a shallow search saw it, a move better than the line's is right,
+// and the line takes the bishop a shallow search let go.
+TEST(TrainerVerdicts, AlternativesAreWeighedAsDeepAsTheLine) {
+    struct Case {
+        const char* fen;
+        const char* move;
+        bool accepted;
+    };
+    const char* attack = "rn3rk1/pbppq1pp/1p2pb2/4N2Q/3PN3/3B4/PPP2PPP/R3K2R w KQ - 6 11";
+    const char* twoKnights = "r1bqkb1r/ppp2ppp/2n5/3np1N1/2B5/8/PPPP1PPP/RNBQK2R w KQkq - 0 6";
+    const char* noahsArk = "r1bqkbnr/2p2ppp/p2p4/1p6/3QP3/1B6/PPP2PPP/RNB1K2R b KQkq - 0 8";
+    const Case cases[] = {
+        {attack, "h5h7", true},  // Qxh7+ mates in 7
+        {attack, "e4c5", false}, // −1.14 against Nxf6+ +0.65
+        {twoKnights, "d2d4", true}, // +0.80, better than Nxf7 +0.68
+        {twoKnights, "g5f7", true},
+        {twoKnights, "b1c3", false}, // −0.55
+        {twoKnights, "d1h5", false}, // −1.07
+        {noahsArk, "c7c5", true},   // +2.58: wins the bishop
+        {noahsArk, "g8f6", false},  // about 0.00
+    };
+    PlayFixture f;
+    auto& vm = f.make();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.move);
+        trainFromLibrary(f, c.fen, std::nullopt);
+        ASSERT_FALSE(vm.trainerSolutionPv().empty());
+        f.tap(c.move);
+        f.settle();
+        EXPECT_EQ(isAccepted(vm.trainerState()), c.accepted)
+            << vm.trainerFeedbackMessage().value_or(QString()).toStdString() << " line "
+            << vm.trainerSolutionPv().front().uci();
+        if (!c.accepted) {
+            EXPECT_EQ(vm.trainerState(), TrainerState::wrongMove);
+        }
+    }
+    // The line of the last opening wins the bishop itself.
+    trainFromLibrary(f, noahsArk, std::nullopt);
+    EXPECT_EQ(vm.trainerSolutionPv().front().uci(), "c7c5");
+}
+
+// The smothered mate got h4 as its line on a busy machine: the prover had one second, and a
+// slow second proved nothing. The prover and the searches now count nodes, not seconds: the
+// line and the verdict on a machine many times slower are those of an idle one.
+TEST(TrainerVerdicts, LinesAndVerdictsAreTheSameOnABusyMachine) {
+    const Position start = *Position::fromFEN("r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1");
+    const Move knight = *Move::fromUCI("g5f7", start);
+    RecordingSolverBackend backend;
+    struct Seen {
+        TrainerLine line;
+        MateMoveVerdict::Kind verdict{};
+    };
+    const auto work = [&] {
+        Seen seen;
+        seen.line = findTrainerLine(backend, start, std::nullopt, TrainerProofBudget{}, {});
+        seen.verdict = checkMateMove(backend, start, knight, 4, TrainerProofBudget{}, {})
+                           .verdict.kind;
+        return seen;
+    };
+    const Seen idle = work();
+    ASSERT_FALSE(idle.line.moves.empty());
+    EXPECT_EQ(idle.line.moves.front(), knight);
+    EXPECT_EQ(idle.line.provenMate, 4);
+    EXPECT_EQ(idle.verdict, MateMoveVerdict::Kind::holds);
+
+    // The same work with a 64th of a core.
+    Seen slow;
+    {
+        SlowMachine machine(63);
+        machine.run([&] { slow = work(); });
+    }
+    EXPECT_EQ(slow.line.moves, idle.line.moves);
+    EXPECT_EQ(slow.line.provenMate, idle.line.provenMate);
+    EXPECT_EQ(slow.verdict, idle.verdict);
+}
+
+// The board waits for the engine only so long: past that the job is given up and says so, the
+// move stays unjudged (no mistake counted, off the board), and the user may play again.
+TEST(TrainerVerdicts, AnAnswerPastTheBoardsPatienceDecidesNothing) {
+    PlayFixture f;
+    auto& vm = f.make();
+    trainFromLibrary(f, "8/4kpp1/8/8/8/8/4KPP1/8 w - - 0 1", std::nullopt);
+    ASSERT_FALSE(vm.trainerSolutionPv().empty());
+    const std::string before = f.fen();
+    const char* offLine = vm.trainerSolutionPv().front().uci() == "e2d3" ? "e2d2" : "e2d3";
+    f.tap(offLine);
+    ASSERT_TRUE(vm.isSolving());
+    f.advance(TrainerProofBudget{}.patience); // the job has not run yet
+    EXPECT_FALSE(vm.isSolving());
+    EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::moveNotJudged);
+    f.settle();
+    EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::moveNotJudged);
+    EXPECT_EQ(f.fen(), before);
+    EXPECT_EQ(vm.trainerState(), TrainerState::ready);
+    ASSERT_TRUE(vm.trainerAttempt());
+    EXPECT_EQ(vm.trainerAttempt()->mistakes, 0);
+
+    // A line cut short leaves the puzzle without one, and says so.
+    vm.resetCurrentTrainerPuzzle();
+    ASSERT_TRUE(vm.isSolving());
+    f.advance(TrainerProofBudget{}.patience);
+    f.settle();
+    EXPECT_FALSE(vm.isSolving());
+    EXPECT_TRUE(vm.trainerSolutionPv().empty());
+    EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::lineNotFound);
+    // Without a line a move is not weighed, and not wrong either.
+    f.tap(offLine);
+    f.settle();
+    EXPECT_EQ(f.fen(), before);
+    EXPECT_EQ(vm.trainerState(), TrainerState::ready);
+    EXPECT_EQ(vm.trainerFeedbackMessage(), trainerRules::messages::lineNotFound);
+    EXPECT_EQ(vm.trainerAttempt()->mistakes, 0);
+
+    // An answer in time ends the wait: its verdict stays, whatever time passes after it.
+    vm.resetCurrentTrainerPuzzle();
+    f.settle();
+    f.tap(offLine);
+    f.settle();
+    EXPECT_FALSE(vm.isSolving());
+    const TrainerState judged = vm.trainerState();
+    const auto message = vm.trainerFeedbackMessage();
+    EXPECT_NE(message, trainerRules::messages::moveNotJudged);
+    f.advance(TrainerProofBudget{}.patience);
+    EXPECT_EQ(vm.trainerFeedbackMessage(), message);
+    EXPECT_EQ(f.harness.scheduler->activeTimerCount(), 0u);
+    EXPECT_TRUE(judged == TrainerState::wrongMove || isAccepted(judged) ||
+                judged == TrainerState::alternativeCorrectMove);
+}
+
+// Qxh7+ of the attack above mates in 7 by checks alone; the prover's full width needs millions
+// of nodes for it, the search of checks a few thousand. Its line gives check with every move
+// of the mating side and ends in mate, and a first move that does not mate finds none.
+TEST(TrainerVerdicts, AMateByChecksIsFoundWhateverItsLength) {
+    const Position attack =
+        *Position::fromFEN("rn3rk1/pbppq1pp/1p2pb2/4N2Q/3PN3/3B4/PPP2PPP/R3K2R w KQ - 6 11");
+    const MoveGenerator generator;
+    const auto mate = findCheckingMate(attack, 10, 200'000);
+    ASSERT_TRUE(mate);
+    EXPECT_EQ(mate->moves.front().uci(), "h5h7");
+    EXPECT_EQ(static_cast<int>(mate->moves.size()), 2 * mate->mateMoves - 1);
+    Position walk = attack;
+    for (std::size_t i = 0; i < mate->moves.size(); ++i) {
+        walk.makeMove(mate->moves[i]);
+        if (i % 2 == 0) EXPECT_TRUE(generator.isInCheck(walk.sideToMove, walk)) << i;
+    }
+    EXPECT_TRUE(isMate(walk)) << walk.fen();
+
+    EXPECT_FALSE(findCheckingMate(attack, 10, 200'000, *Move::fromUCI("e4c5", attack)));
+    // Too few nodes find nothing rather than something else.
+    EXPECT_FALSE(findCheckingMate(attack, 10, 100));
+
+    // In the trainer the puzzle becomes that mate, and "Lösung" plays it down to mate.
+    PlayFixture f;
+    auto& vm = f.make();
+    trainFromLibrary(f, attack.fen().c_str(), std::nullopt);
+    EXPECT_EQ(vm.trainerMateMovesLeft(), mate->mateMoves);
+    playSolution(f, mate->mateMoves);
+    EXPECT_EQ(vm.trainerState(), TrainerState::solved);
+    EXPECT_TRUE(isMate(vm.displayedPosition())) << f.fen();
 }
