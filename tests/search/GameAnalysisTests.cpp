@@ -38,6 +38,27 @@ std::vector<Move> movesFrom(const Position& start, const std::vector<std::string
 }
 
 // The first game of a PGN file under tests/data/pgn.
+// The first move 1.e4 analysed with scripted scores: White's position searched to `best`
+// (best move a3), the position after it to `after`, and 1.e4 on its own to `played`.
+MoveAssessment firstMoveJudged(const std::vector<int>& best, const std::vector<int>& played,
+                               int after) {
+    const Position start;
+    GameAnalyzer analyzer;
+    const auto report = analyzer.analyze(
+        start, movesFrom(start, {"e2e4"}), "Test",
+        [&](const Position& position) {
+            GameAnalyzer::Verdict verdict;
+            const bool white = position.sideToMove == Color::white;
+            verdict.scoresByDepth = white ? best : std::vector<int>(3, -after);
+            if (white) verdict.bestMove = Move::fromUCI("a2a3", position);
+            verdict.score = verdict.scoresByDepth.back();
+            return verdict;
+        },
+        nullptr, {}, [&](const Position&, const Move&, int) { return played; });
+    if (!report) throw std::runtime_error("the analysis gave no report");
+    return report->assessments.at(0);
+}
+
 PGNGame gameFromFile(const std::string& name) {
     std::ifstream file(std::string(HALVMARK_TEST_DATA_DIR) + "/pgn/" + name);
     std::stringstream text;
@@ -322,28 +343,11 @@ TEST(GameAnalyzer, ALossMustHoldAtTheLastTwoDepths) {
          MoveJudgement::mistake},
         {"one depth alone", {50}, {-250}, 300, MoveJudgement::blunder},
     };
-    const Position start;
-    const auto moves = movesFrom(start, {"e2e4"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameAnalyzer analyzer;
-        const auto report = analyzer.analyze(
-            start, moves, "Test",
-            [&](const Position& position) {
-                GameAnalyzer::Verdict verdict;
-                if (position.sideToMove == Color::white) {
-                    verdict.scoresByDepth = c.best;
-                    verdict.bestMove = Move::fromUCI("a2a3", position);
-                } else {
-                    verdict.scoresByDepth.assign(3, 0);
-                }
-                verdict.score = verdict.scoresByDepth.back();
-                return verdict;
-            },
-            nullptr, {}, [&](const Position&, const Move&, int) { return c.played; });
-        ASSERT_TRUE(report.has_value());
-        EXPECT_EQ(report->assessments[0].centipawnLoss, c.loss);
-        EXPECT_EQ(report->assessments[0].judgement, c.judgement);
+        const MoveAssessment a = firstMoveJudged(c.best, c.played, 0);
+        EXPECT_EQ(a.centipawnLoss, c.loss);
+        EXPECT_EQ(a.judgement, c.judgement);
     }
 }
 
@@ -381,24 +385,9 @@ TEST(GameAnalyzer, AMoveThatKeepsAForcedMateLosesNothing) {
          1263,
          MoveJudgement::blunder},
     };
-    const Position start;
-    const auto moves = movesFrom(start, {"e2e4"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameAnalyzer analyzer;
-        const auto report = analyzer.analyze(
-            start, moves, "Test",
-            [&](const Position& position) {
-                GameAnalyzer::Verdict verdict;
-                const bool white = position.sideToMove == Color::white;
-                verdict.scoresByDepth = white ? c.best : std::vector<int>(3, -c.after);
-                if (white) verdict.bestMove = Move::fromUCI("a2a3", position);
-                verdict.score = verdict.scoresByDepth.back();
-                return verdict;
-            },
-            nullptr, {}, [&](const Position&, const Move&, int) { return c.played; });
-        ASSERT_TRUE(report.has_value());
-        const MoveAssessment& a = report->assessments[0];
+        const MoveAssessment a = firstMoveJudged(c.best, c.played, c.after);
         EXPECT_EQ(a.centipawnLoss, c.loss);
         EXPECT_EQ(a.judgement, c.judgement);
         EXPECT_EQ(a.after, GameEvaluation{c.after});
