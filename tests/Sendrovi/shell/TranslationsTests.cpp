@@ -73,8 +73,8 @@ TEST(Translations, BuiltTablesTranslateAndFallBackToGerman) {
     EXPECT_EQ(app::SolverViewModel::shortDate(saved), QString("15.12.2026 09:30"));
 }
 
-// "1 unlesbare Einträge … wurden übersprungen" in every language, and the note on standard
-// error about missing speech output in German whatever the language.
+// "1 unlesbare Einträge … wurden übersprungen" takes its singular in every language, and the note
+// on standard error about missing speech output is in the interface language.
 TEST(Translations, CountsTakeTheirPluralFormAndTheSpeechNoteItsLanguage) {
     const QString directory =
         QStringLiteral(HALVMARK_BINARY_DIR "/Halvmark.app/Contents/Resources/translations");
