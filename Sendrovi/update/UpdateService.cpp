@@ -351,10 +351,14 @@ QNetworkRequest UpdateService::request(const QUrl& url, int timeoutMs) const {
     return request;
 }
 
-std::optional<QString> UpdateService::checksUnavailableReason() const {
-    if (!configuration_.keyring.entries().empty()) return std::nullopt;
+QString UpdateService::noReleaseKeyReason() {
     return localized("Dieser Build enthält keinen Release-Schlüssel und kann daher keine Updates "
                      "installieren; er sucht nicht nach Updates.");
+}
+
+std::optional<QString> UpdateService::checksUnavailableReason() const {
+    if (!configuration_.keyring.entries().empty()) return std::nullopt;
+    return noReleaseKeyReason();
 }
 
 void UpdateService::check(std::function<void(UpdateCheckResult)> done) {

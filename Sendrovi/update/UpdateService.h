@@ -70,6 +70,8 @@ public:
     QString currentBuild() const;
     bool checksAtLaunch() const override;
     std::optional<QString> checksUnavailableReason() const override;
+    // Why a build whose keyring holds no release key never asks the feed.
+    static QString noReleaseKeyReason();
     void setChecksAtLaunch(bool value);
     QString feedURLString() const override;
     void setFeedURLString(const QString& value);

@@ -352,6 +352,22 @@ void shootAll(QSize windowSize) {
         viewModel.setExternalEloLimit(std::nullopt);
         viewModel.setGameOpponent(app::GameOpponent::halvmark);
     }
+    {
+        // A build whose keyring holds no release key: the start check is off and says why.
+        panels::SettingsServices noKey;
+        noKey.checksAtLaunch = [] { return true; };
+        noKey.setChecksAtLaunch = [](bool) {};
+        noKey.feedAddress = [shownUpdates] { return shownUpdates->feedURLString(); };
+        noKey.updatesUnavailable = [] {
+            return std::optional<QString>(update::UpdateService::noReleaseKeyReason());
+        };
+        auto* keyless = new panels::SettingsWindow(viewModel, std::move(noKey), &window);
+        if (auto* tabs = keyless->findChild<QTabWidget*>()) tabs->setCurrentIndex(tabs->count() - 1);
+        keyless->show();
+        shoot(keyless, "settings-general-no-release-key");
+        keyless->close();
+        delete keyless;
+    }
 
     QWidget* about = window.openAbout();
     shoot(about, "about");
