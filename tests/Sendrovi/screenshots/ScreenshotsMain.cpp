@@ -61,11 +61,12 @@ using namespace sendrovi;
 using namespace sendrovi::literals;
 
 // The trainer panels and their sheets (TrainerScreenshots.cpp).
-void shootTrainerPanels(const QString& directory, QSize windowSize);
+void shootTrainerPanels(const QString& directory, QSize windowSize, app::AppLanguage language);
 
 namespace {
 
 QString outputDirectory;
+app::AppLanguage shownLanguage = app::AppLanguage::german;
 
 // Asked only after the language's own table found nothing: notes the German key.
 class MissingTextRecorder final : public QTranslator {
@@ -420,7 +421,7 @@ void shootAll(QSize windowSize) {
     updateService.finishPreparation(update::NativeUpdateError::make(
         update::NativeUpdateError::Kind::missingDeveloperSignature));
     shoot(presenter.sheet(), "update-unsigned");
-    shootTrainerPanels(outputDirectory, windowSize);
+    shootTrainerPanels(outputDirectory, windowSize, shownLanguage);
 }
 
 // The run's settings. The language is one per run: lists such as the built-in puzzles are
@@ -469,6 +470,7 @@ int main(int argc, char** argv) {
     auto* recorder = new MissingTextRecorder(&application);
     if (options->language != app::AppLanguage::german)
         QCoreApplication::installTranslator(recorder);
+    shownLanguage = options->language;
     shell::installQtTranslation(application, options->language);
     shell::installTranslation(
         application, options->language,

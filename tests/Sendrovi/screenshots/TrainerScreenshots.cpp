@@ -6,6 +6,8 @@
 #include "LoopbackHttpServer.h"
 #include "Waiting.h"
 #include "kit/PanelSlots.h"
+#include "localization/LocalizedText.h"
+#include "models/AppLanguage.h"
 #include "models/LichessPuzzle.h"
 #include "models/LichessService.h"
 #include "models/PuzzleLibraryStore.h"
@@ -61,7 +63,18 @@ app::TrainingRecord record(const QString& key, const QString& title, qint64 atte
 
 } // namespace
 
-void shootTrainerPanels(const QString& directory, QSize windowSize) {
+// What a user of the picture's language would have typed into the library form.
+QString userWords(app::AppLanguage language, const char* de, const char* en, const char* fr,
+                  const char* nl) {
+    switch (language) {
+    case app::AppLanguage::english: return QString::fromUtf8(en);
+    case app::AppLanguage::french: return QString::fromUtf8(fr);
+    case app::AppLanguage::dutch: return QString::fromUtf8(nl);
+    default: return QString::fromUtf8(de);
+    }
+}
+
+void shootTrainerPanels(const QString& directory, QSize windowSize, app::AppLanguage language) {
     QTemporaryDir temp;
     int delayMs = 0;
     LoopbackHttpServer server([&delayMs](const LoopbackRequest&) {
@@ -86,17 +99,23 @@ void shootTrainerPanels(const QString& directory, QSize windowSize) {
     app::PuzzleLibraryStore store(temp.filePath("store"));
     app::LibraryPuzzle loyd;
     loyd.id = QUuid::createUuid();
-    loyd.title = QStringLiteral("Königsjagd im Mittelspiel");
+    loyd.title = userWords(language, "Königsjagd im Mittelspiel", "King hunt in the middlegame",
+                           "Chasse au roi en milieu de partie", "Koningsjacht in het middenspel");
+    const QString backRank =
+        userWords(language, "Grundreihe", "Back rank", "Dernière rangée", "Onderste rij");
     loyd.fen = QStringLiteral("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
     loyd.author = QStringLiteral("Sam Loyd");
     loyd.source = QStringLiteral("Chess Strategy, 1878");
-    loyd.motifs = {QStringLiteral("Grundreihe"), QStringLiteral("Ablenkung")};
+    loyd.motifs = {backRank,
+                   userWords(language, "Ablenkung", "Deflection", "Déviation", "Afleiding")};
     loyd.mateIn = 2;
     loyd.isFavorite = true;
     loyd.createdAt = QDateTime(QDate(2026, 2, 1), QTime(12, 0));
     app::LibraryPuzzle own = loyd;
     own.id = QUuid::createUuid();
-    own.title = QStringLiteral("Stellung vom 03.03.2026 18:40");
+    own.title = app::localizedFormat(
+        "Stellung vom %@",
+        {app::SolverViewModel::shortDate(QDateTime(QDate(2026, 3, 3), QTime(18, 40)))});
     own.author.clear();
     own.source.clear();
     own.motifs.clear();
@@ -106,7 +125,7 @@ void shootTrainerPanels(const QString& directory, QSize windowSize) {
     store.saveTraining({
         record(QStringLiteral("library:") + loyd.id.toString(QUuid::WithoutBraces).toUpper(),
                loyd.title, 5, 3, 1, app::TrainingOutcome::withHelp,
-               {QStringLiteral("Grundreihe"), QStringLiteral("Matt in 2")}, 14.2),
+               {backRank, QStringLiteral("Matt in 2")}, 14.2),
         // A built-in puzzle trained in German: shown under its title in the sheet's language.
         record(QStringLiteral("preset:") + app::SolverViewModel::samplePresets()[7].fen,
                QStringLiteral("Ersticktes Matt"), 8, 1, 0, app::TrainingOutcome::failed,
