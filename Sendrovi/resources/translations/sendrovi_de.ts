@@ -20,8 +20,8 @@
     <message numerus="yes">
         <source>%n Plies</source>
         <translation>
-            <numerusform>%n Ply</numerusform>
-            <numerusform>%n Plies</numerusform>
+            <numerusform>%n Halbzug</numerusform>
+            <numerusform>%n Halbzüge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
