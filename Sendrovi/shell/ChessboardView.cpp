@@ -266,8 +266,12 @@ void BoardArea::keyPressEvent(QKeyEvent* event) {
         viewModel_.onSquareTapped(viewModel_.boardCursor());
         break;
     case Qt::Key_Escape:
-        viewModel_.clearBoardSelection();
-        clearFocus();
+        // The first Escape cancels a chosen piece and keeps the cursor; with nothing chosen it
+        // hands the arrows back to the window, which steps the line with them.
+        if (viewModel_.selectedSquare())
+            viewModel_.clearBoardSelection();
+        else
+            clearFocus();
         event->accept();
         return;
     default:

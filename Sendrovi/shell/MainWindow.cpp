@@ -381,6 +381,9 @@ void MainWindow::rebuildPanel() {
         return;
     shownMode_ = mode;
     shownEngineCard_ = engineCard;
+    const QWidget* focused = QApplication::focusWidget();
+    const bool focusInPanel =
+        focused && panelArea_->widget() && panelArea_->widget()->isAncestorOf(focused);
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("panelContent"));
@@ -412,6 +415,9 @@ void MainWindow::rebuildPanel() {
     }
     column->addStretch(1);
     panelArea_->setWidget(content); // deletes the previous panel
+    // A focus inside the panel just replaced would be lost; the chosen mode takes it, from where
+    // Tab and the arrows go on.
+    if (focusInPanel) modeGroup_->button(mode)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::refresh() {

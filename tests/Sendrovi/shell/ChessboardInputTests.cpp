@@ -124,9 +124,11 @@ TEST_F(ChessboardInputTest, KeysActOnlyWhileTheBoardHasFocus) {
     EXPECT_EQ(viewModel->selectedSquare(), "g8"_sq);
     key(area(), Qt::Key_Escape);
     EXPECT_FALSE(viewModel->selectedSquare());
-    EXPECT_FALSE(area()->hasFocus());
-    // Escape with nothing selected still takes the focus away.
-    area()->setFocus();
+    // Cancelling a choice keeps the board's focus, so the next key goes on choosing.
+    EXPECT_TRUE(area()->hasFocus());
+    key(area(), Qt::Key_Left);
+    EXPECT_EQ(viewModel->boardCursor(), "f8"_sq);
+    // Escape with nothing selected takes the focus away.
     key(area(), Qt::Key_Escape);
     EXPECT_FALSE(area()->hasFocus());
 }

@@ -570,6 +570,25 @@ TEST_F(MainWindowTest, TheModeSwitchFocusFollowsAModeChosenByItsKey) {
     EXPECT_EQ(QApplication::focusWidget(), main.modeButton(static_cast<int>(AppMode::play)));
 }
 
+// A mode chosen while a control of the panel it replaces has the focus: the focus goes to the
+// chosen mode instead of nowhere, so the next Tab goes on from there.
+TEST_F(MainWindowTest, AFocusInAReplacedPanelGoesToTheChosenMode) {
+    kit::PanelSlots panels = standInPanels();
+    panels.fenInputSection = [](app::SolverViewModel&, QWidget* parent) {
+        return new QLineEdit(parent);
+    };
+    MainWindow& main = WidgetFixture::makeWindow(std::move(panels));
+    QApplication::setActiveWindow(&main);
+    auto* field = main.findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_4, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewModel->activeMode(), AppMode::editor);
+    EXPECT_EQ(QApplication::focusWidget(), main.modeButton(static_cast<int>(AppMode::editor)));
+}
+
 // Keys in an open menu are the menu's: ← and → move to the menu beside it, as in any Qt
 // window, and the line behind the menu stays where it is.
 TEST_F(MainWindowTest, AnOpenMenuBarKeepsTheArrowKeys) {
