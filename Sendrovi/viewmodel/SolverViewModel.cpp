@@ -203,7 +203,11 @@ void SolverViewModel::modeSwitched(AppMode previous) {
     if (mode == previous) return;
     cancelSolve();
     stopAutoplay();
-    if (previous == AppMode::solver) solverWorkspace_ = solverWorkspace();
+    if (previous == AppMode::solver) {
+        solverWorkspace_ = solverWorkspace();
+        // The solver's line and its step stay with the solver; they come back with it.
+        clearSolverResult();
+    }
     setSelectedSquare(std::nullopt);
     setPendingPromotion(std::nullopt);
     setLegalMovesForSelectedSquare({});

@@ -40,6 +40,8 @@ void SolverViewModel::restoreOrStartPlayGame() {
     setDisplayedPosition(position);
     setFenText(fenOf(position));
     setFlipBoard(playerSide_ == Color::black);
+    setHighlightedMove(playedGameMoves_.empty() ? std::nullopt
+                                                : std::optional<Move>(playedGameMoves_.back()));
     updateGameResult();
     if (!isGamePaused_ && isEngineTurn() && gameResult_ == GameResult::inProgress() &&
         gameHasLegalMoves())

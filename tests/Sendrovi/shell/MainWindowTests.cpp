@@ -528,8 +528,13 @@ TEST_F(MainWindowTest, TheStepButtonsFollowTheViewModelsRules) {
     viewModel->setActiveMode(AppMode::editor);
     expectRules("the editor");
     EXPECT_FALSE(toolbar->forwardButton()->isEnabled());
+    // The solver's line stays with the solver: the editor's stepper shows none and moves nothing.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toolbar->stepLabel()->text(), QStringLiteral("Anfang"));
     QTest::mouseClick(toolbar->forwardButton(), Qt::LeftButton);
     viewModel->stepForward();
+    EXPECT_EQ(viewModel->activePvStep(), 0);
+    viewModel->setActiveMode(AppMode::solver);
     EXPECT_EQ(viewModel->activePvStep(), 2);
 }
 

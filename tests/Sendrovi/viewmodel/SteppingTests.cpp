@@ -336,6 +336,14 @@ TEST_F(Stepping, AnySequenceOfModesBringsTheSolverBackAsItWas) {
             model->setActiveMode(mode);
             harness.runner->runAll();
             ViewModelHarness::deliver();
+            // Another mode's board shows none of the solver's line, step or last move.
+            EXPECT_EQ(model->activePvStep(), 0) << rawValue(mode).toStdString();
+            EXPECT_TRUE(model->currentPvMoves().empty()) << rawValue(mode).toStdString();
+            if (mode == AppMode::play) {
+                const auto& game = model->playedGameMoves();
+                EXPECT_EQ(model->highlightedMove(),
+                          game.empty() ? std::nullopt : std::optional<Move>(game.back()));
+            }
         }
         model->setActiveMode(AppMode::solver);
         EXPECT_EQ(model->displayedPosition().fen(), shown);
