@@ -25,6 +25,7 @@
 #include <functional>
 
 using namespace sendrovi;
+using namespace sendrovi::literals;
 using namespace sendrovi::shell;
 using namespace sendrovi::shell::testing;
 using app::AppLanguage;
@@ -573,6 +574,31 @@ TEST_F(MainWindowTest, TheModeSwitchFocusFollowsAModeChosenByItsKey) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(viewModel->activeMode(), AppMode::play);
     EXPECT_EQ(QApplication::focusWidget(), main.modeButton(static_cast<int>(AppMode::play)));
+}
+
+// The menu's undo and redo follow the editor's own rules there and stay on elsewhere.
+TEST_F(MainWindowTest, UndoAndRedoFollowTheEditorsRules) {
+    MainWindow& main = makeWindow();
+    QAction* undo = main.action(QStringLiteral("undo"));
+    QAction* redo = main.action(QStringLiteral("redo"));
+    ASSERT_TRUE(undo && redo);
+    const auto expectRules = [&](const char* state) {
+        QCoreApplication::processEvents();
+        const bool editor = viewModel->activeMode() == AppMode::editor;
+        EXPECT_EQ(undo->isEnabled(), !editor || viewModel->canUndoEditorChange()) << state;
+        EXPECT_EQ(redo->isEnabled(), !editor || viewModel->canRedoEditorChange()) << state;
+    };
+    expectRules("the solver");
+    viewModel->setActiveMode(AppMode::editor);
+    expectRules("the editor, nothing changed");
+    EXPECT_FALSE(undo->isEnabled());
+    viewModel->setEditorSelectedPiece(Piece(Color::white, PieceType::queen));
+    viewModel->onSquareTapped("d4"_sq);
+    expectRules("a queen placed");
+    EXPECT_TRUE(undo->isEnabled());
+    viewModel->undoEditorChange();
+    expectRules("the change undone");
+    EXPECT_TRUE(redo->isEnabled());
 }
 
 // A mode chosen while a control of the panel it replaces has the focus: the focus goes to the
