@@ -68,6 +68,18 @@ PGNGame gameFromFile(const std::string& name) {
     return game ? std::move(game).value() : PGNGame{};
 }
 
+// The moves `from` to `to` (half-moves from the start) of a stored game, with the position
+// before the first of them.
+std::pair<Position, std::vector<Move>> stretchOf(const std::string& file, std::size_t moveCount,
+                                                 std::size_t from, std::size_t to) {
+    const PGNGame game = gameFromFile(file);
+    if (game.moves.size() != moveCount) throw std::runtime_error(file + ": not the stored game");
+    Position position = game.initialPosition;
+    for (std::size_t i = 0; i < from; ++i)
+        position.makeMove(game.moves[i]);
+    return {position, std::vector<Move>(game.moves.begin() + from, game.moves.begin() + to)};
+}
+
 // The judgements of the plies whose SAN is listed, by SAN.
 std::map<std::string, std::optional<MoveJudgement>>
 judgementsOf(const GameAnalysisReport& report, const std::vector<std::string>& sans) {
@@ -397,12 +409,7 @@ TEST(GameAnalyzer, AMoveThatKeepsAForcedMateLosesNothing) {
 // Lasker vs Thomas, London 1912, from 14. h4+ (mate in 5; 14. f4+ mates in 4) to the end:
 // 16. Be2+ mates in 3 where 16. O-O-O+ mates in 2. White keeps the mate with every move.
 TEST(GameAnalyzer, BuiltInAnalysisKeepsTheMatesOfLaskerThomas) {
-    const PGNGame game = gameFromFile("lasker-thomas-1912.pgn");
-    ASSERT_EQ(game.moves.size(), 35u);
-    Position position = game.initialPosition;
-    for (std::size_t i = 0; i < 26; ++i)
-        position.makeMove(game.moves[i]);
-    const std::vector<Move> finish(game.moves.begin() + 26, game.moves.end());
+    const auto [position, finish] = stretchOf("lasker-thomas-1912.pgn", 35, 26, 35);
     GameAnalyzer analyzer;
     analyzer.secondsPerPosition = 0.05;
     analyzer.maxDepth = 20;
@@ -424,12 +431,7 @@ TEST(GameAnalyzer, BuiltInAnalysisKeepsTheMatesOfLaskerThomas) {
 // verdicts of the whole game. Stronger engines see 8. Nc3 (+2.05 against Qxb7 +2.27) as next
 // to no loss and play 11… Nbd7 themselves.
 TEST(GameAnalyzer, OperaGameNc3IsNoBlunderAndNbd7IsNotJudged) {
-    const PGNGame game = gameFromFile("opera-1858.pgn");
-    ASSERT_EQ(game.moves.size(), 33u);
-    Position position = game.initialPosition;
-    for (std::size_t i = 0; i < 14; ++i)
-        position.makeMove(game.moves[i]);
-    const std::vector<Move> middle(game.moves.begin() + 14, game.moves.begin() + 22);
+    const auto [position, middle] = stretchOf("opera-1858.pgn", 33, 14, 22);
     GameAnalyzer analyzer;
     analyzer.secondsPerPosition = 0.5;
     analyzer.maxDepth = 20;
