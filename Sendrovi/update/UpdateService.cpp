@@ -685,6 +685,10 @@ std::optional<UpdateInstallResult> UpdateService::consumeInstallStatus() {
     bool runsFromLeftover = false;
     // An outcome recovery could not write is shown from memory; any other is in the file.
     auto result = recoverInterruptedInstallation(runsFromLeftover);
+    // An older report left in the file (a tool killed before clearing its journal) is this
+    // outcome's too: shown once, from memory, or written anew by the restart from a set-aside
+    // copy.
+    if (result) QFile::remove(path);
     if (!result) {
         std::string bytes;
         try {
@@ -782,15 +786,19 @@ void UpdateService::removeNamedLeftovers(const std::string& target,
             for (auto& path : bundle::releaseFolderLeftovers(cache + "/" + local(release)))
                 leftovers.push_back(std::move(path));
     }
+    // Single files go at once: a fixed name such as "download.tmp" could otherwise be made anew
+    // by a preparation of this Halvmark before the removal reaches it.
+    const auto folders =
+        std::stable_partition(leftovers.begin(), leftovers.end(), [](const std::string& path) {
+            struct stat info {};
+            return ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+        });
+    bundle::removeLeftovers({leftovers.begin(), folders}, configuration_.recoveryHooks,
+                            runningBundle_);
+    leftovers.erase(leftovers.begin(), folders);
     if (leftovers.empty()) return;
-    // Single files first: a fixed name such as "download.tmp" is gone at once, before a
-    // preparation of this Halvmark could make it anew.
-    std::stable_partition(leftovers.begin(), leftovers.end(), [](const std::string& path) {
-        struct stat info {};
-        return ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
-    });
     // A killed preparation's unpack folder can hold 100,000 entries: the first window does not
-    // wait for its removal.
+    // wait for its removal. Folder names are unique, so nothing made meanwhile is among them.
     configuration_.taskRunner->start([leftovers = std::move(leftovers),
                                       hooks = configuration_.recoveryHooks,
                                       inUse = runningBundle_, preparing]() mutable {

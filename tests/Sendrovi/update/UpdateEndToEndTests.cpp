@@ -6,7 +6,9 @@
 #include "TestCertificate.h"
 #include "Waiting.h"
 
+#include "bundle/BundleError.h"
 #include "bundle/FileTree.h"
+#include "bundle/InstallStatus.h"
 #include "bundle/ProcessRunner.h"
 #include "bundle/Sha256.h"
 #include "release/ReleaseTool.h"
@@ -242,10 +244,14 @@ TEST_F(UpdateEndToEnd, TheNextLaunchRemovesWhatKilledRunsLeftAfterItsHandling) {
     makeFolders(statusFolder);
     writeFile(statusFolder + "/install-journal.json.tmp-a1b2c3d4e5f6", "{");
     writeFile(statusFolder + "/last-install.json.tmp-a1b2c3d4e5f6", "{");
-    const auto before = names(releaseFolder());
     EXPECT_FALSE(service->consumeInstallStatus());
-    // The launch's handling is over and nothing was removed yet.
-    EXPECT_EQ(names(releaseFolder()), before);
+    // The launch's handling is over: single files are gone at once (a preparation of this
+    // Halvmark may make "download.tmp" anew right after), the folders are not removed yet.
+    EXPECT_EQ(names(releaseFolder()),
+              (std::vector<std::string>{".unpack-Ab12Cd", "Halvmark-2.0-57.dmg",
+                                        "install-plan.json"}));
+    EXPECT_EQ(names(dir / "Apps"),
+              (std::vector<std::string>{".Halvmark-trash-" + uuid + ".app", "Halvmark.app"}));
     ASSERT_EQ(worker->pendingCount(), 1u);
     // A preparation started meanwhile by another Halvmark leaves the files alone.
     EXPECT_FALSE(halvmark::bundle::InstallLock::tryTake(dir / "cache/Updates", nullptr,
@@ -420,6 +426,38 @@ TEST_P(UpdateEndToEndStopped, AReportIsNeverLostBetweenTheJournalAndTheStatusFil
     const auto report = launch();
     ASSERT_TRUE(report);
     EXPECT_TRUE(report->succeeded);
+    EXPECT_EQ(treeListing(target), v2Tree);
+}
+
+// Recovery that cannot write its report shows it from memory; an older report left in the
+// file by a tool killed before it cleared its journal is the same outcome and is not shown
+// again at the next launch.
+TEST_P(UpdateEndToEndStopped, AReportShownFromMemoryIsNotShownAgainFromAnOlderFile) {
+    serveV2(keyA());
+    const auto outcome = checkAndPrepare();
+    ASSERT_TRUE(std::holds_alternative<PreparedUpdate>(outcome));
+    ASSERT_FALSE(service->scheduleInstallation(std::get<PreparedUpdate>(outcome)));
+    ::setenv("HALVMARK_TEST_NO_EXCHANGE", GetParam() ? "0" : "1", 1);
+    ::setenv("HALVMARK_TEST_STOP_AT", "committed", 1);
+    ASSERT_EQ(runTool(), 128 + SIGKILL);
+    makeFolders(statusFolder);
+    halvmark::bundle::writeInstallStatus(
+        statusFolder + "/last-install.json",
+        halvmark::bundle::InstallStatus::of(
+            true, {"Halvmark wurde erfolgreich auf Version %@ aktualisiert.",
+                   {halvmark::bundle::ReportText::data("2.0")}},
+            "2.0"),
+        {});
+    makeService(GetParam(), {}, [](const std::string& step) {
+        if (step == "replaceStatus")
+            throw halvmark::bundle::BundleError(halvmark::bundle::BundleError::Kind::io,
+                                                "Datenträger voll");
+    });
+    const auto shown = launch();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->succeeded);
+    makeService(GetParam());
+    EXPECT_FALSE(launch());
     EXPECT_EQ(treeListing(target), v2Tree);
 }
 
