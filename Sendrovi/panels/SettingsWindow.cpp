@@ -555,7 +555,7 @@ QWidget* SettingsWindow::buildGeneralTab() {
     const bool updateSettings = services_.checksAtLaunch && services_.setChecksAtLaunch;
     const std::optional<QString> noUpdates =
         services_.updatesUnavailable ? services_.updatesUnavailable() : std::nullopt;
-    checkAtLaunch_->setChecked(updateSettings && !noUpdates && services_.checksAtLaunch());
+    checkAtLaunch_->setChecked(updateSettings && services_.checksAtLaunch());
     checkAtLaunch_->setEnabled(!noUpdates);
     auto* noUpdatesNote = note(noUpdates.value_or(QString()), page);
     noUpdatesNote->setObjectName(QStringLiteral("updatesUnavailable"));

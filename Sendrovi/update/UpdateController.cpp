@@ -52,6 +52,8 @@ void UpdateController::checkForUpdates(bool silent) {
     if (auto reason = service_->checksUnavailableReason()) {
         if (silent) return;
         clear(availableUpdate_);
+        clear(updateInstallMessage_);
+        assign(updateInstallFailed_, false);
         assign(updateCheckFailed_, true);
         assign(updateCheckMessage_, *reason);
         assign(showSheet_, true);
@@ -114,7 +116,7 @@ void UpdateController::handleLaunch(QObject* context) {
         assign(updateInstallFailed_, !result->succeeded);
         if (!result->succeeded) assign(showSheet_, true);
     }
-    if (service_->checksAtLaunch() && !service_->checksUnavailableReason()) {
+    if (service_->checksAtLaunch()) {
         QPointer<UpdateController> self(this);
         schedule(3000, context ? context : this, [self] {
             if (self) self->checkForUpdates(true);

@@ -227,6 +227,7 @@ QString UpdateService::currentBuild() const {
 }
 
 bool UpdateService::checksAtLaunch() const {
+    if (checksUnavailableReason()) return false; // the stored choice stays for a build with a key
     const QVariant value = configuration_.settings->value(QLatin1String(checkAtLaunchKey));
     return value.isValid() ? value.toBool() : checksAtLaunchByDefault;
 }

@@ -16,6 +16,7 @@ public:
 
     virtual QString currentVersion() const = 0;
     virtual QString feedURLString() const = 0;
+    // Whether a launch checks for updates: the stored choice, never where checks are unavailable.
     virtual bool checksAtLaunch() const = 0;
     // Why this build never asks the feed (German), nothing when it may: a build whose keyring
     // holds no release key could install no update it found.

@@ -37,7 +37,8 @@ protected:
         services.chooseSyzygyFolder = [this](QWidget*) { return nextFolder; };
         services.engineSuggestions = [this] { return suggestions; };
         services.currentVersion = [] { return QStringLiteral("2.3.4"); };
-        services.checksAtLaunch = [this] { return checksAtLaunch; };
+        // As the update service answers: no check at launch where checks are unavailable.
+        services.checksAtLaunch = [this] { return checksAtLaunch && !updatesUnavailable; };
         services.setChecksAtLaunch = [this](bool on) { checksAtLaunch = on; };
         services.feedAddress = [] { return QStringLiteral("https://example.org/appcast.json"); };
         services.updatesUnavailable = [this] { return updatesUnavailable; };

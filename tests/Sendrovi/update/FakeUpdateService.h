@@ -19,7 +19,7 @@ public:
     QString feedURLString() const override {
         return QStringLiteral("https://halvmark.app/updates/Halvmark/appcast.json");
     }
-    bool checksAtLaunch() const override { return checkAtLaunch; }
+    bool checksAtLaunch() const override { return checkAtLaunch && !unavailable; }
     std::optional<QString> checksUnavailableReason() const override { return unavailable; }
     void check(std::function<void(UpdateCheckResult)> done) override {
         pendingChecks.push_back(std::move(done));

@@ -171,6 +171,20 @@ TEST_F(UpdateControllerTest, ABuildThatCannotUpdateNeverAsksTheFeed) {
     EXPECT_EQ(controller.updateCheckMessage(), why);
 }
 
+// Asked by hand, the reason stands alone: an earlier installation's failure is not shown with it.
+TEST_F(UpdateControllerTest, TheReasonNoCheckRunsReplacesAnEarlierInstallFailure) {
+    service.unavailable = QStringLiteral("Dieser Build enthält keinen Release-Schlüssel.");
+    service.status = UpdateInstallResult{false, QStringLiteral("Das Update ist fehlgeschlagen."),
+                                         QStringLiteral("2.0")};
+    controller.handleLaunch();
+    ASSERT_TRUE(controller.updateInstallFailed());
+    controller.setShowSheet(false);
+    controller.checkForUpdates(false);
+    EXPECT_TRUE(controller.showSheet());
+    EXPECT_FALSE(controller.updateInstallMessage());
+    EXPECT_FALSE(controller.updateInstallFailed());
+}
+
 TEST_F(UpdateControllerTest, InstallPreparesSchedulesPausesAndQuits) {
     controller.downloadInstallAndRelaunchUpdate(); // nothing available: nothing happens
     EXPECT_TRUE(service.prepared.empty());

@@ -537,6 +537,9 @@ TEST_F(UpdateServiceTest, WithoutAReleaseKeyTheFeedIsNotAsked) {
     EXPECT_EQ(result.kind, UpdateCheckResult::Kind::failed);
     EXPECT_EQ(result.failure, *why);
     EXPECT_TRUE(server->requests().isEmpty());
+    // No check at launch, whatever the stored choice, which stays for a build with a key.
+    EXPECT_FALSE(keyless.checksAtLaunch());
+    EXPECT_TRUE(service->checksAtLaunch());
 
     EXPECT_EQ(check(*service).kind, UpdateCheckResult::Kind::updateAvailable);
     EXPECT_EQ(server->requests().size(), 1);
