@@ -26,12 +26,13 @@ std::optional<std::string> bestMoveOf(std::string_view line) {
     return std::string(words[1]);
 }
 
-// The last scored multipv-1 line of the greatest depth.
+// The last scored multipv-1 line of the greatest depth; a bound is no score.
 std::optional<UCILine> mainLine(const std::vector<std::string>& lines) {
     std::optional<UCILine> chosen;
     for (const std::string& text : lines) {
         auto line = UCILine::parse(text);
         if (!line || line->multipv != 1 || line->depth < 0) continue;
+        if (line->bound != UCILine::Bound::exact) continue;
         if (!line->centipawns && !line->mateIn) continue;
         if (!chosen || line->depth >= chosen->depth) chosen = std::move(line);
     }
@@ -185,7 +186,7 @@ UCIResult<UCIAnalysis> UCIEngine::analyze(const std::string& fen, std::optional<
     std::map<int, UCILine> byNumber; // ascending multipv
     for (const std::string& text : answer->lines) {
         auto line = UCILine::parse(text);
-        if (!line || line->depth < 0) continue;
+        if (!line || line->depth < 0 || line->bound != UCILine::Bound::exact) continue;
         auto kept = byNumber.find(line->multipv);
         if (kept == byNumber.end())
             byNumber.emplace(line->multipv, std::move(*line));
