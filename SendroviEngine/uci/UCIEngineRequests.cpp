@@ -162,24 +162,35 @@ UCIResult<UCIAnalysis> UCIEngine::analyze(const std::string& fen, std::optional<
                                           std::optional<int> depth, int multiPV,
                                           const std::string& engineName,
                                           std::stop_token cancel) {
+    return analyze(AnalysisRequest{fen, {}, {}, seconds, depth, multiPV}, engineName,
+                   std::move(cancel));
+}
+
+UCIResult<UCIAnalysis> UCIEngine::analyze(const AnalysisRequest& request,
+                                          const std::string& engineName,
+                                          std::stop_token cancel) {
     const Timing t = timing();
-    send("setoption name MultiPV value " + std::to_string(std::max(multiPV, 1)));
+    send("setoption name MultiPV value " + std::to_string(std::max(request.multiPV, 1)));
     send("ucinewgame");
     send("isready");
     // Lines left over from an earlier request arrive before "readyok" and are dropped.
     auto ready = readUntil("readyok", t.reply, cancel);
     if (!ready) return ready.error();
 
-    send(positionCommand(fen, {}));
+    send(positionCommand(request.fen, request.moves));
+    std::string go = "go movetime 1000";
     double timeout = t.longWait;
-    if (seconds) {
-        send("go movetime " + ucitext::wholeMilliseconds(*seconds));
-        timeout = *seconds + t.reply;
-    } else if (depth) {
-        send("go depth " + std::to_string(*depth));
-    } else {
-        send("go movetime 1000");
+    if (request.seconds) {
+        go = "go movetime " + ucitext::wholeMilliseconds(*request.seconds);
+        timeout = *request.seconds + t.reply;
+    } else if (request.depth) {
+        go = "go depth " + std::to_string(*request.depth);
     }
+    if (!request.searchMoves.empty()) {
+        go += " searchmoves";
+        for (const std::string& move : request.searchMoves) go += " " + move;
+    }
+    send(go);
     auto answer = readUntil("bestmove", timeout, cancel);
     if (!answer) return answer.error();
 

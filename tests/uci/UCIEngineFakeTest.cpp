@@ -265,6 +265,13 @@ TEST(UCIEngineRequests, AnalyzeKeepsDeepestLinePerNumberInOrder) {
     EXPECT_EQ(lastStartingWith(fakes.received(), "setoption"), "setoption name MultiPV value 3");
     ASSERT_TRUE(engine->analyze("f", 0.005, 20, 2, "x"));
     EXPECT_EQ(lastStartingWith(fakes.received(), "go"), "go movetime 5");
+
+    // After moves, and of them only some.
+    ASSERT_TRUE(engine->analyze({"f", {"e2e4", "e7e5"}, {"g1f3", "b1c3"}, std::nullopt, 7}, "x"));
+    log = fakes.received();
+    EXPECT_EQ(lastStartingWith(log, "position"), "position fen f moves e2e4 e7e5");
+    EXPECT_EQ(lastStartingWith(log, "go"), "go depth 7 searchmoves g1f3 b1c3");
+    EXPECT_EQ(lastStartingWith(log, "setoption"), "setoption name MultiPV value 1");
 }
 
 TEST(UCIEngineRequests, LimitStrength) {
