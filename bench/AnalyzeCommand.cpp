@@ -6,8 +6,8 @@
 //   positions=8 seconds=T
 // With a referee (an outside UCI engine, e.g. Stockfish) every ply is judged a second time from
 // the referee's own scores of its best move and of the played move (both at the referee depth,
-// one thread, a fresh hash per ply) on the same winning-chances scale; then a line per ply where
-// the two symbols differ (the referee's best move in UCI text, its two scores for the mover)
+// one thread, a fresh hash per search) on the same winning-chances scale; then a line per ply
+// where the two symbols differ (the referee's best move in UCI text, its two scores for the mover)
 // and the agreement:
 //   referee_move=8. san=Nc3 judgement=?? referee=- referee_best=b3b7 best_score=222 …
 //   referee_plies=33 agree=26 apart=4
@@ -19,14 +19,13 @@
 
 #include "rules/PGN.h"
 #include "search/GameAnalyzer.h"
-#include "uci/EngineProcess.h"
-#include "uci/UCILine.h"
-#include "uci/UCILineChannel.h"
+#include "uci/UCIEngine.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,75 +35,54 @@ namespace {
 constexpr const char* analyzeUsage =
     "FILE.pgn [--seconds S] [--depth D] [--referee ENGINE] [--referee-depth N]";
 
-// An outside engine that searches one position, or one move of it, to a fixed depth.
-class RefereeEngine {
+// An outside engine that judges one position, or one move of it, by a search to a fixed depth.
+class Referee {
 public:
-    static std::unique_ptr<RefereeEngine> start(const std::string& path) {
-        auto referee = std::unique_ptr<RefereeEngine>(new RefereeEngine);
-        auto launched = sendrovi::EngineProcess::launch(
-            path,
-            [channel = &referee->channel_](std::string_view chunk) { channel->receive(chunk); });
-        if (!launched) {
-            std::fprintf(stderr, "%s kann nicht gestartet werden: %s\n", path.c_str(),
-                         launched.error().errorDescription().c_str());
-            return nullptr;
-        }
-        referee->process_ = std::move(*launched);
-        referee->send("uci");
-        if (!referee->channel_.readUntil("uciok", replySeconds)) return nullptr;
-        referee->send("setoption name Threads value 1");
+    static std::unique_ptr<Referee> start(const std::string& path) {
+        auto launched = sendrovi::UCIEngine::launch(path);
+        if (!launched) return failed(path, launched.error());
+        auto referee = std::unique_ptr<Referee>(new Referee(std::move(launched.value())));
+        referee->engine_->setTiming({replySeconds, searchSeconds});
+        if (auto started = referee->engine_->start(); !started)
+            return failed(path, started.error());
+        if (auto applied = referee->engine_->apply({{"Threads", "1"}}); !applied)
+            return failed(path, applied.error());
         return referee;
     }
 
-    ~RefereeEngine() {
-        if (!process_) return;
-        send("quit");
-        process_->closeInput();
-    }
-
     struct Answer {
-        int score = 0; // search convention, side to move's view
-        std::string bestMove;
+        int score = 0;        // search convention, side to move's view
+        std::string bestMove; // "-" without one
     };
 
-    // `moves` are played from `fen`; `only` restricts the search to that move ("searchmoves").
-    std::optional<Answer> search(const std::string& fen, const std::string& moves, int depth,
-                                 const std::string& only = {}) {
-        send("position fen " + fen + (moves.empty() ? "" : " moves" + moves));
-        send("go depth " + std::to_string(depth) + (only.empty() ? "" : " searchmoves " + only));
-        const auto done = channel_.readUntil("bestmove", searchSeconds);
-        if (!done) return std::nullopt;
-        std::optional<int> score;
-        for (const std::string& text : done->lines) {
-            // A bound is where an aspiration window failed, not the iteration's score.
-            if (text.find("lowerbound") != std::string::npos ||
-                text.find("upperbound") != std::string::npos)
-                continue;
-            const auto line = sendrovi::UCILine::parse(text);
-            if (line && line->multipv == 1 && line->searchScore()) score = line->searchScore();
-        }
+    // `moves` are played from `fen`; `only` restricts the search to that move. Every search
+    // starts a new game, so no search leans on the hash of the one before.
+    std::optional<Answer> search(const std::string& fen, const std::vector<std::string>& moves,
+                                 int depth, const std::string& only = {}) {
+        sendrovi::UCIEngine::AnalysisRequest request{fen, moves, {}, std::nullopt, depth};
+        if (!only.empty()) request.searchMoves.push_back(only);
+        const auto analysis = engine_->analyze(request, engine_->path());
+        if (!analysis || analysis->lines.empty() || analysis->lines.front().multipv != 1)
+            return std::nullopt;
+        const auto score = analysis->lines.front().searchScore();
         if (!score) return std::nullopt;
-        std::string best = done->match.substr(std::min<std::size_t>(done->match.size(), 9));
-        best = best.substr(0, best.find(' '));
-        return Answer{*score, best};
-    }
-
-    // Forgets everything of the ply before, so every ply is judged on its own.
-    bool newPly() {
-        send("ucinewgame");
-        send("isready");
-        return static_cast<bool>(channel_.readUntil("readyok", replySeconds));
+        return Answer{*score, analysis->bestMove.value_or("-")};
     }
 
 private:
     static constexpr double replySeconds = 30;
     static constexpr double searchSeconds = 600;
 
-    RefereeEngine() = default;
-    void send(const std::string& line) { process_->write(line + "\n"); }
+    explicit Referee(std::unique_ptr<sendrovi::UCIEngine> engine) : engine_(std::move(engine)) {}
 
-    sendrovi::UCILineChannel channel_;
-    std::unique_ptr<sendrovi::EngineProcess> process_; // destroyed before the channel it feeds
+    static std::unique_ptr<Referee> failed(const std::string& path,
+                                           const sendrovi::UCIError& error) {
+        std::fprintf(stderr, "%s kann nicht gestartet werden: %s\n", path.c_str(),
+                     error.errorDescription().c_str());
+        return nullptr;
+    }
+
+    std::unique_ptr<sendrovi::UCIEngine> engine_; // stops the engine when destroyed
 };
 
 // The symbol's level: none 0, ?! 1, ? 2, ?? 3.
@@ -118,10 +96,10 @@ std::string judgementText(std::optional<sendrovi::MoveJudgement> judgement) {
 
 // Judges every ply with the referee and prints where it differs and the agreement.
 bool referee(const std::string& path, int depth, const sendrovi::GameAnalysisReport& report) {
-    const auto engine = RefereeEngine::start(path);
+    const auto engine = Referee::start(path);
     if (!engine) return false;
     const std::string fen = report.initialPosition.fen();
-    std::string played;
+    std::vector<std::string> played;
     int agree = 0;
     int apart = 0;
     const auto silent = [&path](const sendrovi::MoveAssessment& assessment) {
@@ -131,7 +109,6 @@ bool referee(const std::string& path, int depth, const sendrovi::GameAnalysisRep
     };
     for (const auto& assessment : report.assessments) {
         const std::string move = assessment.move.uci();
-        if (!engine->newPly()) return silent(assessment);
         const auto best = engine->search(fen, played, depth);
         if (!best) return silent(assessment);
         std::optional<sendrovi::MoveJudgement> verdict;
@@ -145,7 +122,7 @@ bool referee(const std::string& path, int depth, const sendrovi::GameAnalysisRep
                 sendrovi::GameEvaluation{best->score}.winningChances() -
                 sendrovi::GameEvaluation{playedScore}.winningChances());
         }
-        played += " " + move;
+        played.push_back(move);
         const int distance =
             std::abs(judgementLevel(verdict) - judgementLevel(assessment.judgement));
         if (distance == 0) {

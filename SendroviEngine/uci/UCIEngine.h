@@ -84,6 +84,21 @@ public:
     UCIResult<UCIEvaluation> evaluate(const std::string& fen, double movetime,
                                       std::stop_token cancel = {});
 
+    // What one analysis searches: the position `fen` plus `moves`, of its moves only
+    // `searchMoves` when there are any; by time, else by depth, else for one second.
+    struct AnalysisRequest {
+        std::string fen;
+        std::vector<std::string> moves;
+        std::vector<std::string> searchMoves;
+        std::optional<double> seconds;
+        std::optional<int> depth;
+        int multiPV = 1;
+    };
+
+    // Analyses in a new game ("ucinewgame"), so no earlier search shapes the result: the
+    // deepest exactly scored line of every multipv number.
+    UCIResult<UCIAnalysis> analyze(const AnalysisRequest& request, const std::string& engineName,
+                                   std::stop_token cancel = {});
     UCIResult<UCIAnalysis> analyze(const std::string& fen, std::optional<double> seconds,
                                    std::optional<int> depth, int multiPV,
                                    const std::string& engineName, std::stop_token cancel = {});

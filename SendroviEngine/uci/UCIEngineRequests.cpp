@@ -26,12 +26,13 @@ std::optional<std::string> bestMoveOf(std::string_view line) {
     return std::string(words[1]);
 }
 
-// The last scored multipv-1 line of the greatest depth.
+// The last scored multipv-1 line of the greatest depth; a bound is no score.
 std::optional<UCILine> mainLine(const std::vector<std::string>& lines) {
     std::optional<UCILine> chosen;
     for (const std::string& text : lines) {
         auto line = UCILine::parse(text);
         if (!line || line->multipv != 1 || line->depth < 0) continue;
+        if (line->bound != UCILine::Bound::exact) continue;
         if (!line->centipawns && !line->mateIn) continue;
         if (!chosen || line->depth >= chosen->depth) chosen = std::move(line);
     }
@@ -161,31 +162,42 @@ UCIResult<UCIAnalysis> UCIEngine::analyze(const std::string& fen, std::optional<
                                           std::optional<int> depth, int multiPV,
                                           const std::string& engineName,
                                           std::stop_token cancel) {
+    return analyze(AnalysisRequest{fen, {}, {}, seconds, depth, multiPV}, engineName,
+                   std::move(cancel));
+}
+
+UCIResult<UCIAnalysis> UCIEngine::analyze(const AnalysisRequest& request,
+                                          const std::string& engineName,
+                                          std::stop_token cancel) {
     const Timing t = timing();
-    send("setoption name MultiPV value " + std::to_string(std::max(multiPV, 1)));
+    send("setoption name MultiPV value " + std::to_string(std::max(request.multiPV, 1)));
     send("ucinewgame");
     send("isready");
     // Lines left over from an earlier request arrive before "readyok" and are dropped.
     auto ready = readUntil("readyok", t.reply, cancel);
     if (!ready) return ready.error();
 
-    send(positionCommand(fen, {}));
+    send(positionCommand(request.fen, request.moves));
+    std::string go = "go movetime 1000";
     double timeout = t.longWait;
-    if (seconds) {
-        send("go movetime " + ucitext::wholeMilliseconds(*seconds));
-        timeout = *seconds + t.reply;
-    } else if (depth) {
-        send("go depth " + std::to_string(*depth));
-    } else {
-        send("go movetime 1000");
+    if (request.seconds) {
+        go = "go movetime " + ucitext::wholeMilliseconds(*request.seconds);
+        timeout = *request.seconds + t.reply;
+    } else if (request.depth) {
+        go = "go depth " + std::to_string(*request.depth);
     }
+    if (!request.searchMoves.empty()) {
+        go += " searchmoves";
+        for (const std::string& move : request.searchMoves) go += " " + move;
+    }
+    send(go);
     auto answer = readUntil("bestmove", timeout, cancel);
     if (!answer) return answer.error();
 
     std::map<int, UCILine> byNumber; // ascending multipv
     for (const std::string& text : answer->lines) {
         auto line = UCILine::parse(text);
-        if (!line || line->depth < 0) continue;
+        if (!line || line->depth < 0 || line->bound != UCILine::Bound::exact) continue;
         auto kept = byNumber.find(line->multipv);
         if (kept == byNumber.end())
             byNumber.emplace(line->multipv, std::move(*line));

@@ -34,6 +34,10 @@ std::optional<UCILine> UCILine::parse(std::string_view text) {
                 line.centipawns = number;
             else if (kind == "mate")
                 line.mateIn = number;
+        } else if (word == "lowerbound") {
+            line.bound = Bound::lower;
+        } else if (word == "upperbound") {
+            line.bound = Bound::upper;
         }
     }
     return line;

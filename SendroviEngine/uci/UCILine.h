@@ -14,6 +14,10 @@ struct UCILine {
     std::optional<int> centipawns; // from a "score cp" pair, side to move's view
     std::optional<int> mateIn;     // from a "score mate" pair; 0 or negative: side to move is mated
     std::vector<std::string> pv;   // UCI move texts, never empty
+    // "lowerbound"/"upperbound": the score only bounds a search that failed its aspiration
+    // window, so it is no result of the iteration.
+    enum class Bound { exact, lower, upper };
+    Bound bound = Bound::exact;
 
     // Nothing unless the text is an "info" line with at least one move after "pv".
     static std::optional<UCILine> parse(std::string_view text);

@@ -187,6 +187,38 @@ TEST(UCIEngineRequests, ThinkSendsTimeAndChoosesTheDeepestMainLine) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "ucinewgame"), 0);
 }
 
+TEST(UCIEngineRequests, BoundsOfFailedAspirationWindowsAreNoScore) {
+    FakeEngines fakes;
+    // Depth 9 fails high before its exact score; depth 10 is stopped while its window fails.
+    auto engine = launched(fakes.uciEngine(
+        "fake", "echo 'info depth 9 score cp 80 lowerbound pv d2d4'; "
+                "echo 'info depth 9 score cp 45 pv e2e4 e7e5'; "
+                "echo 'info depth 10 score cp 120 lowerbound pv d2d4'; "
+                "echo 'info depth 10 score mate -3 upperbound pv d2d4'; "
+                "echo 'bestmove e2e4'"));
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(engine->start());
+    const std::string fen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    const std::vector<std::string> exact{"e2e4", "e7e5"};
+
+    auto answer = engine->think(fen, {}, 0.01, std::nullopt);
+    ASSERT_TRUE(answer) << answer.error().errorDescription();
+    EXPECT_EQ(*answer, (UCIMoveAnswer{"e2e4", 45, 9}));
+
+    auto evaluation = engine->evaluate(fen, 0.01);
+    ASSERT_TRUE(evaluation) << evaluation.error().errorDescription();
+    ASSERT_TRUE(evaluation->line);
+    EXPECT_EQ(evaluation->line->centipawns, 45);
+    EXPECT_EQ(evaluation->line->pv, exact);
+
+    auto analysis = engine->analyze(fen, std::nullopt, 10, 1, "x");
+    ASSERT_TRUE(analysis) << analysis.error().errorDescription();
+    ASSERT_EQ(analysis->lines.size(), 1u);
+    EXPECT_EQ(analysis->lines[0].depth, 9);
+    EXPECT_EQ(analysis->lines[0].centipawns, 45);
+    EXPECT_EQ(analysis->lines[0].pv, exact);
+}
+
 TEST(UCIEngineRequests, MoveAnswersWithoutScoreOrMove) {
     FakeEngines fakes;
     // "(none)" and the null move "0000" both mean that there is no move.
@@ -233,6 +265,13 @@ TEST(UCIEngineRequests, AnalyzeKeepsDeepestLinePerNumberInOrder) {
     EXPECT_EQ(lastStartingWith(fakes.received(), "setoption"), "setoption name MultiPV value 3");
     ASSERT_TRUE(engine->analyze("f", 0.005, 20, 2, "x"));
     EXPECT_EQ(lastStartingWith(fakes.received(), "go"), "go movetime 5");
+
+    // After moves, and of them only some.
+    ASSERT_TRUE(engine->analyze({"f", {"e2e4", "e7e5"}, {"g1f3", "b1c3"}, std::nullopt, 7}, "x"));
+    log = fakes.received();
+    EXPECT_EQ(lastStartingWith(log, "position"), "position fen f moves e2e4 e7e5");
+    EXPECT_EQ(lastStartingWith(log, "go"), "go depth 7 searchmoves g1f3 b1c3");
+    EXPECT_EQ(lastStartingWith(log, "setoption"), "setoption name MultiPV value 1");
 }
 
 TEST(UCIEngineRequests, LimitStrength) {

@@ -14,6 +14,7 @@ struct InfoCase {
     int multipv, depth;
     std::optional<int> centipawns, mateIn, searchScore;
     std::size_t pvLength;
+    UCILine::Bound bound = UCILine::Bound::exact;
 };
 
 TEST(UCILineParse, Table) {
@@ -24,7 +25,10 @@ TEST(UCILineParse, Table) {
         {"info depth 5 score mate -2 pv f7f8q", true, 1, 5, {}, -2, -29996, 1},
         {"info score mate 0 pv a1a2", true, 1, 0, {}, 0, -30000, 1},
         {"info score mate 1 score cp 20 pv a1a2", true, 1, 0, 20, 1, 29999, 1}, // mate wins
-        {"info   depth  7   score cp +15 lowerbound  pv  d2d4  ", true, 1, 7, 15, {}, 15, 1},
+        {"info   depth  7   score cp +15 lowerbound  pv  d2d4  ", true, 1, 7, 15, {}, 15, 1,
+         UCILine::Bound::lower},
+        {"info depth 7 score mate -4 upperbound nodes 9 pv d2d4", true, 1, 7, {}, -4, -29992, 1,
+         UCILine::Bound::upper},
         {"info multipv x depth 3 score cp 1 pv e2e4", true, 1, 3, 1, {}, 1, 1},
         {"info depth pv e2e4", true, 1, 0, {}, {}, {}, 1},
         {"info score cp 10 score cp pv e2e4", true, 1, 0, {}, {}, {}, 1}, // later key overrides
@@ -48,6 +52,7 @@ TEST(UCILineParse, Table) {
         EXPECT_EQ(line->mateIn, c.mateIn);
         EXPECT_EQ(line->searchScore(), c.searchScore);
         EXPECT_EQ(line->pv.size(), c.pvLength);
+        EXPECT_EQ(line->bound, c.bound);
     }
 }
 
