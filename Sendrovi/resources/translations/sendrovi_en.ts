@@ -246,13 +246,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n Plies</source>
-        <translation>
-            <numerusform>%n ply</numerusform>
-            <numerusform>%n plies</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n Versuche · %@%@</source>
         <translation>
             <numerusform>%n attempt · %@%@</numerusform>
@@ -729,10 +722,6 @@
     <message>
         <source>Das Update ist fehlgeschlagen: %@</source>
         <translation>The update failed: %@</translation>
-    </message>
-    <message>
-        <source>Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und rückgängig gemacht.</source>
-        <translation>The update failed: the installation was interrupted and rolled back.</translation>
     </message>
     <message>
         <source>Das Update ist nicht für die installierte Halvmark-App oder nicht vom selben Team signiert.</source>

@@ -246,13 +246,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n Plies</source>
-        <translation>
-            <numerusform>%n demi-coup</numerusform>
-            <numerusform>%n demi-coups</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n Versuche · %@%@</source>
         <translation>
             <numerusform>%n essai · %@%@</numerusform>
@@ -729,10 +722,6 @@
     <message>
         <source>Das Update ist fehlgeschlagen: %@</source>
         <translation>La mise à jour a échoué : %@</translation>
-    </message>
-    <message>
-        <source>Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und rückgängig gemacht.</source>
-        <translation>La mise à jour a échoué : l’installation a été interrompue et annulée.</translation>
     </message>
     <message>
         <source>Das Update ist nicht für die installierte Halvmark-App oder nicht vom selben Team signiert.</source>

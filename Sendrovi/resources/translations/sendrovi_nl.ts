@@ -246,13 +246,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n Plies</source>
-        <translation>
-            <numerusform>%n halve zet</numerusform>
-            <numerusform>%n halve zetten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n Versuche · %@%@</source>
         <translation>
             <numerusform>%n poging · %@%@</numerusform>
@@ -729,10 +722,6 @@
     <message>
         <source>Das Update ist fehlgeschlagen: %@</source>
         <translation>De update is mislukt: %@</translation>
-    </message>
-    <message>
-        <source>Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und rückgängig gemacht.</source>
-        <translation>De update is mislukt: de installatie is onderbroken en teruggedraaid.</translation>
     </message>
     <message>
         <source>Das Update ist nicht für die installierte Halvmark-App oder nicht vom selben Team signiert.</source>

@@ -175,6 +175,18 @@ TEST(TranslationTable, CountsKeepTheirPluralFormsThroughWritingAndMerging) {
     EXPECT_FALSE(merged.find(QStringLiteral("%n Züge"))->finished);
 }
 
+// A text replaced by another one for the same meaning stayed in the tables: the check passed
+// with both entries, and translators kept both in step.
+TEST(TranslationTable, TheCheckNamesEntriesTheCodeNoLongerLooksUp) {
+    const TranslationEntry gone{QStringLiteral("Alt"), QStringLiteral("Old"), true, true};
+    const TranslationTable en =
+        table({count("%n Plies", {"%n ply", "%n plies"}),
+               count("%n Halbzüge", {"%n ply", "%n plies"}), done("Lösen", "Solve"), gone});
+    EXPECT_EQ(leftoverSources(en, {"%n Halbzüge", "Lösen"}), QStringList{"%n Plies"});
+    EXPECT_EQ(leftoverSources(en, {"%n Plies", "%n Halbzüge", "Lösen", "Neu"}), QStringList());
+    EXPECT_EQ(leftoverSources(en, {}), (QStringList{"%n Halbzüge", "%n Plies", "Lösen"}));
+}
+
 TEST(TranslationTable, ACountNeedsItsSingularAndPluralWithTheSourcesPlaceholders) {
     const TranslationTable en = table(
         {count("%n Partien", {"%n game", "%n games"}), count("%n Züge", {"%n moves"}),
