@@ -230,6 +230,15 @@ TranslationTable mergedTable(const TranslationTable& table, const QStringList& s
     return result;
 }
 
+QStringList leftoverSources(const TranslationTable& table, const QStringList& sources) {
+    const QSet<QString> inCode(sources.begin(), sources.end());
+    QStringList leftover;
+    for (const TranslationEntry& entry : table.entries)
+        if (!entry.vanished && !inCode.contains(entry.source)) leftover << entry.source;
+    leftover.sort();
+    return leftover;
+}
+
 std::optional<QStringList> formatArguments(const QString& format) {
     std::map<qsizetype, QString> byPosition;
     qsizetype next = 0;

@@ -54,6 +54,10 @@ QStringList sourcesForTable(const TranslationTable& table, const QStringList& so
 // stay, new texts come in unfinished, texts gone from the code are dropped.
 TranslationTable mergedTable(const TranslationTable& table, const QStringList& sources);
 
+// The table's texts the code no longer looks up, sorted: a text replaced by another one for
+// the same meaning leaves its old entry behind until "update" drops it.
+QStringList leftoverSources(const TranslationTable& table, const QStringList& sources);
+
 // The placeholders of a format as they are filled: for each argument in order, "@" for a
 // text, "lld" for an integer, or the printf form a caller fills itself (".2f", "+.2f", "llu").
 // Nothing when a numbered placeholder leaves a gap or repeats a number.

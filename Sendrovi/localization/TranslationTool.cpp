@@ -6,7 +6,8 @@
 // localizedCount(), Qt's own tr() and QT_TR_NOOP()/QT_TRANSLATE_NOOP() marks, the engine
 // library's USER_TEXT() mark and the installer tool's REPORT_TEXT() mark.
 // "update" merges them into the tables; "check" lists every text without a finished
-// translation or with placeholders that differ, and fails when there is one.
+// translation or with placeholders that differ, and every entry the code no longer looks up,
+// and fails when there is one.
 
 #include "localization/TranslationTable.h"
 
@@ -117,7 +118,10 @@ int main(int argc, char** argv) {
                                 << " to translate or fix\n";
         } else {
             const QStringList own = sourcesForTable(*table, *sources);
-            const QStringList problems = tableProblems(*table, own);
+            QStringList problems = tableProblems(*table, own);
+            for (const QString& source : leftoverSources(*table, own))
+                problems << QStringLiteral("no longer in the code: \"") + source +
+                                QLatin1Char('"');
             for (const QString& problem : problems)
                 err() << name << ": " << problem << '\n';
             if (!problems.isEmpty()) status = 1;

@@ -18,13 +18,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n Plies</source>
-        <translation>
-            <numerusform>%n Halbzug</numerusform>
-            <numerusform>%n Halbzüge</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n Versuche · %@%@</source>
         <translation>
             <numerusform>%n Versuch · %@%@</numerusform>

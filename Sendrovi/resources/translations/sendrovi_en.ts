@@ -246,13 +246,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n Plies</source>
-        <translation>
-            <numerusform>%n ply</numerusform>
-            <numerusform>%n plies</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n Versuche · %@%@</source>
         <translation>
             <numerusform>%n attempt · %@%@</numerusform>
@@ -436,7 +429,7 @@
     </message>
     <message>
         <source>Aufgabe dauerhaft für Offline-Nutzung speichern</source>
-        <translation>Save puzzle permanently for offline use</translation>
+        <translation>Bookmark the puzzle to keep it for offline use</translation>
     </message>
     <message>
         <source>Aufgabe des Tages</source>
@@ -524,7 +517,7 @@
     </message>
     <message>
         <source>Aus gespeicherten Aufgaben entfernen</source>
-        <translation>Remove from saved puzzles</translation>
+        <translation>Remove from bookmarked puzzles</translation>
     </message>
     <message>
         <source>Ausgangsstellung</source>
@@ -729,10 +722,6 @@
     <message>
         <source>Das Update ist fehlgeschlagen: %@</source>
         <translation>The update failed: %@</translation>
-    </message>
-    <message>
-        <source>Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und rückgängig gemacht.</source>
-        <translation>The update failed: the installation was interrupted and rolled back.</translation>
     </message>
     <message>
         <source>Das Update ist nicht für die installierte Halvmark-App oder nicht vom selben Team signiert.</source>
@@ -1116,7 +1105,7 @@
     </message>
     <message>
         <source>Du kannst jede geladene Lichess-Aufgabe mit dem Lesezeichen-Symbol dauerhaft speichern. Gespeicherte Aufgaben sind auch offline vollständig spielbar.</source>
-        <translation>You can save any loaded Lichess puzzle permanently with the bookmark icon. Saved puzzles are fully playable offline too.</translation>
+        <translation>You can bookmark any loaded Lichess puzzle with the bookmark icon to keep it. Bookmarked puzzles are fully playable offline too.</translation>
     </message>
     <message>
         <source>Du spielst die unter „Deine Farbe“ (Gegen Engine) gewählte Seite; wer am Zug ist, beginnt.</source>
@@ -1524,11 +1513,11 @@
     </message>
     <message>
         <source>Gespeicherte Aufgaben (%lld)</source>
-        <translation>Saved puzzles (%lld)</translation>
+        <translation>Bookmarked puzzles (%lld)</translation>
     </message>
     <message>
         <source>Gespeicherte Aufgaben…</source>
-        <translation>Saved Puzzles…</translation>
+        <translation>Bookmarked Puzzles…</translation>
     </message>
     <message>
         <source>Gespeicherte Daten</source>
@@ -1540,7 +1529,7 @@
     </message>
     <message>
         <source>Gespeicherte Offline-Aufgaben verwalten</source>
-        <translation>Manage saved offline puzzles</translation>
+        <translation>Manage bookmarked puzzles for offline use</translation>
     </message>
     <message>
         <source>Gespielte Züge (%lld):</source>
@@ -1827,7 +1816,7 @@
     </message>
     <message>
         <source>Keine gespeicherten Aufgaben</source>
-        <translation>No saved puzzles</translation>
+        <translation>No bookmarked puzzles</translation>
     </message>
     <message>
         <source>Keine gültige HTTP-Antwort erhalten.</source>

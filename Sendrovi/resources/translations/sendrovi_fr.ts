@@ -246,13 +246,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n Plies</source>
-        <translation>
-            <numerusform>%n demi-coup</numerusform>
-            <numerusform>%n demi-coups</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n Versuche · %@%@</source>
         <translation>
             <numerusform>%n essai · %@%@</numerusform>
@@ -436,7 +429,7 @@
     </message>
     <message>
         <source>Aufgabe dauerhaft für Offline-Nutzung speichern</source>
-        <translation>Enregistrer le problème durablement pour un usage hors ligne</translation>
+        <translation>Marquer le problème pour le conserver hors ligne</translation>
     </message>
     <message>
         <source>Aufgabe des Tages</source>
@@ -524,7 +517,7 @@
     </message>
     <message>
         <source>Aus gespeicherten Aufgaben entfernen</source>
-        <translation>Retirer des problèmes enregistrés</translation>
+        <translation>Retirer des problèmes marqués</translation>
     </message>
     <message>
         <source>Ausgangsstellung</source>
@@ -729,10 +722,6 @@
     <message>
         <source>Das Update ist fehlgeschlagen: %@</source>
         <translation>La mise à jour a échoué : %@</translation>
-    </message>
-    <message>
-        <source>Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und rückgängig gemacht.</source>
-        <translation>La mise à jour a échoué : l’installation a été interrompue et annulée.</translation>
     </message>
     <message>
         <source>Das Update ist nicht für die installierte Halvmark-App oder nicht vom selben Team signiert.</source>
@@ -1116,7 +1105,7 @@
     </message>
     <message>
         <source>Du kannst jede geladene Lichess-Aufgabe mit dem Lesezeichen-Symbol dauerhaft speichern. Gespeicherte Aufgaben sind auch offline vollständig spielbar.</source>
-        <translation>Vous pouvez enregistrer durablement tout problème Lichess chargé avec l’icône de signet. Les problèmes enregistrés restent entièrement jouables hors ligne.</translation>
+        <translation>Vous pouvez marquer durablement tout problème Lichess chargé avec l’icône de signet. Les problèmes marqués restent entièrement jouables hors ligne.</translation>
     </message>
     <message>
         <source>Du spielst die unter „Deine Farbe“ (Gegen Engine) gewählte Seite; wer am Zug ist, beginnt.</source>
@@ -1524,11 +1513,11 @@
     </message>
     <message>
         <source>Gespeicherte Aufgaben (%lld)</source>
-        <translation>Problèmes enregistrés (%lld)</translation>
+        <translation>Problèmes marqués (%lld)</translation>
     </message>
     <message>
         <source>Gespeicherte Aufgaben…</source>
-        <translation>Problèmes enregistrés…</translation>
+        <translation>Problèmes marqués…</translation>
     </message>
     <message>
         <source>Gespeicherte Daten</source>
@@ -1540,7 +1529,7 @@
     </message>
     <message>
         <source>Gespeicherte Offline-Aufgaben verwalten</source>
-        <translation>Gérer les problèmes hors ligne enregistrés</translation>
+        <translation>Gérer les problèmes marqués pour un usage hors ligne</translation>
     </message>
     <message>
         <source>Gespielte Züge (%lld):</source>
@@ -1827,7 +1816,7 @@
     </message>
     <message>
         <source>Keine gespeicherten Aufgaben</source>
-        <translation>Aucun problème enregistré</translation>
+        <translation>Aucun problème marqué</translation>
     </message>
     <message>
         <source>Keine gültige HTTP-Antwort erhalten.</source>

@@ -246,13 +246,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n Plies</source>
-        <translation>
-            <numerusform>%n halve zet</numerusform>
-            <numerusform>%n halve zetten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n Versuche · %@%@</source>
         <translation>
             <numerusform>%n poging · %@%@</numerusform>
@@ -436,7 +429,7 @@
     </message>
     <message>
         <source>Aufgabe dauerhaft für Offline-Nutzung speichern</source>
-        <translation>Opgave blijvend opslaan voor offline gebruik</translation>
+        <translation>Opgave bewaren voor offline gebruik</translation>
     </message>
     <message>
         <source>Aufgabe des Tages</source>
@@ -524,7 +517,7 @@
     </message>
     <message>
         <source>Aus gespeicherten Aufgaben entfernen</source>
-        <translation>Verwijderen uit opgeslagen opgaven</translation>
+        <translation>Verwijderen uit bewaarde opgaven</translation>
     </message>
     <message>
         <source>Ausgangsstellung</source>
@@ -729,10 +722,6 @@
     <message>
         <source>Das Update ist fehlgeschlagen: %@</source>
         <translation>De update is mislukt: %@</translation>
-    </message>
-    <message>
-        <source>Das Update ist fehlgeschlagen: Die Installation wurde unterbrochen und rückgängig gemacht.</source>
-        <translation>De update is mislukt: de installatie is onderbroken en teruggedraaid.</translation>
     </message>
     <message>
         <source>Das Update ist nicht für die installierte Halvmark-App oder nicht vom selben Team signiert.</source>
@@ -1116,7 +1105,7 @@
     </message>
     <message>
         <source>Du kannst jede geladene Lichess-Aufgabe mit dem Lesezeichen-Symbol dauerhaft speichern. Gespeicherte Aufgaben sind auch offline vollständig spielbar.</source>
-        <translation>Met het bladwijzersymbool kun je elke geladen Lichess-opgave blijvend opslaan. Opgeslagen opgaven zijn ook offline volledig speelbaar.</translation>
+        <translation>Met het bladwijzersymbool kun je elke geladen Lichess-opgave blijvend bewaren. Bewaarde opgaven zijn ook offline volledig speelbaar.</translation>
     </message>
     <message>
         <source>Du spielst die unter „Deine Farbe“ (Gegen Engine) gewählte Seite; wer am Zug ist, beginnt.</source>
@@ -1524,11 +1513,11 @@
     </message>
     <message>
         <source>Gespeicherte Aufgaben (%lld)</source>
-        <translation>Opgeslagen opgaven (%lld)</translation>
+        <translation>Bewaarde opgaven (%lld)</translation>
     </message>
     <message>
         <source>Gespeicherte Aufgaben…</source>
-        <translation>Opgeslagen opgaven…</translation>
+        <translation>Bewaarde opgaven…</translation>
     </message>
     <message>
         <source>Gespeicherte Daten</source>
@@ -1540,7 +1529,7 @@
     </message>
     <message>
         <source>Gespeicherte Offline-Aufgaben verwalten</source>
-        <translation>Opgeslagen offline opgaven beheren</translation>
+        <translation>Bewaarde opgaven voor offline gebruik beheren</translation>
     </message>
     <message>
         <source>Gespielte Züge (%lld):</source>
@@ -1827,7 +1816,7 @@
     </message>
     <message>
         <source>Keine gespeicherten Aufgaben</source>
-        <translation>Geen opgeslagen opgaven</translation>
+        <translation>Geen bewaarde opgaven</translation>
     </message>
     <message>
         <source>Keine gültige HTTP-Antwort erhalten.</source>

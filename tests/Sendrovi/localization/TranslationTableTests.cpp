@@ -1,5 +1,8 @@
 #include "localization/TranslationTable.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace sendrovi::localization;
@@ -172,6 +175,18 @@ TEST(TranslationTable, CountsKeepTheirPluralFormsThroughWritingAndMerging) {
     EXPECT_FALSE(merged.find(QStringLiteral("%n Züge"))->finished);
 }
 
+// A text replaced by another one for the same meaning stayed in the tables: the check passed
+// with both entries, and translators kept both in step.
+TEST(TranslationTable, TheCheckNamesEntriesTheCodeNoLongerLooksUp) {
+    const TranslationEntry gone{QStringLiteral("Alt"), QStringLiteral("Old"), true, true};
+    const TranslationTable en =
+        table({count("%n Plies", {"%n ply", "%n plies"}),
+               count("%n Halbzüge", {"%n ply", "%n plies"}), done("Lösen", "Solve"), gone});
+    EXPECT_EQ(leftoverSources(en, {"%n Halbzüge", "Lösen"}), QStringList{"%n Plies"});
+    EXPECT_EQ(leftoverSources(en, {"%n Plies", "%n Halbzüge", "Lösen", "Neu"}), QStringList());
+    EXPECT_EQ(leftoverSources(en, {}), (QStringList{"%n Halbzüge", "%n Plies", "Lösen"}));
+}
+
 TEST(TranslationTable, ACountNeedsItsSingularAndPluralWithTheSourcesPlaceholders) {
     const TranslationTable en = table(
         {count("%n Partien", {"%n game", "%n games"}), count("%n Züge", {"%n moves"}),
@@ -211,16 +226,39 @@ TEST(TranslationTable, ShippedTablesKeepOneTermPerMeaning) {
         }
         return std::string();
     };
-    for (const char* language : {"en", "fr"}) {
-        const TranslationTable t = shipped(language);
-        SCOPED_TRACE(language);
-        // Bookmarking a puzzle is not saving a file.
-        EXPECT_NE(translation(t, "Merken"), translation(t, "Speichern"));
-        const auto firstWord = [](const std::string& text) {
-            return text.substr(0, text.find(' '));
-        };
-        EXPECT_NE(firstWord(translation(t, "Gemerkte (%lld)")),
-                  firstWord(translation(t, "Gespeicherte Aufgaben (%lld)")));
+    // The trainer's "Gemerkte" and the sheet's "Gespeicherte Aufgaben" are one list, the
+    // bookmarked puzzles: every text about it says so with one word, and bookmarking a puzzle
+    // is not saving a file.
+    const struct {
+        const char* language;
+        const char* bookmark;
+        std::vector<const char*> save;
+    } terms[] = {
+        {"en", "bookmark", {"save"}},
+        {"fr", "marqu", {"enregistr"}},
+        {"nl", "bewa", {"opslaan", "opgeslagen"}},
+    };
+    const auto contains = [](const std::string& text, const char* word) {
+        return QString::fromStdString(text).contains(QString::fromUtf8(word), Qt::CaseInsensitive);
+    };
+    for (const auto& term : terms) {
+        const TranslationTable t = shipped(term.language);
+        SCOPED_TRACE(term.language);
+        for (const char* source :
+             {"Merken", "Gemerkt", "Gemerkte (%lld)", "Gespeicherte Aufgaben (%lld)",
+              "Gespeicherte Aufgaben…", "Keine gespeicherten Aufgaben",
+              "Aus gespeicherten Aufgaben entfernen", "Gespeicherte Offline-Aufgaben verwalten",
+              "Aufgabe dauerhaft für Offline-Nutzung speichern",
+              "Du kannst jede geladene Lichess-Aufgabe mit dem Lesezeichen-Symbol dauerhaft "
+              "speichern. Gespeicherte Aufgaben sind auch offline vollständig spielbar."}) {
+            const std::string text = translation(t, source);
+            EXPECT_TRUE(contains(text, term.bookmark)) << source << " -> " << text;
+            for (const char* save : term.save)
+                EXPECT_FALSE(contains(text, save)) << source << " -> " << text;
+        }
+        const std::string save = translation(t, "Speichern");
+        EXPECT_FALSE(contains(save, term.bookmark)) << save;
+        EXPECT_TRUE(contains(save, term.save.front()) || contains(save, term.save.back())) << save;
     }
     const TranslationTable fr = shipped("fr");
     EXPECT_EQ(anyTranslation(fr, QStringLiteral("Les échecs, les indices")), "");

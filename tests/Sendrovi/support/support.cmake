@@ -30,17 +30,15 @@ target_link_libraries(SendroviWidgetTestSupport PUBLIC
 
 # The one main of the application's test programs, built for each kind of Qt application:
 # link SendroviTestMainCore, SendroviTestMainGui or SendroviTestMainWidgets (with OWN_MAIN).
+# Each loads the German table the application installs: the tests read the counts' singulars
+# as users do.
+set(german ${CMAKE_BINARY_DIR}/Halvmark.app/Contents/Resources/translations/sendrovi_de.qm)
 foreach(kind Core Gui Widgets)
     string(TOUPPER ${kind} upper)
     add_library(SendroviTestMain${kind} STATIC ${CMAKE_CURRENT_LIST_DIR}/TestMain.cpp)
     target_compile_definitions(SendroviTestMain${kind} PRIVATE
-        HALVMARK_TEST_APPLICATION_${upper}=1)
+        HALVMARK_TEST_APPLICATION_${upper}=1 HALVMARK_GERMAN_TABLE="${german}")
     target_link_libraries(SendroviTestMain${kind} PUBLIC GTest::gtest)
-endforeach()
-# The German table the application installs: the tests read the counts' singulars as users do.
-set(german ${CMAKE_BINARY_DIR}/Halvmark.app/Contents/Resources/translations/sendrovi_de.qm)
-foreach(kind Core Gui Widgets)
-    target_compile_definitions(SendroviTestMain${kind} PRIVATE HALVMARK_GERMAN_TABLE="${german}")
     if(TARGET SendroviTranslations)
         add_dependencies(SendroviTestMain${kind} SendroviTranslations)
     endif()
