@@ -131,7 +131,7 @@ QString nodesText(std::uint64_t nodes) {
 }
 
 QString depthText(int depth) {
-    return localizedCount("%n Halbzüge", nullptr, depth);
+    return localizedCount("%n Plies", nullptr, depth);
 }
 
 QString durationText(double seconds) {

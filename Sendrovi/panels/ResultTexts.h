@@ -41,7 +41,7 @@ std::optional<CardBannerContent> verdictBanner(const std::optional<ProblemSoluti
                                                const SearchLine* line, Color sideToMove);
 
 QString nodesText(std::uint64_t nodes);                 // plain digits
-QString depthText(int depth);                           // "7 Halbzüge"
+QString depthText(int depth);                           // "7 Plies"
 QString durationText(double seconds);                   // "0.250 s"
 QString speedText(std::uint64_t nodes, double seconds); // "2469.1 kN/s"
 

@@ -18,6 +18,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n Plies</source>
+        <translation>
+            <numerusform>%n Ply</numerusform>
+            <numerusform>%n Plies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n Versuche · %@%@</source>
         <translation>
             <numerusform>%n Versuch · %@%@</numerusform>

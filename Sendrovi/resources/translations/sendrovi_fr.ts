@@ -246,6 +246,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n Plies</source>
+        <translation>
+            <numerusform>%n demi-coup</numerusform>
+            <numerusform>%n demi-coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n Versuche · %@%@</source>
         <translation>
             <numerusform>%n essai · %@%@</numerusform>

@@ -246,6 +246,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n Plies</source>
+        <translation>
+            <numerusform>%n halve zet</numerusform>
+            <numerusform>%n halve zetten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n Versuche · %@%@</source>
         <translation>
             <numerusform>%n poging · %@%@</numerusform>

@@ -39,7 +39,7 @@ TEST(ResultTexts, Statistics) {
     EXPECT_EQ(speedText(5000, 0), QStringLiteral("0.0 kN/s"));
     EXPECT_EQ(speedText(1234567, 0.5), QStringLiteral("2469.1 kN/s"));
     EXPECT_EQ(nodesText(12345678901ull), QStringLiteral("12345678901"));
-    EXPECT_EQ(depthText(1), QStringLiteral("1 Halbzug"));
+    EXPECT_EQ(depthText(1), QStringLiteral("1 Ply"));
     EXPECT_EQ(durationText(1.23456), QStringLiteral("1.235 s"));
 }
 

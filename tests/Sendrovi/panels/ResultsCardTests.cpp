@@ -113,7 +113,7 @@ TEST_F(Results, AMateInTwoShowsItsProofTreeCollapsed) {
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::clipboard()->text(),
               QString::fromStdString(viewModel->searchResult()->lines.front().formattedPV));
-    EXPECT_TRUE(card.statistic(1).endsWith(QStringLiteral(" Halbzüge")));
+    EXPECT_TRUE(card.statistic(1).endsWith(QStringLiteral(" Plies")));
 }
 
 TEST_F(Results, AHelpmateWithSeveralSolutionsOffersThemAsLines) {
@@ -177,7 +177,7 @@ TEST_F(Results, PublishedResultsAtTheEdges) {
         EXPECT_FALSE(highlighted(chip));
     EXPECT_EQ(card.verdictBanner()->title(), QStringLiteral("Bewertung: +0.35"));
     EXPECT_EQ(card.statistic(0), QStringLiteral("1234567"));
-    EXPECT_EQ(card.statistic(1), QStringLiteral("1 Halbzug"));
+    EXPECT_EQ(card.statistic(1), QStringLiteral("1 Ply"));
     EXPECT_EQ(card.statistic(2), QStringLiteral("0.500 s"));
     EXPECT_EQ(card.statistic(3), QStringLiteral("2469.1 kN/s"));
 
