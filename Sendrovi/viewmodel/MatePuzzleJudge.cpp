@@ -87,8 +87,8 @@ bool MatePuzzleJudge::stopped() const {
 }
 
 MateSolveResult MatePuzzleJudge::prove(const Position& position, int moves) {
-    MateSolveResult result =
-        engine_.solveMateIn(position, moves, std::nullopt, {}, stop_, nodesLeft());
+    // The first key is enough: duals are no matter here, and no fallback search is wanted.
+    MateSolveResult result = engine_.findMate(position, moves, std::nullopt, nodesLeft(), {}, stop_);
     nodesUsed_ += std::max<std::uint64_t>(result.proofNodes, 1);
     return result;
 }
@@ -103,7 +103,6 @@ std::optional<ProvenLine> MatePuzzleJudge::solutionLine(const Position& position
     }
     if (moves < 1 || stopped()) return std::nullopt;
     const MateSolveResult result = prove(position, moves);
-    // A key found before the budget ran out is a proven mate too; only its duals are unchecked.
     if (!result.tree) return std::nullopt;
     ProvenLine line;
     line.moves = result.tree->principalVariation();
@@ -138,8 +137,7 @@ MateMoveVerdict MatePuzzleJudge::judge(const Position& before, const Move& move,
         Position next = after;
         next.makeMove(reply);
         const MateSolveResult proof = prove(next, moves - 1);
-        // A tree means a proven mate of the reported length, also when the budget ran out while
-        // the prover looked for further keys of that length (shorter ones were all refuted).
+        // A tree means a proven mate of the reported length (shorter ones were all refuted).
         if (proof.tree && proof.search.mateInMoves) {
             const int length = *proof.search.mateInMoves;
             if (!verdict.reply || length > longest) {

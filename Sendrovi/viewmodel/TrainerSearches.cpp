@@ -5,7 +5,6 @@
 #include "viewmodel/SolverBackend.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace sendrovi::app {
 
@@ -29,133 +28,30 @@ constexpr std::uint64_t kMoveSearchNodes = 1'000'000;
 constexpr int kAlternativeSearchDepth = kLineSearchDepth;
 constexpr std::uint64_t kAlternativeSearchNodes = 4'000'000;
 
-// A search on an engine of its own: no table entries of an earlier search change its answer.
-SearchResult searchFresh(SolverBackend& backend, const Position& position, int depth,
-                         std::uint64_t nodes, std::stop_token stop) {
+// Every search clears the engine's table and move ordering when it starts (and the pawn table
+// only caches scores), so one engine serves a job's searches one after another with the
+// answers an engine of their own would give.
+SearchResult search(SearchEngine& engine, const Position& position, int depth,
+                    std::uint64_t nodes, std::stop_token stop) {
     SearchLimits limits;
     limits.maxDepth = depth;
     limits.nodeLimit = nodes;
-    return backend.makeSearchEngine(1)->solve(position, limits, {}, std::move(stop));
+    return engine.solve(position, limits, {}, std::move(stop));
 }
-
-// The search proves first and writes the line only once the mate is proven, so that the search
-// itself allocates nothing but its table of refuted positions.
-class CheckingMateSearch {
-public:
-    CheckingMateSearch(std::uint64_t budget, std::stop_token stop)
-        : budget_(budget), stop_(std::move(stop)) {}
-
-    std::optional<ProvenLine> find(const Position& position, int maxMoves,
-                                   std::optional<Move> firstMove) {
-        Position root = position;
-        for (int moves = 1; moves <= maxMoves && !outOfBudget(); ++moves) {
-            if (!mates(root, moves, firstMove)) continue;
-            // Writing the line repeats proofs the table of refutations makes short; it gets a
-            // budget of its own, a count like the first.
-            budget_ = nodes_ + budget_;
-            auto line = lineOf(root, moves, firstMove);
-            if (!line) return std::nullopt;
-            return ProvenLine{std::move(*line), moves};
-        }
-        return std::nullopt;
-    }
-
-private:
-    bool outOfBudget() const { return nodes_ >= budget_ || stop_.stop_requested(); }
-
-    // Whether the side to move mates by checks within `moves` moves, `only` its first move.
-    bool mates(Position& position, int moves, std::optional<Move> only = std::nullopt) {
-        if (moves < 1 || outOfBudget()) return false;
-        const std::uint64_t key = position.zobristKey;
-        if (const auto known = failed_.find(key); known != failed_.end() && known->second >= moves)
-            return false;
-        MoveList candidates;
-        generator_.generateLegalMoves(position, candidates);
-        for (const Move& move : candidates) {
-            if (only && !(move == *only)) continue;
-            if (forces(position, move, moves)) return true;
-            if (outOfBudget()) return false;
-        }
-        // Only a failure searched to its end is remembered.
-        if (!only) {
-            int& known = failed_[key];
-            known = std::max(known, moves);
-        }
-        return false;
-    }
-
-    // Whether `move` gives check and mates, or every defence is still mated by checks in the
-    // moves left.
-    bool forces(Position& position, const Move& move, int moves) {
-        const Color defender = opposite(position.sideToMove);
-        position.makeMove(move);
-        ++nodes_;
-        bool holds = false;
-        if (generator_.isInCheck(defender, position)) {
-            MoveList replies;
-            generator_.generateLegalMoves(position, replies);
-            holds = replies.empty() || moves > 1;
-            for (const Move& reply : replies) {
-                if (!holds) break;
-                position.makeMove(reply);
-                holds = mates(position, moves - 1);
-                position.unmakeMove(reply);
-            }
-        }
-        position.unmakeMove(move);
-        return holds;
-    }
-
-    // The proven mate played out: the first move that forces it, and at every step the defence
-    // whose shortest mate is the longest.
-    std::optional<std::vector<Move>> lineOf(Position position, int moves,
-                                            std::optional<Move> only) {
-        std::vector<Move> line;
-        for (;;) {
-            MoveList candidates;
-            generator_.generateLegalMoves(position, candidates);
-            const auto key = std::find_if(candidates.begin(), candidates.end(), [&](const Move& m) {
-                return (!only || m == *only) && forces(position, m, moves);
-            });
-            if (key == candidates.end()) return std::nullopt;
-            line.push_back(*key);
-            position.makeMove(*key);
-            only.reset();
-            MoveList replies;
-            generator_.generateLegalMoves(position, replies);
-            if (replies.empty()) return line;
-            std::optional<Move> longest;
-            int longestMoves = 0;
-            for (const Move& reply : replies) {
-                position.makeMove(reply);
-                int shortest = 1;
-                while (shortest < moves - 1 && !mates(position, shortest)) ++shortest;
-                position.unmakeMove(reply);
-                if (shortest > longestMoves) {
-                    longest = reply;
-                    longestMoves = shortest;
-                }
-            }
-            if (!longest || outOfBudget()) return std::nullopt;
-            line.push_back(*longest);
-            position.makeMove(*longest);
-            moves = longestMoves;
-        }
-    }
-
-    const MoveGenerator generator_;
-    std::uint64_t budget_ = 0;
-    std::uint64_t nodes_ = 0;
-    std::stop_token stop_;
-    std::unordered_map<std::uint64_t, int> failed_;
-};
 
 } // namespace
 
-std::optional<ProvenLine> findCheckingMate(const Position& position, int maxMoves,
-                                           std::uint64_t nodeBudget, std::optional<Move> firstMove,
-                                           std::stop_token stop) {
-    return CheckingMateSearch(nodeBudget, std::move(stop)).find(position, maxMoves, firstMove);
+std::optional<ProvenLine> findCheckingMate(SearchEngine& engine, const Position& position,
+                                           int maxMoves, std::uint64_t nodeBudget,
+                                           std::optional<Move> firstMove, std::stop_token stop) {
+    std::vector<Move> allowed;
+    if (firstMove) allowed.push_back(*firstMove);
+    const MateSolveResult result =
+        engine.findMate(position, maxMoves, std::nullopt, nodeBudget, allowed, std::move(stop),
+                        SearchEngine::MatingMoves::checksOnly);
+    if (!result.tree || !result.search.mateInMoves) return std::nullopt;
+    // The tree's first defence at every step is the longest.
+    return ProvenLine{result.tree->principalVariation(), *result.search.mateInMoves};
 }
 
 TrainerLine findTrainerLine(SolverBackend& backend, const Position& position,
@@ -164,20 +60,19 @@ TrainerLine findTrainerLine(SolverBackend& backend, const Position& position,
     if (const auto line = MatePuzzleJudge::tableLine(position);
         line && (!mateMoves || line->mateMoves <= *mateMoves))
         return {line->moves, line->mateMoves};
+    const auto engine = backend.makeSearchEngine(1);
     {
-        const auto engine = backend.makeSearchEngine(1);
         MatePuzzleJudge judge(*engine, mateMoves ? budget.line : budget.tacticLine, stop);
         if (const auto line = judge.solutionLine(position, mateMoves.value_or(kTacticMateMoves)))
             return {line->moves, line->mateMoves};
     }
     if (!mateMoves) {
-        if (const auto line =
-                findCheckingMate(position, kCheckingMateMoves, kCheckingMateNodes, {}, stop))
+        if (const auto line = findCheckingMate(*engine, position, kCheckingMateMoves,
+                                               kCheckingMateNodes, {}, stop))
             return {line->moves, line->mateMoves};
     }
     if (stop.stop_requested()) return {};
-    return {searchFresh(backend, position, kLineSearchDepth, kLineSearchNodes, stop)
-                .principalVariation,
+    return {search(*engine, position, kLineSearchDepth, kLineSearchNodes, stop).principalVariation,
             std::nullopt};
 }
 
@@ -192,7 +87,7 @@ MateMoveCheck checkMateMove(SolverBackend& backend, const Position& before, cons
         Position position = before;
         position.makeMove(move);
         check.search =
-            searchFresh(backend, position, std::max(2 * (moves - 1), 2), kMoveSearchNodes, stop);
+            search(*engine, position, std::max(2 * (moves - 1), 2), kMoveSearchNodes, stop);
     }
     return check;
 }
@@ -200,24 +95,24 @@ MateMoveCheck checkMateMove(SolverBackend& backend, const Position& before, cons
 AlternativeCheck weighAlternative(SolverBackend& backend, const Position& before,
                                   const Move& move, const Move& lineMove,
                                   std::optional<int> lineMoveScore, std::stop_token stop) {
-    const auto search = [&](const Move& played) {
+    const auto engine = backend.makeSearchEngine(1);
+    const auto searchAfter = [&](const Move& played) {
         Position position = before;
         position.makeMove(played);
-        return searchFresh(backend, position, kAlternativeSearchDepth, kAlternativeSearchNodes,
-                           stop);
+        return search(*engine, position, kAlternativeSearchDepth, kAlternativeSearchNodes, stop);
     };
     AlternativeCheck check;
-    if (const auto mate =
-            findCheckingMate(before, kCheckingMateMoves, kCheckingMateNodes, move, stop)) {
+    if (const auto mate = findCheckingMate(*engine, before, kCheckingMateMoves,
+                                           kCheckingMateNodes, move, stop)) {
         check.moveScore = Evaluation::mateScore - static_cast<int>(mate->moves.size());
         check.line.assign(mate->moves.begin() + 1, mate->moves.end());
         check.provenMate = true;
     } else {
-        const SearchResult moveResult = search(move);
+        const SearchResult moveResult = searchAfter(move);
         check.moveScore = -moveResult.score;
         check.line = moveResult.principalVariation;
     }
-    check.lineMoveScore = lineMoveScore ? *lineMoveScore : -search(lineMove).score;
+    check.lineMoveScore = lineMoveScore ? *lineMoveScore : -searchAfter(lineMove).score;
     return check;
 }
 

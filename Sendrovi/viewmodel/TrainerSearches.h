@@ -15,6 +15,10 @@
 #include <stop_token>
 #include <vector>
 
+namespace sendrovi {
+class SearchEngine;
+}
+
 namespace sendrovi::app {
 
 class SolverBackend;
@@ -69,10 +73,11 @@ AlternativeCheck weighAlternative(SolverBackend& backend, const Position& before
 
 // A forced mate of the side to move in which every move of the mating side gives check, of at
 // most `maxMoves` moves, the shortest first, the longest defence at every step; `firstMove`
-// restricts the first move. Found in few nodes where the prover's full width needs many (a
-// sacrifice and a chase of the king); none when the node budget runs out first.
-std::optional<ProvenLine> findCheckingMate(const Position& position, int maxMoves,
-                                           std::uint64_t nodeBudget,
+// restricts the first move. The engine's mate prover finds it in few nodes where its full
+// width needs many (a sacrifice and a chase of the king); none when the node budget runs out
+// first.
+std::optional<ProvenLine> findCheckingMate(SearchEngine& engine, const Position& position,
+                                           int maxMoves, std::uint64_t nodeBudget,
                                            std::optional<Move> firstMove = std::nullopt,
                                            std::stop_token stop = {});
 

@@ -27,9 +27,8 @@ template <typename Node> void sortLongestFirst(std::vector<Node>& nodes) {
 MateSolveResult SearchEngine::solveMateIn(const Position& position, int n,
                                           std::optional<double> timeLimit,
                                           SearchProgressHandler /*onProgress: never called*/,
-                                          std::stop_token stopToken,
-                                          std::optional<std::uint64_t> nodeLimit) {
-    return MateProver(*this).solveMateIn(position, n, timeLimit, std::move(stopToken), nodeLimit);
+                                          std::stop_token stopToken) {
+    return MateProver(*this).solveMateIn(position, n, timeLimit, std::move(stopToken));
 }
 
 MateProver::MateProver(SearchEngine& engine)
@@ -62,7 +61,16 @@ void MateProver::begin(std::optional<double> timeLimit, std::stop_token stopToke
     stopToken_ = std::move(stopToken);
     stop_ = Stop::none;
     nodes_ = 0;
+    checksOnly_ = false;
     failedAttackerBudgets_.clear();
+}
+
+bool MateProver::givesCheck(Position& pos, const Move& move) const {
+    const Color defender = opposite(pos.sideToMove);
+    pos.makeMove(move);
+    const bool check = engine_.moveGenerator().isInCheck(defender, pos);
+    pos.unmakeMove(move);
+    return check;
 }
 
 void MateProver::fillProven(MateSolveResult& result, Position& root, const Move& key,
@@ -137,30 +145,33 @@ MateSolveResult SearchEngine::findMate(const Position& position, int n,
                                        std::optional<double> timeLimit,
                                        std::optional<std::uint64_t> nodeLimit,
                                        const std::vector<Move>& allowed,
-                                       std::stop_token stopToken) {
+                                       std::stop_token stopToken, MatingMoves matingMoves) {
     return MateProver(*this).findMate(position, n, timeLimit, nodeLimit, allowed,
-                                      std::move(stopToken));
+                                      std::move(stopToken),
+                                      matingMoves == MatingMoves::checksOnly);
 }
 
 MateSolveResult MateProver::solveMateIn(const Position& position, int n,
                                         std::optional<double> timeLimit,
-                                        std::stop_token stopToken,
-                                        std::optional<std::uint64_t> nodeLimit) {
-    return solve(position, n, timeLimit, std::move(stopToken), nullptr, nodeLimit);
+                                        std::stop_token stopToken) {
+    return solve(position, n, timeLimit, std::move(stopToken), nullptr, std::nullopt);
 }
 
 MateSolveResult MateProver::findMate(const Position& position, int n,
                                      std::optional<double> timeLimit,
                                      std::optional<std::uint64_t> nodeLimit,
-                                     const std::vector<Move>& allowed, std::stop_token stopToken) {
-    return solve(position, n, timeLimit, std::move(stopToken), &allowed, nodeLimit);
+                                     const std::vector<Move>& allowed, std::stop_token stopToken,
+                                     bool checksOnly) {
+    return solve(position, n, timeLimit, std::move(stopToken), &allowed, nodeLimit, checksOnly);
 }
 
-// `allowed` set: findMate (first key only, among those moves, no fallback search).
+// `allowed` set: findMate (first key only, among those moves, no fallback search);
+// checksOnly: the mating side's moves all give check.
 MateSolveResult MateProver::solve(const Position& position, int n, std::optional<double> timeLimit,
                                   std::stop_token stopToken, const std::vector<Move>* allowed,
-                                  std::optional<std::uint64_t> nodeLimit) {
+                                  std::optional<std::uint64_t> nodeLimit, bool checksOnly) {
     begin(timeLimit, std::move(stopToken), nodeLimit);
+    checksOnly_ = checksOnly;
     const auto start = start_;
 
     // A cancel that arrived before the proof started is honoured (the flag is latched) and
@@ -191,7 +202,7 @@ MateSolveResult MateProver::solve(const Position& position, int n, std::optional
     for (const Move& move : legalMoves) {
         const bool wanted = !allowed || allowed->empty() ||
                             std::find(allowed->begin(), allowed->end(), move) != allowed->end();
-        if (wanted) rootMoves.push_back(move);
+        if (wanted && (!checksOnly_ || givesCheck(root, move))) rootMoves.push_back(move);
     }
     const bool firstKeyOnly = allowed != nullptr;
 
@@ -346,7 +357,8 @@ std::optional<MateProver::ProofNode> MateProver::proveAttacker(Position& pos, in
     for (const Move& move : moves) {
         pos.makeMove(move);
         const bool check = gen.isInCheck(defender, pos);
-        if (check || deepen) {
+        // With checks only, a quiet move is no candidate at any depth.
+        if (check || (deepen && !checksOnly_)) {
             gen.generateLegalMoves(pos, replies);
             if (replies.empty()) {
                 pos.unmakeMove(move);

@@ -27,11 +27,8 @@ class MateProver {
 public:
     explicit MateProver(SearchEngine& engine);
 
-    // nodeLimit: proof nodes beyond which the proof stops as at the time limit, so that what
-    // it decides does not depend on the machine's speed.
     MateSolveResult solveMateIn(const Position& position, int n, std::optional<double> timeLimit,
-                                std::stop_token stopToken = {},
-                                std::optional<std::uint64_t> nodeLimit = std::nullopt);
+                                std::stop_token stopToken = {});
     // Whether one given move of the side to move forces mate within n moves (the move counting
     // as the first): proven with the shortest such length and this move's proof tree, whose
     // first defence is the longest resistance; refuted when it does not; undecided when the
@@ -43,10 +40,12 @@ public:
     // move), for a client that wants a mate played rather than a problem judged: it stops at
     // the first key (no duals are looked for, so a proven key reads as unique) and runs no
     // fallback search, so without a key the search result is empty. A node limit ends it like
-    // the clock.
+    // the clock, at the same node on every machine. checksOnly: every move of the mating side
+    // gives check, which finds a long chase of the king in few nodes where the full width needs
+    // many.
     MateSolveResult findMate(const Position& position, int n, std::optional<double> timeLimit,
                              std::optional<std::uint64_t> nodeLimit, const std::vector<Move>& allowed,
-                             std::stop_token stopToken = {});
+                             std::stop_token stopToken = {}, bool checksOnly = false);
 
 private:
     // A proof node before it is written out: the SAN and identities are added only to the tree
@@ -63,7 +62,8 @@ private:
                std::optional<std::uint64_t> nodeLimit = std::nullopt);
     MateSolveResult solve(const Position& position, int n, std::optional<double> timeLimit,
                           std::stop_token stopToken, const std::vector<Move>* allowed,
-                          std::optional<std::uint64_t> nodeLimit);
+                          std::optional<std::uint64_t> nodeLimit, bool checksOnly = false);
+    bool givesCheck(Position& pos, const Move& move) const;
     void fillProven(MateSolveResult& result, Position& root, const Move& key,
                     const ProofNode& proof, int mateLength);
     bool shouldStop();
@@ -82,6 +82,7 @@ private:
     Stop stop_ = Stop::none;
     std::uint64_t nodes_ = 0;
     std::optional<std::uint64_t> nodeLimit_;
+    bool checksOnly_ = false;
     // Largest ply budget known to fail, per position key (attacker to move).
     std::unordered_map<std::uint64_t, int> failedAttackerBudgets_;
     std::mt19937_64 idGenerator_;

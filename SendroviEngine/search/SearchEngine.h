@@ -82,18 +82,20 @@ public:
                        SearchProgressHandler onProgress = {}, std::stop_token stopToken = {});
 
     // Proves a forced mate in n moves for the side to move, with every key of the shortest
-    // length and the proof tree (MateProver.h). Stopped by cancel() or the stop token, and
-    // after nodeLimit proof nodes like after the time limit; onProgress is accepted like that
-    // of solve() and never called.
+    // length and the proof tree (MateProver.h). Stopped by cancel() or the stop token;
+    // onProgress is accepted like that of solve() and never called.
     MateSolveResult solveMateIn(const Position& position, int n, std::optional<double> timeLimit,
                                 SearchProgressHandler onProgress = {},
-                                std::stop_token stopToken = {},
-                                std::optional<std::uint64_t> nodeLimit = std::nullopt);
+                                std::stop_token stopToken = {});
+    // Which moves of the mating side findMate tries.
+    enum class MatingMoves { all, checksOnly };
     // The first shortest mate within n moves among `allowed` (empty: all), without duals and
-    // without a fallback search (MateProver::findMate): "go mate" of the UCI server.
+    // without a fallback search (MateProver::findMate): "go mate" of the UCI server, and the
+    // trainer's proofs, which end after nodeLimit proof nodes.
     MateSolveResult findMate(const Position& position, int n, std::optional<double> timeLimit,
                              std::optional<std::uint64_t> nodeLimit,
-                             const std::vector<Move>& allowed, std::stop_token stopToken = {});
+                             const std::vector<Move>& allowed, std::stop_token stopToken = {},
+                             MatingMoves matingMoves = MatingMoves::all);
     // What the built-in endgame tables say of the position, as solve() answers from them (the
     // line played out to mate or a few moves of a draw), or none: not their material, not built
     // yet, or a mate the fifty-move counter leaves no room for.

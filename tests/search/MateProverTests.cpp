@@ -247,19 +247,83 @@ TEST(MateProver, SmotheredMateInFourAndTheTestOfOneMove) {
 TEST(MateProver, ANodeLimitEndsTheProofAtTheSameNodeEveryTime) {
     const Position position = positionFromFEN("r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1");
     SearchEngine engine = makeProverEngine();
-    const auto free = engine.solveMateIn(position, 4, std::nullopt);
+    const auto free = engine.findMate(position, 4, std::nullopt, std::nullopt, {});
     ASSERT_TRUE(free.status.isProven());
     const std::uint64_t needed = free.proofNodes;
 
-    const auto cut = engine.solveMateIn(position, 4, std::nullopt, {}, {}, needed / 2);
+    const auto cut = engine.findMate(position, 4, std::nullopt, needed / 2, {});
     EXPECT_TRUE(std::holds_alternative<MateUndecided>(cut.status.value)) << cut.status.summary();
     EXPECT_EQ(cut.tree, nullptr);
-    EXPECT_EQ(engine.solveMateIn(position, 4, std::nullopt, {}, {}, needed / 2).proofNodes,
+    EXPECT_EQ(engine.findMate(position, 4, std::nullopt, needed / 2, {}).proofNodes,
               cut.proofNodes);
 
-    const auto enough = engine.solveMateIn(position, 4, std::nullopt, {}, {}, needed);
+    const auto enough = engine.findMate(position, 4, std::nullopt, needed, {});
     EXPECT_TRUE(enough.status.isProven()) << enough.status.summary();
     EXPECT_EQ(enough.search.formattedPV, free.search.formattedPV);
+}
+
+// Every move of the mating side in the tree of a mate by checks gives check.
+void expectChecksOnly(const SolutionTreeNode& node, Position& position) {
+    SCOPED_TRACE(node.san());
+    const bool attacker = node.depth() % 2 == 1;
+    position.makeMove(node.move());
+    if (attacker) {
+        EXPECT_TRUE(MoveGenerator().isInCheck(position.sideToMove, position));
+    }
+    for (const auto& child : node.children())
+        expectChecksOnly(*child, position);
+    position.unmakeMove(node.move());
+}
+
+// With checks only the prover finds a mate whose every move of the mating side gives check, as
+// long as the full width's when there is one, and no mate that needs a quiet move.
+TEST(MateProver, AMateByChecksOnlyGivesCheckWithEveryMove) {
+    struct Case {
+        const char* fen;
+        const char* first; // the first move, none: any
+        int moves;
+        int fullWidth;                 // the shortest mate
+        std::optional<int> checksOnly; // the shortest mate by checks, none within `moves`
+    };
+    const Case cases[] = {
+        // The smothered mate: Nf7+ Kg8 Nh6+ Kh8 Qg8+ Rxg8 Nf7#.
+        {"r6k/6pp/8/6N1/2Q5/8/5PPP/6K1 w - - 0 1", nullptr, 4, 4, 4},
+        // Kf7 first: the rook alone gives no mate in two.
+        {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", nullptr, 2, 2, std::nullopt},
+        // Rh1+ Kg8 and then Kg6, a quiet move, before Rh8#.
+        {"7k/8/5K2/8/8/8/8/6R1 w - - 0 1", "g1h1", 3, 3, std::nullopt},
+        // A back-rank mate in one among quiet moves.
+        {"6k1/5ppp/8/8/8/8/8/3R2K1 w - - 0 1", nullptr, 2, 1, 1},
+    };
+    SearchEngine engine = makeProverEngine();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        const Position position = positionFromFEN(c.fen);
+        std::vector<Move> allowed;
+        if (c.first) allowed.push_back(*Move::fromUCI(c.first, position));
+        const auto full = engine.findMate(position, c.moves, std::nullopt, std::nullopt, allowed);
+        ASSERT_TRUE(full.status.isProven()) << full.status.summary();
+        EXPECT_EQ(full.search.mateInMoves, c.fullWidth);
+
+        const auto checks = engine.findMate(position, c.moves, std::nullopt, std::nullopt, allowed,
+                                            {}, SearchEngine::MatingMoves::checksOnly);
+        EXPECT_EQ(checks.search.mateInMoves, c.checksOnly);
+        if (!c.checksOnly) {
+            EXPECT_TRUE(std::holds_alternative<MateRefuted>(checks.status.value))
+                << checks.status.summary();
+            EXPECT_EQ(checks.tree, nullptr);
+            EXPECT_FALSE(checks.search.bestMove) << "no fallback search";
+            continue;
+        }
+        ASSERT_TRUE(checks.tree);
+        Position walk = position;
+        checkTree(*checks.tree, walk, 1);
+        expectChecksOnly(*checks.tree, walk);
+        // The line is the tree's longest defence at every step, down to mate.
+        EXPECT_EQ(checks.search.principalVariation, checks.tree->principalVariation());
+        EXPECT_EQ(static_cast<int>(checks.search.principalVariation.size()),
+                  2 * *c.checksOnly - 1);
+    }
 }
 
 TEST(MateProver, NoMateIsRefutedAndTheFallbackSearchSuppliesAMove) {

@@ -443,13 +443,15 @@ TEST(TrainerVerdicts, AnAnswerPastTheBoardsPatienceDecidesNothing) {
 }
 
 // Qxh7+ of the attack above mates in 7 by checks alone; the prover's full width needs millions
-// of nodes for it, the search of checks a few thousand. Its line gives check with every move
+// of nodes for it, its search of checks a few thousand. Its line gives check with every move
 // of the mating side and ends in mate, and a first move that does not mate finds none.
 TEST(TrainerVerdicts, AMateByChecksIsFoundWhateverItsLength) {
     const Position attack =
         *Position::fromFEN("rn3rk1/pbppq1pp/1p2pb2/4N2Q/3PN3/3B4/PPP2PPP/R3K2R w KQ - 6 11");
     const MoveGenerator generator;
-    const auto mate = findCheckingMate(attack, 10, 200'000);
+    RecordingSolverBackend backend;
+    const auto engine = backend.makeSearchEngine(1);
+    const auto mate = findCheckingMate(*engine, attack, 10, 200'000);
     ASSERT_TRUE(mate);
     EXPECT_EQ(mate->moves.front().uci(), "h5h7");
     EXPECT_EQ(static_cast<int>(mate->moves.size()), 2 * mate->mateMoves - 1);
@@ -460,9 +462,9 @@ TEST(TrainerVerdicts, AMateByChecksIsFoundWhateverItsLength) {
     }
     EXPECT_TRUE(isMate(walk)) << walk.fen();
 
-    EXPECT_FALSE(findCheckingMate(attack, 10, 200'000, *Move::fromUCI("e4c5", attack)));
+    EXPECT_FALSE(findCheckingMate(*engine, attack, 10, 200'000, *Move::fromUCI("e4c5", attack)));
     // Too few nodes find nothing rather than something else.
-    EXPECT_FALSE(findCheckingMate(attack, 10, 100));
+    EXPECT_FALSE(findCheckingMate(*engine, attack, 10, 100));
 
     // In the trainer the puzzle becomes that mate, and "Lösung" plays it down to mate.
     PlayFixture f;
