@@ -243,15 +243,18 @@ void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task, const SearchJ
     // built-in tables answer, their verdict is the proof (the prover would take seconds for
     // their longer mates).
     std::optional<SearchResult> mate;
+    std::uint64_t proofNodes = 0;
     if (limits.mate) {
         // A stop that came first leaves the proof undecided, as one during it does.
         MateSolveResult proof;
         proof.status.value = MateVerificationStatus::Undecided{};
-        const auto table = job.rootMoves.empty() ? engine->builtInTableAnswer(job.position)
-                                                 : std::nullopt;
-        if (table) {
-            if (table->score > 0 && table->mateInMoves && *table->mateInMoves <= *limits.mate)
-                proof.search = *table;
+        const auto tableAnswer = job.rootMoves.empty()
+                                     ? engine->builtInTableAnswer(job.position)
+                                     : std::nullopt;
+        if (tableAnswer) {
+            if (tableAnswer->score > 0 && tableAnswer->mateInMoves &&
+                *tableAnswer->mateInMoves <= *limits.mate)
+                proof.search = *tableAnswer;
             else
                 proof.status.value = MateVerificationStatus::Refuted{};
         } else if (!task->stopRequested.load(std::memory_order_acquire)) {
@@ -259,6 +262,7 @@ void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task, const SearchJ
             // failed one still has time.
             proof = engine->findMate(job.position, *limits.mate, softLimit ? softLimit : hardLimit,
                                      limits.nodes, job.rootMoves);
+            proofNodes = proof.proofNodes;
         }
         if (proof.search.bestMove)
             mate = std::move(proof.search);
@@ -274,7 +278,9 @@ void UCIServer::runSearch(const std::shared_ptr<SearchTask>& task, const SearchJ
     searchLimits.maxDepth = limits.depthLimit().value_or(defaultMaxDepth);
     searchLimits.timeLimit = hardLimit;
     searchLimits.softTimeLimit = softLimit;
-    searchLimits.nodeLimit = limits.nodes;
+    // "go mate M nodes N": the search after a failed proof has what the proof left of N.
+    if (limits.nodes)
+        searchLimits.nodeLimit = *limits.nodes > proofNodes ? *limits.nodes - proofNodes : 1;
     searchLimits.multiPV = job.multiPV;
     searchLimits.rootMoves = job.rootMoves;
     // A stop that came before the search began still ends it promptly with a legal move.

@@ -37,7 +37,6 @@ std::vector<Move> movesFrom(const Position& start, const std::vector<std::string
     return moves;
 }
 
-// The first game of a PGN file under tests/data/pgn.
 // The first move 1.e4 analysed with scripted scores: White's position searched to `best`
 // (best move a3), the position after it to `after`, and 1.e4 on its own to `played`.
 MoveAssessment firstMoveJudged(const std::vector<int>& best, const std::vector<int>& played,
@@ -59,6 +58,7 @@ MoveAssessment firstMoveJudged(const std::vector<int>& best, const std::vector<i
     return report->assessments.at(0);
 }
 
+// The first game of a PGN file under tests/data/pgn.
 PGNGame gameFromFile(const std::string& name) {
     std::ifstream file(std::string(HALVMARK_TEST_DATA_DIR) + "/pgn/" + name);
     std::stringstream text;

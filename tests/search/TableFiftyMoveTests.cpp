@@ -6,27 +6,16 @@
 #include "evaluation/SyzygyTablebase.h"
 
 #include "SearchTestSupport.h"
+#include "TableWaiting.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 namespace sendrovi {
 namespace {
 
 using testing::positionFromFEN;
-
-void waitForBuiltInTables() {
-    auto& tables = EndgameTablebase::shared();
-    tables.prepare();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-    while (!tables.isReady(TablebaseMaterial::kpk) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(tables.isReady(TablebaseMaterial::kqk));
-    ASSERT_TRUE(tables.isReady(TablebaseMaterial::kpk));
-}
 
 SearchResult searchTo(const std::string& fen, int depth) {
     SearchEngine engine(true, 1, EvalWeights::standard(), nullptr,
@@ -43,7 +32,12 @@ std::string withCounter(int halfmoves) {
 }
 
 TEST(TableFiftyMove, AMateTheCounterLeavesNoRoomForIsNeitherReportedNorPlayed) {
-    waitForBuiltInTables();
+    testing::waitForTable(TablebaseMaterial::kqk);
+    testing::waitForTable(TablebaseMaterial::kpk);
+    // The Syzygy tables leave with the test, whatever ends it.
+    struct Unload {
+        ~Unload() { SyzygyTablebase::shared().load(""); }
+    } unload;
     const auto table = EndgameTablebase::shared().probe(positionFromFEN(withCounter(0)));
     ASSERT_TRUE(table && table->pliesToMate);
     const int plies = *table->pliesToMate;
@@ -74,7 +68,6 @@ TEST(TableFiftyMove, AMateTheCounterLeavesNoRoomForIsNeitherReportedNorPlayed) {
         ASSERT_TRUE(pawn.bestMove);
         EXPECT_EQ(pawn.bestMove->uci(), "e4e5") << pawn.formattedPV;
     }
-    SyzygyTablebase::shared().load("");
 }
 
 } // namespace

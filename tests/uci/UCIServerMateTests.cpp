@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "LineCollector.h"
+#include "PositionFromFEN.h"
+#include "TableWaiting.h"
 #include "UCILineFormat.h"
 #include "evaluation/EndgameTablebase.h"
 #include "evaluation/EvalWeights.h"
-#include "rules/FEN.h"
 #include "rules/MoveGenerator.h"
 #include "search/SearchEngine.h"
 #include "uci/UCIServer.h"
@@ -22,16 +21,11 @@ namespace sendrovi {
 namespace {
 
 using testing::LineCollector;
-
-Position fromFEN(const std::string& fen) {
-    auto result = FENValidator::validate(fen);
-    EXPECT_TRUE(result.ok()) << fen;
-    return std::move(result).value();
-}
+using testing::positionFromFEN;
 
 // Whether the move forces mate within n moves, by the prover alone.
 bool matesWithin(const std::string& fen, const std::string& uci, int n) {
-    const Position position = fromFEN(fen);
+    const Position position = positionFromFEN(fen);
     const auto move = Move::fromUCI(uci, position);
     if (!move) return false;
     SearchEngine engine(true, 1, EvalWeights::standard(), nullptr, nullptr, TimeTuning::standard);
@@ -70,6 +64,12 @@ int reportedMate(const std::string& info) {
     const auto score = std::find(tokens.begin(), tokens.end(), "score");
     if (score == tokens.end() || score + 2 >= tokens.end() || *(score + 1) != "mate") return 0;
     return std::stoi(*(score + 2));
+}
+
+std::uint64_t reportedNodes(const std::string& info) {
+    const auto tokens = splitUCITokens(info);
+    const auto nodes = std::find(tokens.begin(), tokens.end(), "nodes");
+    return nodes == tokens.end() || nodes + 1 == tokens.end() ? 0 : std::stoull(*(nodes + 1));
 }
 
 // The ordinary search at depth 2M - 1 missed these mates (a1d1, f6e8, h1h7).
@@ -131,7 +131,7 @@ TEST(UCIServerGoMate, SaysSoWhenNoMateWasFound) {
         // The search that answers then may see a longer mate, never one within the moves.
         const int mate = reportedMate(result.lastInfo);
         EXPECT_FALSE(mate >= 1 && mate <= c.moves) << result.lastInfo;
-        const Position position = fromFEN(c.fen);
+        const Position position = positionFromFEN(c.fen);
         const auto move = Move::fromUCI(result.bestmove, position);
         ASSERT_TRUE(move) << result.bestmove;
         const auto legal = MoveGenerator().generateLegalMoves(position);
@@ -140,17 +140,18 @@ TEST(UCIServerGoMate, SaysSoWhenNoMateWasFound) {
             EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), result.bestmove), c.allowed.end());
         }
     }
+
+    // The proof spent the whole budget of "nodes": the search after it gets what is left (as
+    // little as a first iteration), not the budget again.
+    const GoResult budget = runGo(kqr, "go mate 9 nodes 1000");
+    EXPECT_GT(reportedNodes(budget.lastInfo), 0u) << budget.lastInfo;
+    EXPECT_LT(reportedNodes(budget.lastInfo), 500u) << budget.lastInfo;
 }
 
 // The built-in tables know the shortest mate: their verdict answers at once, within the moves
 // or not, and only where the fifty-move counter leaves room for it.
 TEST(UCIServerGoMate, TheBuiltInTablesAnswerTheirEndings) {
-    auto& tables = EndgameTablebase::shared();
-    tables.prepare();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-    while (!tables.isReady(TablebaseMaterial::kqk) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(tables.isReady(TablebaseMaterial::kqk));
+    testing::waitForTable(TablebaseMaterial::kqk);
 
     // Mate in seven, with no capture or pawn move on the way.
     const std::string fen = "8/8/8/4k3/8/8/8/4K2Q w - - 0 80";
