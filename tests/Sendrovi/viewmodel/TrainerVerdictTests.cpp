@@ -1,8 +1,10 @@
 // The trainer's verdicts where a proof is long or missing: mates of the built-in endgame
 // tables, moves the mate prover cannot settle in time, and puzzles without a mate count.
 #include "PlayFixture.h"
+#include "TableWaiting.h"
 
 #include "evaluation/EndgameTablebase.h"
+#include "evaluation/FourManTables.h"
 #include "rules/MoveGenerator.h"
 #include "viewmodel/TrainerRules.h"
 #include "viewmodel/TrainerSearches.h"
@@ -254,6 +256,13 @@ TEST(TrainerVerdicts, ATacticsPuzzleWithAMateGetsTheMate) {
 // move of K+R+N against K keeps the win, and 1.e4 is as good a start as the line's 1.d4. A move
 // that gives much away is still a mistake.
 TEST(TrainerVerdicts, AMoveAsGoodAsTheLinesIsAnAlternative) {
+    // Every table the searches may probe is there: the line and its verdicts are the same on
+    // every run.
+    for (const auto material :
+         {TablebaseMaterial::kqk, TablebaseMaterial::krk, TablebaseMaterial::kpk})
+        sendrovi::testing::waitForTable(material);
+    for (const auto material : allFourPieceMaterials)
+        sendrovi::testing::waitForTable(material);
     PlayFixture f;
     auto& vm = f.make();
     trainFromLibrary(f, "4k3/8/8/3q4/8/2N5/3R4/3K4 w - - 0 1", std::nullopt);
@@ -281,8 +290,7 @@ TEST(TrainerVerdicts, AMoveAsGoodAsTheLinesIsAnAlternative) {
         f.advance(0.4);
         ASSERT_EQ(f.fen(), afterReply.fen());
     }
-    // The reply the line expects depends on the endgame tables built so far; whichever it is,
-    // every other move is an alternative.
+    // Every move other than the line's is an alternative.
     EXPECT_EQ(alternatives, static_cast<int>(legal.size()) - 1);
     EXPECT_GE(alternatives, 10);
 
