@@ -470,6 +470,11 @@ public:
     // An editor change to take back or to do again.
     bool canUndoEditorChange() const { return !editorUndoStack_.empty(); }
     bool canRedoEditorChange() const { return !editorRedoStack_.empty(); }
+    // The menu's undo and redo: in the editor they take back its changes, with its buttons'
+    // rules; elsewhere they go to the focused text field, which decides for itself.
+    bool menuUndoGoesToEditor() const { return activeMode_ == AppMode::editor; }
+    bool canMenuUndo() const { return !menuUndoGoesToEditor() || canUndoEditorChange(); }
+    bool canMenuRedo() const { return !menuUndoGoesToEditor() || canRedoEditorChange(); }
     void undoEditorChange();
     void redoEditorChange();
     void setEditorSideToMove(Color color);
