@@ -281,10 +281,9 @@ void BoardEditorControlsView::refresh() {
             selected ? colours::accent().name() : QStringLiteral("palette(button)");
         // The style's focus frame does not show through the border: a darker ring marks it.
         button->setStyleSheet(
-            QStringLiteral("QPushButton{background:%1;border-radius:6px;border:1.5px solid %2;}"
-                           "QPushButton:focus{border:2px solid %3;}")
-                .arg(fill, selected ? QStringLiteral("#ffffff") : QStringLiteral("transparent"),
-                     colours::accent().darker(170).name()));
+            QStringLiteral("QPushButton{background:%1;border-radius:6px;border:1.5px solid %2;}")
+                .arg(fill, selected ? QStringLiteral("#ffffff") : QStringLiteral("transparent")) +
+            focusRingStyle(QStringLiteral("QPushButton:focus")));
     }
     const bool erasing = !tool.has_value();
     eraser_->setChecked(erasing);
@@ -295,8 +294,7 @@ void BoardEditorControlsView::refresh() {
         (erasing ? QStringLiteral("QPushButton{background:rgba(224,46,42,217);"
                                   "color:white;border-radius:6px;padding:6px;}")
                  : QStringLiteral("QPushButton{border-radius:6px;padding:6px;}")) +
-        QStringLiteral("QPushButton:focus{border:2px solid %1;padding:4px;}")
-            .arg(colours::accent().darker(170).name()));
+        focusRingStyle(QStringLiteral("QPushButton:focus"), QStringLiteral("4px")));
 
     side_->setCurrentIndex(position.sideToMove == Color::white ? 0 : 1);
 

@@ -2,6 +2,7 @@
 
 #include "models/AppLanguage.h"
 #include "models/LibraryPuzzle.h"
+#include "rules/Notation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,11 +126,13 @@ BannerContent gameBanner(const BannerInput& in) {
 
 std::optional<QString> chipNumber(int index, int firstMoveNumber, Color firstMover) {
     if (index < 0) return std::nullopt;
-    const int ply = index + (firstMover == Color::black ? 1 : 0);
-    const auto number = static_cast<qint64>(firstMoveNumber + ply / 2);
-    if (ply % 2 == 0) return localizedFormat("%lld.", number);
-    if (index == 0) return localizedFormat("%lld…", number);
-    return std::nullopt;
+    QString number = QString::fromStdString(
+        Notation::moveNumberPrefix(static_cast<std::size_t>(index), firstMoveNumber, firstMover));
+    if (number.isEmpty()) return std::nullopt;
+    // The line's text writes Black's dots as three; a chip has room for one ellipsis.
+    const QLatin1StringView dots("...");
+    if (number.endsWith(dots)) number.replace(number.size() - dots.size(), dots.size(), u'…');
+    return number;
 }
 
 double plottedValue(int score) {

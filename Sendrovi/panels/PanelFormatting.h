@@ -52,8 +52,8 @@ BannerContent gameBanner(const BannerInput& input);
 
 // ---- Moves
 // The move number in front of the chip at `index` of a line whose first move is made by
-// `firstMover` in move `firstMoveNumber`: "12." before each White move, "12…" before a first
-// move by Black, nothing before Black's other moves.
+// `firstMover` in move `firstMoveNumber`, as the line's text numbers it
+// (Notation::moveNumberPrefix) but with "12…" for its "12...".
 std::optional<QString> chipNumber(int index, int firstMoveNumber = 1,
                                   Color firstMover = Color::white);
 

@@ -79,6 +79,9 @@ QColor cardTone(const char* name) {
     if (key == QLatin1String("green")) return QColor(0x2E, 0xA0, 0x43);
     return QGuiApplication::palette().color(QPalette::WindowText);
 }
+QColor focusRing() {
+    return accent().darker(170);
+}
 } // namespace colours
 
 void setTextColor(QWidget* widget, const QColor& colour) {
@@ -89,12 +92,19 @@ void setTextColor(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+QString focusRingStyle(const QString& selector, const QString& padding) {
+    QString rule =
+        selector + QStringLiteral("{border:2px solid ") + colours::focusRing().name() + u';';
+    if (!padding.isEmpty()) rule += QStringLiteral("padding:") + padding + u';';
+    return rule + u'}';
+}
+
 void markFocus(QPlainTextEdit* field) {
     // The ring is one pixel wider than the plain frame: the padding keeps the text in place.
-    field->setStyleSheet(QStringLiteral("QPlainTextEdit{border:1px solid palette(mid);"
-                                        "border-radius:3px;padding:1px;}"
-                                        "QPlainTextEdit:focus{border:2px solid %1;padding:0px;}")
-                             .arg(colours::accent().name()));
+    field->setStyleSheet(
+        QStringLiteral("QPlainTextEdit{border:1px solid palette(mid);"
+                       "border-radius:3px;padding:1px;}") +
+        focusRingStyle(QStringLiteral("QPlainTextEdit:focus"), QStringLiteral("0px")));
 }
 
 void makeSecondary(QWidget* widget) {
@@ -332,9 +342,9 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
     setStyleSheet(
         QStringLiteral("QPushButton{padding:3px 10px;}"
                        "QPushButton:checked{background:%1;color:white;border:1px solid %1;"
-                       "border-radius:3px;}"
-                       "QPushButton:checked:focus{border:2px solid %2;padding:2px 9px;}")
-            .arg(colours::accent().name(), colours::accent().darker(170).name()));
+                       "border-radius:3px;}")
+            .arg(colours::accent().name()) +
+        focusRingStyle(QStringLiteral("QPushButton:checked:focus"), QStringLiteral("2px 9px")));
     for (int i = 0; i < titles.size(); ++i) {
         auto* button = new QPushButton(titles[i], this);
         button->setCheckable(true);

@@ -50,14 +50,20 @@ QColor of(BannerTone tone);
 // The tones of the solver cards' banners and badges (light and dark windows alike):
 // "yellow", "red", "orange", "green"; any other name is the text colour.
 QColor cardTone(const char* name);
+// The ring round a focused control (focusRingStyle): a darker accent.
+QColor focusRing();
 } // namespace colours
 
 // Text in `colour` for labels, fields and buttons alike.
 void setTextColor(QWidget* widget, const QColor& colour);
 // Text in the secondary colour.
 void makeSecondary(QWidget* widget);
-// A ring in the accent colour round a multi-line field while it has the focus, which the
-// style does not draw for one (it does for a one-line field).
+// The style rule of the focus ring for controls whose own border hides the style's focus
+// frame: two pixels of colours::focusRing, which shows on an accent-filled control too. `padding`
+// (e.g. "0px") keeps the content in place inside the wider border.
+QString focusRingStyle(const QString& selector, const QString& padding = {});
+// The focus ring round a multi-line field, which the style does not draw for one (it does for a
+// one-line field).
 void markFocus(QPlainTextEdit* field);
 
 // ---- Fonts

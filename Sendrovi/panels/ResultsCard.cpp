@@ -306,7 +306,8 @@ void ResultsCard::refresh() {
     tree_->setRoot(viewModel_.solutionTree());
 
     if (line && !line->principalVariation.empty()) {
-        const Position& start = viewModel_.currentPosition();
+        // Numbered from the position the line was written from, as its text below is.
+        const Position& start = viewModel_.searchResultStart();
         for (std::size_t i = 0; i < line->pvSAN.size(); ++i) {
             const auto number = panels::chipNumber(int(i), start.fullmoveNumber, start.sideToMove);
             auto* chip =

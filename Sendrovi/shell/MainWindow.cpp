@@ -427,13 +427,8 @@ void MainWindow::refresh() {
         active->setChecked(true);
     if (QAction* modeChoice = action(QStringLiteral("mode_") + app::rawValue(viewModel_.activeMode())))
         if (!modeChoice->isChecked()) modeChoice->setChecked(true);
-    // In the editor undo and redo are its own, with its buttons' rules; elsewhere the focused
-    // text field undoes its typing.
-    const bool editor = viewModel_.activeMode() == AppMode::editor;
-    if (QAction* undo = action(QStringLiteral("undo")))
-        undo->setEnabled(!editor || viewModel_.canUndoEditorChange());
-    if (QAction* redo = action(QStringLiteral("redo")))
-        redo->setEnabled(!editor || viewModel_.canRedoEditorChange());
+    if (QAction* undo = action(QStringLiteral("undo"))) undo->setEnabled(viewModel_.canMenuUndo());
+    if (QAction* redo = action(QStringLiteral("redo"))) redo->setEnabled(viewModel_.canMenuRedo());
     const bool analysable = viewModel_.canOpenGameAnalysis();
     analyseButton_->setEnabled(analysable);
     if (QAction* analyse = action(QStringLiteral("analyzeGame"))) analyse->setEnabled(analysable);

@@ -122,16 +122,15 @@ QAction* MainWindow::action(const QString& name) const {
 }
 
 void MainWindow::undo() {
-    if (viewModel_.activeMode() == AppMode::editor) {
+    if (viewModel_.menuUndoGoesToEditor()) {
         viewModel_.undoEditorChange();
         return;
     }
-    // Outside the editor the focused text field undoes its own typing.
     if (QWidget* focused = QApplication::focusWidget()) QMetaObject::invokeMethod(focused, "undo");
 }
 
 void MainWindow::redo() {
-    if (viewModel_.activeMode() == AppMode::editor) {
+    if (viewModel_.menuUndoGoesToEditor()) {
         viewModel_.redoEditorChange();
         return;
     }

@@ -5,7 +5,6 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QVariant>
@@ -18,8 +17,7 @@ bool controlUsesArrowKey(const QWidget* control, int key) {
     // An editable combo box hands its keys to its line edit, which answers below.
     if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
         qobject_cast<const QAbstractSlider*>(control) ||
-        qobject_cast<const QAbstractScrollArea*>(control) ||
-        qobject_cast<const QMenuBar*>(control) || qobject_cast<const QMenu*>(control))
+        qobject_cast<const QAbstractScrollArea*>(control) || qobject_cast<const QMenuBar*>(control))
         return true;
     if (const auto* combo = qobject_cast<const QComboBox*>(control)) return combo->isEditable();
     if (qobject_cast<const QTabBar*>(control)) return key == Qt::Key_Left || key == Qt::Key_Right;

@@ -248,11 +248,12 @@ void SolverViewModel::modeSwitched(AppMode previous) {
 }
 
 SolverWorkspace SolverViewModel::solverWorkspace() const {
-    return {currentPosition_,   displayedPosition_, fenText_,          isFENValid_,
-            fenErrorMessage_,   searchResult_,      searchResultIsGame_, mateVerification_,
-            problemSolution_,   solutionTree_,      activePvStep_,     activePvLineIndex_,
-            highlightedMove_,   arrowMove_,         flipBoard_,        externalAnalysis_,
-            externalError_};
+    return {currentPosition_,    displayedPosition_, fenText_,
+            isFENValid_,         fenErrorMessage_,   searchResult_,
+            searchResultIsGame_, searchResultStart_, mateVerification_,
+            problemSolution_,    solutionTree_,      activePvStep_,
+            activePvLineIndex_,  highlightedMove_,   arrowMove_,
+            flipBoard_,          externalAnalysis_,  externalError_};
 }
 
 void SolverViewModel::restoreSolverWorkspace(const SolverWorkspace& workspace) {
@@ -264,6 +265,7 @@ void SolverViewModel::restoreSolverWorkspace(const SolverWorkspace& workspace) {
     setLiveProgress(std::nullopt);
     searchResult_ = workspace.searchResult;
     searchResultIsGame_ = workspace.searchResultIsGame;
+    searchResultStart_ = workspace.searchResultStart;
     emit searchResultChanged();
     setMateVerification(workspace.mateVerification);
     setProblemSolution(workspace.problemSolution);

@@ -216,7 +216,11 @@ public:
     void setMultiPV(int value);
     const bool& isSolving() const { return isSolving_; }
     const std::optional<SearchResult>& searchResult() const { return searchResult_; }
+    // A result whose lines start from the current position, or from `from`.
     void setSearchResult(std::optional<SearchResult> value);
+    void setSearchResult(std::optional<SearchResult> value, const Position& from);
+    // The position the shown result's lines start from (and were written in SAN from).
+    const Position& searchResultStart() const { return searchResultStart_; }
     // The result holds a game's moves (a loaded or an analysed game), not a search: it has no
     // score, depth or statistics to show. Set by showGameLine, cleared by setSearchResult.
     bool searchResultIsGame() const { return searchResultIsGame_; }
@@ -470,6 +474,11 @@ public:
     // An editor change to take back or to do again.
     bool canUndoEditorChange() const { return !editorUndoStack_.empty(); }
     bool canRedoEditorChange() const { return !editorRedoStack_.empty(); }
+    // The menu's undo and redo: in the editor they take back its changes, with its buttons'
+    // rules; elsewhere they go to the focused text field, which decides for itself.
+    bool menuUndoGoesToEditor() const { return activeMode_ == AppMode::editor; }
+    bool canMenuUndo() const { return !menuUndoGoesToEditor() || canUndoEditorChange(); }
+    bool canMenuRedo() const { return !menuUndoGoesToEditor() || canRedoEditorChange(); }
     void undoEditorChange();
     void redoEditorChange();
     void setEditorSideToMove(Color color);
@@ -989,6 +998,7 @@ private:
     bool isSolving_{false};
     std::optional<SearchResult> searchResult_{};
     bool searchResultIsGame_{false};
+    Position searchResultStart_{};
     std::optional<SearchProgress> liveProgress_{};
     std::optional<QString> uciEnginePath_{};
     QString uciEngineOptions_{};

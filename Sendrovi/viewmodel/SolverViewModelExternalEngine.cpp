@@ -104,7 +104,8 @@ void SolverViewModel::showExternalLine(const ExternalAnalysisLine& line) {
     shown.score = line.mateIn ? (*line.mateIn >= 1 ? 30000 : -30000) : line.centipawns.value_or(0);
     setSearchResult(SearchResult(line.moves.front(), line.moves, shown.score, shown.isMate,
                                  shown.mateInMoves, line.depth, 0, 0, formatted.sanMoves,
-                                 formatted.formattedString, {shown}));
+                                 formatted.formattedString, {shown}),
+                    currentPosition_);
     setActivePvLineIndex(0);
     goToStep(0);
 }

@@ -111,8 +111,13 @@ void SolverViewModel::setIsSolving(bool value) {
 }
 
 void SolverViewModel::setSearchResult(std::optional<SearchResult> value) {
-    if (searchResult_ == value && !searchResultIsGame_) return;
+    setSearchResult(std::move(value), currentPosition_);
+}
+
+void SolverViewModel::setSearchResult(std::optional<SearchResult> value, const Position& from) {
+    if (searchResult_ == value && !searchResultIsGame_ && searchResultStart_ == from) return;
     searchResult_ = std::move(value);
+    searchResultStart_ = from;
     searchResultIsGame_ = false;
     emit searchResultChanged();
 }
@@ -127,8 +132,9 @@ void SolverViewModel::showGameLine(const Position& from, const std::vector<Move>
     std::optional<SearchResult> result =
         SearchResult(line.bestMove, moves, 0, false, std::nullopt, static_cast<int>(moves.size()),
                      0, 0, formatted.sanMoves, formatted.formattedString, {line});
-    if (searchResult_ == result && searchResultIsGame_) return;
+    if (searchResult_ == result && searchResultIsGame_ && searchResultStart_ == from) return;
     searchResult_ = std::move(result);
+    searchResultStart_ = from;
     searchResultIsGame_ = true;
     emit searchResultChanged();
 }

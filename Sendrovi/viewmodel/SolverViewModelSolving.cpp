@@ -133,10 +133,10 @@ void SolverViewModel::solve() {
         if (const auto* mate = std::get_if<SearchGoal::MateIn>(&goal.value())) {
             MateSolveResult result = engine->solveMateIn(position, mate->moves, timeLimit, stop);
             publish(std::move(self), job, generation,
-                    [result = std::move(result)](SolverViewModel& model) {
+                    [position, result = std::move(result)](SolverViewModel& model) {
                         model.setMateVerification(result.status);
                         model.setSolutionTree(result.tree);
-                        model.setSearchResult(result.search);
+                        model.setSearchResult(result.search, position);
                         model.finishSolvePublication(
                             result.search.principalVariation.empty()
                                 ? std::nullopt
@@ -149,7 +149,7 @@ void SolverViewModel::solve() {
             publish(std::move(self), job, generation,
                     [position, solution = std::move(solution)](SolverViewModel& model) {
                         model.setProblemSolution(solution);
-                        model.setSearchResult(model.searchResultFor(solution, position));
+                        model.setSearchResult(model.searchResultFor(solution, position), position);
                         std::optional<Move> first;
                         if (!solution.lines.empty() && !solution.lines.front().empty())
                             first = solution.lines.front().front();
@@ -166,8 +166,8 @@ void SolverViewModel::solve() {
             SearchResult result =
                 engine->search(position, depth, timeLimit, lines, onProgress, stop);
             publish(std::move(self), job, generation,
-                    [result = std::move(result)](SolverViewModel& model) {
-                        model.setSearchResult(result);
+                    [position, result = std::move(result)](SolverViewModel& model) {
+                        model.setSearchResult(result, position);
                         model.finishSolvePublication(
                             result.principalVariation.empty()
                                 ? std::nullopt

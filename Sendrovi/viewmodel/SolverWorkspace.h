@@ -27,6 +27,7 @@ struct SolverWorkspace {
     std::optional<QString> fenErrorMessage;
     std::optional<SearchResult> searchResult;
     bool searchResultIsGame = false;
+    Position searchResultStart;
     std::optional<MateVerificationStatus> mateVerification;
     std::optional<ProblemSolution> problemSolution;
     SolutionTreeNode::Ptr solutionTree;

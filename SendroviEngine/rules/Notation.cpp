@@ -84,26 +84,31 @@ std::string_view Notation::checkMark(const Position& position) const {
     return moveGen.hasLegalMove(position) ? "+" : "#";
 }
 
+std::string Notation::moveNumberPrefix(std::size_t ply, int fullmoveNumber, Color firstMover) {
+    const std::size_t fromWhite = ply + (firstMover == Color::black ? 1 : 0);
+    const std::string number = std::to_string(fullmoveNumber + static_cast<int>(fromWhite / 2));
+    if (fromWhite % 2 == 0) return number + '.';
+    if (ply == 0) return number + "...";
+    return {};
+}
+
 Notation::FormattedPV Notation::formatPV(const std::vector<Move>& moves,
                                          const Position& position) const {
     FormattedPV result;
     result.sanMoves.reserve(moves.size());
     Position copy = position;
-    int number = copy.fullmoveNumber;
-    bool first = true;
-    for (const Move& move : moves) {
-        std::string san = moveToSAN(move, copy);
-        if (!first) result.formattedString += ' ';
-        if (copy.sideToMove == Color::white) {
-            result.formattedString += std::to_string(number) + ". " + san;
-        } else {
-            if (first) result.formattedString += std::to_string(number) + "... ";
-            result.formattedString += san;
-            ++number;
+    for (std::size_t ply = 0; ply < moves.size(); ++ply) {
+        std::string san = moveToSAN(moves[ply], copy);
+        if (ply > 0) result.formattedString += ' ';
+        const std::string number =
+            moveNumberPrefix(ply, position.fullmoveNumber, position.sideToMove);
+        if (!number.empty()) {
+            result.formattedString += number;
+            result.formattedString += ' ';
         }
+        result.formattedString += san;
         result.sanMoves.push_back(std::move(san));
-        copy.makeMove(move);
-        first = false;
+        copy.makeMove(moves[ply]);
     }
     return result;
 }

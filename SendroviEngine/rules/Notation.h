@@ -37,6 +37,10 @@ public:
 
     // SAN of each move of the line played from the position, and the numbered text.
     FormattedPV formatPV(const std::vector<Move>& moves, const Position& position) const;
+    // The number before the move at `ply` of a line whose first move is made by `firstMover` in
+    // move `fullmoveNumber`: "12." before each White move, "12..." before a first move by
+    // Black, nothing before Black's other moves.
+    static std::string moveNumberPrefix(std::size_t ply, int fullmoveNumber, Color firstMover);
 
     // The pieces of moveToSAN for the PGN reader, which plays the move anyway: the SAN without
     // its mark, and the mark ("+", "#" or nothing) of the position after the move.

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -242,4 +243,27 @@ TEST_F(EditorPanel, EveryToolOfThePaletteIsChosenFromTheKeyboard) {
     pressOnFocus(Qt::Key_Down);
     EXPECT_EQ(viewModel->editorSelectedPiece(), std::nullopt);
     EXPECT_EQ(QApplication::focusWidget(), panel.eraser());
+}
+
+// The palette's and the eraser's rings were written apart from the other controls' ring: a
+// focused tool shows the panels' one ring colour, an unfocused one does not.
+TEST_F(EditorPanel, AFocusedToolShowsThePanelsRing) {
+    BoardEditorControlsView& panel = open();
+    QApplication::setActiveWindow(window.get());
+    const auto showsRing = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).rgb() == colours::focusRing().rgb()) return true;
+        return false;
+    };
+    for (QPushButton* tool : {panel.pieceButton(1), panel.pieceButton(8), panel.eraser()}) {
+        tool->click();
+        QCoreApplication::processEvents();
+        panel.pieceButton(0)->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(showsRing(tool)) << tool->toolTip().toStdString();
+        tool->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(tool->hasFocus());
+        EXPECT_TRUE(showsRing(tool)) << tool->toolTip().toStdString();
+    }
 }

@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,40 @@ TEST(SegmentedControlFocus, TheFocusedChosenSegmentLooksDifferent) {
     ASSERT_TRUE(chosen->hasFocus());
     const QImage focused = chosen->grab().toImage();
     EXPECT_NE(focused, unfocused);
+}
+
+// The multi-line fields drew their ring in the plain accent, the chosen segment in a darker
+// one: every focused control shows the one ring colour, and none shows it without the focus.
+TEST(FocusRing, AFieldAndAChosenSegmentDrawTheSameRing) {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* field = new QPlainTextEdit(&window);
+    markFocus(field);
+    auto* control =
+        new SegmentedControl({QStringLiteral("Weiß"), QStringLiteral("Schwarz")}, &window);
+    control->setCurrentIndex(0);
+    auto* elsewhere = new QPlainTextEdit(&window);
+    column->addWidget(field);
+    column->addWidget(control);
+    column->addWidget(elsewhere);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto showsRing = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).rgb() == colours::focusRing().rgb()) return true;
+        return false;
+    };
+    for (QWidget* widget :
+         {static_cast<QWidget*>(field), static_cast<QWidget*>(control->button(0))}) {
+        elsewhere->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(showsRing(widget)) << widget->metaObject()->className();
+        widget->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(widget->hasFocus());
+        EXPECT_TRUE(showsRing(widget)) << widget->metaObject()->className();
+    }
 }
 
 // Accented capitals stand a pixel above the font's ascent: "Évalué par" lost its accent in a

@@ -4,6 +4,7 @@
 #include "panels/PanelKit.h"
 #include "panels/ResultsCard.h"
 #include "panels/SolutionTreeView.h"
+#include "rules/Notation.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +66,29 @@ TEST_F(Results, MoveChipsNumberMovesLikeTheLineBelowThem) {
         "\n\n12... Nc6 13. Bc4 Nf6 *")));
     QCoreApplication::processEvents();
     EXPECT_EQ(chipTexts(card), (QStringList{QString::fromUtf8("12… Nc6"), "13. Bc4", "Nf6"}));
+}
+
+// The chips were numbered from the current position, the line below them from the position it
+// was written from: a line published for another position read "1. Nc6" over "12... Nc6".
+TEST_F(Results, MoveChipsNumberFromThePositionTheLineStartsIn) {
+    auto& card = make<ResultsCard>();
+    const auto from =
+        Position::fromFEN("rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 12");
+    ASSERT_TRUE(from);
+    ASSERT_NE(viewModel->currentPosition().fullmoveNumber, 12);
+    const std::vector<Move> moves{Move("b8"_sq, "c6"_sq), Move("f1"_sq, "c4"_sq)};
+    const auto formatted = Notation().formatPV(moves, *from);
+    SearchLine shown;
+    shown.bestMove = moves.front();
+    shown.principalVariation = moves;
+    shown.pvSAN = formatted.sanMoves;
+    shown.formattedPV = formatted.formattedString;
+    SearchResult result;
+    result.lines = {shown};
+    viewModel->setSearchResult(result, *from);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card.lineText()->text(), QStringLiteral("12... Nc6 13. Bc4"));
+    EXPECT_EQ(chipTexts(card), (QStringList{QString::fromUtf8("12… Nc6"), "13. Bc4"}));
 }
 
 TEST_F(Results, AMateInTwoShowsItsProofTreeCollapsed) {

@@ -132,6 +132,29 @@ TEST(Editor, EditsChangeTheBoardAndRecordOnlyRealChanges) {
     }
 }
 
+// The menu's undo and redo: in the editor its changes with its buttons' rules; in any other mode
+// the focused text field's typing, so they stay enabled there whatever the editor's history.
+TEST(Editor, TheMenusUndoGoesToTheEditorOnlyInTheEditor) {
+    ViewModelHarness harness;
+    SolverViewModel& model = editorOn(harness, kKings);
+    EXPECT_TRUE(model.menuUndoGoesToEditor());
+    EXPECT_FALSE(model.canMenuUndo());
+    EXPECT_FALSE(model.canMenuRedo());
+    model.setEditorSelectedPiece(Piece(Color::white, PieceType::queen));
+    model.onSquareTapped(sq("d4"));
+    EXPECT_TRUE(model.canMenuUndo());
+    EXPECT_FALSE(model.canMenuRedo());
+    model.undoEditorChange();
+    EXPECT_FALSE(model.canMenuUndo());
+    EXPECT_TRUE(model.canMenuRedo());
+    for (AppMode mode : {AppMode::solver, AppMode::trainer, AppMode::play}) {
+        model.setActiveMode(mode);
+        EXPECT_FALSE(model.menuUndoGoesToEditor()) << rawValue(mode).toStdString();
+        EXPECT_TRUE(model.canMenuUndo()) << rawValue(mode).toStdString();
+        EXPECT_TRUE(model.canMenuRedo()) << rawValue(mode).toStdString();
+    }
+}
+
 TEST(Editor, UndoAndRedoWalkTheHistory) {
     ViewModelHarness harness;
     SolverViewModel& model = editorOn(harness, kKings);
