@@ -223,16 +223,8 @@
         <translation>%lld %</translation>
     </message>
     <message>
-        <source>%lld.</source>
-        <translation>%lld.</translation>
-    </message>
-    <message>
         <source>%lld/%lld gelöst</source>
         <translation>%lld/%lld solved</translation>
-    </message>
-    <message>
-        <source>%lld…</source>
-        <translation>%lld…</translation>
     </message>
     <message>
         <source>%llu Knoten in %.2f s</source>
